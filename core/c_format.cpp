@@ -1,0 +1,29 @@
+#include "core/c_format.h"
+
+#include <array>
+#include <charconv>
+
+namespace kalmerostin {
+
+std::string formatFixed(double v, int decimals) {
+    // %.Nf of the largest double needs 309 digits before the point.
+    std::array<char, 400> buf;
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, decimals);
+    return std::string(buf.data(), r.ptr);
+}
+
+std::string formatGeneral(double v, int significantDigits) {
+    std::array<char, 64> buf;
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, significantDigits);
+    std::string s(buf.data(), r.ptr);
+    const auto e = s.find('e');
+    if (e != std::string::npos) {
+        // "e+06" -> "e+006": the sign stays, the digits are padded to three.
+        const std::size_t digits = s.size() - (e + 2);
+        if (digits < 3) s.insert(e + 2, 3 - digits, '0');
+    }
+    return s;
+}
+
+}  // namespace kalmerostin

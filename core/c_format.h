@@ -1,0 +1,17 @@
+#pragma once
+// printf-style number formatting that ignores the user's locale: a Polish
+// desktop writes "0,5" with printf, but every text of the program shows a
+// decimal point.
+
+#include <string>
+
+namespace kalmerostin {
+
+// As "%.*f" in the C locale.
+std::string formatFixed(double v, int decimals);
+
+// As "%.*g" in the C locale, with the exponent padded to three digits
+// (1e-005, 2e+006), the form the program's number edits have always shown.
+std::string formatGeneral(double v, int significantDigits);
+
+}  // namespace kalmerostin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kalmerostin {
+
+// The plot rectangle of a build, in pixels of the whole dialog window.
+// `plotWidth` + 1 sample columns run from `plotLeft` to `plotRight`.
+struct PlotRect {
+    std::int32_t plotLeft = 0;
+    std::int32_t plotTop = 0;
+    std::int32_t plotWidth = 0;
+    std::int32_t plotHeight = 0;
+    std::int32_t plotRight = 0;   // plotLeft + plotWidth
+    std::int32_t plotBottom = 0;  // plotTop + plotHeight
+};
+
+constexpr PlotRect makePlotRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+    return {left, top, width, height, left + width, top + height};
+}
+
+}  // namespace kalmerostin
