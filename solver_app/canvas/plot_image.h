@@ -1,0 +1,33 @@
+#pragma once
+// The picture of the plot area: an image that takes drawing in whole-window
+// pixel coordinates, kept so that the drawing survives every repaint.
+// What falls outside the area is clipped.
+
+#include <QImage>
+
+#include "plot/pixel.h"
+#include "solver_app/screen_modes.h"
+#include "solver_app/solver_window.h"
+
+namespace kalmerostin {
+
+class PlotImage {
+public:
+    // A white image covering `area` (whole-window pixels).
+    explicit PlotImage(const PixelRect& area);
+
+    void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour);
+    // One pixel wide, from `from` up to but not including `to`.
+    void drawLine(PixelPoint from, PixelPoint to, Rgb colour);
+
+    const QImage& image() const { return image_; }
+    const PixelRect& area() const { return area_; }
+    // The colour at a whole-window pixel inside the area.
+    Rgb pixel(std::int32_t column, std::int32_t row) const;
+
+private:
+    PixelRect area_;
+    QImage image_;
+};
+
+}  // namespace kalmerostin

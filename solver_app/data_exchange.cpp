@@ -1,0 +1,90 @@
+// The data exchange between the dialog's controls and its members. Both
+// directions visit the controls in one fixed order: precision, the four
+// range labels, end, start, "Auto", the function. Reading stops at the first
+// unreadable number, so the fields after it keep their previous values.
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/functions.h"
+#include "solver_app/edit_number.h"
+#include "solver_app/solver_commands.h"
+
+namespace kalmerostin {
+
+namespace {
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (prefix.size() > text.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// The combo box's first item that begins with `text`, or -1; an empty text
+// selects nothing.
+int findFunctionItem(std::string_view text) {
+    if (text.empty()) return -1;
+    for (int index = 1; index <= functionCount; ++index) {
+        if (startsWithIgnoringCase(functionLabel(index), text)) return index - 1;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool SolverCommands::updateData(bool saveAndValidate) {
+    if (saveAndValidate) return readControls();
+    writeControls();
+    return true;
+}
+
+bool SolverCommands::readControls() {
+    auto readNumber = [&](EditId edit, float& member) {
+        const auto value = readEditNumber(window_.editText(edit));
+        if (!value) {
+            window_.messageBox("Please enter a number.", window_.applicationTitle(), MessageIcon::Exclamation);
+            window_.focusEdit(edit);
+            return false;
+        }
+        member = *value;
+        return true;
+    };
+
+    if (!readNumber(EditId::Precision, members_.precision)) return false;
+    members_.xMaxText = window_.labelText(LabelId::XMax);
+    members_.xMinText = window_.labelText(LabelId::XMin);
+    members_.yMaxText = window_.labelText(LabelId::YMax);
+    members_.yMinText = window_.labelText(LabelId::YMin);
+    if (!readNumber(EditId::End, members_.endValue)) return false;
+    if (!readNumber(EditId::Start, members_.startValue)) return false;
+    members_.autoRun = window_.checkState();
+    const int item = window_.functionSelection();
+    members_.functionText = item >= 0 ? std::string(functionLabel(item + 1)) : std::string();
+    return true;
+}
+
+void SolverCommands::writeControls() {
+    // A control is only touched when its text really changes, which keeps a
+    // caret and a selection the user has not disturbed.
+    auto writeNumber = [&](EditId edit, float value) {
+        const std::string text = formatEditNumber(value);
+        if (window_.editText(edit) != text) window_.setEditText(edit, text);
+    };
+    auto writeLabel = [&](LabelId label, const std::string& text) {
+        if (window_.labelText(label) != text) window_.setLabelText(label, text);
+    };
+
+    writeNumber(EditId::Precision, members_.precision);
+    writeLabel(LabelId::XMax, members_.xMaxText);
+    writeLabel(LabelId::XMin, members_.xMinText);
+    writeLabel(LabelId::YMax, members_.yMaxText);
+    writeLabel(LabelId::YMin, members_.yMinText);
+    writeNumber(EditId::End, members_.endValue);
+    writeNumber(EditId::Start, members_.startValue);
+    if (members_.autoRun < 0 || members_.autoRun > 2) members_.autoRun = 0;
+    window_.setCheckState(members_.autoRun);
+    if (const int item = findFunctionItem(members_.functionText); item >= 0) window_.setFunctionSelection(item);
+}
+
+}  // namespace kalmerostin

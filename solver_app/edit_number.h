@@ -1,0 +1,24 @@
+#pragma once
+// Reading and writing the numbers of the three edits. Neither depends on the
+// user's locale: the point is the decimal separator everywhere.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kalmerostin {
+
+// Reads an edit's text as a float, or nothing when the text is unreadable.
+// Only the first 31 characters count. Blanks and tabs may surround a decimal
+// number (optional sign, digits with an optional point, optional exponent);
+// anything else makes the text unreadable, and so does a number that is zero
+// unless it starts with the digit 0 (so "", "-0", "+0" and ".0" are refused
+// while "0", "00" and "0.0" read as zero). The value is rounded to float,
+// overflowing to an infinity of its sign.
+std::optional<float> readEditNumber(std::string_view text);
+
+// The text an edit shows for a value: six significant digits, exponent form
+// below 0.0001 and from 1000000 on, with a three-digit exponent.
+std::string formatEditNumber(float value);
+
+}  // namespace kalmerostin

@@ -1,0 +1,68 @@
+#include "solver_app/screen_modes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kalmerostin {
+
+namespace {
+
+// Small fonts give about 1.5 x 1.6 pixels per dialog unit; the larger
+// screens grow the dialog with their font so it keeps filling the screen.
+constexpr std::array<ScreenMode, 6> modes = {{
+    {"64sf", "kompilacja: 640x480 SF", 640, 480, 1.5, 1.625, 3, 22, 10},
+    {"64lf", "kompilacja: 640x480 LF", 640, 480, 1.55, 1.65, 4, 27, 11},
+    {"86sf", "kompilacja: 800x600 SF", 800, 600, 1.75, 1.75, 3, 22, 11},
+    {"86lf", "kompilacja: 800x600 LF", 800, 600, 2.0, 2.0, 4, 27, 13},
+    {"17sf", "kompilacja: 1024x768 SF", 1024, 768, 2.25, 2.25, 3, 22, 14},
+    {"17lf", "kompilacja: 1024x768 LF", 1024, 768, 2.5, 2.5, 4, 27, 16},
+}};
+
+constexpr int templateWidth = 398;
+constexpr int templateHeight = 268;
+constexpr int plotAreaX = 128, plotAreaY = 16, plotAreaWidth = 247, plotAreaHeight = 223;
+constexpr int controlsRight = 396;
+
+std::int32_t scale(int units, double perUnit) { return static_cast<std::int32_t>(std::floor(units * perUnit + 0.5)); }
+
+}  // namespace
+
+std::span<const ScreenMode> screenModes() { return modes; }
+
+const ScreenMode* findScreenMode(std::string_view id) {
+    const auto it = std::find_if(modes.begin(), modes.end(), [&](const ScreenMode& m) { return m.id == id; });
+    return it == modes.end() ? nullptr : &*it;
+}
+
+const ScreenMode& defaultScreenMode() { return *findScreenMode("86lf"); }
+
+std::string programName(const ScreenMode& mode) { return "Kalmerostin_" + std::string(mode.id); }
+
+PixelRect dialogUnitsToPixels(const ScreenMode& mode, int x, int y, int width, int height) {
+    const std::int32_t left = scale(x, mode.unitX), top = scale(y, mode.unitY);
+    return {left, top, scale(x + width, mode.unitX) - left, scale(y + height, mode.unitY) - top};
+}
+
+PixelRect clientArea(const ScreenMode& mode) {
+    const PixelRect full = dialogUnitsToPixels(mode, 0, 0, templateWidth, templateHeight);
+    const std::int32_t fitting = mode.screenWidth - 2 * mode.frameLeft;
+    const std::int32_t needed = scale(controlsRight, mode.unitX);
+    return {0, 0, std::max(needed, std::min(full.width, fitting)), full.height};
+}
+
+PixelRect plotAreaInWindow(const ScreenMode& mode) {
+    PixelRect r = dialogUnitsToPixels(mode, plotAreaX, plotAreaY, plotAreaWidth, plotAreaHeight);
+    r.left += mode.frameLeft;
+    r.top += mode.frameTop;
+    return r;
+}
+
+PlotRect plotRect(const ScreenMode& mode) {
+    // One pixel in from the area's top-left; the last sample column stays
+    // two pixels short of the right edge, the bottom row on the last one.
+    const PixelRect area = plotAreaInWindow(mode);
+    return makePlotRect(area.left + 1, area.top + 1, area.width - 4, area.height - 2);
+}
+
+}  // namespace kalmerostin

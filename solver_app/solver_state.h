@@ -1,0 +1,43 @@
+#pragma once
+// What the two commands hand each other from one press to the next. One
+// record per dialog, living as long as the program; the commands reset
+// single fields, never the whole.
+
+#include <cstdint>
+
+#include "plot/plot_rect.h"
+
+namespace kalmerostin {
+
+enum class PlotState : std::int32_t {
+    None = 0,          // nothing accepted since the start or the last wipe
+    Accepted = 1,      // the interval and precision are the bracket and tolerance
+    EndpointRoot = 2,  // an end of the interval was found to be a zero
+};
+
+enum class FunctionChange : std::int32_t {
+    NoChoice = 0,      // no label matched since the start or the last wipe
+    NewFunction = 1,   // the latest matched function differs from the one before
+    SameFunction = 2,  // it is the same again
+};
+
+// lastFunction before any choice: a marker, only ever compared.
+inline constexpr std::int32_t noFunctionChosenYet = 10;
+
+struct SolverState {
+    std::int32_t nextRow = 1;  // one more than the rows of the iteration list
+    std::int32_t lastFunction = noFunctionChosenYet;
+    PlotRect rect;  // the build's plot rectangle; never changes
+    float appliedStart = 0;
+    float appliedEnd = 0;
+    float appliedPrecision = 0;  // also the tolerance of the stop test
+    float bracketStart = 0;
+    float bracketEnd = 0;
+    float estimate = 0;
+    bool noFunction = false;  // raised when the no-function entry is evaluated
+    PlotState plotState = PlotState::None;
+    std::int32_t currentFunction = 0;  // the index evaluated: 0 until a function is chosen
+    FunctionChange functionChange = FunctionChange::NoChoice;
+};
+
+}  // namespace kalmerostin
