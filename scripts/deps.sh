@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkgconf
+  g++ cmake make pkgconf locales
   qt6-base-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   "$@"
