@@ -12,11 +12,16 @@ std::string formatFixed(double v, int decimals) {
     return std::string(buf.data(), r.ptr);
 }
 
-std::string formatGeneral(double v, int significantDigits) {
+std::string formatSignificant(double v, int significantDigits) {
+    // Seventeen digits and an exponent fit easily.
     std::array<char, 64> buf;
     const auto r =
         std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, significantDigits);
-    std::string s(buf.data(), r.ptr);
+    return std::string(buf.data(), r.ptr);
+}
+
+std::string formatGeneral(double v, int significantDigits) {
+    std::string s = formatSignificant(v, significantDigits);
     const auto e = s.find('e');
     if (e != std::string::npos) {
         // "e+06" -> "e+006": the sign stays, the digits are padded to three.

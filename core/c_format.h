@@ -10,6 +10,9 @@ namespace kalmerostin {
 // As "%.*f" in the C locale.
 std::string formatFixed(double v, int decimals);
 
+// As "%.*g" in the C locale.
+std::string formatSignificant(double v, int significantDigits);
+
 // As "%.*g" in the C locale, with the exponent padded to three digits
 // (1e-005, 2e+006), the form the program's number edits have always shown.
 std::string formatGeneral(double v, int significantDigits);

@@ -2,6 +2,7 @@
 
 #include "fake_window.h"
 #include "solver_app/screen_modes.h"
+#include "solver_app/step_table_csv.h"
 
 namespace kalmerostin {
 namespace {
@@ -276,6 +277,32 @@ TEST(Compute, DegenerateFrameSkipsTheLinesButKeepsTheRows) {
     s.commands.onCompute();
     EXPECT_EQ(s.window.rows.size(), 2u);
     EXPECT_EQ(s.window.lines.size(), drawnBefore);
+}
+
+}  // namespace
+}  // namespace kalmerostin
+
+namespace kalmerostin {
+namespace {
+
+TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
+    Session s;
+    s.type(1, "0", "5", "0.001", true);
+    s.commands.onApply();
+    s.commands.onCompute();
+    const std::string csv = stepTableCsv(s.commands.steps());
+
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, next; at < csv.size(); at = next + 1) {
+        next = csv.find('\n', at);
+        lines.push_back(csv.substr(at, next - at));
+    }
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[0], "step,a,b,x,fx,converged");
+    EXPECT_EQ(lines[1].substr(0, 20), "1,0,5,0.800000012,-3");
+    EXPECT_EQ(lines[12].substr(0, 31), "12,1.99964178,5,1.99984646,-0.0");
+    EXPECT_EQ(lines[12].back(), '1');
+    EXPECT_EQ(lines[11].back(), '0');
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "solver_app/step_table_csv.h"
+
+#include "core/c_format.h"
+
+namespace kalmerostin {
+
+std::string stepTableCsv(const StepTable& steps) {
+    std::string csv = "step,a,b,x,fx,converged\n";
+    for (const StepRecord& s : steps) {
+        csv += std::to_string(s.step);
+        for (const float v : {s.a, s.b, s.x}) csv += "," + formatSignificant(v, 9);
+        csv += "," + formatSignificant(s.fx, 17);
+        csv += s.converged ? ",1\n" : ",0\n";
+    }
+    return csv;
+}
+
+}  // namespace kalmerostin
