@@ -1,0 +1,8 @@
+#pragma once
+// The program icon, shared by the launcher and the main program.
+
+#include <QIcon>
+
+// The icon in every raster size that is built (16 to 256 pixels). Raster
+// only, so it shows even where Qt's SVG plugin is not installed.
+QIcon kalmerostinIcon();
