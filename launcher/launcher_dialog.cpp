@@ -1,0 +1,220 @@
+#include "launcher_dialog.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "icon.h"
+#include "screen_modes.h"
+
+namespace kalmerostin::launcher {
+
+namespace {
+
+// The dialog template in dialog units. Controls are created in this order,
+// which is also the tab order.
+constexpr int templateWidth = 230;
+constexpr int templateHeight = 178;
+
+enum class Kind { Combo, Button, Text, CentredText, Icon };
+
+struct TemplateControl {
+    Kind kind;
+    const char* text;  // UTF-8
+    int x, y, width, height;
+};
+
+constexpr TemplateControl templateControls[] = {
+    {Kind::Combo, nullptr, 81, 159, 96, 79},
+    {Kind::Button, "&Uruchom", 179, 159, 44, 12},
+    {Kind::Text, "Wybierz rozdzielczość:", 7, 160, 73, 10},
+    {Kind::Icon, nullptr, 7, 7, 21, 20},
+    {Kind::Text, "KALMEROSTIN", 31, 7, 97, 8},
+    {Kind::Text, "wersja 3.03", 31, 15, 97, 8},
+    {Kind::CentredText, "Program wyznaczający miejsca zerowe funkcji metodą Kalmerostin", 7, 34, 216, 8},
+    {Kind::CentredText, "powstał na zaliczenie laboratorium", 7, 43, 216, 8},
+    // Credits: the course, the institution, the authors and the year.
+    {Kind::CentredText, "Laboratorium metod numerycznych", 7, 52, 216, 8},
+    {Kind::CentredText, "Pracownia Obliczeń Numerycznych", 7, 67, 216, 8},
+    {Kind::CentredText, "Wydział Matematyki i Informatyki", 7, 76, 216, 8},
+    {Kind::CentredText, "Autorzy:", 7, 94, 216, 8},
+    {Kind::CentredText, "zespół projektowy KALMEROSTIN", 7, 103, 216, 8},
+    {Kind::CentredText, "grupa laboratoryjna nr 3", 7, 112, 216, 8},
+    {Kind::CentredText, "semestr zimowy", 7, 121, 216, 8},
+    {Kind::CentredText, "2026", 7, 134, 216, 8},
+};
+
+constexpr int comboHeightUnits = 12;  // the closed combo box, as tall as the button
+
+// Pixels per dialog unit. Taken from the font as the template's own font
+// gave them (a quarter of the mean letter width, an eighth of the line
+// height), then widened until every text fits its control, since the
+// desktop's sans-serif runs wider than the template's font.
+struct DialogScale {
+    double x;
+    double y;
+    int toX(int units) const { return int(std::lround(units * x)); }
+    int toY(int units) const { return int(std::lround(units * y)); }
+};
+
+}  // namespace
+
+CLauncherDialog::CLauncherDialog(QString baseDir, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , baseDir_(std::move(baseDir))
+{
+    setWindowTitle(QStringLiteral("Projekt KALMEROSTIN"));
+    setWindowIcon(kalmerostinIcon());
+    layOutFromTemplate();
+
+    // Nothing is selected at first: the combo box would otherwise select the
+    // first item it was given.
+    modeCombo_->setCurrentIndex(-1);
+    updateData(false);
+    modeCombo_->setFocus();
+
+    connect(runButton_, &QPushButton::clicked, this, &CLauncherDialog::onRun);
+
+    // Top-left corner of the screen, as the template places it; the usual
+    // centring of a dialog is skipped once the window has been moved.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+}
+
+void CLauncherDialog::layOutFromTemplate()
+{
+    struct Placed {
+        const TemplateControl* control;
+        QWidget* widget;
+    };
+    std::vector<Placed> placed;
+    for (const TemplateControl& control : templateControls) {
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+        case Kind::Combo: {
+            modeCombo_ = new QComboBox(this);
+            for (const ScreenModeCommand& mode : screenModes)
+                modeCombo_->addItem(QString::fromUtf8(mode.label.data(), qsizetype(mode.label.size())));
+            widget = modeCombo_;
+            break;
+        }
+        case Kind::Button:
+            runButton_ = new QPushButton(QString::fromUtf8(control.text), this);
+            // Enter is dispatched in keyPressEvent: a default button would be
+            // pressed by Enter on the combo box as well.
+            runButton_->setAutoDefault(false);
+            widget = runButton_;
+            break;
+        case Kind::Text:
+        case Kind::CentredText: {
+            auto* label = new QLabel(QString::fromUtf8(control.text), this);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment((control.kind == Kind::Text ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+            widget = label;
+            break;
+        }
+        case Kind::Icon:
+            widget = new QLabel(this);
+            break;
+        }
+        placed.push_back({&control, widget});
+    }
+    setTabOrder(modeCombo_, runButton_);
+
+    const QFontMetrics metrics(font());
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    DialogScale scale{metrics.horizontalAdvance(alphabet) / 52.0 / 4.0, metrics.height() / 8.0};
+    for (const Placed& p : placed) {
+        int needed = 0;
+        switch (p.control->kind) {
+        case Kind::Combo:
+        case Kind::Button:
+            needed = p.widget->sizeHint().width();
+            break;
+        case Kind::Text:
+        case Kind::CentredText:
+            // One pixel spare: a label's text is clipped at its last pixel.
+            needed = metrics.horizontalAdvance(static_cast<QLabel*>(p.widget)->text()) + 1;
+            break;
+        case Kind::Icon:
+            break;
+        }
+        scale.x = std::max(scale.x, double(needed) / p.control->width);
+    }
+
+    const int rowHeight = std::max({scale.toY(comboHeightUnits), modeCombo_->sizeHint().height(),
+                                    runButton_->sizeHint().height()});
+    for (const Placed& p : placed) {
+        const TemplateControl& c = *p.control;
+        const int left = scale.toX(c.x);
+        const int top = scale.toY(c.y);
+        const int width = scale.toX(c.x + c.width) - left;
+        int height = scale.toY(c.y + c.height) - top;
+        if (c.kind == Kind::Combo || c.kind == Kind::Button)
+            height = rowHeight;
+        p.widget->setGeometry(left, top, width, height);
+        if (c.kind == Kind::Icon) {
+            const int side = std::min(width, height);
+            p.widget->resize(side, side);
+            static_cast<QLabel*>(p.widget)->setPixmap(kalmerostinIcon().pixmap(QSize(side, side), devicePixelRatioF()));
+        }
+    }
+    setFixedSize(scale.toX(templateWidth), scale.toY(templateHeight));
+}
+
+void CLauncherDialog::updateData(bool saveAndValidate)
+{
+    if (saveAndValidate) {
+        modeText = modeCombo_->currentIndex() >= 0 ? modeCombo_->currentText() : QString();
+        return;
+    }
+    if (modeText.isEmpty())
+        return;
+    for (int i = 0; i < modeCombo_->count(); ++i) {
+        if (modeCombo_->itemText(i).startsWith(modeText, Qt::CaseInsensitive)) {
+            modeCombo_->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void CLauncherDialog::onRun()
+{
+    updateData(true);
+    const QString program = programForMode(modeText, baseDir_);
+    if (program.isEmpty())
+        return;
+    // Fire and forget: no shell, no arguments, no wait. A build that cannot
+    // be started (missing file or folder) is passed over in silence and the
+    // launcher stays as it was.
+    (void)QProcess::startDetached(program, {});
+}
+
+void CLauncherDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        // A focused push button takes Enter; anywhere else Enter ends the
+        // dialog as OK, which starts nothing.
+        if (focusWidget() == runButton_)
+            runButton_->click();
+        else
+            accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);  // Escape rejects
+}
+
+}  // namespace kalmerostin::launcher
