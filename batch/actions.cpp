@@ -1,0 +1,137 @@
+#include "batch/actions.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/functions.h"
+
+namespace kalmerostin::batch {
+
+namespace {
+
+constexpr std::array<ActionInfo, 8> actions = {{
+    {"function", "K", "choose item K (1 to 5) of the function combo box", "1"},
+    {"start", "TEXT", "type TEXT into the start edit (\"Początek\")", "0"},
+    {"end", "TEXT", "type TEXT into the end edit (\"Koniec\")", "5"},
+    {"precision", "TEXT", "type TEXT into the precision edit (\"Precyzja\")", "0.001"},
+    {"auto", "on|off", "tick or clear the \"Auto\" check box", "on"},
+    {"apply", "", "press \"Zatwierdź\": plot the function, set the bracket", ""},
+    {"compute", "", "press \"Licz\": run the steps", ""},
+    {"state", "", "print the solver state", ""},
+}};
+
+constexpr ActionKind kinds[] = {ActionKind::Function, ActionKind::Start, ActionKind::End,    ActionKind::Precision,
+                                ActionKind::Auto,     ActionKind::Apply, ActionKind::Compute, ActionKind::State};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+}  // namespace
+
+std::span<const ActionInfo> actionTable() { return actions; }
+
+const ActionInfo* findAction(std::string_view name) {
+    const auto it = std::find_if(actions.begin(), actions.end(), [&](const ActionInfo& a) { return a.name == name; });
+    return it == actions.end() ? nullptr : &*it;
+}
+
+std::optional<Action> makeAction(std::string_view name, std::optional<std::string_view> value, std::string& error) {
+    const ActionInfo* info = findAction(name);
+    if (!info) {
+        error = "unknown action " + inQuotes(name);
+        return std::nullopt;
+    }
+    Action action;
+    action.kind = kinds[info - actions.data()];
+
+    if (info->valueHelp.empty()) {
+        // Blanks after a button's name are harmless; anything else is a
+        // mistake worth reporting rather than ignoring.
+        if (value && !trimBlanks(*value).empty()) {
+            error = "takes no value, got " + inQuotes(*value);
+            return std::nullopt;
+        }
+        return action;
+    }
+    if (!value) {
+        error = "missing value " + std::string(info->valueHelp);
+        return std::nullopt;
+    }
+
+    switch (action.kind) {
+        case ActionKind::Function: {
+            const std::string_view k = trimBlanks(*value);
+            if (k.size() != 1 || k[0] < '1' || k[0] > '0' + functionCount) {
+                error = "function number " + inQuotes(*value) + " is not 1 to 5";
+                return std::nullopt;
+            }
+            action.item = k[0] - '1';
+            return action;
+        }
+        case ActionKind::Auto: {
+            const std::string_view v = trimBlanks(*value);
+            if (v != "on" && v != "off") {
+                error = "expected on or off, got " + inQuotes(*value);
+                return std::nullopt;
+            }
+            action.on = v == "on";
+            return action;
+        }
+        default:
+            // What the user typed, blanks and all: the data exchange decides
+            // whether it is a number.
+            action.text = std::string(*value);
+            return action;
+    }
+}
+
+std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error) {
+    std::vector<Action> result;
+    std::size_t lineNumber = 0;
+    while (!script.empty()) {
+        ++lineNumber;
+        const std::size_t newline = script.find('\n');
+        std::string_view line = script.substr(0, newline);
+        script.remove_prefix(newline == std::string_view::npos ? script.size() : newline + 1);
+        // A script saved with CRLF line ends means the same as one with LF.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        std::size_t pos = 0;
+        while (pos < line.size() && isBlank(line[pos])) ++pos;
+        if (pos == line.size() || line[pos] == '#') continue;
+
+        std::size_t nameEnd = pos;
+        while (nameEnd < line.size() && !isBlank(line[nameEnd])) ++nameEnd;
+        const std::string_view name = line.substr(pos, nameEnd - pos);
+        std::optional<std::string_view> value;
+        if (nameEnd < line.size()) {
+            if (line[nameEnd] != ' ' && findAction(name) && !findAction(name)->valueHelp.empty()) {
+                error = {lineNumber, std::string(name) + ": the value must follow one blank, not a tab"};
+                return std::nullopt;
+            }
+            value = line.substr(nameEnd + 1);
+        }
+
+        if (!findAction(name)) {
+            error = {lineNumber, "unknown action " + inQuotes(name)};
+            return std::nullopt;
+        }
+        std::string reason;
+        auto action = makeAction(name, value, reason);
+        if (!action) {
+            error = {lineNumber, std::string(name) + ": " + reason};
+            return std::nullopt;
+        }
+        result.push_back(std::move(*action));
+    }
+    return result;
+}
+
+}  // namespace kalmerostin::batch

@@ -1,0 +1,248 @@
+// kalmerostin-batch: replays a session of the main dialog without a display
+// and prints its trace. The whole command line, scripts included, is read
+// before the first action runs, so a mistake anywhere prints no half trace.
+
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/session.h"
+#include "solver_app/export/save_file.h"
+
+namespace {
+
+using namespace kalmerostin;
+using namespace kalmerostin::batch;
+
+constexpr int exitWriteFailed = 1;
+constexpr int exitBadUse = 2;
+constexpr std::string_view programFileName = "kalmerostin-batch";
+
+struct CommandLine {
+    const ScreenMode* mode = &defaultScreenMode();
+    bool draw = false;
+    bool help = false;
+    // Files written after the last action.
+    std::optional<std::string> pngPath;
+    std::vector<Action> actions;
+};
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+std::string modeList() {
+    std::string list;
+    for (const ScreenMode& m : screenModes()) list += (list.empty() ? "" : ", ") + std::string(m.id);
+    return list;
+}
+
+// The whole of a script file, or of standard input for "-".
+std::optional<std::string> readScript(const std::string& path, std::string& error) {
+    if (path == "-") {
+        std::string text(std::istreambuf_iterator<char>(std::cin), {});
+        if (std::cin.bad()) {
+            error = "cannot read standard input";
+            return std::nullopt;
+        }
+        return text;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = "cannot read " + inQuotes(path) + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    const int readError = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (readError != 0) {
+        error = "cannot read " + inQuotes(path) + ": " + std::strerror(readError);
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Gives nothing and sets `error` to "where: what" on bad use.
+std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        // An option's value is the next argument as it stands, even when it
+        // is empty or starts with dashes: it may be what the user typed.
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 < args.size()) return std::string_view(args[++i]);
+            return std::nullopt;
+        };
+        auto fail = [&](const std::string& what) {
+            error = std::string(arg) + ": " + what;
+            return std::nullopt;
+        };
+
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            return line;
+        }
+        if (arg == "--draw") {
+            line.draw = true;
+            continue;
+        }
+        if (arg == "--mode") {
+            const auto id = value();
+            if (!id) return fail("missing value ID");
+            line.mode = findScreenMode(*id);
+            if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
+            continue;
+        }
+        if (arg == "--png") {
+            const auto path = value();
+            if (!path || path->empty()) return fail("missing value FILE");
+            line.pngPath = std::string(*path);
+            continue;
+        }
+        if (arg == "--script") {
+            const auto path = value();
+            if (!path || path->empty()) return fail("missing value FILE");
+            std::string reason;
+            const auto text = readScript(std::string(*path), reason);
+            if (!text) return fail(reason);
+            ScriptError bad;
+            auto actions = parseScript(*text, bad);
+            if (!actions) {
+                const std::string file = *path == "-" ? "<stdin>" : std::string(*path);
+                error = file + ":" + std::to_string(bad.line) + ": " + bad.what;
+                return std::nullopt;
+            }
+            line.actions.insert(line.actions.end(), actions->begin(), actions->end());
+            continue;
+        }
+        if (!arg.starts_with("--")) {
+            error = "unexpected argument " + inQuotes(arg) + ": actions and options start with --";
+            return std::nullopt;
+        }
+        const std::string_view name = arg.substr(2);
+        const ActionInfo* info = findAction(name);
+        if (!info) {
+            error = "unknown action " + inQuotes(arg) + " (see --help)";
+            return std::nullopt;
+        }
+        std::string reason;
+        auto action = makeAction(name, info->valueHelp.empty() ? std::nullopt : value(), reason);
+        if (!action) return fail(reason);
+        line.actions.push_back(std::move(*action));
+    }
+    return line;
+}
+
+void printHelp() {
+    std::string actionLines;
+    for (const ActionInfo& a : actionTable()) {
+        std::string synopsis = "--" + std::string(a.name);
+        if (!a.valueHelp.empty()) synopsis += " " + std::string(a.valueHelp);
+        std::string example = "--" + std::string(a.name);
+        if (!a.example.empty()) example += " " + std::string(a.example);
+        actionLines += "  " + synopsis + "\n      " + std::string(a.help) + "; e.g. " + example + "\n";
+    }
+    std::cout << "Usage: " << programFileName << R"( [OPTION]... ACTION...
+Replays a session of Kalmerostin's main dialog without a display and prints
+what happens in it. The dialog starts as a freshly started build has it:
+the edits show 0, the range labels are empty, "Auto" is clear and no
+function is chosen. Every message box is answered with OK.
+
+Actions, performed in the order given:
+)" << actionLines
+              << R"(
+The value of --start, --end and --precision is the next argument as it
+stands, even when empty or starting with a dash: the dialog decides whether
+it is a number ("0,001" is not one, and says so).
+
+Options:
+  --mode ID           the screen-mode build whose geometry and name to use:
+                      )"
+              << modeList() << R"( (default 86lf)
+  --script FILE       perform the actions in FILE (- for standard input), one
+                      a line without the dashes, the value after one blank to
+                      the end of the line; blank lines and lines starting with
+                      # are skipped. May stand among other actions.
+  --draw              also print every line drawn and rectangle filled
+  --png FILE          write the plot area as the dialog shows it after the
+                      last action, as a PNG picture
+  -h, --help          print this help and exit
+
+Output, one event a line, fields separated by one tab:
+  row TEXT                       a row appended to the iteration list
+  clear                          every row of the list removed
+  message CAPTION TEXT           a message box shown
+  labels XMIN XMAX YMAX YMIN     the range labels, and then
+  edits START END PRECISION      the edits, after the members were written
+                                 back to the controls
+  line X0 Y0 X1 Y1 #rrggbb       (--draw) a line in whole-window pixels, the
+                                 first pixel painted, the last one not
+  fill X Y W H #rrggbb           (--draw) a solid rectangle
+  state NEXTROW PLOTSTATE FUNCTIONCHANGE CURRENTFUNCTION LASTFUNCTION
+        BRACKETSTART BRACKETEND APPLIEDSTART APPLIEDEND APPLIEDPRECISION
+        ESTIMATE                 the solver state; reals with 9 digits;
+                                 plot state 0 none, 1 accepted, 2 a zero at
+                                 an end; function change 0 no choice, 1 new
+                                 function, 2 the same again
+
+Example: f(x) = x*x-4 on 0 to 5 with precision 0.001, run to the end:
+  )" << programFileName
+              << R"( --function 1 --start 0 --end 5 --precision 0.001 \
+      --auto on --apply --compute --state
+The same as a script, run with --script FILE:
+  function 1
+  start 0
+  end 5
+  precision 0.001
+  auto on
+  apply
+  compute
+  state
+
+Exit status: 0 on success, 1 when the picture could not be written, 2 on bad
+use (an unknown action or mode, a missing or wrong value, an unreadable
+script).
+)";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = parseCommandLine(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), error);
+    if (!line) {
+        std::cerr << programFileName << ": " << error << '\n';
+        return exitBadUse;
+    }
+    if (line->help) {
+        printHelp();
+        return 0;
+    }
+
+    std::ios::sync_with_stdio(false);
+    Session session(*line->mode, std::cout, line->draw);
+    for (const Action& action : line->actions) session.perform(action);
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << programFileName << ": cannot write the trace\n";
+        return exitWriteFailed;
+    }
+
+    if (line->pngPath) {
+        const QString path = QFile::decodeName(QByteArray::fromStdString(*line->pngPath));
+        if (const auto reason = savePngAtomically(path, session.picture().image())) {
+            std::cerr << programFileName << ": --png: cannot write " << inQuotes(*line->pngPath) << ": "
+                      << reason->toStdString() << '\n';
+            return exitWriteFailed;
+        }
+    }
+    return 0;
+}
