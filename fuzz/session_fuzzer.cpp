@@ -1,0 +1,95 @@
+// Fuzzes whole sessions of the main dialog: a script of the batch tool's
+// actions (typing any text into the edits, choosing functions, "Auto",
+// pressing the two buttons), run in-process on the dialog's own commands.
+// Each line is parsed on its own, so a mangled line drops out and the rest
+// still runs. After every action the iteration list, counted from the
+// trace as the rows are added and cleared, must hold nextRow - 1 rows, and
+// the steps kept behind it as many.
+//
+// An optional first line "# mode ID" picks the screen mode (a comment to the
+// batch tool itself, so every seed is also a script it runs).
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+#include "batch/actions.h"
+#include "batch/session.h"
+#include "solver_app/screen_modes.h"
+
+namespace {
+
+using namespace kalmerostin;
+
+#define CHECK(cond)                                                                      \
+    do {                                                                                 \
+        if (!(cond)) {                                                                   \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+            std::abort();                                                                \
+        }                                                                                \
+    } while (0)
+
+// Reads the trace as it is written and keeps the list's row count: a "row"
+// event adds one, a "clear" event empties the list.
+class RowCounter : public std::streambuf {
+public:
+    long rows = 0;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        if (c == '\n') {
+            if (line_.starts_with("row\t")) ++rows;
+            if (line_ == "clear") rows = 0;
+            line_.clear();
+        } else if (line_.size() < 8) {
+            line_ += static_cast<char>(c);
+        }
+        return c;
+    }
+
+private:
+    std::string line_;  // the start of the line being written
+};
+
+const ScreenMode& modeOf(std::string_view& script) {
+    constexpr std::string_view tag = "# mode ";
+    if (!script.starts_with(tag)) return defaultScreenMode();
+    const std::size_t newline = script.find('\n');
+    const std::string_view id = script.substr(tag.size(), newline == std::string_view::npos ? newline : newline - tag.size());
+    const ScreenMode* mode = findScreenMode(id);
+    return mode ? *mode : defaultScreenMode();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view script(reinterpret_cast<const char*>(data), size);
+    RowCounter counter;
+    std::ostream trace(&counter);
+    batch::Session session(modeOf(script), trace, true);
+
+    while (!script.empty()) {
+        const std::size_t newline = script.find('\n');
+        const std::string_view line = script.substr(0, newline);
+        script.remove_prefix(newline == std::string_view::npos ? script.size() : newline + 1);
+
+        batch::ScriptError error;
+        const auto actions = batch::parseScript(line, error);
+        if (!actions) continue;
+        for (const batch::Action& action : *actions) {
+            session.perform(action);
+            trace.flush();
+            const SolverState& state = session.state();
+            CHECK(state.nextRow >= 1);
+            CHECK(counter.rows == state.nextRow - 1);
+            CHECK(session.steps().size() == static_cast<std::size_t>(counter.rows));
+            CHECK(state.currentFunction >= 0 && state.currentFunction <= 5);
+        }
+    }
+    return 0;
+}
