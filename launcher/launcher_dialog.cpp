@@ -111,8 +111,9 @@ void CLauncherDialog::layOutFromTemplate()
         }
         case Kind::Button:
             runButton_ = new QPushButton(QString::fromUtf8(control.text), this);
-            // Enter is dispatched in keyPressEvent: a default button would be
-            // pressed by Enter on the combo box as well.
+            // Enter is dispatched in keyPressEvent, and only presses the
+            // button when it has the focus: so it must not look like a
+            // default button that Enter would press from anywhere.
             runButton_->setAutoDefault(false);
             widget = runButton_;
             break;
