@@ -31,12 +31,8 @@ void BatchWindow::event(std::initializer_list<std::string_view> fields) {
     trace_ << '\n';
 }
 
-// Every write of the members to the controls sets the check box, while a
-// text is only set when it changes: so this call is where one write-back
-// ends, and the texts are final (the combo box, written after it, shows
-// nothing in the trace).
-void BatchWindow::setCheckState(int state) {
-    check_ = state;
+// One write-back: the texts the controls hold now.
+void BatchWindow::controlsWritten() {
     if (!reporting_) return;
     event({"labels", labels_[index(LabelId::XMin)], labels_[index(LabelId::XMax)], labels_[index(LabelId::YMax)],
            labels_[index(LabelId::YMin)]});

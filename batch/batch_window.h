@@ -40,7 +40,8 @@ public:
     void setLabelText(LabelId label, const std::string& text) override { labels_[index(label)] = text; }
 
     int checkState() const override { return check_; }
-    void setCheckState(int state) override;
+    void setCheckState(int state) override { check_ = state; }
+    void controlsWritten() override;
 
     int functionSelection() const override { return selection_; }
     void setFunctionSelection(int item) override { selection_ = item; }

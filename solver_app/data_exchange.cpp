@@ -85,6 +85,7 @@ void SolverCommands::writeControls() {
     if (members_.autoRun < 0 || members_.autoRun > 2) members_.autoRun = 0;
     window_.setCheckState(members_.autoRun);
     if (const int item = findFunctionItem(members_.functionText); item >= 0) window_.setFunctionSelection(item);
+    window_.controlsWritten();
 }
 
 }  // namespace kalmerostin

@@ -44,6 +44,9 @@ public:
     virtual int checkState() const = 0;
     virtual void setCheckState(int state) = 0;
 
+    // Called once every member has been written to its control.
+    virtual void controlsWritten() {}
+
     // Index of the selected item of the function combo box, -1 for none.
     // The items are the catalogue's labels in index order.
     virtual int functionSelection() const = 0;
