@@ -15,6 +15,7 @@
 
 #include "batch/session.h"
 #include "solver_app/export/save_file.h"
+#include "solver_app/step_table_csv.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ struct CommandLine {
     bool help = false;
     // Files written after the last action.
     std::optional<std::string> pngPath;
+    std::optional<std::string> csvPath;
     std::vector<Action> actions;
 };
 
@@ -101,10 +103,10 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
         }
-        if (arg == "--png") {
+        if (arg == "--png" || arg == "--csv") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
-            line.pngPath = std::string(*path);
+            (arg == "--png" ? line.pngPath : line.csvPath) = std::string(*path);
             continue;
         }
         if (arg == "--script") {
@@ -174,6 +176,9 @@ Options:
   --draw              also print every line drawn and rectangle filled
   --png FILE          write the plot area as the dialog shows it after the
                       last action, as a PNG picture
+  --csv FILE          write the steps of the list after the last action as
+                      CSV: step,a,b,x,fx,converged (the bracket a step
+                      started from, its point and the value there)
   -h, --help          print this help and exit
 
 Output, one event a line, fields separated by one tab:
@@ -207,7 +212,7 @@ The same as a script, run with --script FILE:
   compute
   state
 
-Exit status: 0 on success, 1 when the picture could not be written, 2 on bad
+Exit status: 0 on success, 1 when a file could not be written, 2 on bad
 use (an unknown action or mode, a missing or wrong value, an unreadable
 script).
 )";
@@ -236,13 +241,24 @@ int main(int argc, char** argv) {
         return exitWriteFailed;
     }
 
-    if (line->pngPath) {
-        const QString path = QFile::decodeName(QByteArray::fromStdString(*line->pngPath));
-        if (const auto reason = savePngAtomically(path, session.picture().image())) {
-            std::cerr << programFileName << ": --png: cannot write " << inQuotes(*line->pngPath) << ": "
+    auto save = [&](std::string_view option, const std::string& file, auto write) {
+        const QString path = QFile::decodeName(QByteArray::fromStdString(file));
+        if (const std::optional<QString> reason = write(path)) {
+            std::cerr << programFileName << ": " << option << ": cannot write " << inQuotes(file) << ": "
                       << reason->toStdString() << '\n';
-            return exitWriteFailed;
+            return false;
         }
+        return true;
+    };
+    if (line->pngPath && !save("--png", *line->pngPath, [&](const QString& path) {
+            return savePngAtomically(path, session.picture().image());
+        })) {
+        return exitWriteFailed;
+    }
+    if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
+            return saveFileAtomically(path, QByteArray::fromStdString(stepTableCsv(session.steps())));
+        })) {
+        return exitWriteFailed;
     }
     return 0;
 }
