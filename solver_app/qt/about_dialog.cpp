@@ -1,0 +1,84 @@
+#include "solver_app/qt/about_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "icon.h"
+#include "solver_app/qt/dialog_layout.h"
+
+namespace kalmerostin {
+
+namespace {
+
+constexpr int templateWidth = 157;
+constexpr int templateHeight = 171;
+constexpr int okX = 100, okY = 7, okWidth = 50, okHeight = 14;
+
+struct TemplateText {
+    const char* text;  // UTF-8
+    int x, y, width, height;
+    Qt::Alignment alignment;
+};
+
+// The template's texts, in its order.
+constexpr TemplateText texts[] = {
+    // The name and the version may run on up to the OK button: their
+    // template widths were made for a narrower font than the desktop's.
+    {"KALMEROSTIN", 26, 7, okX - 2 - 26, 8, Qt::AlignLeft},
+    {"wersja 3.03", 26, 15, okX - 2 - 26, 8, Qt::AlignLeft},
+    {"Program powstał na zaliczenie laboratorium", 7, 36, 143, 10, Qt::AlignHCenter},
+    // Credits: the course, the institution, the authors and the year.
+    {"Metody numeryczne — laboratorium", 7, 45, 143, 10, Qt::AlignHCenter},
+    {"Pracownia Obliczeń Numerycznych", 7, 55, 143, 10, Qt::AlignHCenter},
+    {"Wydział Matematyki i Informatyki", 7, 64, 143, 10, Qt::AlignHCenter},
+    {"Autorzy:", 7, 92, 143, 10, Qt::AlignHCenter},
+    {"Zespół projektu Kalmerostin", 7, 101, 143, 8, Qt::AlignHCenter},
+    {"grupa laboratoryjna nr 3", 7, 110, 143, 8, Qt::AlignHCenter},
+    {"semestr zimowy", 7, 119, 143, 10, Qt::AlignHCenter},
+    {"2026", 7, 156, 143, 8, Qt::AlignHCenter},
+};
+
+// The largest of the icon's own sizes that fits the control, so the
+// picture is never scaled.
+QPixmap iconPixmap(const QIcon& icon, QSize room) {
+    const int side = std::min(room.width(), room.height());
+    QSize best(16, 16);
+    for (const QSize& size : icon.availableSizes()) {
+        if (size.width() <= side && size.height() <= side && size.width() > best.width()) best = size;
+    }
+    return icon.pixmap(best);
+}
+
+}  // namespace
+
+CAboutDialog::CAboutDialog(const ScreenMode& mode, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("O projekcie KALMEROSTIN"));
+    setFont(dialogFont(mode));
+    const PixelRect size = dialogUnitsToPixels(mode, 0, 0, templateWidth, templateHeight);
+    setFixedSize(size.width, size.height);
+
+    auto* icon = new QLabel(this);
+    placeControl(*icon, mode, 7, 7, 20, 20);
+    icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    icon->setPixmap(iconPixmap(kalmerostinIcon(), icon->size()));
+
+    // The only control that takes the focus; the texts never do.
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    placeControl(*ok, mode, okX, okY, okWidth, okHeight);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    for (const TemplateText& t : texts) {
+        auto* label = new QLabel(QString::fromUtf8(t.text), this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(t.alignment | Qt::AlignTop);
+        placeControl(*label, mode, t.x, t.y, t.width, t.height);
+    }
+    ok->setFocus();
+}
+
+}  // namespace kalmerostin

@@ -1,0 +1,19 @@
+#pragma once
+// The About box (dialog template 100): fixed texts, the icon and one OK
+// button; Enter, Escape and the close box end it as in any dialog.
+
+#include <QDialog>
+
+#include "solver_app/screen_modes.h"
+
+namespace kalmerostin {
+
+class CAboutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Centred over `parent` when it opens.
+    CAboutDialog(const ScreenMode& mode, QWidget* parent);
+};
+
+}  // namespace kalmerostin

@@ -1,0 +1,20 @@
+#pragma once
+// Dialog templates on Qt: a control's rectangle in dialog units becomes its
+// geometry in the build's pixels, and every dialog of a build uses the same
+// font, sized so that the template's texts fit their controls.
+
+#include <QFont>
+
+#include "solver_app/screen_modes.h"
+
+class QWidget;
+
+namespace kalmerostin {
+
+// Places `widget` on the dialog-unit rectangle, in client-area pixels.
+void placeControl(QWidget& widget, const ScreenMode& mode, int x, int y, int width, int height);
+
+// The desktop's sans-serif at the build's pixel size.
+QFont dialogFont(const ScreenMode& mode);
+
+}  // namespace kalmerostin

@@ -1,0 +1,32 @@
+#pragma once
+// The white plot area of the main dialog. The commands draw in whole-window
+// pixels; the canvas keeps the drawing in its image and repaints from it,
+// so a covered and uncovered window shows the plot again.
+
+#include <QWidget>
+
+#include "solver_app/canvas/plot_image.h"
+#include "solver_app/screen_modes.h"
+
+namespace kalmerostin {
+
+class PlotCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    // Covers the build's plot area; its image starts white.
+    PlotCanvas(const ScreenMode& mode, QWidget* parent);
+
+    const PlotImage& image() const { return image_; }
+
+    void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour);
+    void drawLine(PixelPoint from, PixelPoint to, Rgb colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PlotImage image_;
+};
+
+}  // namespace kalmerostin

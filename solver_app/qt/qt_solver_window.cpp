@@ -1,0 +1,104 @@
+#include "solver_app/qt/qt_solver_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+
+#include "solver_app/qt/plot_canvas.h"
+
+namespace kalmerostin {
+
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+QLineEdit* QtSolverWindow::edit(EditId id) const {
+    switch (id) {
+        case EditId::Start: return controls_.start;
+        case EditId::End: return controls_.end;
+        case EditId::Precision: return controls_.precision;
+    }
+    return controls_.precision;
+}
+
+QLabel* QtSolverWindow::label(LabelId id) const {
+    switch (id) {
+        case LabelId::XMin: return controls_.xMin;
+        case LabelId::XMax: return controls_.xMax;
+        case LabelId::YMax: return controls_.yMax;
+        case LabelId::YMin: return controls_.yMin;
+    }
+    return controls_.xMin;
+}
+
+std::string QtSolverWindow::editText(EditId id) const { return toUtf8(edit(id)->text()); }
+
+void QtSolverWindow::setEditText(EditId id, const std::string& text) { edit(id)->setText(fromUtf8(text)); }
+
+void QtSolverWindow::focusEdit(EditId id) {
+    QLineEdit* e = edit(id);
+    e->setFocus(Qt::OtherFocusReason);
+    e->selectAll();
+}
+
+std::string QtSolverWindow::labelText(LabelId id) const { return toUtf8(label(id)->text()); }
+
+void QtSolverWindow::setLabelText(LabelId id, const std::string& text) { label(id)->setText(fromUtf8(text)); }
+
+int QtSolverWindow::checkState() const {
+    switch (controls_.autoRun->checkState()) {
+        case Qt::Unchecked: return 0;
+        case Qt::Checked: return 1;
+        case Qt::PartiallyChecked: return 2;
+    }
+    return 0;
+}
+
+void QtSolverWindow::setCheckState(int state) {
+    controls_.autoRun->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+int QtSolverWindow::functionSelection() const { return controls_.function->currentIndex(); }
+
+void QtSolverWindow::setFunctionSelection(int item) { controls_.function->setCurrentIndex(item); }
+
+void QtSolverWindow::appendRow(const std::string& text) { controls_.iterationList->addItem(fromUtf8(text)); }
+
+void QtSolverWindow::selectRow(int row) {
+    QListWidget* list = controls_.iterationList;
+    list->setCurrentRow(row);
+    if (QListWidgetItem* item = list->item(row)) list->scrollToItem(item);
+}
+
+void QtSolverWindow::clearRows() { controls_.iterationList->clear(); }
+
+int QtSolverWindow::rowCount() const { return controls_.iterationList->count(); }
+
+void QtSolverWindow::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+    QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
+                    fromUtf8(caption), fromUtf8(text), QMessageBox::Ok, &dialog_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::string QtSolverWindow::applicationTitle() const { return toUtf8(QCoreApplication::applicationName()); }
+
+void QtSolverWindow::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                              Rgb colour) {
+    controls_.plotArea->fillRect(left, top, width, height, colour);
+}
+
+void QtSolverWindow::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
+    controls_.plotArea->drawLine(from, to, colour);
+}
+
+}  // namespace kalmerostin

@@ -1,0 +1,74 @@
+#pragma once
+// The main dialog's widgets as the commands' window layer: every call of
+// SolverWindow goes to one widget, texts crossing as UTF-8.
+
+#include "solver_app/solver_window.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kalmerostin {
+
+class PlotCanvas;
+
+// The controls of the main dialog that anything refers to, owned by the dialog.
+struct SolverControls {
+    QComboBox* function = nullptr;
+    QLineEdit* start = nullptr;
+    QLineEdit* end = nullptr;
+    QLineEdit* precision = nullptr;
+    QPushButton* apply = nullptr;
+    QPushButton* compute = nullptr;
+    QCheckBox* autoRun = nullptr;
+    PlotCanvas* plotArea = nullptr;
+    QListWidget* iterationList = nullptr;
+    QLabel* buildLabel = nullptr;
+    QLabel* yMin = nullptr;
+    QLabel* yMax = nullptr;
+    QLabel* xMin = nullptr;
+    QLabel* xMax = nullptr;
+};
+
+class QtSolverWindow : public SolverWindow {
+public:
+    // Message boxes are owned by `dialog`, modal over it.
+    QtSolverWindow(QDialog& dialog, const SolverControls& controls) : dialog_(dialog), controls_(controls) {}
+
+    std::string editText(EditId edit) const override;
+    void setEditText(EditId edit, const std::string& text) override;
+    void focusEdit(EditId edit) override;
+
+    std::string labelText(LabelId label) const override;
+    void setLabelText(LabelId label, const std::string& text) override;
+
+    int checkState() const override;
+    void setCheckState(int state) override;
+
+    int functionSelection() const override;
+    void setFunctionSelection(int item) override;
+
+    void appendRow(const std::string& text) override;
+    void selectRow(int row) override;
+    void clearRows() override;
+    int rowCount() const override;
+
+    void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
+    std::string applicationTitle() const override;
+
+    void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour) override;
+    void drawLine(PixelPoint from, PixelPoint to, Rgb colour) override;
+
+private:
+    QLineEdit* edit(EditId id) const;
+    QLabel* label(LabelId id) const;
+
+    QDialog& dialog_;
+    const SolverControls& controls_;
+};
+
+}  // namespace kalmerostin

@@ -1,0 +1,33 @@
+#include "solver_app/qt/solver_app.h"
+
+#include <QFileInfo>
+
+#include <clocale>
+#include <cstdlib>
+
+#include "icon.h"
+#include "solver_app/qt/solver_dialog.h"
+
+namespace kalmerostin {
+
+CSolverApp::CSolverApp(int& argc, char** argv) : QApplication(argc, argv) {
+    // Qt has just set the C locale from the environment. Our numbers are
+    // formatted and read without it; this keeps any C library call that
+    // might still look at it from writing a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
+    setApplicationVersion(QStringLiteral(KALMEROSTIN_VERSION));
+    // The caption of the messages that are not the program's own: the
+    // executable's file name without its extension, so each build shows its own.
+    setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
+    setWindowIcon(kalmerostinIcon());
+}
+
+int CSolverApp::initInstance(std::string_view modeId) {
+    const ScreenMode* mode = findScreenMode(modeId);
+    if (mode == nullptr) return EXIT_FAILURE;  // a build configured with a mode we do not know
+    CSolverDialog dialog(*mode);
+    dialog.exec();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace kalmerostin

@@ -1,0 +1,219 @@
+#include "solver_app/qt/solver_dialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include <vector>
+
+#include "core/functions.h"
+#include "icon.h"
+#include "solver_app/qt/about_dialog.h"
+#include "solver_app/qt/dialog_layout.h"
+#include "solver_app/qt/plot_canvas.h"
+
+namespace kalmerostin {
+
+namespace {
+
+// The template's 75 units of the combo box include its drop-down list; the
+// closed box is as tall as a line of text in a frame.
+constexpr int comboFieldHeight = 13;
+
+// Creates the controls in template order, which Qt takes as the tab order.
+class TemplateBuilder {
+public:
+    TemplateBuilder(QDialog& dialog, const ScreenMode& mode) : dialog_(dialog), mode_(mode) {}
+
+    template <typename Widget>
+    Widget* add(Widget* widget, int x, int y, int width, int height) {
+        placeControl(*widget, mode_, x, y, width, height);
+        created_.push_back(widget);
+        return widget;
+    }
+
+    QLineEdit* edit(int x, int y) { return add(new QLineEdit(&dialog_), x, y, 34, 12); }
+
+    QPushButton* button(const char* text, int x, int y, int width) {
+        auto* b = add(new QPushButton(QString::fromUtf8(text), &dialog_), x, y, width, 14);
+        // Not a default button: Enter must press nothing.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setContextMenuPolicy(Qt::PreventContextMenu);
+        return b;
+    }
+
+    QLabel* text(const char* text, int x, int y, int width, int height, Qt::Alignment alignment) {
+        auto* l = add(new QLabel(QString::fromUtf8(text), &dialog_), x, y, width, height);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(alignment | Qt::AlignTop);
+        return l;
+    }
+
+    QGroupBox* group(const char* title, int x, int y, int width, int height) {
+        return add(new QGroupBox(QString::fromUtf8(title), &dialog_), x, y, width, height);
+    }
+
+    // A window stacks its first control on top and its group boxes, which
+    // come last, beneath everything they frame; Qt stacks the other way
+    // round, and a group box on top would take the clicks of its controls.
+    void stackAsTemplate() {
+        for (auto it = created_.rbegin(); it != created_.rend(); ++it) (*it)->raise();
+    }
+
+private:
+    QDialog& dialog_;
+    const ScreenMode& mode_;
+    std::vector<QWidget*> created_;
+};
+
+SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
+    // The font first: the check box's width below depends on it.
+    dialog.setFont(dialogFont(mode));
+    TemplateBuilder t(dialog, mode);
+    SolverControls c;
+
+    c.function = t.add(new QComboBox(&dialog), 8, 18, 108, comboFieldHeight);
+    for (int index = 1; index <= functionCount; ++index) {
+        const std::string_view label = functionLabel(index);
+        c.function->addItem(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    }
+    c.function->setCurrentIndex(-1);
+    c.function->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    c.start = t.edit(7, 50);
+    c.end = t.edit(44, 50);
+    c.precision = t.edit(81, 50);
+    c.apply = t.button("&Zatwierdź", 7, 65, 108);
+    c.compute = t.button("&Licz", 7, 91, 74);
+    c.autoRun = t.add(new QCheckBox(QStringLiteral("Auto"), &dialog), 87, 93, 24, 11);
+    c.autoRun->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The template's width was enough beside a smaller box than Qt's
+    // styles draw; there is room to its right, inside the group box.
+    if (const int needed = c.autoRun->sizeHint().width(); needed > c.autoRun->width()) {
+        c.autoRun->resize(needed, c.autoRun->height());
+    }
+
+    c.plotArea = new PlotCanvas(mode, &dialog);
+    t.add(c.plotArea, 128, 16, 247, 223);
+    // The canvas's own geometry comes from the plot area the commands draw
+    // on; the template rectangle above is the same in client pixels.
+
+    c.iterationList = t.add(new QListWidget(&dialog), 7, 110, 108, 129);
+    c.iterationList->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+    // Rows of one height let the list lay out thousands of rows at once.
+    c.iterationList->setUniformItemSizes(true);
+    // The desktop's sans-serif runs wider than the rows were made for: a
+    // row that does not fit can be scrolled to rather than being cut off.
+    c.iterationList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    c.iterationList->setTextElideMode(Qt::ElideNone);
+    c.iterationList->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    t.text("Początek", 7, 40, 34, 8, Qt::AlignHCenter);
+    t.text("Koniec", 44, 40, 34, 8, Qt::AlignHCenter);
+    t.text("Precyzja", 81, 40, 34, 8, Qt::AlignHCenter);
+    t.group("Wykres", 119, 2, 277, 255);
+    t.group("Funkcja", 2, 2, 118, 255);
+    c.buildLabel = t.text(std::string(mode.buildLabel).c_str(), 2, 258, 118, 8, Qt::AlignLeft);
+    // The template's placeholders; the first write of the members empties them.
+    c.yMin = t.text("Ymin", 364, 240, 30, 8, Qt::AlignRight);
+    c.yMax = t.text("Ymax", 364, 7, 30, 8, Qt::AlignRight);
+    c.xMin = t.text("Xmin", 122, 248, 30, 8, Qt::AlignLeft);
+    c.xMax = t.text("Xmax", 350, 248, 30, 8, Qt::AlignRight);
+
+    t.stackAsTemplate();
+    return c;
+}
+
+bool isEnterOrEscape(const QKeyEvent& key) {
+    // Alt+Enter is a system key on the platform the dialog comes from, and
+    // was never swallowed.
+    if (key.modifiers() & Qt::AltModifier) return false;
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
+}
+
+bool opensWindowMenu(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
+
+}  // namespace
+
+CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      mode_(mode),
+      controls_(createControls(*this, mode)),
+      window_(*this, controls_),
+      commands_(window_, members_, state_) {
+    setWindowTitle(QStringLiteral("Kalmerostin"));
+    setWindowIcon(kalmerostinIcon());
+    const PixelRect client = clientArea(mode);
+    setFixedSize(client.width, client.height);
+    move(0, 0);
+
+    state_.rect = plotRect(mode);
+    createWindowMenu();
+
+    // Every control of the dialog, created by now, takes the key filter.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+
+    connect(controls_.apply, &QPushButton::clicked, this, &CSolverDialog::onApply);
+    connect(controls_.compute, &QPushButton::clicked, this, &CSolverDialog::onCompute);
+
+    commands_.updateData(false);
+    controls_.function->setFocus();
+}
+
+void CSolverDialog::onApply() { commands_.onApply(); }
+
+void CSolverDialog::onCompute() { commands_.onCompute(); }
+
+void CSolverDialog::createWindowMenu() {
+    windowMenu_ = new QMenu(this);
+    QAction* close = windowMenu_->addAction(QStringLiteral("Close"));
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Also on the dialog, so Alt+F4 closes it where no window manager does.
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QDialog::close);
+    windowMenu_->addSeparator();
+    QAction* about = windowMenu_->addAction(QStringLiteral("&About Kalmerostin..."));
+    connect(about, &QAction::triggered, this, &CSolverDialog::openAbout);
+}
+
+void CSolverDialog::showWindowMenu(const QPoint& globalPos) { windowMenu_->exec(globalPos); }
+
+void CSolverDialog::openAbout() {
+    CAboutDialog about(mode_, this);
+    about.exec();
+}
+
+bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Only keys meant for this window: the window menu, the combo box's
+    // list and the message boxes are windows of their own.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    // Enter would press a default button and Escape would end the dialog;
+    // here neither does anything.
+    if (isEnterOrEscape(key)) return true;
+    if (opensWindowMenu(key)) {
+        showWindowMenu(mapToGlobal(QPoint(0, 0)));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CSolverDialog::contextMenuEvent(QContextMenuEvent* event) { showWindowMenu(event->globalPos()); }
+
+}  // namespace kalmerostin

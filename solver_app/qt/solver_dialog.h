@@ -1,0 +1,54 @@
+#pragma once
+// The main program's only window: the controls of dialog template 102 laid
+// out in the build's pixels, the two commands behind its buttons, keys
+// that must not end it, and a window menu of its own that leads to the
+// About box (a Linux window manager's menu cannot be extended).
+
+#include <QDialog>
+
+#include "solver_app/dialog_members.h"
+#include "solver_app/qt/qt_solver_window.h"
+#include "solver_app/screen_modes.h"
+#include "solver_app/solver_commands.h"
+#include "solver_app/solver_state.h"
+
+class QAction;
+class QMenu;
+
+namespace kalmerostin {
+
+class CSolverDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CSolverDialog(const ScreenMode& mode, QWidget* parent = nullptr);
+
+    const ScreenMode& screenMode() const { return mode_; }
+    const SolverControls& controls() const { return controls_; }
+    const DialogMembers& members() const { return members_; }
+    const SolverState& state() const { return state_; }
+    QMenu* windowMenu() const { return windowMenu_; }
+
+public slots:
+    void onApply();
+    void onCompute();
+    void showWindowMenu(const QPoint& globalPos);
+    void openAbout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void createWindowMenu();
+
+    const ScreenMode mode_;
+    SolverControls controls_;
+    QMenu* windowMenu_ = nullptr;
+    QtSolverWindow window_;
+    DialogMembers members_;
+    SolverState state_;
+    SolverCommands commands_;
+};
+
+}  // namespace kalmerostin
