@@ -1,0 +1,492 @@
+// The main dialog on real widgets, without a display: the controls as they
+// open, the worked example through the buttons' mnemonics, the message
+// boxes, the keys that must do nothing, the window menu and the About box,
+// and the layout of every screen-mode build.
+//
+// The suite runs under a Polish locale (see CMakeLists.txt), so every
+// number that shows a decimal point here proves the program ignores it.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QtTest>
+
+#include <clocale>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/functions.h"
+#include "solver_app/qt/about_dialog.h"
+#include "solver_app/qt/plot_canvas.h"
+#include "solver_app/qt/solver_dialog.h"
+
+namespace kalmerostin {
+
+char* toString(const Rgb& c) {
+    return QTest::toString(QStringLiteral("rgb(%1, %2, %3)").arg(c.red).arg(c.green).arg(c.blue));
+}
+
+}  // namespace kalmerostin
+
+using namespace kalmerostin;
+
+namespace {
+
+struct ShownBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+    bool ownedByDialog;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Presses OK on every message box that opens while it lives, as a person
+// would, and remembers what each one said.
+class BoxCloser : public QObject {
+public:
+    explicit BoxCloser(QWidget* owner) : owner_(owner) { poll(); }
+
+    std::vector<ShownBox> boxes;
+
+private:
+    void poll() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->parentWidget() == owner_,
+                             box->standardButtons()});
+            box->button(QMessageBox::Ok)->click();
+        }
+        QTimer::singleShot(1, this, &BoxCloser::poll);
+    }
+
+    QWidget* owner_;
+};
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+int countPixels(const PlotImage& image, Rgb colour) {
+    int n = 0;
+    const PixelRect& a = image.area();
+    for (int row = a.top; row < a.top + a.height; ++row) {
+        for (int column = a.left; column < a.left + a.width; ++column) n += image.pixel(column, row) == colour;
+    }
+    return n;
+}
+
+QString withoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
+
+}  // namespace
+
+class SolverDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensWithEmptyControls();
+    void workedExample();
+    void firstPressOnAFreshDialog();
+    void decimalCommaStopsTheRead();
+    void longRunKeepsTheNewestRowInView();
+    void enterAndEscapeDoNothing_data();
+    void enterAndEscapeDoNothing();
+    void closingEndsTheDialog_data();
+    void closingEndsTheDialog();
+    void windowMenuOpensTheAboutBox_data();
+    void windowMenuOpensTheAboutBox();
+    void everyBuildFitsItsScreen_data();
+    void everyBuildFitsItsScreen();
+    void textsFitTheirControls_data();
+    void textsFitTheirControls();
+
+private:
+    void applyWorkedExampleInput(const QString& precision);
+    static void addScreenModeRows();
+
+    std::unique_ptr<CSolverDialog> dialog_;
+};
+
+void SolverDialogTest::initTestCase() {
+    // The caption of the messages that are not the program's own; the
+    // program takes it from its executable's name.
+    QCoreApplication::setApplicationName(QStringLiteral("Kalmerostin_86lf"));
+    QCOMPARE(std::localeconv()->decimal_point, ",");
+}
+
+void SolverDialogTest::init() {
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+}
+
+void SolverDialogTest::cleanup() { dialog_.reset(); }
+
+void SolverDialogTest::applyWorkedExampleInput(const QString& precision) {
+    const SolverControls& c = dialog_->controls();
+    c.function->setCurrentIndex(0);
+    typeInto(c.start, QStringLiteral("0"));
+    typeInto(c.end, QStringLiteral("5"));
+    typeInto(c.precision, precision);
+    QTest::mouseClick(c.autoRun, Qt::LeftButton);
+    QVERIFY(c.autoRun->isChecked());
+}
+
+void SolverDialogTest::opensWithEmptyControls() {
+    const SolverControls& c = dialog_->controls();
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin"));
+    QCOMPARE(dialog_->pos(), QPoint(0, 0));
+    QVERIFY(!(dialog_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    QVERIFY(!c.function->isEditable());
+    QCOMPARE(c.function->count(), functionCount);
+    for (int index = 1; index <= functionCount; ++index) {
+        QCOMPARE(c.function->itemText(index - 1).toStdString(), std::string(functionLabel(index)));
+    }
+    QCOMPARE(c.function->currentIndex(), -1);
+    for (QLineEdit* edit : {c.start, c.end, c.precision}) QCOMPARE(edit->text(), QStringLiteral("0"));
+    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) QCOMPARE(label->text(), QString());
+    QCOMPARE(c.buildLabel->text(), QStringLiteral("kompilacja: 800x600 LF"));
+    QVERIFY(!c.autoRun->isChecked());
+    QCOMPARE(c.iterationList->count(), 0);
+    QCOMPARE(countPixels(c.plotArea->image(), white), c.plotArea->width() * c.plotArea->height());
+
+    for (QPushButton* button : {c.apply, c.compute}) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+
+    // Template order is the tab order; the list is no tab stop.
+    QCOMPARE(QApplication::focusWidget(), c.function);
+    const std::vector<QWidget*> tabOrder = {c.start, c.end, c.precision, c.apply, c.compute, c.autoRun, c.function};
+    for (QWidget* expected : tabOrder) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+}
+
+void SolverDialogTest::workedExample() {
+    const SolverControls& c = dialog_->controls();
+    BoxCloser closer(dialog_.get());
+    applyWorkedExampleInput(QStringLiteral("0.001"));
+
+    // A mnemonic presses its button the way a click does, a moment later.
+    QTest::keyClick(dialog_.get(), Qt::Key_Z, Qt::AltModifier);
+    QTRY_COMPARE(c.xMin->text(), QStringLiteral("0.0"));
+    QVERIFY(closer.boxes.empty());
+    QCOMPARE(c.xMax->text(), QStringLiteral("5.0"));
+    QCOMPARE(c.yMax->text(), QStringLiteral("21.0"));
+    QCOMPARE(c.yMin->text(), QStringLiteral("-4.0"));
+
+    QTest::keyClick(dialog_.get(), Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(c.iterationList->count(), 12);
+    QCOMPARE(c.iterationList->item(0)->text(), QStringLiteral("x=0.80000      |      f(x)=-3.360000"));
+    QCOMPARE(c.iterationList->item(11)->text(), QStringLiteral("x=1.99985      |      f(x)=-0.000614"));
+    QCOMPARE(c.iterationList->currentRow(), 11);
+    QVERIFY(c.iterationList->item(11)->isSelected());
+
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    const ShownBox& box = closer.boxes[0];
+    QCOMPARE(box.caption, QStringLiteral("Rozwiązanie"));
+    QCOMPARE(box.text, QStringLiteral("Wyznaczono miejsce zerowe funkcji w punkcie x=1.99985"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QVERIFY(box.ownedByDialog);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    // Whole-window pixels of this build: the first chord runs from (751, 60)
+    // to (261, 504), the first marker from (339, 432) to (339, 492).
+    const PlotImage& image = c.plotArea->image();
+    struct Expected {
+        const char* what;
+        int column, row;
+        Rgb colour;
+    };
+    const Expected expected[] = {
+        {"first chord, its first pixel", 751, 60, blue},
+        {"first chord, near its start", 741, 69, blue},
+        {"first chord, halfway", 506, 282, blue},
+        {"first chord's end is not painted: the curve's first point", 261, 504, red},
+        {"first marker", 339, 450, grey},
+        {"first marker, its first pixel on the x axis", 339, 432, grey},
+        {"x axis", 700, 432, black},
+        {"y axis at x = 0", 261, 200, black},
+    };
+    for (const Expected& e : expected) {
+        QVERIFY2(image.pixel(e.column, e.row) == e.colour, e.what);
+    }
+    QVERIFY(countPixels(image, red) > 300);
+
+    // The canvas paints what the image holds: a repaint brings the drawing back.
+    QCOMPARE(c.plotArea->grab().toImage().convertToFormat(QImage::Format_RGB32), image.image());
+}
+
+void SolverDialogTest::firstPressOnAFreshDialog() {
+    const SolverControls& c = dialog_->controls();
+    BoxCloser closer(dialog_.get());
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+
+    QCOMPARE(closer.boxes.size(), std::size_t{2});
+    QCOMPARE(closer.boxes[0].text, QStringLiteral("Nie wybrano żadnej funkcji"));
+    QCOMPARE(closer.boxes[0].caption, QStringLiteral("Brak funkcji"));
+    QCOMPARE(closer.boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(closer.boxes[1].text, QStringLiteral("Początek i koniec zakresu mają taką samą wartość"));
+    QCOMPARE(closer.boxes[1].caption, QStringLiteral("Zły zakres"));
+    QCOMPARE(closer.boxes[1].icon, QMessageBox::Warning);
+
+    QCOMPARE(c.xMin->text(), QStringLiteral("0.0"));
+    QCOMPARE(c.xMax->text(), QStringLiteral("0.0"));
+    QCOMPARE(c.yMax->text(), QStringLiteral("1.0"));
+    QCOMPARE(c.yMin->text(), QStringLiteral("1.0"));
+    QCOMPARE(countPixels(c.plotArea->image(), black), 0);
+    QCOMPARE(dialog_->state().plotState, PlotState::None);
+}
+
+void SolverDialogTest::decimalCommaStopsTheRead() {
+    const SolverControls& c = dialog_->controls();
+    BoxCloser closer(dialog_.get());
+    c.function->setCurrentIndex(0);
+    typeInto(c.start, QStringLiteral("1"));
+    typeInto(c.end, QStringLiteral("3"));
+    QTest::mouseClick(c.autoRun, Qt::LeftButton);
+    typeInto(c.precision, QStringLiteral("0,001"));
+
+    // "&Licz" reads the controls once and writes nothing back, so what the
+    // failed read left stays to be seen.
+    QTest::mouseClick(c.compute, Qt::LeftButton);
+
+    QVERIFY(closer.boxes.size() >= 1);
+    QCOMPARE(closer.boxes[0].text, QStringLiteral("Please enter a number."));
+    QCOMPARE(closer.boxes[0].caption, QStringLiteral("Kalmerostin_86lf"));
+    QCOMPARE(closer.boxes[0].icon, QMessageBox::Warning);
+    QVERIFY(closer.boxes[0].ownedByDialog);
+
+    QCOMPARE(dialog_->focusWidget(), c.precision);
+    QCOMPARE(c.precision->selectedText(), QStringLiteral("0,001"));
+    // Read only up to the unreadable precision: nothing after it.
+    const DialogMembers& m = dialog_->members();
+    QCOMPARE(m.startValue, 0.0f);
+    QCOMPARE(m.endValue, 0.0f);
+    QCOMPARE(m.autoRun, 0);
+    QCOMPARE(m.functionText, std::string());
+}
+
+void SolverDialogTest::longRunKeepsTheNewestRowInView() {
+    const SolverControls& c = dialog_->controls();
+    BoxCloser closer(dialog_.get());
+    // A negative precision never converges: the run goes to its step budget.
+    applyWorkedExampleInput(QStringLiteral("-1"));
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    for (int press = 0; press < 2; ++press) QTest::mouseClick(c.compute, Qt::LeftButton);
+
+    QVERIFY(closer.boxes.empty());
+    QCOMPARE(c.iterationList->count(), 202);
+    QCOMPARE(c.iterationList->currentRow(), 201);
+    QListWidgetItem* newest = c.iterationList->item(201);
+    QVERIFY(newest->isSelected());
+    const QRect shown = c.iterationList->visualItemRect(newest);
+    QVERIFY(shown.top() >= 0);
+    QVERIFY(shown.bottom() <= c.iterationList->viewport()->height());
+}
+
+void SolverDialogTest::enterAndEscapeDoNothing_data() {
+    QTest::addColumn<int>("control");
+    const char* names[] = {"function", "start", "end", "precision", "apply", "compute", "autoRun", "list"};
+    for (int i = 0; i < 8; ++i) QTest::newRow(names[i]) << i;
+}
+
+void SolverDialogTest::enterAndEscapeDoNothing() {
+    QFETCH(int, control);
+    const SolverControls& c = dialog_->controls();
+    QWidget* const controls[] = {c.function, c.start,   c.end,     c.precision,
+                                 c.apply,    c.compute, c.autoRun, c.iterationList};
+    QWidget* target = controls[control];
+    target->setFocus();
+    BoxCloser closer(dialog_.get());
+
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(target, key);
+        QVERIFY(dialog_->isVisible());
+    }
+    QTest::qWait(20);
+    QVERIFY(dialog_->isVisible());
+    QVERIFY(closer.boxes.empty());  // no button was pressed
+    QCOMPARE(c.autoRun->isChecked(), false);
+    QCOMPARE(c.iterationList->count(), 0);
+}
+
+void SolverDialogTest::closingEndsTheDialog_data() {
+    QTest::addColumn<std::function<void(CSolverDialog&)>>("closeIt");
+    QTest::newRow("close box") << std::function<void(CSolverDialog&)>([](CSolverDialog& d) { d.close(); });
+    QTest::newRow("Alt+F4") << std::function<void(CSolverDialog&)>(
+        [](CSolverDialog& d) { QTest::keyClick(d.controls().start, Qt::Key_F4, Qt::AltModifier); });
+    QTest::newRow("Close in the window menu") << std::function<void(CSolverDialog&)>([](CSolverDialog& d) {
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QTest::keyClick(menu, Qt::Key_Down);  // the first item, Close
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(&d, Qt::Key_Menu);
+    });
+}
+
+void SolverDialogTest::closingEndsTheDialog() {
+    QFETCH(std::function<void(CSolverDialog&)>, closeIt);
+    dialog_->hide();
+    bool stillOpen = false;
+    QTimer::singleShot(0, dialog_.get(), [&] { closeIt(*dialog_); });
+    // Should the dialog refuse to close, end the test instead of waiting.
+    QTimer::singleShot(3000, dialog_.get(), [&] {
+        stillOpen = true;
+        dialog_->done(QDialog::Accepted);
+    });
+    const int result = dialog_->exec();
+    QVERIFY(!stillOpen);
+    QCOMPARE(result, int(QDialog::Rejected));
+}
+
+void SolverDialogTest::windowMenuOpensTheAboutBox_data() {
+    using Action = std::function<void(QWidget&)>;
+    QTest::addColumn<Action>("openMenu");
+    QTest::addColumn<Action>("closeAbout");
+    const Action menuKey = [](QWidget& d) { QTest::keyClick(static_cast<CSolverDialog&>(d).controls().start, Qt::Key_Menu); };
+    const Action shiftF10 = [](QWidget& d) { QTest::keyClick(&d, Qt::Key_F10, Qt::ShiftModifier); };
+    // What a right click becomes; the offscreen platform makes none itself.
+    const Action rightClick = [](QWidget& d) {
+        QWidget* plotArea = static_cast<CSolverDialog&>(d).controls().plotArea;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), plotArea->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(plotArea, &event);
+    };
+    const Action ok = [](QWidget& about) { QTest::mouseClick(about.findChild<QPushButton*>(), Qt::LeftButton); };
+    const Action enter = [](QWidget& about) { QTest::keyClick(&about, Qt::Key_Return); };
+    const Action escape = [](QWidget& about) { QTest::keyClick(&about, Qt::Key_Escape); };
+    const Action closeBox = [](QWidget& about) { about.close(); };
+    QTest::newRow("Menu key, OK") << menuKey << ok;
+    QTest::newRow("Shift+F10, Enter") << shiftF10 << enter;
+    QTest::newRow("right click on the plot area, Escape") << rightClick << escape;
+    QTest::newRow("Menu key, close box") << menuKey << closeBox;
+}
+
+void SolverDialogTest::windowMenuOpensTheAboutBox() {
+    using Action = std::function<void(QWidget&)>;
+    QFETCH(Action, openMenu);
+    QFETCH(Action, closeAbout);
+
+    QStringList menuItems;
+    QString aboutCaption;
+    QPoint aboutCentre;
+    bool aboutClosed = false;
+    QTimer::singleShot(0, dialog_.get(), [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* a : menu->actions()) {
+            menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text() + QLatin1Char('\t') +
+                                                                       a->shortcut().toString());
+        }
+        QTimer::singleShot(0, dialog_.get(), [&] {
+            auto* about = qobject_cast<CAboutDialog*>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            aboutCaption = about->windowTitle();
+            aboutCentre = about->geometry().center();
+            closeAbout(*about);
+            aboutClosed = !about->isVisible();
+        });
+        QTest::keyClick(menu, Qt::Key_A);  // the About item's mnemonic
+    });
+    openMenu(*dialog_);
+
+    QCOMPARE(menuItems, QStringList({QStringLiteral("Close\tAlt+F4"), QStringLiteral("-"),
+                                     QStringLiteral("&About Kalmerostin...\t")}));
+    QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
+    QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
+    QVERIFY(aboutClosed);
+    QVERIFY(dialog_->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void SolverDialogTest::addScreenModeRows() {
+    QTest::addColumn<QString>("id");
+    for (const ScreenMode& mode : screenModes()) {
+        const QString id = QString::fromLatin1(mode.id.data(), mode.id.size());
+        QTest::newRow(qPrintable(id)) << id;
+    }
+}
+
+void SolverDialogTest::everyBuildFitsItsScreen_data() { addScreenModeRows(); }
+
+void SolverDialogTest::everyBuildFitsItsScreen() {
+    QFETCH(QString, id);
+    const ScreenMode& mode = *findScreenMode(id.toStdString());
+    CSolverDialog dialog(mode);
+
+    // The frame: frameLeft on either side and below, frameTop above.
+    QVERIFY(dialog.width() + 2 * mode.frameLeft <= mode.screenWidth);
+    QVERIFY(dialog.height() + mode.frameTop + mode.frameLeft <= mode.screenHeight);
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;
+        QVERIFY2(dialog.rect().contains(child->geometry()), qPrintable(child->metaObject()->className()));
+    }
+
+    // The plot rectangle, first and last sample column and row included,
+    // lies on the white plot area in whole-window pixels.
+    const SolverControls& c = dialog.controls();
+    const QRect area = c.plotArea->geometry().translated(mode.frameLeft, mode.frameTop);
+    const PlotRect plot = dialog.state().rect;
+    QVERIFY(area.contains(QPoint(plot.plotLeft, plot.plotTop)));
+    QVERIFY(area.contains(QPoint(plot.plotRight, plot.plotBottom)));
+    const PixelRect imageArea = c.plotArea->image().area();
+    QCOMPARE(QRect(imageArea.left, imageArea.top, imageArea.width, imageArea.height), area);
+
+    // The range labels stand beside the plot area, never on it.
+    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) QVERIFY(!label->geometry().intersects(c.plotArea->geometry()));
+    QVERIFY(c.xMin->geometry().top() > c.plotArea->geometry().bottom());
+    QVERIFY(c.xMax->geometry().top() > c.plotArea->geometry().bottom());
+    QVERIFY(c.yMax->geometry().right() > c.plotArea->geometry().right());
+    QVERIFY(c.yMin->geometry().right() > c.plotArea->geometry().right());
+    QCOMPARE(c.buildLabel->text().toStdString(), std::string(mode.buildLabel));
+}
+
+void SolverDialogTest::textsFitTheirControls_data() { addScreenModeRows(); }
+
+void SolverDialogTest::textsFitTheirControls() {
+    QFETCH(QString, id);
+    const ScreenMode& mode = *findScreenMode(id.toStdString());
+    CSolverDialog dialog(mode);
+    CAboutDialog about(mode, nullptr);
+
+    for (QWidget* d : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(&about)}) {
+        for (QLabel* label : d->findChildren<QLabel*>()) {
+            const QFontMetrics fm = label->fontMetrics();
+            QVERIFY2(fm.horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(label->text()));
+            QVERIFY2(fm.height() <= label->contentsRect().height(), qPrintable(label->text()));
+        }
+        for (QPushButton* button : d->findChildren<QPushButton*>()) {
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text())) + 2 * margin <=
+                         button->width(),
+                     qPrintable(button->text()));
+        }
+    }
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+        QVERIFY(group->fontMetrics().horizontalAdvance(group->title()) < group->width());
+        // "Auto" may grow past its template width, but not out of its group.
+        if (group->title() == QStringLiteral("Funkcja")) {
+            QVERIFY(dialog.controls().autoRun->geometry().right() < group->geometry().right());
+        }
+    }
+}
+
+QTEST_MAIN(SolverDialogTest)
+#include "solver_dialog_test.moc"
