@@ -1,0 +1,412 @@
+#include "core/false_position.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/functions.h"
+
+namespace kalmerostin {
+namespace {
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+// What the caller sees of one step: everything onStep is given.
+struct Row {
+    std::int32_t rowNumber;
+    float a;
+    float b;
+    StepResult step;
+};
+
+struct Recorded {
+    RunResult result;
+    std::vector<Row> rows;
+};
+
+Recorded record(int index, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow) {
+    Recorded r;
+    r.result = runSteps(index, a, b, tolerance, autoRun, nextRow,
+                        [&](std::int32_t row, float ra, float rb, const StepResult& s) {
+                            r.rows.push_back({row, ra, rb, s});
+                        });
+    return r;
+}
+
+enum class Moves { Start, End };
+
+// A step that did not converge moved exactly the expected end to its point.
+void expectMoved(const Row& row, Moves end) {
+    if (end == Moves::Start) {
+        EXPECT_EQ(row.step.nextStart, row.step.point);
+        EXPECT_EQ(row.step.nextEnd, row.b);
+    } else {
+        EXPECT_EQ(row.step.nextStart, row.a);
+        EXPECT_EQ(row.step.nextEnd, row.step.point);
+    }
+}
+
+// x*x-4 on [0, 5], tolerance 0.001: the twelve points of the run.
+const float squarePoints[] = {0.800000012f, 1.37931025f, 1.70810819f, 1.86946023f, 1.94299126f, 1.97536719f,
+                              1.98940575f,  1.99545276f, 1.99804997f, 1.9991641f,  1.99964178f, 1.99984646f};
+
+TEST(RunSteps, SquareOnZeroToFiveConvergesAtTheTwelfthStep) {
+    const Recorded r = record(1, 0.0f, 5.0f, 0.001f, true, 1);
+
+    ASSERT_EQ(r.rows.size(), 12u);
+    float a = 0.0f;
+    for (std::size_t i = 0; i < r.rows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i + 1);
+        const Row& row = r.rows[i];
+        EXPECT_EQ(row.rowNumber, static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(row.a, a) << "onStep gets the bracket the step started from";
+        EXPECT_EQ(row.b, 5.0f);
+        EXPECT_EQ(row.step.point, squarePoints[i]);
+        EXPECT_EQ(row.step.value, evaluate(row.step.point, 1));
+        EXPECT_EQ(row.step.converged, i == 11);
+        if (i < 11) expectMoved(row, Moves::Start);
+        a = row.step.nextStart;
+    }
+    EXPECT_NEAR(r.rows[0].step.value, -3.36, 1e-7);
+    EXPECT_NEAR(r.rows[11].step.value, -0.000614, 1e-6);
+
+    // A converged step leaves the bracket where it was.
+    EXPECT_EQ(r.rows[11].step.nextStart, 1.99964178f);
+    EXPECT_EQ(r.rows[11].step.nextEnd, 5.0f);
+
+    EXPECT_EQ(r.result.outcome, RunOutcome::Converged);
+    EXPECT_EQ(r.result.bracketStart, 1.99964178f);
+    EXPECT_EQ(r.result.bracketEnd, 5.0f);
+    EXPECT_EQ(r.result.estimate, 1.99984646f);
+    EXPECT_EQ(r.result.nextRow, 13);
+}
+
+TEST(RunSteps, OnePressOneStepWithoutAuto) {
+    float a = 0.0f, b = 5.0f;
+    std::int32_t nextRow = 1;
+    std::vector<Row> steps;
+    for (int press = 1; press <= 13; ++press) {
+        SCOPED_TRACE(testing::Message() << "press " << press);
+        const Recorded r = record(1, a, b, 0.001f, false, nextRow);
+        ASSERT_EQ(r.rows.size(), 1u);
+        EXPECT_EQ(r.rows[0].rowNumber, nextRow);
+        EXPECT_EQ(r.result.nextRow, nextRow + 1);
+        EXPECT_EQ(r.result.estimate, r.rows[0].step.point);
+        EXPECT_EQ(r.result.outcome, press >= 12 ? RunOutcome::Converged : RunOutcome::NotConverged);
+        if (press <= 12) {
+            EXPECT_EQ(r.rows[0].step.point, squarePoints[press - 1]);
+        }
+        steps.push_back(r.rows[0]);
+        a = r.result.bracketStart;
+        b = r.result.bracketEnd;
+        nextRow = r.result.nextRow;
+    }
+    // The 13th press starts from the bracket the converged 12th left, so it
+    // is the same step again, one row further down.
+    EXPECT_EQ(steps[12].a, steps[11].a);
+    EXPECT_EQ(steps[12].b, steps[11].b);
+    EXPECT_EQ(steps[12].step.point, steps[11].step.point);
+    EXPECT_EQ(steps[12].step.value, steps[11].step.value);
+    EXPECT_TRUE(steps[12].step.converged);
+    EXPECT_EQ(nextRow, 14);
+}
+
+// Automatic runs that converge, one row per run: how many steps, which end
+// every step but the last moves, and where the last one lands.
+struct ConvergingRun {
+    const char* name;
+    int index;
+    float a;
+    float b;
+    float tolerance;
+    std::size_t steps;
+    Moves moving;
+    float lastPoint;
+    double lastValue;
+    double valueSlack;
+    float finalStart;
+    float finalEnd;
+};
+
+void PrintTo(const ConvergingRun& c, std::ostream* os) { *os << c.name; }
+
+class ConvergingRuns : public testing::TestWithParam<ConvergingRun> {};
+
+TEST_P(ConvergingRuns, StepsMovesAndLastPoint) {
+    const ConvergingRun& c = GetParam();
+    const Recorded r = record(c.index, c.a, c.b, c.tolerance, true, 1);
+
+    ASSERT_EQ(r.rows.size(), c.steps);
+    for (std::size_t i = 0; i + 1 < r.rows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i + 1);
+        EXPECT_FALSE(r.rows[i].step.converged);
+        expectMoved(r.rows[i], c.moving);
+    }
+    const StepResult& last = r.rows.back().step;
+    EXPECT_TRUE(last.converged);
+    EXPECT_EQ(last.point, c.lastPoint);
+    EXPECT_NEAR(last.value, c.lastValue, c.valueSlack);
+
+    EXPECT_EQ(r.result.outcome, RunOutcome::Converged);
+    EXPECT_EQ(r.result.bracketStart, c.finalStart);
+    EXPECT_EQ(r.result.bracketEnd, c.finalEnd);
+    EXPECT_EQ(r.result.estimate, c.lastPoint);
+    EXPECT_EQ(r.result.nextRow, static_cast<std::int32_t>(c.steps) + 1);
+}
+
+const ConvergingRun convergingRuns[] = {
+    {"square", 1, 0.0f, 5.0f, 0.001f, 12, Moves::Start, 1.99984646f, -0.000614, 1e-6, 1.99964178f, 5.0f},
+    // The ends swapped: the same chords, but the roundings fall on the other
+    // operands, so the points differ in their last bits on the way.
+    {"square_swapped", 1, 5.0f, 0.0f, 0.001f, 12, Moves::End, 1.99984646f, -0.000614, 1e-6, 5.0f, 1.99964166f},
+    // Tolerance 0 demands an exact zero, which the method reaches.
+    {"square_exact", 1, 0.0f, 5.0f, 0.0f, 21, Moves::Start, 2.0f, 0.0, 0.0, 1.99999988f, 5.0f},
+    {"cubic", 2, 0.0f, 5.0f, 0.001f, 50, Moves::Start, 0.999913692f, -0.000949, 1e-6, 0.999893963f, 5.0f},
+    {"sine", 3, 3.0f, 4.0f, 0.0001f, 2, Moves::End, 3.14154625f, 4.64e-5, 1e-7, 3.0f, 3.1571629f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ConvergingRuns, testing::ValuesIn(convergingRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The stop test weighs the unrounded value: with the tolerance set to the
+// value's own float rounding, the step converges exactly when the value
+// itself is no larger in magnitude.
+TEST(FalsePositionStep, StopTestUsesTheUnroundedValue) {
+    struct Case {
+        const char* name;
+        int index;
+        float a;
+        float b;
+        bool roundingIsSmaller;
+    };
+    const Case cases[] = {
+        {"square", 1, 0.0f, 5.0f, true}, {"sine", 3, 3.0f, 4.0f, true},       {"sines_and_cosine", 4, 0.0f, 2.0f, true},
+        {"cubic", 2, 0.0f, 5.0f, false}, {"cube_sine", 5, 0.0f, 3.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StepResult probe = falsePositionStep(c.index, c.a, c.b, -1.0f);
+        const float rounded = std::fabs(static_cast<float>(probe.value));
+        ASSERT_EQ(rounded < std::fabs(probe.value), c.roundingIsSmaller);
+
+        const StepResult r = falsePositionStep(c.index, c.a, c.b, rounded);
+        EXPECT_EQ(r.point, probe.point);
+        EXPECT_EQ(r.converged, !c.roundingIsSmaller);
+        // Just above, both forms agree that it converges.
+        EXPECT_TRUE(falsePositionStep(c.index, c.a, c.b, std::nextafter(rounded, inf)).converged);
+    }
+}
+
+TEST(RunSteps, SwappedEndsDifferInTheLastBits) {
+    const Recorded straight = record(1, 0.0f, 5.0f, 0.001f, true, 1);
+    const Recorded swapped = record(1, 5.0f, 0.0f, 0.001f, true, 1);
+    ASSERT_GE(straight.rows.size(), 2u);
+    ASSERT_GE(swapped.rows.size(), 2u);
+    EXPECT_EQ(swapped.rows[0].step.point, straight.rows[0].step.point);
+    EXPECT_EQ(straight.rows[1].step.point, 1.37931025f);
+    EXPECT_EQ(swapped.rows[1].step.point, 1.37931049f);
+}
+
+// A negative tolerance is never met: the run ends by its budget. From the
+// 21st step on the point is the exact root, whose value rounds to zero and
+// so moves neither end.
+TEST(RunSteps, NegativeToleranceRunsTheWholeBudget) {
+    const Recorded r = record(1, 0.0f, 5.0f, -1.0f, true, 1);
+    ASSERT_EQ(r.rows.size(), 201u);
+    EXPECT_EQ(r.result.outcome, RunOutcome::NotConverged);
+    EXPECT_EQ(r.result.nextRow, 202);
+    for (std::size_t i = 20; i < r.rows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i + 1);
+        const Row& row = r.rows[i];
+        EXPECT_EQ(row.step.point, 2.0f);
+        EXPECT_EQ(row.step.value, 0.0);
+        EXPECT_FALSE(row.step.converged);
+        EXPECT_EQ(row.step.nextStart, row.a);
+        EXPECT_EQ(row.step.nextEnd, row.b);
+    }
+    EXPECT_EQ(r.result.estimate, 2.0f);
+
+    // Past the budget every automatic press is one step.
+    const Recorded more = record(1, r.result.bracketStart, r.result.bracketEnd, -1.0f, true, r.result.nextRow);
+    ASSERT_EQ(more.rows.size(), 1u);
+    EXPECT_EQ(more.rows[0].rowNumber, 202);
+    EXPECT_EQ(more.result.outcome, RunOutcome::NotConverged);
+    EXPECT_EQ(more.result.nextRow, 203);
+}
+
+struct BudgetCase {
+    const char* name;
+    bool autoRun;
+    std::int32_t nextRow;
+    std::size_t steps;
+};
+
+// The budget test comes before each step and the step still runs, so the
+// counts are one more than a plain "rows < 200" would give.
+TEST(RunSteps, StepBudget) {
+    const BudgetCase cases[] = {
+        {"auto_fresh_list", true, 1, 201},
+        {"auto_from_row_100", true, 100, 102},
+        {"auto_from_row_200", true, 200, 2},
+        {"auto_from_row_201", true, 201, 1},
+        {"auto_far_beyond", true, 5000, 1},
+        {"manual_fresh", false, 1, 1},
+        {"manual_beyond", false, 5000, 1},
+        {"auto_counter_at_its_top", true, std::numeric_limits<std::int32_t>::max(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Recorded r = record(1, 0.0f, 5.0f, -1.0f, c.autoRun, c.nextRow);
+        EXPECT_EQ(r.rows.size(), c.steps);
+        EXPECT_EQ(r.result.outcome, RunOutcome::NotConverged);
+        // The counter moves on by one per step, and never wraps to negative.
+        EXPECT_GE(r.result.nextRow, c.nextRow);
+        if (c.nextRow < std::numeric_limits<std::int32_t>::max()) {
+            EXPECT_EQ(r.result.nextRow, c.nextRow + static_cast<std::int32_t>(c.steps));
+        }
+    }
+}
+
+TEST(IsLastStep, ManualAlwaysAutoOnlyPastTheLimit) {
+    EXPECT_TRUE(isLastStep(false, 1));
+    EXPECT_TRUE(isLastStep(false, 200));
+    EXPECT_FALSE(isLastStep(true, 1));
+    EXPECT_FALSE(isLastStep(true, 200));
+    EXPECT_TRUE(isLastStep(true, 201));
+}
+
+struct RefusedCase {
+    const char* name;
+    int index;
+    float a;
+    float b;
+};
+
+// Without a sign change nothing runs: no step, no callback, nothing moves.
+TEST(RunSteps, RefusesABracketWithoutSignChange) {
+    const RefusedCase cases[] = {
+        {"zero_at_start", 1, 2.0f, 5.0f},
+        {"zero_at_end", 1, 0.0f, 2.0f},
+        {"cubic_zero_at_start", 2, 1.0f, 5.0f},
+        {"same_signs", 1, 3.0f, 5.0f},
+        {"equal_ends", 1, 1.0f, 1.0f},
+        {"equal_ends_on_the_root", 1, 2.0f, 2.0f},
+        {"no_function", 0, 0.0f, 5.0f},
+        {"no_function_reversed", 0, 5.0f, -5.0f},
+        {"nan_start", 1, nan, 5.0f},
+        {"nan_end", 1, 0.0f, nan},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(hasSignChange(c.index, c.a, c.b));
+        for (bool autoRun : {true, false}) {
+            const Recorded r = record(c.index, c.a, c.b, 0.001f, autoRun, 7);
+            EXPECT_TRUE(r.rows.empty());
+            EXPECT_EQ(r.result.outcome, RunOutcome::NoSignChange);
+            EXPECT_EQ(r.result.nextRow, 7);
+            EXPECT_TRUE(r.result.bracketStart == c.a || (std::isnan(c.a) && std::isnan(r.result.bracketStart)));
+            EXPECT_TRUE(r.result.bracketEnd == c.b || (std::isnan(c.b) && std::isnan(r.result.bracketEnd)));
+        }
+    }
+}
+
+struct BracketCase {
+    const char* name;
+    int index;
+    float a;
+    float b;
+    float tolerance;
+};
+
+void PrintTo(const BracketCase& c, std::ostream* os) { *os << c.name; }
+
+class BracketProperties : public testing::TestWithParam<BracketCase> {};
+
+// What must hold along any run: the bracket keeps its sign change, at most
+// one end moves and only to the new point, onStep sees each step's starting
+// bracket in order, and the row counter counts the onStep calls.
+TEST_P(BracketProperties, HoldAlongTheRun) {
+    const BracketCase& c = GetParam();
+    ASSERT_TRUE(hasSignChange(c.index, c.a, c.b));
+    const std::int32_t firstRow = 3;
+    const Recorded r = record(c.index, c.a, c.b, c.tolerance, true, firstRow);
+    ASSERT_FALSE(r.rows.empty());
+
+    float a = c.a, b = c.b;
+    for (std::size_t i = 0; i < r.rows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i + 1);
+        const Row& row = r.rows[i];
+        EXPECT_EQ(row.rowNumber, firstRow + static_cast<std::int32_t>(i));
+        EXPECT_EQ(row.a, a);
+        EXPECT_EQ(row.b, b);
+        EXPECT_EQ(row.step.converged, i + 1 == r.rows.size() && r.result.outcome == RunOutcome::Converged);
+
+        const bool startMoved = row.step.nextStart != row.a;
+        const bool endMoved = row.step.nextEnd != row.b;
+        EXPECT_FALSE(startMoved && endMoved);
+        if (startMoved) {
+            EXPECT_EQ(row.step.nextStart, row.step.point);
+        }
+        if (endMoved) {
+            EXPECT_EQ(row.step.nextEnd, row.step.point);
+        }
+        EXPECT_TRUE(hasSignChange(c.index, row.step.nextStart, row.step.nextEnd));
+        a = row.step.nextStart;
+        b = row.step.nextEnd;
+    }
+    EXPECT_EQ(r.result.nextRow - firstRow, static_cast<std::int32_t>(r.rows.size()));
+    EXPECT_EQ(r.result.bracketStart, a);
+    EXPECT_EQ(r.result.bracketEnd, b);
+    EXPECT_EQ(r.result.estimate, r.rows.back().step.point);
+}
+
+const BracketCase bracketCases[] = {
+    {"square", 1, 0.0f, 5.0f, 0.001f},
+    {"square_negative_side", 1, -5.0f, -0.5f, 1e-6f},
+    {"square_never_converging", 1, 0.0f, 5.0f, -1.0f},
+    {"square_swapped_never_converging", 1, 5.0f, 0.0f, -1.0f},
+    {"cubic", 2, 0.0f, 5.0f, 0.001f},
+    {"cubic_left_root", 2, -6.0f, -3.0f, 1e-5f},
+    {"sine", 3, 3.0f, 4.0f, 0.0001f},
+    {"sine_wide", 3, -1.0f, 2.0f, -1.0f},
+    {"sines_and_cosine", 4, 0.0f, 2.0f, 0.0001f},
+    {"cube_sine", 5, 0.0f, 3.0f, 0.0001f},
+    {"cube_sine_never_converging", 5, 0.0f, 3.0f, -1.0f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BracketProperties, testing::ValuesIn(bracketCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Ends near the top of the float range overflow the chord's products, and
+// the point becomes infinite or not a number; a NaN point neither converges
+// nor moves the bracket, and the run still ends by its budget.
+TEST(RunSteps, OverflowingBracketEndsByItsBudget) {
+    const BracketCase cases[] = {
+        {"square_huge_start", 1, -1e30f, 1.0f, 0.001f}, {"square_huge_end", 1, 1.0f, 1e30f, 0.001f},
+        {"cubic_huge_both", 2, -1e30f, 1e30f, 0.001f},  {"square_infinite_start", 1, -inf, 1.0f, 0.001f},
+        {"square_infinite_end", 1, 1.0f, inf, 0.001f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool autoRun : {true, false}) {
+            const Recorded r = record(c.index, c.a, c.b, c.tolerance, autoRun, 1);
+            ASSERT_FALSE(r.rows.empty());
+            EXPECT_LE(r.rows.size(), 201u);
+            for (const Row& row : r.rows) {
+                if (!std::isnan(row.step.point)) continue;
+                EXPECT_FALSE(row.step.converged);
+                EXPECT_EQ(row.step.nextStart, row.a);
+                EXPECT_EQ(row.step.nextEnd, row.b);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalmerostin
