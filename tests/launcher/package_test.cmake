@@ -1,0 +1,57 @@
+# Builds the Debian package into a scratch folder and checks its control
+# fields and that it carries the launcher beside its builds.
+#
+#   cmake -DCPACK=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=... -P package_test.cmake
+
+function(fail)
+  string(JOIN "" message ${ARGN})
+  message(FATAL_ERROR "${message}")
+endfunction()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+execute_process(COMMAND "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${WORK_DIR}"
+  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  fail("cpack failed:\n${log}")
+endif()
+file(GLOB packages "${WORK_DIR}/*.deb")
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+  fail("expected one package in ${WORK_DIR}, found: ${packages}")
+endif()
+
+function(field name out)
+  execute_process(COMMAND dpkg-deb --field "${packages}" ${name} OUTPUT_VARIABLE value RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    fail("cannot read ${name} of ${packages}")
+  endif()
+  string(STRIP "${value}" value)
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+field(Version version)
+if(NOT version STREQUAL VERSION)
+  fail("package version ${version}, expected ${VERSION}")
+endif()
+# Found by dpkg-shlibdeps, and the platform plugins it cannot see.
+field(Depends depends)
+foreach(dependency qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 libc6)
+  if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
+    fail("Depends lacks ${dependency}: ${depends}")
+  endif()
+endforeach()
+
+execute_process(COMMAND dpkg-deb --contents "${packages}" OUTPUT_VARIABLE contents RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  fail("cannot list ${packages}")
+endif()
+foreach(path
+    "./usr/bin/kalmerostin -> ../lib/kalmerostin/Kalmerostin_Start"
+    "./usr/lib/kalmerostin/ScreenMode/Kalmerostin_86lf"
+    "./usr/share/applications/"
+    "./usr/share/icons/hicolor/scalable/apps/kalmerostin.svg")
+  string(FIND "${contents}" "${path}" at)
+  if(at EQUAL -1)
+    fail("the package lacks ${path}:\n${contents}")
+  endif()
+endforeach()
