@@ -9,6 +9,7 @@ std::string formatFixed(double v, int decimals) {
     // %.Nf of the largest double needs 309 digits before the point.
     std::array<char, 400> buf;
     const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc{}) return {};  // only a precision far beyond any caller's
     return std::string(buf.data(), r.ptr);
 }
 
@@ -17,6 +18,7 @@ std::string formatSignificant(double v, int significantDigits) {
     std::array<char, 64> buf;
     const auto r =
         std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, significantDigits);
+    if (r.ec != std::errc{}) return {};
     return std::string(buf.data(), r.ptr);
 }
 

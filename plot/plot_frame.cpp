@@ -7,6 +7,9 @@
 namespace kalmerostin {
 
 float sampleAbscissa(const PlotFrame& frame, float start, std::int32_t i) {
+    // The first sample is start itself, also when an infinite step would
+    // make 0 * step a NaN.
+    if (i == 0) return start;
     return single(static_cast<double>(i) * frame.step + start);
 }
 
@@ -15,7 +18,7 @@ PlotFrame computePlotFrame(float start, float end, int index, const PlotRect& re
     f.span = single(static_cast<double>(end) - start);
     f.step = single(static_cast<double>(f.span) / rect.plotWidth);
 
-    const double first = evaluate(start, index, noFunction);
+    const double first = evaluate(sampleAbscissa(f, start, 0), index, noFunction);
     f.ymin = f.ymax = single(first);
     for (std::int32_t i = 1; i <= rect.plotWidth; ++i) {
         const double y = evaluate(sampleAbscissa(f, start, i), index, noFunction);

@@ -42,7 +42,8 @@ std::optional<float> climb(float value, std::size_t from) {
     return std::nullopt;
 }
 
-// k stays exactly representable in a double, so k * spacing is exact.
+// k stays exactly representable in a double. Its products round, but
+// rounding is monotone, so the positions stay monotone in k.
 constexpr std::int64_t kLimit = std::int64_t{1} << 53;
 
 // The range of k counted towards bound n: 0..floor(n) when upward,
