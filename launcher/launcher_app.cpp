@@ -1,5 +1,7 @@
 #include "launcher_app.h"
 
+#include <QFileInfo>
+
 #include "icon.h"
 #include "launcher_dialog.h"
 
@@ -8,7 +10,10 @@ namespace kalmerostin::launcher {
 CLauncherApp::CLauncherApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    // The application name stays Qt's default, the executable's file name.
+    // The executable's own file name, also when started through a link of
+    // another name (bin/kalmerostin): the window class then matches the
+    // desktop entry's StartupWMClass.
+    setApplicationName(QFileInfo(applicationFilePath()).fileName());
     setApplicationVersion(QStringLiteral(KALMEROSTIN_VERSION));
     setDesktopFileName(QStringLiteral(KALMEROSTIN_DESKTOP_ID));
     setWindowIcon(kalmerostinIcon());
