@@ -15,6 +15,7 @@ namespace {
 constexpr int templateWidth = 157;
 constexpr int templateHeight = 171;
 constexpr int okX = 100, okY = 7, okWidth = 50, okHeight = 14;
+constexpr int nameX = 26;  // where the texts beside the icon begin
 
 struct TemplateText {
     const char* text;  // UTF-8
@@ -26,8 +27,8 @@ struct TemplateText {
 constexpr TemplateText texts[] = {
     // The name and the version may run on up to the OK button: their
     // template widths were made for a narrower font than the desktop's.
-    {"KALMEROSTIN", 26, 7, okX - 2 - 26, 8, Qt::AlignLeft},
-    {"wersja 3.03", 26, 15, okX - 2 - 26, 8, Qt::AlignLeft},
+    {"KALMEROSTIN", nameX, 7, okX - 2 - nameX, 8, Qt::AlignLeft},
+    {"wersja 3.03", nameX, 15, okX - 2 - nameX, 8, Qt::AlignLeft},
     {"Program powstał na zaliczenie laboratorium", 7, 36, 143, 10, Qt::AlignHCenter},
     // Credits: the course, the institution, the authors and the year.
     {"Metody numeryczne — laboratorium", 7, 45, 143, 10, Qt::AlignHCenter},
@@ -40,10 +41,9 @@ constexpr TemplateText texts[] = {
     {"2026", 7, 156, 143, 8, Qt::AlignHCenter},
 };
 
-// The largest of the icon's own sizes that fits the control, so the
+// The largest of the icon's own sizes that fits `side` pixels, so the
 // picture is never scaled.
-QPixmap iconPixmap(const QIcon& icon, QSize room) {
-    const int side = std::min(room.width(), room.height());
+QPixmap iconPixmap(const QIcon& icon, int side) {
     QSize best(16, 16);
     for (const QSize& size : icon.availableSizes()) {
         if (size.width() <= side && size.height() <= side && size.width() > best.width()) best = size;
@@ -64,7 +64,10 @@ CAboutDialog::CAboutDialog(const ScreenMode& mode, QWidget* parent)
     auto* icon = new QLabel(this);
     placeControl(*icon, mode, 7, 7, 20, 20);
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    icon->setPixmap(iconPixmap(kalmerostinIcon(), icon->size()));
+    // Clear of the name beside it, which the template starts inside the
+    // icon's own rectangle.
+    const PixelRect room = dialogUnitsToPixels(mode, 7, 7, nameX - 7, 20);
+    icon->setPixmap(iconPixmap(kalmerostinIcon(), std::min(room.width, room.height) - 2));
 
     // The only control that takes the focus; the texts never do.
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

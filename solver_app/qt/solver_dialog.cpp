@@ -59,7 +59,16 @@ public:
     }
 
     QGroupBox* group(const char* title, int x, int y, int width, int height) {
-        return add(new QGroupBox(QString::fromUtf8(title), &dialog_), x, y, width, height);
+        auto* g = add(new QGroupBox(QString::fromUtf8(title), &dialog_), x, y, width, height);
+        // The frame's top line runs through the middle of the title, as the
+        // template was laid out for: the styles' default puts it a whole
+        // line lower, across the range label at the plot's top right.
+        const int halfLine = g->fontMetrics().height() / 2;
+        g->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: %2px; padding: 0px 2px; }")
+                             .arg(halfLine)
+                             .arg(halfLine / 2));
+        return g;
     }
 
     // A window stacks its first control on top and its group boxes, which
