@@ -1,10 +1,12 @@
 // Sessions a student can produce by typing extreme numbers and pressing the
 // buttons in an unhelpful order. Each runs through the dialog's commands on
 // a recording window and must finish (CTest's timeout fails a hang) while,
-// after every action, the list holds nextRow - 1 rows and whatever the
-// plot geometry draws stays on the plot: axes and ticks within three pixels
-// of the rectangle, the curve within it (a row above its top is the one the
-// curve may reach by rounding, see curvePath).
+// after every action, the list holds nextRow - 1 rows and what the plot
+// geometry draws stays on the plot: axes and ticks within three pixels of
+// the rectangle, and for these inputs the curve within it, or on the row
+// above its top that the greatest sample reaches by rounding. (Over a
+// narrow interval where the curve is nearly flat, float's rounding of the
+// extremes can put the curve several rows outside; the canvas clips it.)
 
 #include <gtest/gtest.h>
 
