@@ -1,20 +1,42 @@
 #include "solver_app/canvas/plot_image.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 
 namespace kalmerostin {
 
 namespace {
 
-using Wide = __int128;  // products of two 32-bit spans and a step count
+using Wide = __int128;  // the product of a step count and a minor length
 
 QRgb toQRgb(Rgb c) { return qRgb(c.red, c.green, c.blue); }
 
 // floor(n / d) for d > 0.
-Wide floorDiv(Wide n, Wide d) {
-    const Wide q = n / d;
+template <class Int>
+Int floorDiv(Int n, Int d) {
+    const Int q = n / d;
     return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// The quotient and remainder of the minor coordinate at the first step
+// painted. The product can take 66 bits; a wide division is a call into the
+// runtime, and a press draws a thousand short lines, so it is made only
+// where the operands need it.
+struct MinorStart {
+    std::int64_t quotient;
+    std::int64_t remainder;
+};
+
+MinorStart minorStart(std::int64_t first, std::int64_t minor, std::int64_t major) {
+    constexpr std::int64_t small = std::int64_t{1} << 30;
+    if (first < small && std::abs(minor) < small && major < small) {
+        const std::int64_t q = floorDiv(2 * first * minor + major, 2 * major);
+        return {q, 2 * first * minor + major - q * 2 * major};
+    }
+    const Wide n = 2 * Wide{first} * minor + major, d = 2 * Wide{major};
+    const Wide q = floorDiv(n, d);
+    return {static_cast<std::int64_t>(q), static_cast<std::int64_t>(n - q * d)};
 }
 
 }  // namespace
@@ -41,34 +63,63 @@ void PlotImage::fillRect(std::int32_t left, std::int32_t top, std::int32_t width
 // line is symmetric to Bresenham's and its last pixel is never painted.
 // Only the steps whose major coordinate falls within the image are visited,
 // so a line to a far-away point costs no more than one across the image.
+// The rounded quotient is divided out once, at the first step visited, and
+// then carried from step to step with its remainder: a curve that swings
+// across the whole plot from one column to the next paints tens of
+// thousands of pixels in one press.
 void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
-    const Wide dx = Wide{to.column} - from.column, dy = Wide{to.row} - from.row;
-    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-    const Wide major = xMajor ? (dx < 0 ? -dx : dx) : (dy < 0 ? -dy : dy);
+    // Differences of two 32-bit coordinates: 33 bits.
+    const std::int64_t dx = std::int64_t{to.column} - from.column, dy = std::int64_t{to.row} - from.row;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t major = xMajor ? std::abs(dx) : std::abs(dy);
     if (major == 0) return;
-    const Wide minor = xMajor ? dy : dx;  // signed
+    const std::int64_t minor = xMajor ? dy : dx;  // signed
     const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const Wide majorOrigin = xMajor ? from.column : from.row;
-    const Wide minorOrigin = xMajor ? from.row : from.column;
+    const std::int64_t majorOrigin = xMajor ? from.column : from.row;
+    const std::int64_t minorOrigin = xMajor ? from.row : from.column;
 
     // The steps i whose major coordinate lies inside the image.
-    const Wide lo = xMajor ? area_.left : area_.top;
-    const Wide hi = lo + (xMajor ? area_.width : area_.height) - 1;
-    Wide first = majorStep > 0 ? lo - majorOrigin : majorOrigin - hi;
-    Wide last = majorStep > 0 ? hi - majorOrigin : majorOrigin - lo;
-    first = std::max<Wide>(first, 0);
-    last = std::min<Wide>(last, major - 1);
+    const std::int64_t lo = xMajor ? area_.left : area_.top;
+    const std::int64_t hi = lo + (xMajor ? area_.width : area_.height) - 1;
+    std::int64_t first = majorStep > 0 ? lo - majorOrigin : majorOrigin - hi;
+    std::int64_t last = majorStep > 0 ? hi - majorOrigin : majorOrigin - lo;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, major - 1);
+    if (first > last) return;
 
+    // Minor coordinate at step i: minorOrigin + floor((2 i minor + major) / (2 major)),
+    // kept as quotient and remainder. The remainder stays below 2 major and
+    // the quotient within the minor length, so 64 bits hold both.
+    const std::int64_t divisor = 2 * major;
+    const MinorStart start = minorStart(first, minor, major);
+    const std::int64_t carry = floorDiv(2 * minor, divisor);  // -1, 0 or 1
+    const std::int64_t remainderStep = 2 * minor - carry * divisor;
+    std::int64_t remainder = start.remainder;
+    // The minor coordinate relative to the image, which it may leave.
+    const std::int64_t minorLow = xMajor ? area_.top : area_.left;
+    const auto minorCount = static_cast<std::uint64_t>(std::max(xMajor ? area_.height : area_.width, 0));
+    std::int64_t n = minorOrigin + start.quotient - minorLow;
+
+    // Byte offsets into the image: the major coordinate never leaves it,
+    // the minor one is tested before each store.
+    const std::int64_t stride = image_.bytesPerLine(), pixelSize = sizeof(QRgb);
+    const std::int64_t majorUnit = xMajor ? pixelSize : stride, minorUnit = xMajor ? stride : pixelSize;
+    const std::int64_t majorAt = majorOrigin + majorStep * first - lo;
+    std::int64_t offset = majorAt * majorUnit + n * minorUnit;
+    const std::int64_t majorDelta = majorStep * majorUnit, carryDelta = carry * minorUnit;
+
+    uchar* const bits = image_.bits();
     const QRgb c = toQRgb(colour);
-    for (Wide i = first; i <= last; ++i) {
-        const Wide m = majorOrigin + majorStep * i;
-        const Wide n = minorOrigin + floorDiv(2 * i * minor + major, 2 * major);
-        const Wide x = xMajor ? m : n, y = xMajor ? n : m;
-        if (x < area_.left || x >= Wide{area_.left} + area_.width || y < area_.top ||
-            y >= Wide{area_.top} + area_.height) {
-            continue;
+    for (std::int64_t steps = last - first; steps >= 0; --steps) {
+        if (static_cast<std::uint64_t>(n) < minorCount) *reinterpret_cast<QRgb*>(bits + offset) = c;
+        offset += majorDelta + carryDelta;
+        n += carry;
+        remainder += remainderStep;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++n;
+            offset += minorUnit;
         }
-        image_.setPixel(static_cast<int>(x - area_.left), static_cast<int>(y - area_.top), c);
     }
 }
 

@@ -1,0 +1,133 @@
+// The line routine against the rule it implements, computed the slow way:
+// for every column (or row) of the picture, the step of the line that
+// lands there and its minor coordinate i * minor / major rounded half up.
+// The routine carries that quotient from pixel to pixel, so a carry that
+// slips shows as a pixel off by one somewhere along a line.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "solver_app/canvas/plot_image.h"
+
+namespace kalmerostin {
+namespace {
+
+using Wide = __int128;
+
+// Whole-window pixels of a small picture that does not start at 0.
+constexpr PixelRect area{100, 50, 64, 48};
+
+Wide floorDiv(Wide n, Wide d) {
+    const Wide q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+std::vector<PixelPoint> expectedPixels(PixelPoint from, PixelPoint to) {
+    const Wide dx = Wide{to.column} - from.column, dy = Wide{to.row} - from.row;
+    const Wide adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool xMajor = adx >= ady;
+    const Wide major = xMajor ? adx : ady, minor = xMajor ? dy : dx;
+    const Wide direction = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const Wide majorOrigin = xMajor ? from.column : from.row, minorOrigin = xMajor ? from.row : from.column;
+    std::vector<PixelPoint> pixels;
+    if (major == 0) return pixels;
+    const int lo = xMajor ? area.left : area.top, count = xMajor ? area.width : area.height;
+    for (int m = lo; m < lo + count; ++m) {
+        const Wide i = (m - majorOrigin) * direction;
+        if (i < 0 || i >= major) continue;
+        const Wide n = minorOrigin + floorDiv(2 * i * minor + major, 2 * major);
+        const Wide x = xMajor ? m : n, y = xMajor ? n : m;
+        if (x >= area.left && x < area.left + area.width && y >= area.top && y < area.top + area.height) {
+            pixels.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
+        }
+    }
+    return pixels;
+}
+
+// Both pictures, pixel for pixel; the first difference names the pixel.
+void expectLine(PixelPoint from, PixelPoint to) {
+    PlotImage image(area);
+    image.drawLine(from, to, red);
+    PlotImage expected(area);
+    for (const PixelPoint p : expectedPixels(from, to)) expected.fillRect(p.column, p.row, 1, 1, red);
+    for (int row = area.top; row < area.top + area.height; ++row) {
+        for (int column = area.left; column < area.left + area.width; ++column) {
+            if (image.pixel(column, row) != expected.pixel(column, row)) {
+                ADD_FAILURE() << "line (" << from.column << ", " << from.row << ") to (" << to.column << ", "
+                              << to.row << "): pixel (" << column << ", " << row << ") differs";
+                return;
+            }
+        }
+    }
+}
+
+TEST(PlotImageLine, FirstPixelPaintedLastNot) {
+    PlotImage image(area);
+    image.drawLine({110, 60}, {120, 64}, blue);
+    EXPECT_EQ(image.pixel(110, 60), blue);
+    EXPECT_EQ(image.pixel(120, 64), white);
+    EXPECT_EQ(image.pixel(119, 64), blue);
+}
+
+// A picture with no rows (or no columns) has no pixels to paint; lines
+// along its one dimension must not reach for them.
+TEST(PlotImageLine, EmptyPictureTakesNothing) {
+    for (const PixelRect empty : {PixelRect{100, 50, 64, 0}, PixelRect{100, 50, 0, 48}, PixelRect{100, 50, 64, -5}}) {
+        PlotImage image(empty);
+        image.drawLine({90, 50}, {200, 50}, red);
+        image.drawLine({100, 40}, {100, 120}, red);
+        image.fillRect(90, 40, 200, 100, red);
+        EXPECT_TRUE(image.image().isNull());
+    }
+}
+
+TEST(PlotImageLine, ShapesAgainstTheRule) {
+    struct Case {
+        std::string name;
+        PixelPoint from, to;
+    };
+    const std::vector<Case> cases = {
+        {"single point", {110, 60}, {110, 60}},
+        {"one step", {110, 60}, {111, 61}},
+        {"horizontal", {100, 70}, {163, 70}},
+        {"vertical upward", {130, 97}, {130, 50}},
+        {"diagonal", {100, 50}, {147, 97}},
+        {"exact halves round up", {100, 60}, {104, 62}},
+        {"exact halves, leftward", {104, 62}, {100, 60}},
+        {"steep, every direction", {120, 52}, {125, 95}},
+        {"steep, reversed", {125, 95}, {120, 52}},
+        {"shallow falling", {101, 90}, {160, 55}},
+        {"starting outside, ending inside", {20, 10}, {140, 80}},
+        {"crossing the whole picture", {0, 0}, {400, 150}},
+        {"minor coordinate outside all along", {90, 200}, {180, 260}},
+        {"from far away", {-2000000000, -1000000000}, {130, 70}},
+        {"to the far ends of the int range", {130, 70}, {2147483647, -2147483647 - 1}},
+        {"between the far ends", {-2147483647 - 1, -2147483647 - 1}, {2147483647, 2147483647}},
+        {"steep from far away", {140, -2147483647 - 1}, {120, 2147483647}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectLine(c.from, c.to);
+    }
+}
+
+TEST(PlotImageLine, RandomLinesAgainstTheRule) {
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<std::int32_t> nearby(0, 260);
+    std::uniform_int_distribution<std::int32_t> anywhere(-2147483647 - 1, 2147483647);
+    for (int n = 0; n < 3000; ++n) {
+        // Mostly around the picture, some with an end anywhere at all.
+        const PixelPoint from{nearby(random), nearby(random)};
+        const PixelPoint to = n % 4 == 0 ? PixelPoint{anywhere(random), anywhere(random)}
+                                         : PixelPoint{nearby(random), nearby(random)};
+        expectLine(from, to);
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace kalmerostin
