@@ -122,6 +122,22 @@ std::vector<std::int32_t> tickPixels(const TickPositions& pos, KRange r, bool as
     const std::int64_t end = ascending ? inLast : inFirst;
     auto pixelAt = [&](std::int64_t kk) { return static_cast<std::int32_t>(pos.at(kk)); };
 
+    // Ticks under a quarter pixel apart (10^10 of them on a cubic over a
+    // million) cannot skip a pixel: with the roundings of the formula,
+    // neighbours still lie less than a pixel apart while the base is
+    // below 2^40 and the rectangle within 2^20. Every pixel from the first
+    // tick inside to the last one carries a tick, and the search that
+    // finds each run's end would cost some sixty divisions a pixel.
+    const double perTick = std::abs(pos.spacing / pos.scale);
+    if (perTick <= 0.25 && std::abs(pos.base) <= 0x1p40 && std::max(std::abs(lo), std::abs(hi)) <= 0x1p20) {
+        const std::int32_t last = pixelAt(end);
+        const std::int32_t towards = pixelAt(k) <= last ? 1 : -1;
+        for (std::int32_t p = pixelAt(k);; p += towards) {
+            pixels.push_back(p);
+            if (p == last) return pixels;
+        }
+    }
+
     std::int32_t pixel = pixelAt(k);
     pixels.push_back(pixel);
     std::int64_t run = 1;  // length of the last run of equal pixels: a good first guess for the next

@@ -11,9 +11,11 @@
 // 10^10 multiples of its spacing), so it is never walked one by one: the
 // positions are monotone in k, which lets a binary search find the k that
 // land inside the rectangle, and a gallop skip the k that land on a pixel
-// already drawn. Every position is still computed with the exact formula of
-// the walk; ticks that fall on the same pixel as their neighbour are
-// returned once.
+// already drawn; ticks under a quarter pixel apart leave no pixel between
+// the first and the last one inside without a tick, so there every pixel
+// of that stretch is returned without a search. Every position is still
+// computed with the exact formula of the walk; ticks that fall on the same
+// pixel as their neighbour are returned once.
 
 #include <optional>
 #include <vector>
