@@ -44,7 +44,7 @@ constexpr TemplateControl templateControls[] = {
     {Kind::CentredText, "Program wyznaczający miejsca zerowe funkcji metodą Kalmerostin", 7, 34, 216, 8},
     {Kind::CentredText, "powstał na zaliczenie laboratorium", 7, 43, 216, 8},
     // Credits: the course, the institution, the authors and the year.
-    {Kind::CentredText, "Laboratorium metod numerycznych", 7, 52, 216, 8},
+    {Kind::CentredText, "z metod numerycznych", 7, 52, 216, 8},
     {Kind::CentredText, "Pracownia Obliczeń Numerycznych", 7, 67, 216, 8},
     {Kind::CentredText, "Wydział Matematyki i Informatyki", 7, 76, 216, 8},
     {Kind::CentredText, "Autorzy:", 7, 94, 216, 8},
