@@ -71,7 +71,7 @@ struct DialogScale {
 
 CLauncherDialog::CLauncherDialog(QString baseDir, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowCloseButtonHint)
     , baseDir_(std::move(baseDir))
 {
     setWindowTitle(QStringLiteral("Projekt KALMEROSTIN"));

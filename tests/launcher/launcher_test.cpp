@@ -118,7 +118,7 @@ private slots:
         QTest::newRow("leading blank") << QStringLiteral(" 800x600 (Small Fonts)") << QString();
         QTest::newRow("prefix of a label") << QStringLiteral("640x480") << QString();
         QTest::newRow("label with more after it") << QStringLiteral("640x480 (Small Fonts)x") << QString();
-        QTest::newRow("Windows path form") << QStringLiteral("ScreenMode\\Kalmerostin_64sf.exe") << QString();
+        QTest::newRow("backslash path with .exe") << QStringLiteral("ScreenMode\\Kalmerostin_64sf.exe") << QString();
     }
 
     void programForMode()
