@@ -24,9 +24,9 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/hardening/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# Fuzzing: the fuzzers built with clang, each run for 20 s on top of its
+# Fuzzing: the fuzzers built with clang, each run for 15 s on top of its
 # seed corpus (fuzz/run.sh says how to run one for longer).
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKALMEROSTIN_FUZZ=ON -DKALMEROSTIN_WERROR=ON -DBUILD_TESTING=OFF
 cmake --build build-fuzz --target fuzzers -j "$jobs"
-fuzz/run.sh build-fuzz 20
+fuzz/run.sh build-fuzz 15

@@ -51,6 +51,9 @@ void PlotImage::fillRect(std::int32_t left, std::int32_t top, std::int32_t width
     const std::int64_t y0 = std::max<std::int64_t>(top, area_.top);
     const std::int64_t x1 = std::min<std::int64_t>(std::int64_t{left} + width, std::int64_t{area_.left} + area_.width);
     const std::int64_t y1 = std::min<std::int64_t>(std::int64_t{top} + height, std::int64_t{area_.top} + area_.height);
+    // A rectangle beside the picture, or of negative width, leaves nothing
+    // to fill on the rows it shares with it.
+    if (x0 >= x1) return;
     const QRgb c = toQRgb(colour);
     for (std::int64_t y = y0; y < y1; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y - area_.top)));
@@ -70,6 +73,12 @@ void PlotImage::fillRect(std::int32_t left, std::int32_t top, std::int32_t width
 void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     // Differences of two 32-bit coordinates: 33 bits.
     const std::int64_t dx = std::int64_t{to.column} - from.column, dy = std::int64_t{to.row} - from.row;
+    // Axes and ticks: a tick band under a quarter pixel apart is a
+    // thousand such lines in one press.
+    if (dx == 0 || dy == 0) {
+        drawStraightLine(from, to, colour);
+        return;
+    }
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const std::int64_t major = xMajor ? std::abs(dx) : std::abs(dy);
     if (major == 0) return;
@@ -121,6 +130,31 @@ void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
             offset += minorUnit;
         }
     }
+}
+
+// The same rule for a line along a row or a column: every pixel from
+// `from` up to `to`, `to` itself left out.
+void PlotImage::drawStraightLine(PixelPoint from, PixelPoint to, Rgb colour) {
+    const bool alongRow = from.row == to.row;
+    const std::int64_t a = alongRow ? from.column : from.row, b = alongRow ? to.column : to.row;
+    if (a == b) return;
+    const std::int64_t lo = alongRow ? area_.left : area_.top, count = alongRow ? area_.width : area_.height;
+    const std::int64_t across = (alongRow ? std::int64_t{from.row} - area_.top : std::int64_t{from.column} - area_.left);
+    if (across < 0 || across >= (alongRow ? area_.height : area_.width)) return;
+    // The painted stretch, relative to the image and clipped to it.
+    const std::int64_t first = std::max<std::int64_t>((a < b ? a : b + 1) - lo, 0);
+    const std::int64_t last = std::min<std::int64_t>((a < b ? b - 1 : a) - lo, count - 1);
+    if (first > last) return;
+
+    const QRgb c = toQRgb(colour);
+    if (alongRow) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(across)));
+        std::fill(line + first, line + last + 1, c);
+        return;
+    }
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (std::int64_t row = first; row <= last; ++row) reinterpret_cast<QRgb*>(bits + row * stride)[across] = c;
 }
 
 Rgb PlotImage::pixel(std::int32_t column, std::int32_t row) const {
