@@ -71,19 +71,36 @@ int QtSolverWindow::functionSelection() const { return controls_.function->curre
 
 void QtSolverWindow::setFunctionSelection(int item) { controls_.function->setCurrentIndex(item); }
 
-void QtSolverWindow::appendRow(const std::string& text) { controls_.iterationList->addItem(fromUtf8(text)); }
+void QtSolverWindow::appendRow(const std::string& text) { pendingRows_.append(fromUtf8(text)); }
 
-void QtSolverWindow::selectRow(int row) {
-    QListWidget* list = controls_.iterationList;
-    list->setCurrentRow(row);
-    if (QListWidgetItem* item = list->item(row)) list->scrollToItem(item);
+void QtSolverWindow::selectRow(int row) { pendingSelection_ = row; }
+
+void QtSolverWindow::clearRows() {
+    pendingRows_.clear();
+    pendingSelection_ = -1;
+    controls_.iterationList->clear();
 }
 
-void QtSolverWindow::clearRows() { controls_.iterationList->clear(); }
+int QtSolverWindow::rowCount() const {
+    return controls_.iterationList->count() + static_cast<int>(pendingRows_.size());
+}
 
-int QtSolverWindow::rowCount() const { return controls_.iterationList->count(); }
+void QtSolverWindow::showPendingRows() {
+    QListWidget* list = controls_.iterationList;
+    if (!pendingRows_.isEmpty()) {
+        list->addItems(pendingRows_);
+        pendingRows_.clear();
+    }
+    if (pendingSelection_ >= 0) {
+        list->setCurrentRow(pendingSelection_);
+        if (QListWidgetItem* item = list->item(pendingSelection_)) list->scrollToItem(item);
+        pendingSelection_ = -1;
+    }
+}
 
 void QtSolverWindow::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+    // The list behind the box shows every row up to the one it speaks of.
+    showPendingRows();
     QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
                     fromUtf8(caption), fromUtf8(text), QMessageBox::Ok, &dialog_);
     box.setTextFormat(Qt::PlainText);

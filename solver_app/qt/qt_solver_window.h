@@ -2,6 +2,8 @@
 // The main dialog's widgets as the commands' window layer: every call of
 // SolverWindow goes to one widget, texts crossing as UTF-8.
 
+#include <QStringList>
+
 #include "solver_app/solver_window.h"
 
 class QCheckBox;
@@ -63,12 +65,22 @@ public:
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour) override;
     void drawLine(PixelPoint from, PixelPoint to, Rgb colour) override;
 
+    // Puts the rows appended since the last call into the list and selects
+    // and shows the row last selected. The dialog calls it when a command
+    // ends; a message box calls it before it opens.
+    void showPendingRows();
+
 private:
     QLineEdit* edit(EditId id) const;
     QLabel* label(LabelId id) const;
 
     QDialog& dialog_;
     const SolverControls& controls_;
+    // A list view lays out all its rows again after every insertion it is
+    // asked to show, so rows are handed to it once per command, not once
+    // per step: a run of 201 steps on a long list stays one layout.
+    QStringList pendingRows_;
+    int pendingSelection_ = -1;
 };
 
 }  // namespace kalmerostin

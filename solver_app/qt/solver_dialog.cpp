@@ -182,9 +182,15 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
     controls_.function->setFocus();
 }
 
-void CSolverDialog::onApply() { commands_.onApply(); }
+void CSolverDialog::onApply() {
+    commands_.onApply();
+    window_.showPendingRows();
+}
 
-void CSolverDialog::onCompute() { commands_.onCompute(); }
+void CSolverDialog::onCompute() {
+    commands_.onCompute();
+    window_.showPendingRows();
+}
 
 void CSolverDialog::createWindowMenu() {
     windowMenu_ = new QMenu(this);

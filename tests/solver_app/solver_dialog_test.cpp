@@ -47,27 +47,30 @@ struct ShownBox {
     QMessageBox::Icon icon;
     bool ownedByDialog;
     QMessageBox::StandardButtons buttons;
+    int rowsBehind;  // what the list showed while the box was open
+    int selectedRowBehind;
 };
 
 // Presses OK on every message box that opens while it lives, as a person
 // would, and remembers what each one said.
 class BoxCloser : public QObject {
 public:
-    explicit BoxCloser(QWidget* owner) : owner_(owner) { poll(); }
+    explicit BoxCloser(CSolverDialog* owner) : owner_(owner) { poll(); }
 
     std::vector<ShownBox> boxes;
 
 private:
     void poll() {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            const QListWidget* list = owner_->controls().iterationList;
             boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->parentWidget() == owner_,
-                             box->standardButtons()});
+                             box->standardButtons(), list->count(), list->currentRow()});
             box->button(QMessageBox::Ok)->click();
         }
         QTimer::singleShot(1, this, &BoxCloser::poll);
     }
 
-    QWidget* owner_;
+    CSolverDialog* owner_;
 };
 
 void typeInto(QLineEdit* edit, const QString& text) {
@@ -204,6 +207,8 @@ void SolverDialogTest::workedExample() {
     QCOMPARE(box.icon, QMessageBox::Information);
     QVERIFY(box.ownedByDialog);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.rowsBehind, 12);
+    QCOMPARE(box.selectedRowBehind, 11);
 
     // Whole-window pixels of this build: the first chord runs from (751, 60)
     // to (261, 504), the first marker from (339, 432) to (339, 492).
