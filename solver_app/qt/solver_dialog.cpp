@@ -124,7 +124,6 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     // row that does not fit can be scrolled to rather than being cut off.
     c.iterationList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     c.iterationList->setTextElideMode(Qt::ElideNone);
-    c.iterationList->setContextMenuPolicy(Qt::PreventContextMenu);
 
     t.text("Początek", 7, 40, 34, 8, Qt::AlignHCenter);
     t.text("Koniec", 44, 40, 34, 8, Qt::AlignHCenter);
@@ -161,7 +160,8 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
       mode_(mode),
       controls_(createControls(*this, mode)),
       window_(*this, controls_),
-      commands_(window_, members_, state_) {
+      commands_(window_, members_, state_),
+      exports_(*this, controls_, commands_, window_) {
     setWindowTitle(QStringLiteral("Kalmerostin"));
     setWindowIcon(kalmerostinIcon());
     const PixelRect client = clientArea(mode);
@@ -200,6 +200,8 @@ void CSolverDialog::createWindowMenu() {
     addAction(close);
     connect(close, &QAction::triggered, this, &QDialog::close);
     windowMenu_->addSeparator();
+    exports_.addActionsTo(*windowMenu_);
+    windowMenu_->addSeparator();
     QAction* about = windowMenu_->addAction(QStringLiteral("&About Kalmerostin..."));
     connect(about, &QAction::triggered, this, &CSolverDialog::openAbout);
 }
@@ -212,18 +214,37 @@ void CSolverDialog::openAbout() {
 }
 
 bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {
-    // Only keys meant for this window: the window menu, the combo box's
+    // Only events meant for this window: the window menu, the combo box's
     // list and the message boxes are windows of their own.
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != this) {
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
         return QDialog::eventFilter(watched, event);
     }
+    // X11 sends the Menu key to the focus widget twice, first as a request
+    // for its context menu and then as the key: an edit would open its own
+    // menu and that menu would swallow the key. The key alone chooses the
+    // menu below, once, as on platforms that send only the key.
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     // Enter would press a default button and Escape would end the dialog;
     // here neither does anything.
     if (isEnterOrEscape(key)) return true;
+    const bool inList = watched == controls_.iterationList;
     if (opensWindowMenu(key)) {
-        showWindowMenu(mapToGlobal(QPoint(0, 0)));
+        // The list has a menu of its own; everywhere else the key opens the window's.
+        if (inList) {
+            exports_.showListMenuAtCurrentRow();
+        } else {
+            showWindowMenu(mapToGlobal(QPoint(0, 0)));
+        }
+        return true;
+    }
+    if (inList && key.matches(QKeySequence::Copy)) {
+        // The list view's own copy takes the current row even when it is not selected.
+        exports_.copySelection();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -1,12 +1,14 @@
 #pragma once
 // The main program's only window: the controls of dialog template 102 laid
 // out in the build's pixels, the two commands behind its buttons, keys
-// that must not end it, and a window menu of its own that leads to the
-// About box (a Linux window manager's menu cannot be extended).
+// that must not end it, a window menu of its own that leads to the About
+// box (a Linux window manager's menu cannot be extended), and the menus
+// that take the rows and the plot out of the window.
 
 #include <QDialog>
 
 #include "solver_app/dialog_members.h"
+#include "solver_app/qt/export_menus.h"
 #include "solver_app/qt/qt_solver_window.h"
 #include "solver_app/screen_modes.h"
 #include "solver_app/solver_commands.h"
@@ -28,6 +30,7 @@ public:
     const DialogMembers& members() const { return members_; }
     const SolverState& state() const { return state_; }
     QMenu* windowMenu() const { return windowMenu_; }
+    ExportMenus& exports() { return exports_; }
 
 public slots:
     void onApply();
@@ -49,6 +52,7 @@ private:
     DialogMembers members_;
     SolverState state_;
     SolverCommands commands_;
+    ExportMenus exports_;
 };
 
 }  // namespace kalmerostin

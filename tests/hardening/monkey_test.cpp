@@ -1,7 +1,8 @@
 // A monkey on the real main dialog: a seeded stream of random actions, as a
 // student who types anything into the edits and presses anything in any
 // order. Every message box is answered as it comes, by a click, Enter or
-// Escape; the About box and the window menu are opened and closed too.
+// Escape; the About box, the window menu and the list's menu are opened and
+// closed too.
 // After every action the list must hold nextRow - 1 rows, the dialog must
 // still be open, and no box may be left waiting. Run in the sanitizer build,
 // a memory error or undefined behaviour anywhere on the way ends the run.
@@ -101,8 +102,8 @@ private slots:
 
 private:
     // Answers whatever opened over the dialog: a message box, the About
-    // box or the window menu. Runs from a zero timer, so also inside the
-    // nested event loop of the box it answers.
+    // box, the window menu or the list's menu. Runs from a zero timer, so
+    // also inside the nested event loop of the box it answers.
     void answer();
     void act();
     void typeText();
@@ -132,6 +133,12 @@ void quietOffscreenPlatform(QtMsgType type, const QMessageLogContext& context, c
 void MonkeyTest::initTestCase() { testHandler = qInstallMessageHandler(quietOffscreenPlatform); }
 
 void MonkeyTest::answer() {
+    // The list's own menu, from Shift+F10 while the list has the focus.
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup != dialog_->windowMenu()) {
+        count("list menu: Escape");
+        QTest::keyClick(popup, Qt::Key_Escape);
+        return;
+    }
     if (QWidget* popup = QApplication::activePopupWidget(); popup && popup == dialog_->windowMenu()) {
         // Either the About item or away with Escape.
         const auto actions = dialog_->windowMenu()->actions();

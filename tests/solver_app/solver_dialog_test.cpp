@@ -369,10 +369,14 @@ void SolverDialogTest::windowMenuOpensTheAboutBox_data() {
     const Action menuKey = [](QWidget& d) { QTest::keyClick(static_cast<CSolverDialog&>(d).controls().start, Qt::Key_Menu); };
     const Action shiftF10 = [](QWidget& d) { QTest::keyClick(&d, Qt::Key_F10, Qt::ShiftModifier); };
     // What a right click becomes; the offscreen platform makes none itself.
+    // The plot area and the list have menus of their own, not the frame around them.
     const Action rightClick = [](QWidget& d) {
-        QWidget* plotArea = static_cast<CSolverDialog&>(d).controls().plotArea;
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), plotArea->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(plotArea, &event);
+        QGroupBox* plotFrame = nullptr;
+        for (QGroupBox* g : d.findChildren<QGroupBox*>()) {
+            if (g->title() == QStringLiteral("Wykres")) plotFrame = g;
+        }
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 30), plotFrame->mapToGlobal(QPoint(3, 30)));
+        QApplication::sendEvent(plotFrame, &event);
     };
     const Action ok = [](QWidget& about) { QTest::mouseClick(about.findChild<QPushButton*>(), Qt::LeftButton); };
     const Action enter = [](QWidget& about) { QTest::keyClick(&about, Qt::Key_Return); };
@@ -380,7 +384,7 @@ void SolverDialogTest::windowMenuOpensTheAboutBox_data() {
     const Action closeBox = [](QWidget& about) { about.close(); };
     QTest::newRow("Menu key, OK") << menuKey << ok;
     QTest::newRow("Shift+F10, Enter") << shiftF10 << enter;
-    QTest::newRow("right click on the plot area, Escape") << rightClick << escape;
+    QTest::newRow("right click on the plot's frame, Escape") << rightClick << escape;
     QTest::newRow("Menu key, close box") << menuKey << closeBox;
 }
 
@@ -413,7 +417,9 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     openMenu(*dialog_);
 
     QCOMPARE(menuItems, QStringList({QStringLiteral("Close\tAlt+F4"), QStringLiteral("-"),
-                                     QStringLiteral("&About Kalmerostin...\t")}));
+                                     QStringLiteral("Kopiuj &wiersze\t"), QStringLiteral("Zapisz &tabelę...\t"),
+                                     QStringLiteral("&Kopiuj wykres\t"), QStringLiteral("&Zapisz wykres...\t"),
+                                     QStringLiteral("-"), QStringLiteral("&About Kalmerostin...\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);

@@ -1,0 +1,175 @@
+#include "solver_app/qt/export_menus.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <string>
+
+#include "solver_app/export/save_file.h"
+#include "solver_app/qt/plot_canvas.h"
+#include "solver_app/qt/qt_solver_window.h"
+#include "solver_app/solver_commands.h"
+#include "solver_app/step_table_csv.h"
+
+namespace kalmerostin {
+
+struct ExportMenus::SaveTarget {
+    const char* caption;
+    const char* defaultName;
+    const char* nameFilter;
+    const char* suffix;
+};
+
+namespace {
+
+// One row a line, each line ended, so a paste of several rows ends where
+// the last one does.
+QString rowLines(const QList<QListWidgetItem*>& rows) {
+    QString text;
+    for (const QListWidgetItem* row : rows) text += row->text() + QLatin1Char('\n');
+    return text;
+}
+
+QList<QListWidgetItem*> allRows(const QListWidget& list) {
+    QList<QListWidgetItem*> rows;
+    for (int i = 0; i < list.count(); ++i) rows.append(list.item(i));
+    return rows;
+}
+
+}  // namespace
+
+ExportMenus::ExportMenus(QWidget& dialog, const SolverControls& controls, const SolverCommands& commands,
+                         SolverWindow& window)
+    : dialog_(dialog), controls_(controls), commands_(commands), window_(window) {
+    askSavePath_ = [this](const QString& caption, const QString& suggestedPath, const QString& nameFilter) {
+        return QFileDialog::getSaveFileName(&dialog_, caption, suggestedPath, nameFilter);
+    };
+
+    // Mnemonics that differ across all four, as they share the window menu.
+    copyRows_ = new QAction(QStringLiteral("Kopiuj &wiersze"), this);
+    saveTable_ = new QAction(QStringLiteral("Zapisz &tabelę..."), this);
+    copyPlot_ = new QAction(QStringLiteral("&Kopiuj wykres"), this);
+    savePlot_ = new QAction(QStringLiteral("&Zapisz wykres..."), this);
+    connect(copyRows_, &QAction::triggered, this, &ExportMenus::copyRows);
+    connect(saveTable_, &QAction::triggered, this, &ExportMenus::saveTable);
+    connect(copyPlot_, &QAction::triggered, this, &ExportMenus::copyPlot);
+    connect(savePlot_, &QAction::triggered, this, &ExportMenus::savePlot);
+
+    listMenu_ = new QMenu(&dialog);
+    listMenu_->addActions({copyRows_, saveTable_});
+    connect(listMenu_, &QMenu::aboutToShow, this, &ExportMenus::enableTableActions);
+    plotMenu_ = new QMenu(&dialog);
+    plotMenu_->addActions({copyPlot_, savePlot_});
+
+    // A list view reports the place of a right click in its viewport.
+    QListWidget* list = controls_.iterationList;
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, &ExportMenus::showListMenu);
+    PlotCanvas* canvas = controls_.plotArea;
+    canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(canvas, &QWidget::customContextMenuRequested, this, &ExportMenus::showPlotMenu);
+    enableTableActions();
+}
+
+void ExportMenus::addActionsTo(QMenu& menu) {
+    menu.addActions({copyRows_, saveTable_, copyPlot_, savePlot_});
+    connect(&menu, &QMenu::aboutToShow, this, &ExportMenus::enableTableActions);
+}
+
+void ExportMenus::enableTableActions() {
+    const bool rows = controls_.iterationList->count() > 0;
+    copyRows_->setEnabled(rows);
+    saveTable_->setEnabled(rows);
+}
+
+void ExportMenus::showListMenu(const QPoint& viewportPos) {
+    listMenu_->exec(controls_.iterationList->viewport()->mapToGlobal(viewportPos));
+}
+
+void ExportMenus::showListMenuAtCurrentRow() {
+    const QListWidget* list = controls_.iterationList;
+    QPoint at(0, 0);
+    // A current row scrolled out of sight would put the menu beside the list.
+    if (const QListWidgetItem* row = list->currentItem()) {
+        const QRect shown = list->visualItemRect(row);
+        if (list->viewport()->rect().contains(shown.center())) at = shown.center();
+    }
+    showListMenu(at);
+}
+
+void ExportMenus::showPlotMenu(const QPoint& canvasPos) {
+    plotMenu_->exec(controls_.plotArea->mapToGlobal(canvasPos));
+}
+
+void ExportMenus::copyRows() {
+    const QList<QListWidgetItem*> rows = allRows(*controls_.iterationList);
+    if (!rows.isEmpty()) QGuiApplication::clipboard()->setText(rowLines(rows));
+}
+
+void ExportMenus::copySelection() {
+    const QList<QListWidgetItem*> selected = controls_.iterationList->selectedItems();
+    if (selected.isEmpty()) {
+        copyRows();
+    } else {
+        QGuiApplication::clipboard()->setText(rowLines(selected));
+    }
+}
+
+void ExportMenus::copyPlot() { QGuiApplication::clipboard()->setImage(controls_.plotArea->image().image()); }
+
+void ExportMenus::saveTable() {
+    static constexpr SaveTarget table{"Zapisz tabelę", "kalmerostin-kroki.csv", "Pliki CSV (*.csv)", "csv"};
+    save(table, [this](const QString& path) {
+        const std::string csv = stepTableCsv(commands_.steps());
+        return saveFileAtomically(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    });
+}
+
+void ExportMenus::savePlot() {
+    static constexpr SaveTarget plot{"Zapisz wykres", "kalmerostin-wykres.png", "Obrazy PNG (*.png)", "png"};
+    save(plot, [this](const QString& path) { return savePngAtomically(path, controls_.plotArea->image().image()); });
+}
+
+void ExportMenus::save(const SaveTarget& target, const Writer& write) {
+    const QString caption = QString::fromUtf8(target.caption);
+    const QString name = QString::fromUtf8(target.defaultName);
+    QString path = askSavePath_(caption, lastFolder_.isEmpty() ? name : QDir(lastFolder_).filePath(name),
+                                QString::fromUtf8(target.nameFilter));
+    if (path.isEmpty()) return;  // cancelled
+
+    if (QFileInfo(path).suffix().isEmpty()) {
+        if (!path.endsWith(QLatin1Char('.'))) path += QLatin1Char('.');
+        path += QString::fromUtf8(target.suffix);
+        // The file dialog asked about replacing the name typed, not this one.
+        if (QFileInfo::exists(path) && !confirmReplace(caption, path)) return;
+    }
+
+    if (const std::optional<QString> reason = write(path)) {
+        window_.messageBox(saveFailedText(path, *reason).toStdString(), saveFailedCaption, MessageIcon::Exclamation);
+        return;
+    }
+    lastFolder_ = QFileInfo(path).absolutePath();
+}
+
+bool ExportMenus::confirmReplace(const QString& caption, const QString& path) {
+    QMessageBox box(QMessageBox::Warning, caption, QStringLiteral("Plik %1 już istnieje.\nCzy zastąpić go?").arg(path),
+                    QMessageBox::NoButton, &dialog_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* replace = box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+    // Enter keeps the file as it is.
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
+}  // namespace kalmerostin

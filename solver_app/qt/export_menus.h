@@ -1,0 +1,86 @@
+#pragma once
+// Taking a run out of the window: the iteration list's rows and its step
+// table, and the plot picture, to the clipboard or to a file. The list and
+// the plot area each have a menu of their own; the same actions also stand
+// in the window menu, since the plot area takes no focus and the list is no
+// tab stop, and the keyboard must reach them too.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace kalmerostin {
+
+class SolverCommands;
+class SolverWindow;
+struct SolverControls;
+
+// Asks where to save, as a save dialog does with this caption, suggested
+// path and name filter; gives the path chosen, or an empty one when the
+// user cancelled.
+using SavePathAsker =
+    std::function<QString(const QString& caption, const QString& suggestedPath, const QString& nameFilter)>;
+
+class ExportMenus : public QObject {
+    Q_OBJECT
+
+public:
+    // Menus and boxes are owned by `dialog`; `window` shows the messages.
+    ExportMenus(QWidget& dialog, const SolverControls& controls, const SolverCommands& commands,
+                SolverWindow& window);
+
+    QMenu* listMenu() const { return listMenu_; }
+    QMenu* plotMenu() const { return plotMenu_; }
+
+    // Adds every action, the list's first, to `menu` (the window menu).
+    void addActionsTo(QMenu& menu);
+
+    // The file dialog unless replaced, as tests do.
+    void setSavePathAsker(SavePathAsker ask) { askSavePath_ = std::move(ask); }
+
+public slots:
+    void copyRows();  // every row
+    // The selected row, or every row when none is: what Ctrl+C copies.
+    void copySelection();
+    void saveTable();
+    void copyPlot();
+    void savePlot();
+    // The list's menu where the keyboard is: at the current row.
+    void showListMenuAtCurrentRow();
+
+private:
+    struct SaveTarget;
+    using Writer = std::function<std::optional<QString>(const QString& path)>;
+
+    void showListMenu(const QPoint& viewportPos);
+    void showPlotMenu(const QPoint& canvasPos);
+    // Nothing to copy or save from an empty list.
+    void enableTableActions();
+    void save(const SaveTarget& target, const Writer& write);
+    bool confirmReplace(const QString& caption, const QString& path);
+
+    QWidget& dialog_;
+    const SolverControls& controls_;
+    const SolverCommands& commands_;
+    SolverWindow& window_;
+    SavePathAsker askSavePath_;
+    // Where the last save went; the next dialog opens there.
+    QString lastFolder_;
+
+    QAction* copyRows_ = nullptr;
+    QAction* saveTable_ = nullptr;
+    QAction* copyPlot_ = nullptr;
+    QAction* savePlot_ = nullptr;
+    QMenu* listMenu_ = nullptr;
+    QMenu* plotMenu_ = nullptr;
+};
+
+}  // namespace kalmerostin
