@@ -1,0 +1,534 @@
+// Taking a run out of the main dialog, on real widgets without a display:
+// the menus of the list and the plot area and how each is reached, the
+// clipboard, the files written (the table byte for byte as the batch tool
+// writes it), and saves that fail or would replace a file.
+//
+// The suite runs under a Polish locale (see CMakeLists.txt), so the points
+// in the saved table prove the locale is ignored.
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "solver_app/export/save_file.h"
+#include "solver_app/qt/plot_canvas.h"
+#include "solver_app/qt/solver_dialog.h"
+
+using namespace kalmerostin;
+
+namespace {
+
+struct ShownBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+    bool ownedByDialog;
+};
+
+QString withoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
+
+// Answers every message box that opens while it lives with the button
+// named `answer` ("OK" unless told) or with the Escape key, and remembers
+// what each one said.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(QWidget* owner, QString answer = QStringLiteral("OK"))
+        : owner_(owner), answer_(std::move(answer)) {
+        poll();
+    }
+
+    std::vector<ShownBox> boxes;
+
+private:
+    void poll() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            ShownBox shown{box->windowTitle(), box->text(), box->icon(), {}, box->parentWidget() == owner_};
+            QAbstractButton* press = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                shown.buttons << withoutMnemonic(b->text());
+                if (withoutMnemonic(b->text()) == answer_) press = b;
+            }
+            boxes.push_back(shown);
+            if (answer_ == QLatin1String("Escape")) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else if (press) {
+                press->click();
+            } else {
+                box->reject();  // an unexpected box fails the test, not the run
+            }
+        }
+        QTimer::singleShot(1, this, &BoxAnswerer::poll);
+    }
+
+    QWidget* owner_;
+    QString answer_;
+};
+
+// The texts of a menu's items, without mnemonics; "-" for a separator.
+QStringList itemTexts(const QMenu& menu, bool enabledOnly = false) {
+    QStringList texts;
+    for (const QAction* a : menu.actions()) {
+        if (enabledOnly && !a->isEnabled()) continue;
+        texts << (a->isSeparator() ? QStringLiteral("-") : withoutMnemonic(a->text()));
+    }
+    return texts;
+}
+
+// Whatever popup menu `open` brings up, if any: its items, then it is
+// closed by `inMenu` (Escape unless told).
+struct OpenedMenu {
+    QMenu* menu = nullptr;
+    QStringList items;
+    QStringList enabledItems;
+};
+
+OpenedMenu openMenu(const std::function<void()>& open, const std::function<void(QMenu&)>& inMenu = {}) {
+    OpenedMenu opened;
+    bool looked = false;
+    QObject lookedWhileHere;  // no look after the return, should nothing have opened
+    QTimer::singleShot(0, &lookedWhileHere, [&] {
+        looked = true;
+        opened.menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!opened.menu) return;
+        opened.items = itemTexts(*opened.menu);
+        opened.enabledItems = itemTexts(*opened.menu, true);
+        if (inMenu) {
+            inMenu(*opened.menu);
+        } else {
+            QTest::keyClick(opened.menu, Qt::Key_Escape);
+        }
+    });
+    open();
+    // A look that never came leaves no menu, which the caller finds.
+    (void)QTest::qWaitFor([&] { return looked; });
+    return opened;
+}
+
+void rightClick(QWidget* widget, QPoint at) {
+    // What a right click becomes; the offscreen platform makes none itself.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList rowTexts(const QListWidget& list) {
+    QStringList rows;
+    for (int i = 0; i < list.count(); ++i) rows << list.item(i)->text();
+    return rows;
+}
+
+QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+
+const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Zapisz tabelę...")};
+const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres...")};
+
+}  // namespace
+
+class ExportMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menusHoldTheirItems_data();
+    void menusHoldTheirItems();
+    void menuKeyOpensOneMenu_data();
+    void menuKeyOpensOneMenu();
+    void tableIsTheBatchToolsCsv();
+    void plotIsSavedAsTheCanvasShowsIt();
+    void copiedRowsAreTheRowsShown_data();
+    void copiedRowsAreTheRowsShown();
+    void copiedPlotIsTheCanvasImage();
+    void failedSaveIsReportedAndLeavesNothing_data();
+    void failedSaveIsReportedAndLeavesNothing();
+    void appendedExtensionAsksBeforeReplacing_data();
+    void appendedExtensionAsksBeforeReplacing();
+    void cancelledSaveWritesNothing();
+    void nothingToTakeFromAnEmptyList();
+
+private:
+    struct Asked {
+        QString caption;
+        QString suggestedPath;
+        QString nameFilter;
+    };
+
+    // The save dialog answers with `typed` (relative to the test's folder
+    // unless empty) and remembers what it was asked.
+    void answerSaveDialogWith(const QString& typed);
+    void runWorkedExample();
+    QString inFolder(const QString& name) const { return folder_->filePath(name); }
+    const SolverControls& controls() const { return dialog_->controls(); }
+
+    std::unique_ptr<CSolverDialog> dialog_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::vector<Asked> asked_;
+};
+
+void ExportMenusTest::initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Kalmerostin_86lf")); }
+
+void ExportMenusTest::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    asked_.clear();
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    QGuiApplication::clipboard()->clear();
+}
+
+void ExportMenusTest::cleanup() { dialog_.reset(); }
+
+void ExportMenusTest::answerSaveDialogWith(const QString& typed) {
+    dialog_->exports().setSavePathAsker(
+        [this, typed](const QString& caption, const QString& suggestedPath, const QString& nameFilter) {
+            asked_.push_back({caption, suggestedPath, nameFilter});
+            return typed.isEmpty() ? typed : inFolder(typed);
+        });
+}
+
+// f(x) = x*x-4 on 0 to 5 with precision 0.001, by the buttons.
+void ExportMenusTest::runWorkedExample() {
+    const SolverControls& c = controls();
+    BoxAnswerer closer(dialog_.get());
+    c.function->setCurrentIndex(0);
+    const std::pair<QLineEdit*, const char*> inputs[] = {{c.start, "0"}, {c.end, "5"}, {c.precision, "0.001"}};
+    for (const auto& [edit, text] : inputs) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+    QTest::mouseClick(c.autoRun, Qt::LeftButton);
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QTest::mouseClick(c.compute, Qt::LeftButton);
+    QCOMPARE(c.iterationList->count(), 12);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});  // the solution
+}
+
+void ExportMenusTest::menusHoldTheirItems_data() {
+    QTest::addColumn<std::function<void(CSolverDialog&)>>("open");
+    QTest::addColumn<QStringList>("items");
+    using Open = std::function<void(CSolverDialog&)>;
+    const auto keyInList = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return Open([=](CSolverDialog& d) {
+            QListWidget* list = d.controls().iterationList;
+            list->setFocus();
+            QTest::keyClick(list, key, modifiers);
+        });
+    };
+    QTest::newRow("right click on the list")
+        << Open([](CSolverDialog& d) { rightClick(d.controls().iterationList->viewport(), QPoint(5, 5)); })
+        << listItems;
+    QTest::newRow("Menu key in the list") << keyInList(Qt::Key_Menu, Qt::NoModifier) << listItems;
+    QTest::newRow("Shift+F10 in the list") << keyInList(Qt::Key_F10, Qt::ShiftModifier) << listItems;
+    QTest::newRow("right click on the plot area")
+        << Open([](CSolverDialog& d) { rightClick(d.controls().plotArea, QPoint(5, 5)); }) << plotItems;
+    // The plot area takes no focus: the window menu is the keyboard's way to it.
+    QTest::newRow("Menu key anywhere else")
+        << Open([](CSolverDialog& d) { QTest::keyClick(d.controls().start, Qt::Key_Menu); })
+        << QStringList{QStringLiteral("Close"), QStringLiteral("-"), listItems[0], listItems[1], plotItems[0],
+                       plotItems[1], QStringLiteral("-"), QStringLiteral("About Kalmerostin...")};
+}
+
+void ExportMenusTest::menusHoldTheirItems() {
+    QFETCH(std::function<void(CSolverDialog&)>, open);
+    QFETCH(QStringList, items);
+    runWorkedExample();
+    const OpenedMenu opened = openMenu([&] { open(*dialog_); });
+    QVERIFY(opened.menu);
+    QCOMPARE(opened.items, items);
+    QCOMPARE(opened.enabledItems, items);
+    QVERIFY(dialog_->isVisible());
+}
+
+// X11 sends the Menu key to the focus widget as a request for its context
+// menu and then as the key; the offscreen platform only as the key.
+void ExportMenusTest::menuKeyOpensOneMenu_data() {
+    QTest::addColumn<std::function<QWidget*(const SolverControls&)>>("target");
+    QTest::addColumn<QStringList>("items");
+    using Target = std::function<QWidget*(const SolverControls&)>;
+    QTest::newRow("in an edit") << Target([](const SolverControls& c) -> QWidget* { return c.start; })
+                                << QStringList{QStringLiteral("Close"), QStringLiteral("-"), listItems[0],
+                                               listItems[1], plotItems[0], plotItems[1], QStringLiteral("-"),
+                                               QStringLiteral("About Kalmerostin...")};
+    QTest::newRow("in the list") << Target([](const SolverControls& c) -> QWidget* { return c.iterationList; })
+                                 << listItems;
+}
+
+void ExportMenusTest::menuKeyOpensOneMenu() {
+    QFETCH(std::function<QWidget*(const SolverControls&)>, target);
+    QFETCH(QStringList, items);
+    runWorkedExample();
+    QWidget* focus = target(controls());
+    focus->setFocus();
+
+    const OpenedMenu byRequest = openMenu([&] {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), focus->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(focus, &request);
+    });
+    QVERIFY2(!byRequest.menu, qPrintable(byRequest.items.join(QLatin1Char('|'))));
+    const OpenedMenu byKey = openMenu([&] { QTest::keyClick(focus, Qt::Key_Menu); });
+    QCOMPARE(byKey.items, items);
+}
+
+void ExportMenusTest::tableIsTheBatchToolsCsv() {
+    runWorkedExample();
+    answerSaveDialogWith(QStringLiteral("kroki"));
+    BoxAnswerer closer(dialog_.get());
+    // Through the list's menu, by its mnemonic, as a keyboard user would.
+    const OpenedMenu opened = openMenu(
+        [&] {
+            controls().iterationList->setFocus();
+            QTest::keyClick(controls().iterationList, Qt::Key_Menu);
+        },
+        [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_T); });
+    QVERIFY(opened.menu);
+    QTRY_COMPARE(asked_.size(), std::size_t{1});
+
+    QVERIFY(closer.boxes.empty());
+    QCOMPARE(asked_[0].caption, QStringLiteral("Zapisz tabelę"));
+    QCOMPARE(asked_[0].suggestedPath, QStringLiteral("kalmerostin-kroki.csv"));
+    QCOMPARE(asked_[0].nameFilter, QStringLiteral("Pliki CSV (*.csv)"));
+    // The extension comes with the name typed without one; nothing else is left in the folder.
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kroki.csv")});
+    const QByteArray golden = fileBytes(QStringLiteral(WORKED_EXAMPLE_CSV));
+    QCOMPARE(golden.count('\n'), 13);
+    QCOMPARE(fileBytes(inFolder(QStringLiteral("kroki.csv"))), golden);
+
+    // The next save dialog opens where the last save went.
+    dialog_->exports().saveTable();
+    QCOMPARE(asked_.size(), std::size_t{2});
+    QCOMPARE(asked_[1].suggestedPath, inFolder(QStringLiteral("kalmerostin-kroki.csv")));
+}
+
+void ExportMenusTest::plotIsSavedAsTheCanvasShowsIt() {
+    runWorkedExample();
+    answerSaveDialogWith(QStringLiteral("wykres"));
+    BoxAnswerer closer(dialog_.get());
+    const OpenedMenu opened = openMenu([&] { rightClick(controls().plotArea, QPoint(100, 100)); },
+                                       [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Z); });
+    QVERIFY(opened.menu);
+    QTRY_COMPARE(asked_.size(), std::size_t{1});
+
+    QVERIFY(closer.boxes.empty());
+    QCOMPARE(asked_[0].caption, QStringLiteral("Zapisz wykres"));
+    QCOMPARE(asked_[0].suggestedPath, QStringLiteral("kalmerostin-wykres.png"));
+    QCOMPARE(asked_[0].nameFilter, QStringLiteral("Obrazy PNG (*.png)"));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("wykres.png")});
+    QImage saved(inFolder(QStringLiteral("wykres.png")), "PNG");
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), controls().plotArea->image().image());
+}
+
+void ExportMenusTest::copiedRowsAreTheRowsShown_data() {
+    QTest::addColumn<std::function<void(CSolverDialog&)>>("copy");
+    QTest::addColumn<int>("onlyRow");  // -1: every row
+    using Copy = std::function<void(CSolverDialog&)>;
+    const auto clickRow = [](QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    };
+    // After the run the newest row is selected; the menu's item still takes them all.
+    QTest::newRow("Kopiuj wiersze in the list's menu")
+        << Copy([](CSolverDialog& d) {
+               openMenu([&] { rightClick(d.controls().iterationList->viewport(), QPoint(5, 5)); },
+                        [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_W); });
+           })
+        << -1;
+    QTest::newRow("Kopiuj wiersze in the window menu")
+        << Copy([](CSolverDialog& d) {
+               openMenu([&] { QTest::keyClick(d.controls().start, Qt::Key_F10, Qt::ShiftModifier); },
+                        [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_W); });
+           })
+        << -1;
+    QTest::newRow("Ctrl+C on the row clicked") << Copy([=](CSolverDialog& d) {
+        QListWidget* list = d.controls().iterationList;
+        clickRow(list, 2, Qt::NoModifier);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    }) << 2;
+    // Ctrl+click takes the selection off the newest row, which stays the current one.
+    QTest::newRow("Ctrl+C with no row selected") << Copy([=](CSolverDialog& d) {
+        QListWidget* list = d.controls().iterationList;
+        clickRow(list, 11, Qt::ControlModifier);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(list->currentRow(), 11);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    }) << -1;
+}
+
+void ExportMenusTest::copiedRowsAreTheRowsShown() {
+    QFETCH(std::function<void(CSolverDialog&)>, copy);
+    QFETCH(int, onlyRow);
+    runWorkedExample();
+    const QStringList rows = rowTexts(*controls().iterationList);
+    QCOMPARE(rows.size(), 12);
+    QCOMPARE(rows[0], QStringLiteral("x=0.80000      |      f(x)=-3.360000"));
+
+    copy(*dialog_);
+    QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), onlyRow < 0 ? linesOf(rows) : linesOf({rows[onlyRow]}));
+    QCOMPARE(controls().iterationList->count(), 12);
+}
+
+void ExportMenusTest::copiedPlotIsTheCanvasImage() {
+    runWorkedExample();
+    const OpenedMenu opened = openMenu([&] { rightClick(controls().plotArea, QPoint(5, 5)); },
+                                       [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_K); });
+    QVERIFY(opened.menu);
+    QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             controls().plotArea->image().image());
+    QVERIFY(controls().plotArea->image().pixel(751, 60) == blue);  // the run's first chord, not a blank area
+}
+
+void ExportMenusTest::failedSaveIsReportedAndLeavesNothing_data() {
+    QTest::addColumn<std::function<void(ExportMenus&)>>("save");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("table") << std::function<void(ExportMenus&)>(&ExportMenus::saveTable) << QStringLiteral("x.csv");
+    QTest::newRow("plot") << std::function<void(ExportMenus&)>(&ExportMenus::savePlot) << QStringLiteral("x.png");
+}
+
+void ExportMenusTest::failedSaveIsReportedAndLeavesNothing() {
+    QFETCH(std::function<void(ExportMenus&)>, save);
+    QFETCH(QString, name);
+    runWorkedExample();
+    const QStringList rowsBefore = rowTexts(*controls().iterationList);
+    const QImage plotBefore = controls().plotArea->image().image();
+
+    // A folder under a regular file cannot be made, even by root.
+    QTemporaryFile notAFolder(inFolder(QStringLiteral("plik")));
+    QVERIFY(notAFolder.open());
+    const QString path = notAFolder.fileName() + QLatin1Char('/') + name;
+    dialog_->exports().setSavePathAsker([&](const QString&, const QString&, const QString&) { return path; });
+    BoxAnswerer closer(dialog_.get());
+    save(dialog_->exports());
+
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    const ShownBox& box = closer.boxes[0];
+    QCOMPARE(box.caption, QString::fromUtf8(saveFailedCaption));
+    QCOMPARE(box.caption, QStringLiteral("Błąd zapisu"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QVERIFY(box.ownedByDialog);
+    const QString head = QStringLiteral("Nie można zapisać pliku\n") + path + QLatin1Char('\n');
+    QVERIFY2(box.text.startsWith(head) && box.text.size() > head.size(), qPrintable(box.text));
+
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // the regular file
+    QCOMPARE(rowTexts(*controls().iterationList), rowsBefore);
+    QCOMPARE(controls().plotArea->image().image(), plotBefore);
+}
+
+void ExportMenusTest::appendedExtensionAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("no extension typed, Tak") << QStringLiteral("kroki") << QStringLiteral("Tak") << true << true;
+    QTest::newRow("no extension typed, Nie") << QStringLiteral("kroki") << QStringLiteral("Nie") << true << false;
+    QTest::newRow("no extension typed, Escape") << QStringLiteral("kroki") << QStringLiteral("Escape") << true << false;
+    // The file dialog has asked about the very name typed.
+    QTest::newRow("extension typed") << QStringLiteral("kroki.csv") << QStringLiteral("Tak") << false << true;
+}
+
+void ExportMenusTest::appendedExtensionAsksBeforeReplacing() {
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    runWorkedExample();
+    const QString target = inFolder(QStringLiteral("kroki.csv"));
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\n");
+    }
+    answerSaveDialogWith(typed);
+    BoxAnswerer closer(dialog_.get(), answer);
+    dialog_->exports().saveTable();
+
+    QCOMPARE(closer.boxes.size(), std::size_t{asked ? 1u : 0u});
+    if (asked) {
+        const ShownBox& box = closer.boxes[0];
+        QCOMPARE(box.caption, QStringLiteral("Zapisz tabelę"));
+        QCOMPARE(box.text, QStringLiteral("Plik %1 już istnieje.\nCzy zastąpić go?").arg(target));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.buttons, (QStringList{QStringLiteral("Tak"), QStringLiteral("Nie")}));
+        QVERIFY(box.ownedByDialog);
+    }
+    QCOMPARE(fileBytes(target) == "old\n", !replaced);
+    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged\n"), replaced);
+}
+
+void ExportMenusTest::cancelledSaveWritesNothing() {
+    runWorkedExample();
+    answerSaveDialogWith(QString());
+    BoxAnswerer closer(dialog_.get());
+    dialog_->exports().saveTable();
+    dialog_->exports().savePlot();
+    QCOMPARE(asked_.size(), std::size_t{2});
+    QVERIFY(closer.boxes.empty());
+    QVERIFY(QDir(folder_->path()).isEmpty());
+}
+
+// The steps go with the rows: a new interval wipes both, and the table
+// saved afterwards holds only what the list shows.
+void ExportMenusTest::nothingToTakeFromAnEmptyList() {
+    const OpenedMenu fresh = openMenu([&] { rightClick(controls().iterationList->viewport(), QPoint(5, 5)); });
+    QCOMPARE(fresh.items, listItems);
+    QVERIFY(fresh.enabledItems.isEmpty());
+    const OpenedMenu plot = openMenu([&] { rightClick(controls().plotArea, QPoint(5, 5)); });
+    QCOMPARE(plot.enabledItems, plotItems);  // a white picture is a picture
+    QGuiApplication::clipboard()->setText(QStringLiteral("przedtem"));
+    controls().iterationList->setFocus();
+    QTest::keyClick(controls().iterationList, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("przedtem"));
+
+    runWorkedExample();
+    {
+        BoxAnswerer closer(dialog_.get());
+        controls().end->selectAll();
+        QTest::keyClicks(controls().end, QStringLiteral("6"));
+        QTest::mouseClick(controls().apply, Qt::LeftButton);
+    }
+    QCOMPARE(controls().iterationList->count(), 0);
+    const OpenedMenu wiped = openMenu([&] { QTest::keyClick(controls().start, Qt::Key_Menu); });
+    QVERIFY(!wiped.enabledItems.contains(listItems[0]));
+    QVERIFY(!wiped.enabledItems.contains(listItems[1]));
+
+    // One step on the new interval, with "Auto" cleared.
+    {
+        BoxAnswerer closer(dialog_.get());
+        QTest::mouseClick(controls().autoRun, Qt::LeftButton);
+        QTest::mouseClick(controls().compute, Qt::LeftButton);
+    }
+    QCOMPARE(controls().iterationList->count(), 1);
+    answerSaveDialogWith(QStringLiteral("kroki.csv"));
+    dialog_->exports().saveTable();
+    const QList<QByteArray> lines = fileBytes(inFolder(QStringLiteral("kroki.csv"))).split('\n');
+    QCOMPARE(lines.size(), 3);  // the header, one step and the end of the last line
+    QVERIFY2(lines[1].startsWith("1,0,6,"), lines[1].constData());
+}
+
+QTEST_MAIN(ExportMenusTest)
+#include "export_menus_test.moc"
