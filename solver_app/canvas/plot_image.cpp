@@ -44,6 +44,7 @@ MinorStart minorStart(std::int64_t first, std::int64_t minor, std::int64_t major
 PlotImage::PlotImage(const PixelRect& area)
     : area_(area), image_(std::max(area.width, 0), std::max(area.height, 0), QImage::Format_RGB32) {
     image_.fill(Qt::white);
+    stride_ = image_.bytesPerLine();  // a copy made on write keeps the layout
 }
 
 void PlotImage::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour) {
@@ -73,25 +74,59 @@ void PlotImage::fillRect(std::int32_t left, std::int32_t top, std::int32_t width
 void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     // Differences of two 32-bit coordinates: 33 bits.
     const std::int64_t dx = std::int64_t{to.column} - from.column, dy = std::int64_t{to.row} - from.row;
+    if (dx == 0 && dy == 0) return;
+    uchar* const bits = image_.bits();  // copies the pixels first if they are shared
+    if (bits == nullptr) return;        // an empty picture
+    const QRgb c = toQRgb(colour);
+    // Image coordinates of the first pixel; the ends may lie anywhere in the int range.
+    const std::int64_t x0 = std::int64_t{from.column} - area_.left, y0 = std::int64_t{from.row} - area_.top;
+    auto paint = [&](std::int64_t x, std::int64_t y) {
+        if (x >= 0 && x < area_.width && y >= 0 && y < area_.height) {
+            reinterpret_cast<QRgb*>(bits + y * stride_)[x] = c;
+        }
+    };
+
     // Axes and ticks: a tick band under a quarter pixel apart is a
     // thousand such lines in one press.
-    if (dx == 0 || dy == 0) {
-        drawStraightLine(from, to, colour);
+    if (dy == 0) {
+        if (y0 < 0 || y0 >= area_.height) return;
+        const std::int64_t first = std::max<std::int64_t>(dx > 0 ? x0 : x0 + dx + 1, 0);
+        const std::int64_t end = std::min<std::int64_t>(dx > 0 ? x0 + dx : x0 + 1, area_.width);
+        if (first < end) std::fill_n(reinterpret_cast<QRgb*>(bits + y0 * stride_) + first, end - first, c);
         return;
     }
+    if (dx == 0) {
+        if (x0 < 0 || x0 >= area_.width) return;
+        const std::int64_t first = std::max<std::int64_t>(dy > 0 ? y0 : y0 + dy + 1, 0);
+        const std::int64_t end = std::min<std::int64_t>(dy > 0 ? y0 + dy : y0 + 1, area_.height);
+        for (std::int64_t y = first; y < end; ++y) reinterpret_cast<QRgb*>(bits + y * stride_)[x0] = c;
+        return;
+    }
+    // A smooth curve moves a pixel or two from one column to the next: such
+    // a line is its first pixel and at most one more (step 1 of 2, whose
+    // minor coordinate moves by floor((2 minor + 2) / 4)), and half a
+    // thousand of them make a curve.
+    if (std::abs(dx) <= 2 && std::abs(dy) <= 2) {
+        paint(x0, y0);
+        if (std::abs(dx) == 2) {
+            paint(x0 + dx / 2, y0 + floorDiv<std::int64_t>(2 * dy + 2, 4));
+        } else if (std::abs(dy) == 2) {
+            paint(x0 + floorDiv<std::int64_t>(2 * dx + 2, 4), y0 + dy / 2);
+        }
+        return;
+    }
+
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const std::int64_t major = xMajor ? std::abs(dx) : std::abs(dy);
-    if (major == 0) return;
     const std::int64_t minor = xMajor ? dy : dx;  // signed
     const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const std::int64_t majorOrigin = xMajor ? from.column : from.row;
-    const std::int64_t minorOrigin = xMajor ? from.row : from.column;
+    const std::int64_t majorOrigin = xMajor ? x0 : y0;
+    const std::int64_t minorOrigin = xMajor ? y0 : x0;
 
     // The steps i whose major coordinate lies inside the image.
-    const std::int64_t lo = xMajor ? area_.left : area_.top;
-    const std::int64_t hi = lo + (xMajor ? area_.width : area_.height) - 1;
-    std::int64_t first = majorStep > 0 ? lo - majorOrigin : majorOrigin - hi;
-    std::int64_t last = majorStep > 0 ? hi - majorOrigin : majorOrigin - lo;
+    const std::int64_t hi = (xMajor ? area_.width : area_.height) - 1;
+    std::int64_t first = majorStep > 0 ? -majorOrigin : majorOrigin - hi;
+    std::int64_t last = majorStep > 0 ? hi - majorOrigin : majorOrigin;
     first = std::max<std::int64_t>(first, 0);
     last = std::min<std::int64_t>(last, major - 1);
     if (first > last) return;
@@ -104,24 +139,18 @@ void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     const std::int64_t carry = floorDiv(2 * minor, divisor);  // -1, 0 or 1
     const std::int64_t remainderStep = 2 * minor - carry * divisor;
     std::int64_t remainder = start.remainder;
-    // The minor coordinate relative to the image, which it may leave.
-    const std::int64_t minorLow = xMajor ? area_.top : area_.left;
-    const auto minorCount = static_cast<std::uint64_t>(std::max(xMajor ? area_.height : area_.width, 0));
-    std::int64_t n = minorOrigin + start.quotient - minorLow;
+    // The minor coordinate may leave the image; it is tested before each store.
+    const auto minorCount = static_cast<std::uint64_t>(xMajor ? area_.height : area_.width);
+    std::int64_t n = minorOrigin + start.quotient;
 
-    // Byte offsets into the image: the major coordinate never leaves it,
-    // the minor one is tested before each store.
-    const std::int64_t stride = image_.bytesPerLine(), pixelSize = sizeof(QRgb);
-    const std::int64_t majorUnit = xMajor ? pixelSize : stride, minorUnit = xMajor ? stride : pixelSize;
-    const std::int64_t majorAt = majorOrigin + majorStep * first - lo;
-    std::int64_t offset = majorAt * majorUnit + n * minorUnit;
-    const std::int64_t majorDelta = majorStep * majorUnit, carryDelta = carry * minorUnit;
-
-    uchar* const bits = image_.bits();
-    const QRgb c = toQRgb(colour);
+    // Byte offsets into the image: the major coordinate never leaves it.
+    const std::int64_t pixelSize = sizeof(QRgb);
+    const std::int64_t majorUnit = xMajor ? pixelSize : stride_, minorUnit = xMajor ? stride_ : pixelSize;
+    std::int64_t offset = (majorOrigin + majorStep * first) * majorUnit + n * minorUnit;
+    const std::int64_t delta = majorStep * majorUnit + carry * minorUnit;
     for (std::int64_t steps = last - first; steps >= 0; --steps) {
         if (static_cast<std::uint64_t>(n) < minorCount) *reinterpret_cast<QRgb*>(bits + offset) = c;
-        offset += majorDelta + carryDelta;
+        offset += delta;
         n += carry;
         remainder += remainderStep;
         if (remainder >= divisor) {
@@ -130,31 +159,6 @@ void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
             offset += minorUnit;
         }
     }
-}
-
-// The same rule for a line along a row or a column: every pixel from
-// `from` up to `to`, `to` itself left out.
-void PlotImage::drawStraightLine(PixelPoint from, PixelPoint to, Rgb colour) {
-    const bool alongRow = from.row == to.row;
-    const std::int64_t a = alongRow ? from.column : from.row, b = alongRow ? to.column : to.row;
-    if (a == b) return;
-    const std::int64_t lo = alongRow ? area_.left : area_.top, count = alongRow ? area_.width : area_.height;
-    const std::int64_t across = (alongRow ? std::int64_t{from.row} - area_.top : std::int64_t{from.column} - area_.left);
-    if (across < 0 || across >= (alongRow ? area_.height : area_.width)) return;
-    // The painted stretch, relative to the image and clipped to it.
-    const std::int64_t first = std::max<std::int64_t>((a < b ? a : b + 1) - lo, 0);
-    const std::int64_t last = std::min<std::int64_t>((a < b ? b - 1 : a) - lo, count - 1);
-    if (first > last) return;
-
-    const QRgb c = toQRgb(colour);
-    if (alongRow) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(across)));
-        std::fill(line + first, line + last + 1, c);
-        return;
-    }
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    for (std::int64_t row = first; row <= last; ++row) reinterpret_cast<QRgb*>(bits + row * stride)[across] = c;
 }
 
 Rgb PlotImage::pixel(std::int32_t column, std::int32_t row) const {

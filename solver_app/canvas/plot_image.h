@@ -28,6 +28,7 @@ public:
 private:
     PixelRect area_;
     QImage image_;
+    qsizetype stride_ = 0;  // bytes from one row of the image to the next
 };
 
 }  // namespace kalmerostin

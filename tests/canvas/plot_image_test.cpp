@@ -95,6 +95,10 @@ TEST(PlotImageLine, ShapesAgainstTheRule) {
         {"one step", {110, 60}, {111, 61}},
         {"horizontal", {100, 70}, {163, 70}},
         {"vertical upward", {130, 97}, {130, 50}},
+        {"leftward from beyond the picture", {400, 60}, {120, 60}},
+        {"downward through the picture", {150, -7}, {150, 300}},
+        {"along the row under the picture", {100, 98}, {160, 98}},
+        {"along the column left of it", {99, 50}, {99, 90}},
         {"diagonal", {100, 50}, {147, 97}},
         {"exact halves round up", {100, 60}, {104, 62}},
         {"exact halves, leftward", {104, 62}, {100, 60}},
@@ -115,15 +119,32 @@ TEST(PlotImageLine, ShapesAgainstTheRule) {
     }
 }
 
+// A curve is mostly lines of a pixel or two: every such line, in every
+// direction, inside the picture and across its edges.
+TEST(PlotImageLine, ShortLinesAgainstTheRule) {
+    for (const PixelPoint from : {PixelPoint{120, 70}, PixelPoint{100, 50}, PixelPoint{163, 97}, PixelPoint{99, 49},
+                                  PixelPoint{164, 70}}) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dy = -3; dy <= 3; ++dy) {
+                expectLine(from, {from.column + dx, from.row + dy});
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
+
 TEST(PlotImageLine, RandomLinesAgainstTheRule) {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<std::int32_t> nearby(0, 260);
     std::uniform_int_distribution<std::int32_t> anywhere(-2147483647 - 1, 2147483647);
     for (int n = 0; n < 3000; ++n) {
         // Mostly around the picture, some with an end anywhere at all.
+        // Every third line runs along a row or a column, as axes and ticks do.
         const PixelPoint from{nearby(random), nearby(random)};
-        const PixelPoint to = n % 4 == 0 ? PixelPoint{anywhere(random), anywhere(random)}
-                                         : PixelPoint{nearby(random), nearby(random)};
+        PixelPoint to = n % 4 == 0 ? PixelPoint{anywhere(random), anywhere(random)}
+                                   : PixelPoint{nearby(random), nearby(random)};
+        if (n % 3 == 1) to.row = from.row;
+        if (n % 3 == 2 && n % 2 == 0) to.column = from.column;
         expectLine(from, to);
         if (HasFailure()) return;
     }
