@@ -1,6 +1,7 @@
 #include "solver_app/qt/solver_app.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 
 #include <clocale>
 #include <cstdlib>
@@ -20,6 +21,11 @@ CSolverApp::CSolverApp(int& argc, char** argv) : QApplication(argc, argv) {
     // executable's file name without its extension, so each build shows its own.
     setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
     setWindowIcon(kalmerostinIcon());
+    // Qt's own texts (the file dialogs, the edits' menus) in Polish like
+    // the rest of the program; without the translation they stay English.
+    if (qtTranslator_.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&qtTranslator_);
+    }
 }
 
 int CSolverApp::initInstance(std::string_view modeId) {
