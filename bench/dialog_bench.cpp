@@ -1,0 +1,112 @@
+// "&Licz" in the real dialog, offscreen: an automatic run of 201 steps
+// (precision -1 never converges, so the step budget ends it) with its rows,
+// their selection and the drawing, timed from the click until the event
+// loop has laid out and painted what the press changed. Once from an empty
+// list, once with 100,000 rows already in it: a list that does work per row
+// on every append or selection makes the second press grow with the list.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "solver_app/qt/solver_app.h"
+#include "solver_app/qt/solver_dialog.h"
+
+using namespace kalmerostin;
+
+namespace {
+
+constexpr int stepsPerPress = 201;
+constexpr int heldRows = 100000;
+
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The dialog as a student leaves it before pressing "&Licz": function 1 on
+// 0 to 5, precision -1, "Auto" ticked, applied.
+class ComputePress {
+public:
+    ComputePress() : dialog_(defaultScreenMode()), c_(dialog_.controls()) {
+        dialog_.show();
+        settle();
+        c_.function->setCurrentIndex(0);
+        c_.precision->setText(QStringLiteral("-1"));
+        c_.autoRun->setChecked(true);
+        restart();
+    }
+
+    // A wiped list and the bracket back at 0 to 5: an apply on another
+    // interval wipes, the apply on the interval itself accepts it afresh.
+    void restart() {
+        c_.start->setText(QStringLiteral("0"));
+        c_.end->setText(QStringLiteral("6"));
+        c_.apply->click();
+        c_.end->setText(QStringLiteral("5"));
+        c_.apply->click();
+        settle();
+    }
+
+    // Rows as the steps write them, put straight into the list: through
+    // the button, a list this long makes one step a press.
+    void fill(int rows) {
+        QStringList texts;
+        texts.reserve(rows);
+        for (int i = 0; i < rows; ++i) texts.append(QStringLiteral("x=1.99985      |      f(x)=-0.000614"));
+        c_.iterationList->addItems(texts);
+        settle();
+    }
+
+    [[gnu::noinline]] void press() {
+        c_.compute->click();
+        settle();
+    }
+
+    int rows() const { return c_.iterationList->count(); }
+
+private:
+    CSolverDialog dialog_;
+    const SolverControls& c_;
+};
+
+void computeOn(benchmark::State& state, int held) {
+    ComputePress dialog;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dialog.restart();
+        if (held > 0) dialog.fill(held);
+        state.ResumeTiming();
+        dialog.press();
+        state.PauseTiming();
+        if (dialog.rows() != held + stepsPerPress) state.SkipWithError("the press did not add 201 rows");
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The dialog is measured without a display, as the tests run it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    CSolverApp app(argc, argv);
+    benchmark::RegisterBenchmark("compute/201 steps, empty list", computeOn, 0)->Unit(benchmark::kMicrosecond);
+    // Each press on the long list needs the list filled afresh, outside the
+    // timing but not outside the run: a fixed, small number of presses.
+    benchmark::RegisterBenchmark("compute/201 steps, 100000 rows", computeOn, heldRows)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(qEnvironmentVariableIsSet("KALMEROSTIN_BENCH_SMOKE") ? 1 : 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,175 @@
+"""The table of bench/run.sh: every goal as a ratio of two medians taken in
+the same run, with the instruction counts that callgrind gave for the
+figures small enough for a shared machine's noise to swamp them.
+
+    python3 report.py DIR
+
+DIR holds apply.json, dialog.json and process.json (Google Benchmark's JSON
+output) and instructions.tsv (name, instructions per run).
+"""
+
+import json
+import os
+import sys
+
+FRAME_US = 1e6 / 60  # one frame at 60 Hz
+
+
+def load(directory):
+    medians = {}
+    counters = {}
+    for name in ("apply", "dialog", "process"):
+        path = os.path.join(directory, name + ".json")
+        if not os.path.exists(path):
+            continue
+        with open(path) as f:
+            data = json.load(f)
+        runs = {}
+        for b in data["benchmarks"]:
+            if b.get("error_occurred"):
+                sys.exit("report.py: %s failed: %s" % (b["name"], b.get("error_message", "")))
+            if b.get("run_type") != "iteration":
+                continue
+            key = b["run_name"].split("/iterations:")[0].replace("/real_time", "")
+            # In-process figures by CPU time, which a busy neighbour does not
+            # stretch; whole processes by the wall clock a user waits on.
+            seconds = (b["real_time"] if name == "process" else b["cpu_time"]) * unit_seconds(b["time_unit"])
+            runs.setdefault(key, []).append(seconds * 1e6)
+            if "max_rss_kib" in b:
+                counters[key] = b["max_rss_kib"]
+        for key, values in runs.items():
+            values.sort()
+            n = len(values)
+            medians[key] = values[n // 2] if n % 2 else (values[n // 2 - 1] + values[n // 2]) / 2
+    instructions = {}
+    path = os.path.join(directory, "instructions.tsv")
+    if os.path.exists(path):
+        with open(path) as f:
+            for line in f:
+                key, count = line.rstrip("\n").split("\t")
+                instructions[key] = float(count)
+    return medians, counters, instructions
+
+
+def unit_seconds(unit):
+    return {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[unit]
+
+
+def duration(us):
+    if us >= 1e6:
+        return "%.2f s" % (us / 1e6)
+    if us >= 1e3:
+        return "%.2f ms" % (us / 1e3)
+    return "%.1f µs" % us
+
+
+def count(n):
+    return "%.0f k" % (n / 1e3) if n < 1e7 else "%.1f M" % (n / 1e6)
+
+
+class Table:
+    def __init__(self):
+        self.rows = []
+        self.failed = []
+
+    def add(self, name, median, reference, ratio, goal, holds, instructions=""):
+        self.rows.append((name, median, instructions, reference, ratio, goal, holds))
+        if holds == "no":
+            self.failed.append(name)
+
+    def section(self, title):
+        self.rows.append(("## " + title,))
+
+    def print(self):
+        header = ("benchmark", "median", "instr.", "reference", "ratio", "goal", "holds")
+        body = [r for r in self.rows if len(r) > 1]
+        widths = [max(len(str(r[i])) for r in body + [header]) for i in range(len(header))]
+        line = lambda r: "  ".join(str(v).ljust(w) for v, w in zip(r, widths)).rstrip()
+        print(line(header))
+        print(line(["-" * w for w in widths]))
+        for r in self.rows:
+            print(r[0] if len(r) == 1 else line(r))
+
+
+def main(directory):
+    medians, counters, instructions = load(directory)
+    t = Table()
+
+    def us(key):
+        if key not in medians:
+            sys.exit("report.py: no result for %s" % key)
+        return medians[key]
+
+    def instr(key):
+        return count(instructions[key]) if key in instructions else ""
+
+    def instr_ratio(a, b):
+        if a in instructions and b in instructions:
+            return " (%.2fx instr.)" % (instructions[a] / instructions[b])
+        return ""
+
+    def at_most(name, key, ref_key, ref_label, limit, label):
+        ratio = us(key) / us(ref_key)
+        t.add(label, duration(us(key)), ref_label + " " + duration(us(ref_key)),
+              "%.2fx%s" % (ratio, instr_ratio(key, ref_key)), "<= %gx" % limit,
+              "yes" if ratio <= limit else "no", instr(key))
+
+    inputs = []
+    with open(os.path.join(directory, "inputs.tsv")) as f:
+        for line in f:
+            name, reference = (line.rstrip("\n").split("\t") + [""])[:2]
+            inputs.append((name, reference))
+
+    t.section("Zatwierdź without widgets, against the evaluations it cannot avoid")
+    for name, reference in inputs:
+        if not reference:
+            at_most(name, "apply/" + name, "floor/" + name, "floor", 5, "apply " + name)
+
+    t.section("Zatwierdź on the worst inputs, against the same function's worked interval")
+    for name, reference in inputs:
+        if reference:
+            at_most(name, "apply/" + name, "apply/" + reference, "apply " + reference, 2, "apply " + name)
+    for name, reference in inputs:
+        if reference:
+            ratio = us("floor/" + name) / us("floor/" + reference)
+            t.add("floor " + name, duration(us("floor/" + name)),
+                  "floor " + reference + " " + duration(us("floor/" + reference)),
+                  "%.2fx%s" % (ratio, instr_ratio("floor/" + name, "floor/" + reference)), "(its floor)", "",
+                  instr("floor/" + name))
+
+    t.section("Licz in the real dialog, 201 steps with rows, selection and painting")
+    empty = "compute/201 steps, empty list"
+    held = "compute/201 steps, 100000 rows"
+    ratio = us(empty) / FRAME_US
+    t.add("compute, empty list", duration(us(empty)), "a 60 Hz frame " + duration(FRAME_US), "%.3f" % ratio,
+          "<= 0.1", "yes" if ratio <= 0.1 else "no")
+    at_most(held, held, empty, "empty list", 1.5, "compute, 100,000 rows held")
+
+    t.section("Whole processes, offscreen")
+    main_dialog = "startup/main dialog"
+    minimal = "startup/minimal Qt dialog"
+    batch = "batch/worked example --png"
+    peer = "peer/matplotlib worked example"
+    at_most(main_dialog, main_dialog, minimal, "minimal Qt dialog", 1.3, "start-up to first paint, 86lf")
+    for key, label in ((main_dialog, "start-up to first paint, 86lf"), (batch, "kalmerostin-batch worked example --png")):
+        ratio = us(peer) / us(key)
+        t.add(label, duration(us(key)), "matplotlib peer " + duration(us(peer)), "%.1fx faster" % ratio,
+              ">= 10x faster", "yes" if ratio >= 10 else "no")
+    memory = "memory/main dialog after the worked example"
+    for key, label, ref, ref_label in ((memory, "max RSS after the worked example, 86lf", minimal,
+                                        "minimal Qt dialog"),
+                                       (batch, "max RSS, kalmerostin-batch --png", peer, "matplotlib peer")):
+        if key in counters and ref in counters:
+            t.add(label, "%.1f MiB" % (counters[key] / 1024), "%s %.1f MiB" % (ref_label, counters[ref] / 1024),
+                  "%.2fx" % (counters[key] / counters[ref]), "(reported)", "")
+
+    t.print()
+    print("\nMedians: CPU time for the presses (interleaved repetitions), wall clock for whole processes;"
+          "\ninstr.: instructions per run under callgrind.")
+    if t.failed:
+        print("\nGoals that do not hold: " + "; ".join(t.failed))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
