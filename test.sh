@@ -30,3 +30,10 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelW
   -DKALMEROSTIN_FUZZ=ON -DKALMEROSTIN_WERROR=ON -DBUILD_TESTING=OFF
 cmake --build build-fuzz --target fuzzers -j "$jobs"
 fuzz/run.sh build-fuzz 15
+
+# The benchmarks, in a Release build of their own: each runs once, briefly,
+# so that they keep building and running. No timing decides anything here;
+# bench/run.sh measures and prints the table of goals.
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKALMEROSTIN_BENCH=ON -DBUILD_TESTING=OFF
+cmake --build build-bench --target benchmarks -j "$jobs"
+ctest --test-dir build-bench/bench --output-on-failure
