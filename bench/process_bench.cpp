@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -58,14 +59,21 @@ Run run(const std::vector<std::string>& argv) {
     return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
 }
 
-std::string outputPng(const char* name) {
+// The pictures the runs write go to a directory of their own, removed at the end.
+const std::filesystem::path& outputDir() {
     static const std::filesystem::path dir = [] {
         char pattern[] = "/tmp/kalmerostin-bench-XXXXXX";
         const char* made = mkdtemp(pattern);
-        return std::filesystem::path(made != nullptr ? made : "/tmp");
+        if (made == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(2);
+        }
+        return std::filesystem::path(made);
     }();
-    return (dir / name).string();
+    return dir;
 }
+
+std::string outputPng(const char* name) { return (outputDir() / name).string(); }
 
 std::string peerPython() {
     const char* python = std::getenv("KALMEROSTIN_PEER_PYTHON");
@@ -113,5 +121,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(outputDir());
     return 0;
 }
