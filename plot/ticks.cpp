@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "core/single.h"
 
@@ -132,6 +133,7 @@ std::vector<std::int32_t> tickPixels(const TickPositions& pos, KRange r, bool as
     if (perTick <= 0.25 && std::abs(pos.base) <= 0x1p40 && std::max(std::abs(lo), std::abs(hi)) <= 0x1p20) {
         const std::int32_t last = pixelAt(end);
         const std::int32_t towards = pixelAt(k) <= last ? 1 : -1;
+        pixels.reserve(static_cast<std::size_t>(std::abs(std::int64_t{last} - pixelAt(k))) + 1);
         for (std::int32_t p = pixelAt(k);; p += towards) {
             pixels.push_back(p);
             if (p == last) return pixels;
@@ -163,6 +165,16 @@ std::vector<std::int32_t> tickPixels(const TickPositions& pos, KRange r, bool as
     return pixels;
 }
 
+// The pixels of the ticks counted up to `upper` (upward or rightward) and
+// then down to `lower`, each run in its order of counting.
+std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>> bothWays(const TickPositions& pos, float upper,
+                                                                         float lower, float spacing, double lo,
+                                                                         double hi) {
+    const float up = single(static_cast<double>(upper) / spacing);
+    const float down = single(static_cast<double>(lower) / spacing);
+    return {tickPixels(pos, upwardRange(up), true, lo, hi), tickPixels(pos, downwardRange(down), false, lo, hi)};
+}
+
 }  // namespace
 
 std::optional<float> yTickSpacing(float yspan) { return climb(yspan, 0); }
@@ -187,13 +199,10 @@ std::vector<LineSegment> yAxisLines(const PlotFrame& frame, const PlotRect& rect
     if (!left || !right) return lines;
 
     const TickPositions pos{frame.y0, -1, spacing, frame.yPerPixel};
-    const double top = rect.plotTop, bottom = rect.plotBottom;
-    for (auto [bound, ascending] : {std::pair{frame.ymax, true}, std::pair{frame.ymin, false}}) {
-        const float n = single(static_cast<double>(bound) / spacing);
-        const KRange r = ascending ? upwardRange(n) : downwardRange(n);
-        for (std::int32_t row : tickPixels(pos, r, ascending, top, bottom)) {
-            lines.push_back({{*left, row}, {*right, row}});
-        }
+    const auto rows = bothWays(pos, frame.ymax, frame.ymin, spacing, rect.plotTop, rect.plotBottom);
+    lines.reserve(1 + rows.first.size() + rows.second.size());
+    for (const auto* run : {&rows.first, &rows.second}) {
+        for (std::int32_t row : *run) lines.push_back({{*left, row}, {*right, row}});
     }
     return lines;
 }
@@ -210,13 +219,10 @@ std::vector<LineSegment> xAxisLines(const PlotFrame& frame, const PlotRect& rect
     if (!above || !below) return lines;
 
     const TickPositions pos{frame.x0, 1, spacing, frame.step};
-    const double left = rect.plotLeft, right = rect.plotRight;
-    for (auto [bound, ascending] : {std::pair{end, true}, std::pair{start, false}}) {
-        const float n = single(static_cast<double>(bound) / spacing);
-        const KRange r = ascending ? upwardRange(n) : downwardRange(n);
-        for (std::int32_t column : tickPixels(pos, r, ascending, left, right)) {
-            lines.push_back({{column, *above}, {column, *below}});
-        }
+    const auto columns = bothWays(pos, end, start, spacing, rect.plotLeft, rect.plotRight);
+    lines.reserve(1 + columns.first.size() + columns.second.size());
+    for (const auto* run : {&columns.first, &columns.second}) {
+        for (std::int32_t column : *run) lines.push_back({{column, *above}, {column, *below}});
     }
     return lines;
 }
