@@ -9,7 +9,10 @@ scripts/deps.sh
 
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMEROSTIN_WERROR=ON
+# One Release build serves the tests, the program and the benchmarks; its
+# ctest runs each benchmark once, briefly, so they keep building and running
+# (no timing decides anything here: bench/run.sh measures).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKALMEROSTIN_WERROR=ON -DKALMEROSTIN_BENCH=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -31,9 +34,3 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelW
 cmake --build build-fuzz --target fuzzers -j "$jobs"
 fuzz/run.sh build-fuzz 15
 
-# The benchmarks, in a Release build of their own: each runs once, briefly,
-# so that they keep building and running. No timing decides anything here;
-# bench/run.sh measures and prints the table of goals.
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKALMEROSTIN_BENCH=ON -DBUILD_TESTING=OFF
-cmake --build build-bench --target benchmarks -j "$jobs"
-ctest --test-dir build-bench/bench --output-on-failure

@@ -8,8 +8,12 @@ std::string stepTableCsv(const StepTable& steps) {
     std::string csv = "step,a,b,x,fx,converged\n";
     for (const StepRecord& s : steps) {
         csv += std::to_string(s.step);
-        for (const float v : {s.a, s.b, s.x}) csv += "," + formatSignificant(v, 9);
-        csv += "," + formatSignificant(s.fx, 17);
+        for (const float v : {s.a, s.b, s.x}) {
+            csv += ',';
+            csv += formatSignificant(v, 9);
+        }
+        csv += ',';
+        csv += formatSignificant(s.fx, 17);
         csv += s.converged ? ",1\n" : ",0\n";
     }
     return csv;
