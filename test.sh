@@ -19,9 +19,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # The whole tree again under the sanitizers, the Qt dialog and its monkey
 # test included. Undefined float-to-int conversions are not in
 # -fsanitize=undefined. Leaks inside the system's Qt and font libraries are
-# suppressed by name in the file; ours are all reported.
+# suppressed by name in the file; ours are all reported. -O1 and line
+# tables only: the reports keep their file and line, and the build runs
+# about a fifth faster than with full debug information.
 sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKALMEROSTIN_WERROR=ON -DKALMEROSTIN_CORE_ONLY=OFF \
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DKALMEROSTIN_WERROR=ON -DKALMEROSTIN_CORE_ONLY=OFF \
   -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/hardening/lsan.supp:print_suppressions=0" \
