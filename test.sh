@@ -18,8 +18,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The whole tree again under the sanitizers, the Qt dialog and its monkey
 # test included. Undefined float-to-int conversions are not in
-# -fsanitize=undefined. Leaks inside the system's Qt and font libraries are
-# suppressed by name in the file; ours are all reported. -O1 and line
+# -fsanitize=undefined. A leak inside a system library (Qt, fontconfig)
+# would be suppressed by name in the file, none is so far; ours are all
+# reported. -O1 and line
 # tables only: the reports keep their file and line, and the build runs
 # about a fifth faster than with full debug information.
 sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
