@@ -20,9 +20,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # test included. Undefined float-to-int conversions are not in
 # -fsanitize=undefined. A leak inside a system library (Qt, fontconfig)
 # would be suppressed by name in the file, none is so far; ours are all
-# reported. -O1 and line
-# tables only: the reports keep their file and line, and the build runs
-# about a fifth faster than with full debug information.
+# reported. -O1 and line tables only: the reports keep their file and line,
+# and the build runs about a fifth faster than with full debug information.
 sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DKALMEROSTIN_WERROR=ON -DKALMEROSTIN_CORE_ONLY=OFF \
