@@ -23,6 +23,7 @@
 #include "plot/range_labels.h"
 #include "plot/ticks.h"
 #include "solver_app/screen_modes.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ T take(const std::uint8_t* data, std::size_t size, std::size_t offset) {
     std::memcpy(&v, buf, sizeof v);
     return v;
 }
-
-#define CHECK(cond)                                                                 \
-    do {                                                                            \
-        if (!(cond)) {                                                              \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-            std::abort();                                                           \
-        }                                                                           \
-    } while (0)
 
 // The longest walk that is still taken step by step to compare.
 constexpr double walkLimit = 20000;

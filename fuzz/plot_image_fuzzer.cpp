@@ -17,18 +17,11 @@
 
 #include "solver_app/canvas/plot_image.h"
 #include "solver_app/screen_modes.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
 using namespace kalmerostin;
-
-#define CHECK(cond)                                                                      \
-    do {                                                                                 \
-        if (!(cond)) {                                                                   \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-            std::abort();                                                                \
-        }                                                                                \
-    } while (0)
 
 std::int32_t int32At(const std::uint8_t* p) {
     std::int32_t v;

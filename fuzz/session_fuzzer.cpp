@@ -20,18 +20,11 @@
 #include "batch/actions.h"
 #include "batch/session.h"
 #include "solver_app/screen_modes.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
 using namespace kalmerostin;
-
-#define CHECK(cond)                                                                      \
-    do {                                                                                 \
-        if (!(cond)) {                                                                   \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-            std::abort();                                                                \
-        }                                                                                \
-    } while (0)
 
 // Reads the trace as it is written: keeps the list's row count (a "row"
 // event adds one, a "clear" event empties the list) and checks what is
