@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 
@@ -17,6 +16,7 @@
 
 #include <cstdlib>
 
+#include "solver_app/qt/iteration_list.h"
 #include "solver_app/qt/solver_app.h"
 #include "solver_app/qt/solver_dialog.h"
 
@@ -62,7 +62,7 @@ public:
         QStringList texts;
         texts.reserve(rows);
         for (int i = 0; i < rows; ++i) texts.append(QStringLiteral("x=1.99985      |      f(x)=-0.000614"));
-        c_.iterationList->addItems(texts);
+        c_.iterationList->appendRows(texts);
         settle();
     }
 

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include <cstring>
 
 #include "bench/first_paint.h"
+#include "solver_app/qt/iteration_list.h"
 #include "solver_app/qt/solver_app.h"
 #include "solver_app/qt/solver_dialog.h"
 

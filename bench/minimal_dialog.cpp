@@ -10,8 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 
 #include "bench/first_paint.h"
 
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
     auto* plot = place(new QWidget(&dialog), 128, 16, 247, 223);
     plot->setAutoFillBackground(true);
     plot->setPalette(QPalette(Qt::white));
-    place(new QListWidget(&dialog), 7, 110, 108, 129);
+    auto* list = place(new QTableView(&dialog), 7, 110, 108, 129);
+    list->horizontalHeader()->hide();
+    list->verticalHeader()->hide();
     place(new QLabel(QString::fromUtf8("Początek"), &dialog), 7, 40, 34, 8);
     place(new QLabel(QStringLiteral("Koniec"), &dialog), 44, 40, 34, 8);
     place(new QLabel(QStringLiteral("Precyzja"), &dialog), 81, 40, 34, 8);

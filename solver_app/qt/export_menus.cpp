@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "solver_app/export/save_file.h"
+#include "solver_app/qt/iteration_list.h"
 #include "solver_app/qt/plot_canvas.h"
 #include "solver_app/qt/qt_solver_window.h"
 #include "solver_app/solver_commands.h"
@@ -32,16 +32,10 @@ namespace {
 
 // One row a line, each line ended, so a paste of several rows ends where
 // the last one does.
-QString rowLines(const QList<QListWidgetItem*>& rows) {
+QString rowLines(const QStringList& rows) {
     QString text;
-    for (const QListWidgetItem* row : rows) text += row->text() + QLatin1Char('\n');
+    for (const QString& row : rows) text += row + QLatin1Char('\n');
     return text;
-}
-
-QList<QListWidgetItem*> allRows(const QListWidget& list) {
-    QList<QListWidgetItem*> rows;
-    for (int i = 0; i < list.count(); ++i) rows.append(list.item(i));
-    return rows;
 }
 
 }  // namespace
@@ -70,7 +64,7 @@ ExportMenus::ExportMenus(QWidget& dialog, const SolverControls& controls, const 
     plotMenu_->addActions({copyPlot_, savePlot_});
 
     // A list view reports the place of a right click in its viewport.
-    QListWidget* list = controls_.iterationList;
+    IterationList* list = controls_.iterationList;
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, &ExportMenus::showListMenu);
     PlotCanvas* canvas = controls_.plotArea;
@@ -95,11 +89,11 @@ void ExportMenus::showListMenu(const QPoint& viewportPos) {
 }
 
 void ExportMenus::showListMenuAtCurrentRow() {
-    const QListWidget* list = controls_.iterationList;
+    const IterationList* list = controls_.iterationList;
     QPoint at(0, 0);
     // A current row scrolled out of sight would put the menu beside the list.
-    if (const QListWidgetItem* row = list->currentItem()) {
-        const QRect shown = list->visualItemRect(row);
+    if (const int row = list->currentRow(); row >= 0) {
+        const QRect shown = list->visualRowRect(row);
         if (list->viewport()->rect().contains(shown.center())) at = shown.center();
     }
     showListMenu(at);
@@ -110,12 +104,12 @@ void ExportMenus::showPlotMenu(const QPoint& canvasPos) {
 }
 
 void ExportMenus::copyRows() {
-    const QList<QListWidgetItem*> rows = allRows(*controls_.iterationList);
+    const QStringList& rows = controls_.iterationList->rowTexts();
     if (!rows.isEmpty()) QGuiApplication::clipboard()->setText(rowLines(rows));
 }
 
 void ExportMenus::copySelection() {
-    const QList<QListWidgetItem*> selected = controls_.iterationList->selectedItems();
+    const QStringList selected = controls_.iterationList->selectedRowTexts();
     if (selected.isEmpty()) {
         copyRows();
     } else {

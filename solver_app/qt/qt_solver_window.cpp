@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 
+#include "solver_app/qt/iteration_list.h"
 #include "solver_app/qt/plot_canvas.h"
 
 namespace kalmerostin {
@@ -86,14 +86,13 @@ int QtSolverWindow::rowCount() const {
 }
 
 void QtSolverWindow::showPendingRows() {
-    QListWidget* list = controls_.iterationList;
+    IterationList* list = controls_.iterationList;
     if (!pendingRows_.isEmpty()) {
-        list->addItems(pendingRows_);
+        list->appendRows(pendingRows_);
         pendingRows_.clear();
     }
     if (pendingSelection_ >= 0) {
         list->setCurrentRow(pendingSelection_);
-        if (QListWidgetItem* item = list->item(pendingSelection_)) list->scrollToItem(item);
         pendingSelection_ = -1;
     }
 }

@@ -11,11 +11,11 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace kalmerostin {
 
+class IterationList;
 class PlotCanvas;
 
 // The controls of the main dialog that anything refers to, owned by the dialog.
@@ -28,7 +28,7 @@ struct SolverControls {
     QPushButton* compute = nullptr;
     QCheckBox* autoRun = nullptr;
     PlotCanvas* plotArea = nullptr;
-    QListWidget* iterationList = nullptr;
+    IterationList* iterationList = nullptr;
     QLabel* buildLabel = nullptr;
     QLabel* yMin = nullptr;
     QLabel* yMax = nullptr;
@@ -76,9 +76,8 @@ private:
 
     QDialog& dialog_;
     const SolverControls& controls_;
-    // A list view lays out all its rows again after every insertion it is
-    // asked to show, so rows are handed to it once per command, not once
-    // per step: a run of 201 steps on a long list stays one layout.
+    // Rows reach the list once per command, not once per step: a run of
+    // 201 steps is one insertion, one selection and one scroll.
     QStringList pendingRows_;
     int pendingSelection_ = -1;
 };

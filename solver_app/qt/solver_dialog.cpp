@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 
@@ -18,6 +17,7 @@
 #include "icon.h"
 #include "solver_app/qt/about_dialog.h"
 #include "solver_app/qt/dialog_layout.h"
+#include "solver_app/qt/iteration_list.h"
 #include "solver_app/qt/plot_canvas.h"
 
 namespace kalmerostin {
@@ -116,14 +116,10 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     // The canvas's own geometry comes from the plot area the commands draw
     // on; the template rectangle above is the same in client pixels.
 
-    c.iterationList = t.add(new QListWidget(&dialog), 7, 110, 108, 129);
+    // The desktop's sans-serif runs wider than the rows were made for: the
+    // list scrolls sideways to a row that does not fit.
+    c.iterationList = t.add(new IterationList(&dialog), 7, 110, 108, 129);
     c.iterationList->setFocusPolicy(Qt::ClickFocus);  // no tab stop
-    // Rows of one height let the list lay out thousands of rows at once.
-    c.iterationList->setUniformItemSizes(true);
-    // The desktop's sans-serif runs wider than the rows were made for: a
-    // row that does not fit can be scrolled to rather than being cut off.
-    c.iterationList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    c.iterationList->setTextElideMode(Qt::ElideNone);
 
     t.text("Początek", 7, 40, 34, 8, Qt::AlignHCenter);
     t.text("Koniec", 44, 40, 34, 8, Qt::AlignHCenter);

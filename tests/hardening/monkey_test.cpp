@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +29,7 @@
 #include <string>
 
 #include "solver_app/qt/about_dialog.h"
+#include "solver_app/qt/iteration_list.h"
 #include "solver_app/qt/plot_canvas.h"
 #include "solver_app/qt/solver_dialog.h"
 

@@ -12,7 +12,6 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "solver_app/export/save_file.h"
+#include "solver_app/qt/iteration_list.h"
 #include "solver_app/qt/plot_canvas.h"
 #include "solver_app/qt/solver_dialog.h"
 
@@ -131,11 +131,7 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList rowTexts(const QListWidget& list) {
-    QStringList rows;
-    for (int i = 0; i < list.count(); ++i) rows << list.item(i)->text();
-    return rows;
-}
+QStringList rowTexts(const IterationList& list) { return list.rowTexts(); }
 
 QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
 
@@ -232,7 +228,7 @@ void ExportMenusTest::menusHoldTheirItems_data() {
     using Open = std::function<void(CSolverDialog&)>;
     const auto keyInList = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         return Open([=](CSolverDialog& d) {
-            QListWidget* list = d.controls().iterationList;
+            IterationList* list = d.controls().iterationList;
             list->setFocus();
             QTest::keyClick(list, key, modifiers);
         });
@@ -345,8 +341,8 @@ void ExportMenusTest::copiedRowsAreTheRowsShown_data() {
     QTest::addColumn<std::function<void(CSolverDialog&)>>("copy");
     QTest::addColumn<int>("onlyRow");  // -1: every row
     using Copy = std::function<void(CSolverDialog&)>;
-    const auto clickRow = [](QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    const auto clickRow = [](IterationList* list, int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRowRect(row).center());
     };
     // After the run the newest row is selected; the menu's item still takes them all.
     QTest::newRow("Kopiuj wiersze in the list's menu")
@@ -362,15 +358,15 @@ void ExportMenusTest::copiedRowsAreTheRowsShown_data() {
            })
         << -1;
     QTest::newRow("Ctrl+C on the row clicked") << Copy([=](CSolverDialog& d) {
-        QListWidget* list = d.controls().iterationList;
+        IterationList* list = d.controls().iterationList;
         clickRow(list, 2, Qt::NoModifier);
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     }) << 2;
     // Ctrl+click takes the selection off the newest row, which stays the current one.
     QTest::newRow("Ctrl+C with no row selected") << Copy([=](CSolverDialog& d) {
-        QListWidget* list = d.controls().iterationList;
+        IterationList* list = d.controls().iterationList;
         clickRow(list, 11, Qt::ControlModifier);
-        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(list->selectedRowTexts().isEmpty());
         QCOMPARE(list->currentRow(), 11);
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     }) << -1;

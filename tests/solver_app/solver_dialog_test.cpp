@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +25,7 @@
 
 #include "core/functions.h"
 #include "solver_app/qt/about_dialog.h"
+#include "solver_app/qt/iteration_list.h"
 #include "solver_app/qt/plot_canvas.h"
 #include "solver_app/qt/solver_dialog.h"
 
@@ -62,7 +62,7 @@ public:
 private:
     void poll() {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
-            const QListWidget* list = owner_->controls().iterationList;
+            const IterationList* list = owner_->controls().iterationList;
             boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->parentWidget() == owner_,
                              box->standardButtons(), list->count(), list->currentRow()});
             box->button(QMessageBox::Ok)->click();
@@ -195,10 +195,10 @@ void SolverDialogTest::workedExample() {
 
     QTest::keyClick(dialog_.get(), Qt::Key_L, Qt::AltModifier);
     QTRY_COMPARE(c.iterationList->count(), 12);
-    QCOMPARE(c.iterationList->item(0)->text(), QStringLiteral("x=0.80000      |      f(x)=-3.360000"));
-    QCOMPARE(c.iterationList->item(11)->text(), QStringLiteral("x=1.99985      |      f(x)=-0.000614"));
+    QCOMPARE(c.iterationList->rowText(0), QStringLiteral("x=0.80000      |      f(x)=-3.360000"));
+    QCOMPARE(c.iterationList->rowText(11), QStringLiteral("x=1.99985      |      f(x)=-0.000614"));
     QCOMPARE(c.iterationList->currentRow(), 11);
-    QVERIFY(c.iterationList->item(11)->isSelected());
+    QVERIFY(c.iterationList->isRowSelected(11));
 
     QCOMPARE(closer.boxes.size(), std::size_t{1});
     const ShownBox& box = closer.boxes[0];
@@ -298,9 +298,8 @@ void SolverDialogTest::longRunKeepsTheNewestRowInView() {
     QVERIFY(closer.boxes.empty());
     QCOMPARE(c.iterationList->count(), 202);
     QCOMPARE(c.iterationList->currentRow(), 201);
-    QListWidgetItem* newest = c.iterationList->item(201);
-    QVERIFY(newest->isSelected());
-    const QRect shown = c.iterationList->visualItemRect(newest);
+    QVERIFY(c.iterationList->isRowSelected(201));
+    const QRect shown = c.iterationList->visualRowRect(201);
     QVERIFY(shown.top() >= 0);
     QVERIFY(shown.bottom() <= c.iterationList->viewport()->height());
 }
