@@ -68,9 +68,7 @@ ApplyFloor::ApplyFloor(const ApplyInput& input)
 
 double ApplyFloor::evaluateAll() const {
     double sum = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const float x : abscissas_) sum += evaluate(x, function_);
-    }
+    for (const float x : abscissas_) sum += evaluate(x, function_);
     return sum + evaluate(start_, function_) + evaluate(end_, function_);
 }
 

@@ -58,6 +58,10 @@ public:
         picture_.fillRect(left, top, width, height, colour);
     }
     void drawLine(PixelPoint from, PixelPoint to, Rgb colour) override { picture_.drawLine(from, to, colour); }
+    void drawLines(std::span<const LineSegment> lines, Rgb colour) override { picture_.drawLines(lines, colour); }
+    void drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour) override {
+        picture_.drawPolyline(points, colour);
+    }
 
 private:
     PlotImage picture_;
@@ -88,9 +92,9 @@ private:
     SolverCommands commands_;
 };
 
-// What a press evaluates, and only that: each of the plotWidth + 1 sample
-// abscissas twice (once for the scale, once for the curve) and the two
-// ends. The abscissas are computed once, beforehand.
+// What a press must evaluate, and only that: each of the plotWidth + 1
+// sample abscissas once (the scale and the curve share the values) and the
+// two ends. The abscissas are computed once, beforehand.
 class ApplyFloor {
 public:
     explicit ApplyFloor(const ApplyInput& input);

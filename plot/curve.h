@@ -13,6 +13,8 @@ namespace kalmerostin {
 // the first and a line to each following one. A point without a finite row
 // (all samples equal, so yPerPixel is 0) is nullopt: the lines to and from
 // it are not drawn.
+std::vector<std::optional<PixelPoint>> curvePath(const PlotSamples& samples, const PlotRect& rect);
+// The same, evaluating the function at the frame's samples afresh.
 std::vector<std::optional<PixelPoint>> curvePath(const PlotFrame& frame, const PlotRect& rect, float start,
                                                  int index);
 

@@ -24,6 +24,11 @@ struct LineSegment {
 // zero. A value whose truncation is not a 32-bit integer (NaN, infinities,
 // magnitudes of 2^31 and beyond) has no pixel; whatever would be drawn
 // through such a point is skipped by the caller.
-std::optional<std::int32_t> toPixel(double v);
+// Inline: a press converts a thousand values.
+inline std::optional<std::int32_t> toPixel(double v) {
+    // Written so that NaN fails the range test too.
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
 
 }  // namespace kalmerostin

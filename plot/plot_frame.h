@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "core/single.h"
+#include "plot/pixel.h"
 #include "plot/plot_rect.h"
 
 namespace kalmerostin {
@@ -20,18 +23,38 @@ struct PlotFrame {
     float y0 = 0;         // fractional row of function value 0
 };
 
+// A frame with the function's values at its plotWidth + 1 sample columns,
+// left to right. The function is pure, so the curve is drawn from these
+// values rather than from a second round of evaluations.
+struct PlotSamples {
+    PlotFrame frame;
+    std::vector<double> values;
+};
+
 // Evaluates the function at plotWidth + 1 samples; evaluating the no-function
 // entry raises *noFunction (see evaluate).
+PlotSamples samplePlot(float start, float end, int index, const PlotRect& rect, bool* noFunction = nullptr);
 PlotFrame computePlotFrame(float start, float end, int index, const PlotRect& rect, bool* noFunction = nullptr);
 
+// Inline from here on: a press maps every sample through them.
+
 // Abscissa of sample column i: i * step + start, rounded to float.
-float sampleAbscissa(const PlotFrame& frame, float start, std::int32_t i);
+inline float sampleAbscissa(const PlotFrame& frame, float start, std::int32_t i) {
+    // The first sample is start itself, also when an infinite step would
+    // make 0 * step a NaN.
+    if (i == 0) return start;
+    return single(static_cast<double>(i) * frame.step + start);
+}
 
 // These give no pixel when the frame is degenerate (start = end, or all
 // samples equal) and the coordinate has no finite value.
-std::optional<std::int32_t> valueColumn(const PlotFrame& frame, float v);
-std::optional<std::int32_t> valueRow(const PlotFrame& frame, const PlotRect& rect, double y);
-std::optional<std::int32_t> axisColumn(const PlotFrame& frame);
-std::optional<std::int32_t> axisRow(const PlotFrame& frame);
+inline std::optional<std::int32_t> valueColumn(const PlotFrame& frame, float v) {
+    return toPixel(frame.x0 + static_cast<double>(v) / frame.step);
+}
+inline std::optional<std::int32_t> valueRow(const PlotFrame& frame, const PlotRect& rect, double y) {
+    return toPixel(rect.plotTop + (frame.ymax - y) / frame.yPerPixel);
+}
+inline std::optional<std::int32_t> axisColumn(const PlotFrame& frame) { return toPixel(frame.x0); }
+inline std::optional<std::int32_t> axisRow(const PlotFrame& frame) { return toPixel(frame.y0); }
 
 }  // namespace kalmerostin

@@ -42,7 +42,8 @@ void SolverCommands::onApply() {
     }
 
     const float start = members_.startValue, end = members_.endValue;
-    const PlotFrame frame = computePlotFrame(start, end, state_.currentFunction, state_.rect, &state_.noFunction);
+    const PlotSamples samples = samplePlot(start, end, state_.currentFunction, state_.rect, &state_.noFunction);
+    const PlotFrame& frame = samples.frame;
     drawAxes(frame);
 
     const RangeLabels labels = rangeLabels(start, end, frame);
@@ -52,7 +53,7 @@ void SolverCommands::onApply() {
     members_.yMinText = labels.yMin;
     updateData(false);
 
-    if (!state_.noFunction && start != end) drawCurve(frame);
+    if (!state_.noFunction && start != end) drawCurve(samples);
 
     // From here on the numbers are those the edits show, which the plot may
     // have drawn with a few more digits.
@@ -102,18 +103,12 @@ void SolverCommands::drawAxes(const PlotFrame& frame) {
     const bool xAxis = static_cast<double>(frame.ymin) * frame.ymax <= 0 && start != end;
     const TickSpacings spacing = chooseTickSpacings(frame, yAxis);
 
-    auto draw = [&](const std::vector<LineSegment>& lines) {
-        for (const LineSegment& line : lines) window_.drawLine(line.from, line.to, black);
-    };
-    if (yAxis) draw(yAxisLines(frame, state_.rect, spacing.y));
-    if (xAxis) draw(xAxisLines(frame, state_.rect, start, end, spacing.x));
+    if (yAxis) window_.drawLines(yAxisLines(frame, state_.rect, spacing.y), black);
+    if (xAxis) window_.drawLines(xAxisLines(frame, state_.rect, start, end, spacing.x), black);
 }
 
-void SolverCommands::drawCurve(const PlotFrame& frame) {
-    const auto points = curvePath(frame, state_.rect, members_.startValue, state_.currentFunction);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        if (points[i - 1] && points[i]) window_.drawLine(*points[i - 1], *points[i], red);
-    }
+void SolverCommands::drawCurve(const PlotSamples& samples) {
+    window_.drawPolyline(curvePath(samples, state_.rect), red);
 }
 
 bool SolverCommands::testEnds() {

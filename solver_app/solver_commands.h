@@ -33,7 +33,7 @@ private:
     void writeControls();
     void wipe();
     void drawAxes(const PlotFrame& frame);
-    void drawCurve(const PlotFrame& frame);
+    void drawCurve(const PlotSamples& samples);
     bool testEnds();  // whether either end is a zero
     void drawStep(const PlotFrame& frame, float a, float b, float point, double value);
 

@@ -5,6 +5,8 @@
 // of this interface, the batch tool another; the commands never see Qt.
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "plot/pixel.h"
@@ -69,6 +71,17 @@ public:
     virtual void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                           Rgb colour) = 0;
     virtual void drawLine(PixelPoint from, PixelPoint to, Rgb colour) = 0;
+    // Many lines, or a line from each point to the next, broken where a
+    // point is missing. A window that draws many lines at once can do
+    // better than one at a time.
+    virtual void drawLines(std::span<const LineSegment> lines, Rgb colour) {
+        for (const LineSegment& line : lines) drawLine(line.from, line.to, colour);
+    }
+    virtual void drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            if (points[i - 1] && points[i]) drawLine(*points[i - 1], *points[i], colour);
+        }
+    }
 };
 
 }  // namespace kalmerostin

@@ -39,6 +39,28 @@ MinorStart minorStart(std::int64_t first, std::int64_t minor, std::int64_t major
     return {static_cast<std::int64_t>(q), static_cast<std::int64_t>(n - q * d)};
 }
 
+// A line along a row or a column, clipped to the picture; false for any
+// other line. Axes and ticks are such lines: a tick band under a quarter
+// pixel apart is a thousand of them in one press.
+inline bool drawStraight(uchar* const bits, const PixelRect area, const qsizetype stride, PixelPoint from,
+                         PixelPoint to, QRgb c) {
+    const std::int64_t dx = std::int64_t{to.column} - from.column, dy = std::int64_t{to.row} - from.row;
+    if (dx != 0 && dy != 0) return false;
+    const std::int64_t x0 = std::int64_t{from.column} - area.left, y0 = std::int64_t{from.row} - area.top;
+    if (dy == 0) {
+        if (y0 < 0 || y0 >= area.height) return true;
+        const std::int64_t first = std::max<std::int64_t>(dx > 0 ? x0 : x0 + dx + 1, 0);
+        const std::int64_t end = std::min<std::int64_t>(dx > 0 ? x0 + dx : x0 + 1, area.width);
+        if (first < end) std::fill_n(reinterpret_cast<QRgb*>(bits + y0 * stride) + first, end - first, c);
+        return true;
+    }
+    if (x0 < 0 || x0 >= area.width) return true;
+    const std::int64_t first = std::max<std::int64_t>(dy > 0 ? y0 : y0 + dy + 1, 0);
+    const std::int64_t end = std::min<std::int64_t>(dy > 0 ? y0 + dy : y0 + 1, area.height);
+    for (std::int64_t y = first; y < end; ++y) reinterpret_cast<QRgb*>(bits + y * stride)[x0] = c;
+    return true;
+}
+
 }  // namespace
 
 PlotImage::PlotImage(const PixelRect& area)
@@ -62,6 +84,52 @@ void PlotImage::fillRect(std::int32_t left, std::int32_t top, std::int32_t width
     }
 }
 
+void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
+    if (from == to) return;
+    uchar* const bits = image_.bits();  // copies the pixels first if they are shared
+    if (bits == nullptr) return;        // an empty picture
+    drawLineInto(bits, from, to, toQRgb(colour));
+}
+
+void PlotImage::drawLines(std::span<const LineSegment> lines, Rgb colour) {
+    if (lines.empty()) return;
+    // The pixels are made this picture's own once for all the lines.
+    uchar* const bits = image_.bits();
+    if (bits == nullptr) return;
+    const QRgb c = toQRgb(colour);
+    const PixelRect area = area_;
+    const qsizetype stride = stride_;
+    for (const LineSegment& line : lines) {
+        if (!drawStraight(bits, area, stride, line.from, line.to, c)) drawLineInto(bits, line.from, line.to, c);
+    }
+}
+
+void PlotImage::drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour) {
+    if (points.size() < 2) return;
+    // The pixels are made this picture's own once for the whole curve.
+    uchar* const bits = image_.bits();
+    if (bits == nullptr) return;
+    const QRgb c = toQRgb(colour);
+    // Locals, so that the stores into the pixels need not be assumed to change them.
+    const PixelRect area = area_;
+    const qsizetype stride = stride_;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (!points[i - 1] || !points[i]) continue;
+        const PixelPoint from = *points[i - 1], to = *points[i];
+        // Most of a smooth curve steps to a neighbouring pixel, which
+        // paints the first pixel alone.
+        const std::int64_t dx = std::int64_t{to.column} - from.column, dy = std::int64_t{to.row} - from.row;
+        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+            const std::int64_t x = std::int64_t{from.column} - area.left, y = std::int64_t{from.row} - area.top;
+            if ((dx != 0 || dy != 0) && x >= 0 && x < area.width && y >= 0 && y < area.height) {
+                reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
+            }
+            continue;
+        }
+        drawLineInto(bits, from, to, c);
+    }
+}
+
 // A DDA along the major axis: step i (0 <= i < major length) paints the
 // pixel whose minor coordinate is i * minor / major rounded half up, so the
 // line is symmetric to Bresenham's and its last pixel is never painted.
@@ -71,13 +139,10 @@ void PlotImage::fillRect(std::int32_t left, std::int32_t top, std::int32_t width
 // then carried from step to step with its remainder: a curve that swings
 // across the whole plot from one column to the next paints tens of
 // thousands of pixels in one press.
-void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
+void PlotImage::drawLineInto(uchar* const bits, PixelPoint from, PixelPoint to, QRgb c) const {
     // Differences of two 32-bit coordinates: 33 bits.
     const std::int64_t dx = std::int64_t{to.column} - from.column, dy = std::int64_t{to.row} - from.row;
     if (dx == 0 && dy == 0) return;
-    uchar* const bits = image_.bits();  // copies the pixels first if they are shared
-    if (bits == nullptr) return;        // an empty picture
-    const QRgb c = toQRgb(colour);
     // Image coordinates of the first pixel; the ends may lie anywhere in the int range.
     const std::int64_t x0 = std::int64_t{from.column} - area_.left, y0 = std::int64_t{from.row} - area_.top;
     auto paint = [&](std::int64_t x, std::int64_t y) {
@@ -86,22 +151,7 @@ void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
         }
     };
 
-    // Axes and ticks: a tick band under a quarter pixel apart is a
-    // thousand such lines in one press.
-    if (dy == 0) {
-        if (y0 < 0 || y0 >= area_.height) return;
-        const std::int64_t first = std::max<std::int64_t>(dx > 0 ? x0 : x0 + dx + 1, 0);
-        const std::int64_t end = std::min<std::int64_t>(dx > 0 ? x0 + dx : x0 + 1, area_.width);
-        if (first < end) std::fill_n(reinterpret_cast<QRgb*>(bits + y0 * stride_) + first, end - first, c);
-        return;
-    }
-    if (dx == 0) {
-        if (x0 < 0 || x0 >= area_.width) return;
-        const std::int64_t first = std::max<std::int64_t>(dy > 0 ? y0 : y0 + dy + 1, 0);
-        const std::int64_t end = std::min<std::int64_t>(dy > 0 ? y0 + dy : y0 + 1, area_.height);
-        for (std::int64_t y = first; y < end; ++y) reinterpret_cast<QRgb*>(bits + y * stride_)[x0] = c;
-        return;
-    }
+    if (drawStraight(bits, area_, stride_, from, to, c)) return;
     // A smooth curve moves a pixel or two from one column to the next: such
     // a line is its first pixel and at most one more (step 1 of 2, whose
     // minor coordinate moves by floor((2 minor + 2) / 4)), and half a
@@ -147,6 +197,39 @@ void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     const std::int64_t pixelSize = sizeof(QRgb);
     const std::int64_t majorUnit = xMajor ? pixelSize : stride_, minorUnit = xMajor ? stride_ : pixelSize;
     std::int64_t offset = (majorOrigin + majorStep * first) * majorUnit + n * minorUnit;
+
+    // A steep or flat line, as a curve swinging across the plot draws, is
+    // a few long runs of pixels on one minor coordinate each: the length of
+    // each run follows from the remainder with one division, and the run
+    // is painted without the carry's bookkeeping.
+    if (major >= 4 * std::abs(minor)) {
+        const std::int64_t twiceMinor = 2 * std::abs(minor);
+        const std::int64_t majorDelta = majorStep * majorUnit;
+        for (std::int64_t steps = last - first + 1; steps > 0;) {
+            // The pixels on coordinate n, this one included: up to the
+            // step whose remainder overflows (minor > 0) or, going the
+            // other way, the first that does not (minor < 0).
+            std::int64_t run = minor > 0 ? (divisor - remainder + twiceMinor - 1) / twiceMinor : remainder / twiceMinor + 1;
+            run = std::min(run, steps);
+            if (static_cast<std::uint64_t>(n) < minorCount) {
+                uchar* pixel = bits + offset;
+                for (std::int64_t k = 0; k < run; ++k, pixel += majorDelta) *reinterpret_cast<QRgb*>(pixel) = c;
+            }
+            offset += run * majorDelta;
+            steps -= run;
+            if (minor > 0) {
+                remainder += run * twiceMinor - divisor;
+                ++n;
+                offset += minorUnit;
+            } else {
+                remainder += remainderStep - (run - 1) * twiceMinor;
+                --n;
+                offset -= minorUnit;
+            }
+        }
+        return;
+    }
+
     const std::int64_t delta = majorStep * majorUnit + carry * minorUnit;
     for (std::int64_t steps = last - first; steps >= 0; --steps) {
         if (static_cast<std::uint64_t>(n) < minorCount) *reinterpret_cast<QRgb*>(bits + offset) = c;

@@ -5,6 +5,9 @@
 
 #include <QImage>
 
+#include <optional>
+#include <span>
+
 #include "plot/pixel.h"
 #include "solver_app/screen_modes.h"
 #include "solver_app/solver_window.h"
@@ -19,6 +22,10 @@ public:
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour);
     // One pixel wide, from `from` up to but not including `to`.
     void drawLine(PixelPoint from, PixelPoint to, Rgb colour);
+    // drawLine for each line; and from each point to the next, skipping the
+    // pairs with a missing point.
+    void drawLines(std::span<const LineSegment> lines, Rgb colour);
+    void drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour);
 
     const QImage& image() const { return image_; }
     const PixelRect& area() const { return area_; }
@@ -26,6 +33,8 @@ public:
     Rgb pixel(std::int32_t column, std::int32_t row) const;
 
 private:
+    void drawLineInto(uchar* bits, PixelPoint from, PixelPoint to, QRgb c) const;
+
     PixelRect area_;
     QImage image_;
     qsizetype stride_ = 0;  // bytes from one row of the image to the next

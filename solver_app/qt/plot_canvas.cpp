@@ -24,6 +24,16 @@ void PlotCanvas::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     update();
 }
 
+void PlotCanvas::drawLines(std::span<const LineSegment> lines, Rgb colour) {
+    image_.drawLines(lines, colour);
+    update();
+}
+
+void PlotCanvas::drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour) {
+    image_.drawPolyline(points, colour);
+    update();
+}
+
 void PlotCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect(), image_.image(), event->rect());

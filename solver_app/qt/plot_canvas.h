@@ -21,6 +21,8 @@ public:
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour);
     void drawLine(PixelPoint from, PixelPoint to, Rgb colour);
+    void drawLines(std::span<const LineSegment> lines, Rgb colour);
+    void drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -117,4 +117,12 @@ void QtSolverWindow::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     controls_.plotArea->drawLine(from, to, colour);
 }
 
+void QtSolverWindow::drawLines(std::span<const LineSegment> lines, Rgb colour) {
+    controls_.plotArea->drawLines(lines, colour);
+}
+
+void QtSolverWindow::drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour) {
+    controls_.plotArea->drawPolyline(points, colour);
+}
+
 }  // namespace kalmerostin

@@ -64,6 +64,8 @@ public:
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour) override;
     void drawLine(PixelPoint from, PixelPoint to, Rgb colour) override;
+    void drawLines(std::span<const LineSegment> lines, Rgb colour) override;
+    void drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour) override;
 
     // Puts the rows appended since the last call into the list and selects
     // and shows the row last selected. The dialog calls it when a command

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -147,6 +148,54 @@ TEST(PlotImageLine, RandomLinesAgainstTheRule) {
         if (n % 3 == 2 && n % 2 == 0) to.column = from.column;
         expectLine(from, to);
         if (HasFailure()) return;
+    }
+}
+
+// A curve swinging across the plot from one column to the next: lines many
+// times longer than they are wide, which are painted as runs, in all four
+// directions, each end inside, on the edge of or beyond the picture.
+TEST(PlotImageLine, SteepAndFlatLinesAgainstTheRule) {
+    std::mt19937 random(151226);
+    std::uniform_int_distribution<std::int32_t> inside(90, 175);
+    std::uniform_int_distribution<std::int32_t> width(-5, 5);
+    std::uniform_int_distribution<std::int32_t> length(-400, 400);
+    for (int n = 0; n < 2000; ++n) {
+        const PixelPoint from{inside(random), inside(random) - 40};
+        const std::int32_t across = width(random), along = length(random);
+        const PixelPoint to = n % 2 == 0 ? PixelPoint{from.column + across, from.row + along}
+                                         : PixelPoint{from.column + along, from.row + across};
+        expectLine(from, to);
+        if (HasFailure()) return;
+    }
+}
+
+// A polyline is drawLine from each point to the next, skipping the pairs
+// with a missing point; drawLines is drawLine on each.
+TEST(PlotImageLine, PolylineAndLinesAreTheirLines) {
+    std::mt19937 random(1512);
+    std::uniform_int_distribution<std::int32_t> row(20, 130);
+    std::bernoulli_distribution missing(0.1);
+    for (int curve = 0; curve < 50; ++curve) {
+        std::vector<std::optional<PixelPoint>> points;
+        for (std::int32_t column = 95; column < 170; ++column) {
+            // Neighbours a pixel apart as often as swings across the picture.
+            const std::int32_t r = curve % 2 == 0 && !points.empty() && points.back()
+                                       ? points.back()->row + static_cast<std::int32_t>(random() % 3) - 1
+                                       : row(random);
+            points.push_back(missing(random) ? std::nullopt : std::optional<PixelPoint>(PixelPoint{column, r}));
+        }
+        PlotImage polyline(area), segments(area), lines(area);
+        polyline.drawPolyline(points, blue);
+        std::vector<LineSegment> pairs;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            if (points[i - 1] && points[i]) {
+                lines.drawLine(*points[i - 1], *points[i], blue);
+                pairs.push_back({*points[i - 1], *points[i]});
+            }
+        }
+        segments.drawLines(pairs, blue);
+        ASSERT_EQ(polyline.image(), lines.image()) << "curve " << curve;
+        ASSERT_EQ(segments.image(), lines.image()) << "curve " << curve;
     }
 }
 

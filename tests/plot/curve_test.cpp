@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <ostream>
 
@@ -80,6 +81,16 @@ TEST(CurvePath, OnePointPerColumnInsideThePlot) {
         // The extremes are sampled at these very points, so the curve spans the plot.
         EXPECT_TRUE(reachesTop);
         EXPECT_TRUE(reachesBottom);
+
+        // The frame's own samples give the same frame and the same curve.
+        const PlotSamples samples = samplePlot(c.start, c.end, c.index, rect);
+        EXPECT_EQ(std::memcmp(&samples.frame, &f, sizeof f), 0);
+        ASSERT_EQ(samples.values.size(), curve.size());
+        for (std::size_t i = 0; i < samples.values.size(); ++i) {
+            EXPECT_EQ(samples.values[i],
+                      evaluate(sampleAbscissa(f, c.start, static_cast<std::int32_t>(i)), c.index));
+        }
+        EXPECT_EQ(curvePath(samples, rect), curve);
     }
 }
 
