@@ -16,7 +16,7 @@ CLauncherApp::CLauncherApp(int& argc, char** argv)
     setApplicationName(QFileInfo(applicationFilePath()).fileName());
     setApplicationVersion(QStringLiteral(KALMEROSTIN_VERSION));
     setDesktopFileName(QStringLiteral(KALMEROSTIN_DESKTOP_ID));
-    setWindowIcon(kalmerostinIcon());
+    setWindowIcon(kalmerostinWindowIcon());
 }
 
 bool CLauncherApp::initInstance()

@@ -75,7 +75,7 @@ CLauncherDialog::CLauncherDialog(QString baseDir, QWidget* parent)
     , baseDir_(std::move(baseDir))
 {
     setWindowTitle(QStringLiteral("Projekt KALMEROSTIN"));
-    setWindowIcon(kalmerostinIcon());
+    setWindowIcon(kalmerostinWindowIcon());
     layOutFromTemplate();
 
     // Nothing is selected at first: the combo box would otherwise select the

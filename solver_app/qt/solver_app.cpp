@@ -20,7 +20,7 @@ CSolverApp::CSolverApp(int& argc, char** argv) : QApplication(argc, argv) {
     // The caption of the messages that are not the program's own: the
     // executable's file name without its extension, so each build shows its own.
     setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
-    setWindowIcon(kalmerostinIcon());
+    setWindowIcon(kalmerostinWindowIcon());
     // Qt's own texts (the file dialogs, the edits' menus) in Polish like
     // the rest of the program; without the translation they stay English.
     if (qtTranslator_.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -159,7 +159,7 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
       commands_(window_, members_, state_),
       exports_(*this, controls_, commands_, window_) {
     setWindowTitle(QStringLiteral("Kalmerostin"));
-    setWindowIcon(kalmerostinIcon());
+    setWindowIcon(kalmerostinWindowIcon());
     const PixelRect client = clientArea(mode);
     setFixedSize(client.width, client.height);
     move(0, 0);

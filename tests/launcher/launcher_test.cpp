@@ -142,6 +142,26 @@ private slots:
             QCOMPARE(image.pixelColor(size / 2, size / 8).alpha(), 255);
         }
         QVERIFY(QFile::exists(QStringLiteral(":/icons/kalmerostin.svg")));
+
+        // Between sizes and beyond them: never larger than asked, never
+        // larger than the largest picture.
+        QCOMPARE(icon.pixmap(QSize(40, 40), 1.0).size(), QSize(40, 40));
+        QCOMPARE(icon.pixmap(QSize(40, 30), 1.0).size(), QSize(30, 30));
+        QCOMPARE(icon.pixmap(QSize(300, 300), 1.0).size(), QSize(256, 256));
+        QCOMPARE(icon.actualSize(QSize(300, 300)), QSize(256, 256));
+        // The red curve goes grey when disabled.
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().pixelColor(10, 22), QColor(255, 7, 7));
+        const QColor grey = icon.pixmap(QSize(32, 32), 1.0, QIcon::Disabled).toImage().pixelColor(10, 22);
+        QVERIFY(grey.red() < 255);
+        QCOMPARE(grey.red(), grey.green());
+        QCOMPARE(grey.green(), grey.blue());
+
+        // Windows get the sizes up to 64 pixels, the same pictures.
+        const QIcon window = kalmerostinWindowIcon();
+        QCOMPARE(window.availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+        QCOMPARE(window.pixmap(QSize(48, 48), 1.0).toImage(), icon.pixmap(QSize(48, 48), 1.0).toImage());
+        QCOMPARE(window.pixmap(QSize(128, 128), 1.0).size(), QSize(64, 64));
     }
 
     void opensWithNoModeChosen()
