@@ -70,17 +70,24 @@ PlotImage::PlotImage(const PixelRect& area)
 }
 
 void PlotImage::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour) {
+    fillClipped(left, top, std::int64_t{left} + width, std::int64_t{top} + height, colour);
+}
+
+void PlotImage::fillClipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Rgb colour) {
     const std::int64_t x0 = std::max<std::int64_t>(left, area_.left);
     const std::int64_t y0 = std::max<std::int64_t>(top, area_.top);
-    const std::int64_t x1 = std::min<std::int64_t>(std::int64_t{left} + width, std::int64_t{area_.left} + area_.width);
-    const std::int64_t y1 = std::min<std::int64_t>(std::int64_t{top} + height, std::int64_t{area_.top} + area_.height);
+    const std::int64_t x1 = std::min<std::int64_t>(right, std::int64_t{area_.left} + area_.width);
+    const std::int64_t y1 = std::min<std::int64_t>(bottom, std::int64_t{area_.top} + area_.height);
     // A rectangle beside the picture, or of negative width, leaves nothing
     // to fill on the rows it shares with it.
     if (x0 >= x1) return;
+    if (y0 >= y1) return;
     const QRgb c = toQRgb(colour);
-    for (std::int64_t y = y0; y < y1; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y - area_.top)));
-        std::fill(line + (x0 - area_.left), line + (x1 - area_.left), c);
+    uchar* const bits = image_.bits();  // copies the pixels first if they are shared
+    const std::int64_t first = x0 - area_.left, end = x1 - area_.left;
+    for (std::int64_t y = y0 - area_.top; y < y1 - area_.top; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride_);
+        std::fill(line + first, line + end, c);
     }
 }
 
@@ -99,8 +106,59 @@ void PlotImage::drawLines(std::span<const LineSegment> lines, Rgb colour) {
     const QRgb c = toQRgb(colour);
     const PixelRect area = area_;
     const qsizetype stride = stride_;
-    for (const LineSegment& line : lines) {
+    for (std::size_t i = 0; i < lines.size();) {
+        // A dense band of ticks is a run of equal lines across the axis, a
+        // column or a row apart: together they are a rectangle, filled a
+        // row at a time.
+        if (const std::size_t band = tickBand(lines.subspan(i)); band > 1) {
+            fillBand(lines.subspan(i, band), colour);
+            i += band;
+            continue;
+        }
+        const LineSegment& line = lines[i++];
         if (!drawStraight(bits, area, stride, line.from, line.to, c)) drawLineInto(bits, line.from, line.to, c);
+    }
+}
+
+std::size_t PlotImage::tickBand(std::span<const LineSegment> lines) {
+    const LineSegment& first = lines.front();
+    const bool vertical = first.from.column == first.to.column && first.from.row != first.to.row;
+    const bool horizontal = first.from.row == first.to.row && first.from.column != first.to.column;
+    if ((!vertical && !horizontal) || lines.size() < 2) return 1;
+    // Each next line is the one before moved one column (or row) the same
+    // way, and only that.
+    const std::int64_t moveColumn = std::int64_t{lines[1].from.column} - first.from.column;
+    const std::int64_t moveRow = std::int64_t{lines[1].from.row} - first.from.row;
+    const bool oneApart = vertical ? moveRow == 0 && (moveColumn == 1 || moveColumn == -1)
+                                   : moveColumn == 0 && (moveRow == 1 || moveRow == -1);
+    if (!oneApart) return 1;
+    auto moved = [&](PixelPoint p, PixelPoint q) {
+        return std::int64_t{q.column} - p.column == moveColumn && std::int64_t{q.row} - p.row == moveRow;
+    };
+    std::size_t n = 1;
+    while (n < lines.size() && moved(lines[n - 1].from, lines[n].from) && moved(lines[n - 1].to, lines[n].to)) ++n;
+    return n;
+}
+
+void PlotImage::fillBand(std::span<const LineSegment> band, Rgb colour) {
+    // Each line paints from its first pixel up to, not including, its last.
+    const LineSegment& first = band.front();
+    const LineSegment& last = band.back();
+    auto painted = [](std::int32_t from, std::int32_t to) {
+        return from < to ? std::pair<std::int64_t, std::int64_t>{from, to}
+                         : std::pair<std::int64_t, std::int64_t>{std::int64_t{to} + 1, std::int64_t{from} + 1};
+    };
+    const bool vertical = first.from.column == first.to.column;
+    const auto [alongFirst, alongEnd] = vertical ? painted(first.from.row, first.to.row)
+                                                 : painted(first.from.column, first.to.column);
+    const std::int64_t acrossFirst = vertical ? std::min(first.from.column, last.from.column)
+                                              : std::min(first.from.row, last.from.row);
+    const std::int64_t acrossEnd = (vertical ? std::max(first.from.column, last.from.column)
+                                             : std::max(first.from.row, last.from.row)) + std::int64_t{1};
+    if (vertical) {
+        fillClipped(acrossFirst, alongFirst, acrossEnd, alongEnd, colour);
+    } else {
+        fillClipped(alongFirst, acrossFirst, alongEnd, acrossEnd, colour);
     }
 }
 

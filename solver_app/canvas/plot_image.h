@@ -34,6 +34,12 @@ public:
 
 private:
     void drawLineInto(uchar* bits, PixelPoint from, PixelPoint to, QRgb c) const;
+    // The number of lines from the first that make a band of ticks (1 when
+    // they do not), and the band painted as the rectangle it is.
+    static std::size_t tickBand(std::span<const LineSegment> lines);
+    void fillBand(std::span<const LineSegment> band, Rgb colour);
+    // [left, right) x [top, bottom) in whole-window pixels, clipped.
+    void fillClipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Rgb colour);
 
     PixelRect area_;
     QImage image_;

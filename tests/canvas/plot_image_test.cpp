@@ -199,5 +199,48 @@ TEST(PlotImageLine, PolylineAndLinesAreTheirLines) {
     }
 }
 
+// Ticks closer than a pixel come as bands of equal lines a column or a row
+// apart, which are filled as rectangles: the same pixels as line by line,
+// for bands either way, across the picture's edges, mixed with lines that
+// break a band.
+TEST(PlotImageLine, TickBandsAreTheirLines) {
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<std::int32_t> place(80, 180);
+    std::uniform_int_distribution<std::int32_t> reach(-8, 8);
+    std::uniform_int_distribution<int> count(1, 40);
+    for (int picture = 0; picture < 200; ++picture) {
+        std::vector<LineSegment> lines;
+        for (int band = 0; band < 4; ++band) {
+            const bool vertical = random() % 2 == 0;
+            const std::int32_t step = random() % 2 == 0 ? 1 : -1;
+            PixelPoint from{place(random), place(random) - 40};
+            PixelPoint to = from;
+            (vertical ? to.row : to.column) += reach(random);
+            for (int n = count(random); n > 0; --n) {
+                lines.push_back({from, to});
+                (vertical ? from.column : from.row) += step;
+                (vertical ? to.column : to.row) += step;
+                // Now and then a line out of step, or of another length.
+                if (random() % 16 == 0) (vertical ? to.row : to.column) += 1;
+            }
+        }
+        PlotImage batch(area), oneByOne(area);
+        batch.drawLines(lines, black);
+        for (const LineSegment& line : lines) oneByOne.drawLine(line.from, line.to, black);
+        ASSERT_EQ(batch.image(), oneByOne.image()) << "picture " << picture;
+    }
+    // Bands at the ends of the int range neither wrap nor reach back.
+    const std::int32_t most = 2147483647, least = -most - 1;
+    for (const std::vector<LineSegment>& lines :
+         {std::vector<LineSegment>{{{most, 60}, {most, 70}}, {{least, 60}, {least, 70}}},
+          std::vector<LineSegment>{{{120, 60}, {120, 70}}, {{121, 60}, {121, 70}}, {{least, 60}, {least, 70}}},
+          std::vector<LineSegment>{{{110, least}, {140, least}}, {{110, least + 1}, {140, least + 1}}}}) {
+        PlotImage batch(area), oneByOne(area);
+        batch.drawLines(lines, black);
+        for (const LineSegment& line : lines) oneByOne.drawLine(line.from, line.to, black);
+        EXPECT_EQ(batch.image(), oneByOne.image());
+    }
+}
+
 }  // namespace
 }  // namespace kalmerostin
