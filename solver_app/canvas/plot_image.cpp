@@ -171,32 +171,38 @@ void PlotImage::drawPolyline(std::span<const std::optional<PixelPoint>> points, 
     // Locals, so that the stores into the pixels need not be assumed to change them.
     const PixelRect area = area_;
     const qsizetype stride = stride_;
+    // A pixel run down (step 1) or up (step -1) one column, clipped.
+    auto paintColumn = [&](std::int64_t x, std::int64_t y, std::int64_t count, std::int64_t step) {
+        if (x < 0 || x >= area.width) return;
+        const std::int64_t first = std::max<std::int64_t>(0, step > 0 ? -y : y - area.height + 1);
+        const std::int64_t end = std::min<std::int64_t>(count, step > 0 ? area.height - y : y + 1);
+        if (first >= end) return;
+        uchar* pixel = bits + (y + first * step) * stride + x * std::int64_t{sizeof(QRgb)};
+        for (std::int64_t k = first; k < end; ++k, pixel += step * stride) *reinterpret_cast<QRgb*>(pixel) = c;
+    };
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (!points[i - 1] || !points[i]) continue;
         const PixelPoint from = *points[i - 1], to = *points[i];
-        // Most of a smooth curve steps to a neighbouring pixel, which
-        // paints the first pixel alone.
         const std::int64_t dx = std::int64_t{to.column} - from.column, dy = std::int64_t{to.row} - from.row;
-        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
-            const std::int64_t x = std::int64_t{from.column} - area.left, y = std::int64_t{from.row} - area.top;
-            if ((dx != 0 || dy != 0) && x >= 0 && x < area.width && y >= 0 && y < area.height) {
-                reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
-            }
+        if (dx < -1 || dx > 1) {
+            drawLineInto(bits, from, to, c);
             continue;
         }
-        drawLineInto(bits, from, to, c);
+        // The curve's own case, a line to the next column: the rows of its
+        // first half in the column it starts from and the rest in the next
+        // (the steps whose minor coordinate, rounded half up, has moved).
+        const std::int64_t x = std::int64_t{from.column} - area.left, y = std::int64_t{from.row} - area.top;
+        if (dy == 0) {
+            if (dx != 0) paintColumn(x, y, 1, 1);
+            continue;
+        }
+        const std::int64_t rows = dy > 0 ? dy : -dy, step = dy > 0 ? 1 : -1;
+        const std::int64_t split = rows == 1 || dx == 0 ? rows : dx > 0 ? (rows + 1) / 2 : rows / 2 + 1;
+        paintColumn(x, y, split, step);
+        paintColumn(x + dx, y + split * step, rows - split, step);
     }
 }
 
-// A DDA along the major axis: step i (0 <= i < major length) paints the
-// pixel whose minor coordinate is i * minor / major rounded half up, so the
-// line is symmetric to Bresenham's and its last pixel is never painted.
-// Only the steps whose major coordinate falls within the image are visited,
-// so a line to a far-away point costs no more than one across the image.
-// The rounded quotient is divided out once, at the first step visited, and
-// then carried from step to step with its remainder: a curve that swings
-// across the whole plot from one column to the next paints tens of
-// thousands of pixels in one press.
 void PlotImage::drawLineInto(uchar* const bits, PixelPoint from, PixelPoint to, QRgb c) const {
     // Differences of two 32-bit coordinates: 33 bits.
     const std::int64_t dx = std::int64_t{to.column} - from.column, dy = std::int64_t{to.row} - from.row;

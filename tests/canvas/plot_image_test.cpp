@@ -177,7 +177,11 @@ TEST(PlotImageLine, PolylineAndLinesAreTheirLines) {
     std::bernoulli_distribution missing(0.1);
     for (int curve = 0; curve < 50; ++curve) {
         std::vector<std::optional<PixelPoint>> points;
-        for (std::int32_t column = 95; column < 170; ++column) {
+        // Left to right as a curve is drawn, right to left, and with a
+        // column now and then given twice.
+        const bool backwards = curve % 3 == 1;
+        for (std::int32_t n = 0; n < 75; ++n) {
+            const std::int32_t column = backwards ? 169 - n : 95 + n - (curve % 3 == 2 ? n / 7 : 0);
             // Neighbours a pixel apart as often as swings across the picture.
             const std::int32_t r = curve % 2 == 0 && !points.empty() && points.back()
                                        ? points.back()->row + static_cast<std::int32_t>(random() % 3) - 1
@@ -197,6 +201,15 @@ TEST(PlotImageLine, PolylineAndLinesAreTheirLines) {
         ASSERT_EQ(polyline.image(), lines.image()) << "curve " << curve;
         ASSERT_EQ(segments.image(), lines.image()) << "curve " << curve;
     }
+    // Swings from one end of the int range to the other, across the picture.
+    const std::int32_t most = 2147483647, least = -most - 1;
+    const std::vector<std::optional<PixelPoint>> swings = {
+        PixelPoint{120, most}, PixelPoint{121, least}, PixelPoint{122, 70}, PixelPoint{121, most},
+        PixelPoint{121, least}, PixelPoint{120, 60}, PixelPoint{least, 60}, PixelPoint{least + 1, most}};
+    PlotImage polyline(area), lines(area);
+    polyline.drawPolyline(swings, blue);
+    for (std::size_t i = 1; i < swings.size(); ++i) lines.drawLine(*swings[i - 1], *swings[i], blue);
+    EXPECT_EQ(polyline.image(), lines.image());
 }
 
 // Ticks closer than a pixel come as bands of equal lines a column or a row
