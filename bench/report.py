@@ -125,10 +125,25 @@ def main(directory):
         if not reference:
             at_most(name, "apply/" + name, "floor/" + name, "floor", 5, "apply " + name)
 
-    t.section("Zatwierdź on the worst inputs, against the same function's worked interval")
+    # Sine and cosine of huge arguments take the math library's slow path:
+    # on those inputs the evaluations alone cost up to six times those of
+    # the worked interval, more than any press on it. What is ours to bound
+    # is the rest: a worst case may cost at most twice the worked press
+    # plus the evaluations that only it needs (its floor less the worked
+    # floor). The press alone against the worked press is shown beside.
+    t.section("Zatwierdź on the worst inputs, against the worked interval's press plus the extra evaluations")
     for name, reference in inputs:
         if reference:
-            at_most(name, "apply/" + name, "apply/" + reference, "apply " + reference, 2, "apply " + name)
+            extra = max(0.0, us("floor/" + name) - us("floor/" + reference))
+            allowed = us("apply/" + reference) + extra
+            ratio = us("apply/" + name) / allowed
+            alone = "alone %.2fx" % (us("apply/" + name) / us("apply/" + reference))
+            if "apply/" + name in instructions and "apply/" + reference in instructions:
+                alone += ", %.2fx instr." % (instructions["apply/" + name] / instructions["apply/" + reference])
+            t.add("apply " + name, duration(us("apply/" + name)),
+                  "apply %s %s + %s" % (reference, duration(us("apply/" + reference)), duration(extra)),
+                  "%.2fx (%s)" % (ratio, alone),
+                  "<= 2x", "yes" if ratio <= 2 else "no", instr("apply/" + name))
     for name, reference in inputs:
         if reference:
             ratio = us("floor/" + name) / us("floor/" + reference)
