@@ -1,5 +1,7 @@
 #include "plot/plot_frame.h"
 
+#include <algorithm>
+
 #include "core/functions.h"
 #include "core/single.h"
 
@@ -13,10 +15,13 @@ PlotSamples samplePlot(float start, float end, int index, const PlotRect& rect, 
     f.step = single(static_cast<double>(f.span) / rect.plotWidth);
 
     values.resize(rect.plotWidth >= 0 ? static_cast<std::size_t>(rect.plotWidth) + 1 : 1);
+    // Three loops, so that only the evaluations cross a call: the
+    // abscissas (floats, kept exactly as doubles), the values in their
+    // place, and the extremes.
     double* const out = values.data();
-    out[0] = evaluate(sampleAbscissa(f, start, 0), index, noFunction);
-    for (std::int32_t i = 1; i <= rect.plotWidth; ++i) out[i] = evaluate(sampleAbscissa(f, start, i), index, noFunction);
-    // The extremes in a loop of their own, which keeps them in registers.
+    const std::int32_t last = std::max(rect.plotWidth, 0);
+    for (std::int32_t i = 0; i <= last; ++i) out[i] = sampleAbscissa(f, start, i);
+    for (std::int32_t i = 0; i <= last; ++i) out[i] = evaluate(static_cast<float>(out[i]), index, noFunction);
     float ymin = single(out[0]), ymax = ymin;
     for (std::int32_t i = 1; i <= rect.plotWidth; ++i) {
         // Unrounded values are compared with the stored float extremes, so a

@@ -192,12 +192,16 @@ void PlotImage::drawPolyline(std::span<const std::optional<PixelPoint>> points, 
         // first half in the column it starts from and the rest in the next
         // (the steps whose minor coordinate, rounded half up, has moved).
         const std::int64_t x = std::int64_t{from.column} - area.left, y = std::int64_t{from.row} - area.top;
-        if (dy == 0) {
-            if (dx != 0) paintColumn(x, y, 1, 1);
+        // Most of a smooth curve steps to a neighbouring pixel, which paints
+        // the first pixel alone.
+        if (dy >= -1 && dy <= 1) {
+            if ((dx != 0 || dy != 0) && x >= 0 && x < area.width && y >= 0 && y < area.height) {
+                reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
+            }
             continue;
         }
         const std::int64_t rows = dy > 0 ? dy : -dy, step = dy > 0 ? 1 : -1;
-        const std::int64_t split = rows == 1 || dx == 0 ? rows : dx > 0 ? (rows + 1) / 2 : rows / 2 + 1;
+        const std::int64_t split = dx == 0 ? rows : dx > 0 ? (rows + 1) / 2 : rows / 2 + 1;
         paintColumn(x, y, split, step);
         paintColumn(x + dx, y + split * step, rows - split, step);
     }
