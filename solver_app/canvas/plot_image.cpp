@@ -188,9 +188,6 @@ void PlotImage::drawPolyline(std::span<const std::optional<PixelPoint>> points, 
             drawLineInto(bits, from, to, c);
             continue;
         }
-        // The curve's own case, a line to the next column: the rows of its
-        // first half in the column it starts from and the rest in the next
-        // (the steps whose minor coordinate, rounded half up, has moved).
         const std::int64_t x = std::int64_t{from.column} - area.left, y = std::int64_t{from.row} - area.top;
         // Most of a smooth curve steps to a neighbouring pixel, which paints
         // the first pixel alone.
@@ -200,6 +197,10 @@ void PlotImage::drawPolyline(std::span<const std::optional<PixelPoint>> points, 
             }
             continue;
         }
+        // The rest of the curve's own case, a line to the next column: the
+        // rows of its first half in the column it starts from and the rest
+        // in the next (the steps whose minor coordinate, rounded half up,
+        // has moved).
         const std::int64_t rows = dy > 0 ? dy : -dy, step = dy > 0 ? 1 : -1;
         const std::int64_t split = dx == 0 ? rows : dx > 0 ? (rows + 1) / 2 : rows / 2 + 1;
         paintColumn(x, y, split, step);
