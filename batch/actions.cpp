@@ -20,7 +20,7 @@ constexpr std::array<ActionInfo, 8> actions = {{
     {"state", "", "print the solver state", ""},
 }};
 
-constexpr ActionKind kinds[] = {ActionKind::Function, ActionKind::Start, ActionKind::End,    ActionKind::Precision,
+constexpr ActionKind kinds[] = {ActionKind::Function, ActionKind::Start, ActionKind::End,     ActionKind::Precision,
                                 ActionKind::Auto,     ActionKind::Apply, ActionKind::Compute, ActionKind::State};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }

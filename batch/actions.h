@@ -22,7 +22,7 @@ struct Action {
 };
 
 struct ActionInfo {
-    std::string_view name;      // "function": --function on the command line
+    std::string_view name;       // "function": --function on the command line
     std::string_view valueHelp;  // "K", "TEXT", "on|off"; empty: takes no value
     std::string_view help;
     std::string_view example;  // a value, or empty

@@ -23,27 +23,13 @@ Session::Session(const ScreenMode& mode, std::ostream& trace, bool draw)
 
 void Session::perform(const Action& action) {
     switch (action.kind) {
-        case ActionKind::Function:
-            window_.chooseFunction(action.item);
-            break;
-        case ActionKind::Start:
-            window_.typeInto(EditId::Start, action.text);
-            break;
-        case ActionKind::End:
-            window_.typeInto(EditId::End, action.text);
-            break;
-        case ActionKind::Precision:
-            window_.typeInto(EditId::Precision, action.text);
-            break;
-        case ActionKind::Auto:
-            window_.tickAuto(action.on);
-            break;
-        case ActionKind::Apply:
-            commands_.onApply();
-            break;
-        case ActionKind::Compute:
-            commands_.onCompute();
-            break;
+        case ActionKind::Function: window_.chooseFunction(action.item); break;
+        case ActionKind::Start: window_.typeInto(EditId::Start, action.text); break;
+        case ActionKind::End: window_.typeInto(EditId::End, action.text); break;
+        case ActionKind::Precision: window_.typeInto(EditId::Precision, action.text); break;
+        case ActionKind::Auto: window_.tickAuto(action.on); break;
+        case ActionKind::Apply: commands_.onApply(); break;
+        case ActionKind::Compute: commands_.onCompute(); break;
         case ActionKind::State: {
             const SolverState& s = state_;
             window_.event({"state", std::to_string(s.nextRow), std::to_string(static_cast<int>(s.plotState)),

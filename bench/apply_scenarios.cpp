@@ -48,8 +48,7 @@ const ApplyInput* findApplyInput(const std::string& name) {
     return nullptr;
 }
 
-ApplyPress::ApplyPress(const ApplyInput& input)
-    : window_(defaultScreenMode()), commands_(window_, members_, state_) {
+ApplyPress::ApplyPress(const ApplyInput& input) : window_(defaultScreenMode()), commands_(window_, members_, state_) {
     state_.rect = plotRect(defaultScreenMode());
     commands_.updateData(false);  // as the dialog opens
     window_.chooseFunction(input.function - 1);

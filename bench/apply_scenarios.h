@@ -17,9 +17,9 @@
 namespace kalmerostin::bench {
 
 struct ApplyInput {
-    std::string name;      // "f1 0..5": the function and the interval as typed
-    int function;          // 1..5
-    std::string start;     // the edits' texts
+    std::string name;   // "f1 0..5": the function and the interval as typed
+    int function;       // 1..5
+    std::string start;  // the edits' texts
     std::string end;
     std::string reference;  // the worked interval of the same function; empty for a worked interval itself
 };

@@ -27,7 +27,8 @@ volatile double sink;
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--inputs") {
-        for (const ApplyInput& input : applyInputs()) std::printf("%s\t%s\n", input.name.c_str(), input.reference.c_str());
+        for (const ApplyInput& input : applyInputs())
+            std::printf("%s\t%s\n", input.name.c_str(), input.reference.c_str());
         return 0;
     }
     if (argc != 4) {

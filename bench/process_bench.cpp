@@ -104,8 +104,8 @@ void registerProcess(const char* name, std::vector<std::string> argv, int iterat
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string worked[] = {"--function", "1",     "--start", "0",    "--end",      "5",
-                                  "--precision", "0.001", "--auto", "on",   "--apply",    "--compute"};
+    const std::string worked[] = {"--function",  "1",     "--start", "0",  "--end",   "5",
+                                  "--precision", "0.001", "--auto",  "on", "--apply", "--compute"};
     std::vector<std::string> batch = {KALMEROSTIN_BATCH};
     batch.insert(batch.end(), std::begin(worked), std::end(worked));
     batch.insert(batch.end(), {"--png", outputPng("batch.png")});

@@ -16,8 +16,7 @@ std::string formatFixed(double v, int decimals) {
 std::string formatSignificant(double v, int significantDigits) {
     // Seventeen digits and an exponent fit easily.
     std::array<char, 64> buf;
-    const auto r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, significantDigits);
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, significantDigits);
     if (r.ec != std::errc{}) return {};
     return std::string(buf.data(), r.ptr);
 }

@@ -22,21 +22,17 @@ constexpr std::array<std::string_view, functionCount> labels = {
 double evaluate(float xs, int index, bool* noFunction) {
     const double x = xs;
     switch (index) {
-    case 1:
-        return x * x - 4.0;
-    case 2:
-        return ((x + 5.0) * x) * x - (x + x) - 4.0;
-    case 3:
-        return std::sin(x);
-    case 4:
-        return std::sin(x * x) * 3.0 + (std::cos(x) + std::cos(x));
-    case 5: {
-        const double t = x * x;
-        return (std::sin(t * x) + std::sin(t * x)) - std::cos(t) + std::cos(x) * 5.0;
-    }
-    default:
-        if (noFunction != nullptr) *noFunction = true;
-        return 1.0;
+        case 1: return x * x - 4.0;
+        case 2: return ((x + 5.0) * x) * x - (x + x) - 4.0;
+        case 3: return std::sin(x);
+        case 4: return std::sin(x * x) * 3.0 + (std::cos(x) + std::cos(x));
+        case 5: {
+            const double t = x * x;
+            return (std::sin(t * x) + std::sin(t * x)) - std::cos(t) + std::cos(x) * 5.0;
+        }
+        default:
+            if (noFunction != nullptr) *noFunction = true;
+            return 1.0;
     }
 }
 

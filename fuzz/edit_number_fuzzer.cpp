@@ -5,13 +5,13 @@
 // are refused. A value that reads also has to survive the write-back: the
 // text an edit shows for it must read again and show the same.
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,14 +41,14 @@ std::size_t decimalPrefix(std::string_view s) {
         const bool e = c == 'e' || c == 'E';
         int next = -1;
         switch (state) {
-        case 0: next = sign ? 1 : digit ? 2 : c == '.' ? 3 : -1; break;
-        case 1: next = digit ? 2 : c == '.' ? 3 : -1; break;
-        case 2: next = digit ? 2 : c == '.' ? 4 : e ? 5 : -1; break;
-        case 3: next = digit ? 4 : -1; break;
-        case 4: next = digit ? 4 : e ? 5 : -1; break;
-        case 5: next = sign ? 6 : digit ? 7 : -1; break;
-        case 6: next = digit ? 7 : -1; break;
-        case 7: next = digit ? 7 : -1; break;
+            case 0: next = sign ? 1 : digit ? 2 : c == '.' ? 3 : -1; break;
+            case 1: next = digit ? 2 : c == '.' ? 3 : -1; break;
+            case 2: next = digit ? 2 : c == '.' ? 4 : e ? 5 : -1; break;
+            case 3: next = digit ? 4 : -1; break;
+            case 4: next = digit ? 4 : e ? 5 : -1; break;
+            case 5: next = sign ? 6 : digit ? 7 : -1; break;
+            case 6: next = digit ? 7 : -1; break;
+            case 7: next = digit ? 7 : -1; break;
         }
         if (next < 0) break;
         state = next;

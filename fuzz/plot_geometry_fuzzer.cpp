@@ -18,12 +18,12 @@
 #include <optional>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
 #include "plot/curve.h"
 #include "plot/plot_frame.h"
 #include "plot/range_labels.h"
 #include "plot/ticks.h"
 #include "solver_app/screen_modes.h"
-#include "fuzz/fuzz_check.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include <optional>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
 #include "solver_app/canvas/plot_image.h"
 #include "solver_app/screen_modes.h"
-#include "fuzz/fuzz_check.h"
 
 namespace {
 
@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::int64_t move = k * step;
                 const std::int64_t fromX = a + (acrossColumns ? move : 0), toX = c + (acrossColumns ? move : 0);
                 const std::int64_t fromY = b + (acrossColumns ? 0 : move), toY = d + (acrossColumns ? 0 : move);
-                if (std::max({fromX, toX, fromY, toY}) > INT32_MAX || std::min({fromX, toX, fromY, toY}) < INT32_MIN) break;
+                if (std::max({fromX, toX, fromY, toY}) > INT32_MAX || std::min({fromX, toX, fromY, toY}) < INT32_MIN)
+                    break;
                 batch.push_back({{static_cast<std::int32_t>(fromX), static_cast<std::int32_t>(fromY)},
                                  {static_cast<std::int32_t>(toX), static_cast<std::int32_t>(toY)}});
             }
@@ -110,8 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (c % 2 != 0) {
                 curve.push_back(std::nullopt);
             } else if ((c & 2) != 0 && !curve.empty() && curve.back()) {
-                const std::int64_t column = std::int64_t{curve.back()->column} + (static_cast<std::uint32_t>(d) % 3) - 1;
-                curve.push_back(PixelPoint{static_cast<std::int32_t>(std::clamp<std::int64_t>(column, INT32_MIN, INT32_MAX)), b});
+                const std::int64_t column =
+                    std::int64_t{curve.back()->column} + (static_cast<std::uint32_t>(d) % 3) - 1;
+                curve.push_back(
+                    PixelPoint{static_cast<std::int32_t>(std::clamp<std::int64_t>(column, INT32_MIN, INT32_MAX)), b});
             } else {
                 curve.push_back(PixelPoint{a, b});
             }

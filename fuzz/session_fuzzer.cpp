@@ -19,8 +19,8 @@
 
 #include "batch/actions.h"
 #include "batch/session.h"
-#include "solver_app/screen_modes.h"
 #include "fuzz/fuzz_check.h"
+#include "solver_app/screen_modes.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ const ScreenMode& modeOf(std::string_view& script) {
     constexpr std::string_view tag = "# mode ";
     if (!script.starts_with(tag)) return defaultScreenMode();
     const std::size_t newline = script.find('\n');
-    const std::string_view id = script.substr(tag.size(), newline == std::string_view::npos ? newline : newline - tag.size());
+    const std::string_view id =
+        script.substr(tag.size(), newline == std::string_view::npos ? newline : newline - tag.size());
     const ScreenMode* mode = findScreenMode(id);
     return mode ? *mode : defaultScreenMode();
 }

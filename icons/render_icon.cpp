@@ -11,8 +11,7 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s <in.svg> <size> <out.png>\n", argv[0]);
         return 2;

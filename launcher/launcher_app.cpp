@@ -7,9 +7,7 @@
 
 namespace kalmerostin::launcher {
 
-CLauncherApp::CLauncherApp(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
+CLauncherApp::CLauncherApp(int& argc, char** argv) : QApplication(argc, argv) {
     // The executable's own file name, also when started through a link of
     // another name (bin/kalmerostin): the window class then matches the
     // desktop entry's StartupWMClass.
@@ -19,8 +17,7 @@ CLauncherApp::CLauncherApp(int& argc, char** argv)
     setWindowIcon(kalmerostinWindowIcon());
 }
 
-bool CLauncherApp::initInstance()
-{
+bool CLauncherApp::initInstance() {
     // The builds are looked up beside the launcher's executable, not in the
     // current directory: a launcher started from a menu or a terminal in
     // another folder must still start our own builds and never a program

@@ -6,8 +6,7 @@
 
 namespace kalmerostin::launcher {
 
-class CLauncherApp : public QApplication
-{
+class CLauncherApp : public QApplication {
     Q_OBJECT
 
 public:

@@ -71,9 +71,8 @@ struct DialogScale {
 
 CLauncherDialog::CLauncherDialog(QString baseDir, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
-    , baseDir_(std::move(baseDir))
-{
+                          Qt::WindowCloseButtonHint),
+      baseDir_(std::move(baseDir)) {
     setWindowTitle(QStringLiteral("Projekt KALMEROSTIN"));
     setWindowIcon(kalmerostinWindowIcon());
     layOutFromTemplate();
@@ -88,12 +87,10 @@ CLauncherDialog::CLauncherDialog(QString baseDir, QWidget* parent)
 
     // Top-left corner of the screen, as the template places it; the usual
     // centring of a dialog is skipped once the window has been moved.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
 }
 
-void CLauncherDialog::layOutFromTemplate()
-{
+void CLauncherDialog::layOutFromTemplate() {
     struct Placed {
         const TemplateControl* control;
         QWidget* widget;
@@ -102,32 +99,30 @@ void CLauncherDialog::layOutFromTemplate()
     for (const TemplateControl& control : templateControls) {
         QWidget* widget = nullptr;
         switch (control.kind) {
-        case Kind::Combo: {
-            modeCombo_ = new QComboBox(this);
-            for (const ScreenModeCommand& mode : screenModes)
-                modeCombo_->addItem(QString::fromUtf8(mode.label.data(), qsizetype(mode.label.size())));
-            widget = modeCombo_;
-            break;
-        }
-        case Kind::Button:
-            runButton_ = new QPushButton(QString::fromUtf8(control.text), this);
-            // Enter is dispatched in keyPressEvent, and only presses the
-            // button when it has the focus: so it must not look like a
-            // default button that Enter would press from anywhere.
-            runButton_->setAutoDefault(false);
-            widget = runButton_;
-            break;
-        case Kind::Text:
-        case Kind::CentredText: {
-            auto* label = new QLabel(QString::fromUtf8(control.text), this);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment((control.kind == Kind::Text ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
-            widget = label;
-            break;
-        }
-        case Kind::Icon:
-            widget = new QLabel(this);
-            break;
+            case Kind::Combo: {
+                modeCombo_ = new QComboBox(this);
+                for (const ScreenModeCommand& mode : screenModes)
+                    modeCombo_->addItem(QString::fromUtf8(mode.label.data(), qsizetype(mode.label.size())));
+                widget = modeCombo_;
+                break;
+            }
+            case Kind::Button:
+                runButton_ = new QPushButton(QString::fromUtf8(control.text), this);
+                // Enter is dispatched in keyPressEvent, and only presses the
+                // button when it has the focus: so it must not look like a
+                // default button that Enter would press from anywhere.
+                runButton_->setAutoDefault(false);
+                widget = runButton_;
+                break;
+            case Kind::Text:
+            case Kind::CentredText: {
+                auto* label = new QLabel(QString::fromUtf8(control.text), this);
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment((control.kind == Kind::Text ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+                widget = label;
+                break;
+            }
+            case Kind::Icon: widget = new QLabel(this); break;
         }
         placed.push_back({&control, widget});
     }
@@ -139,31 +134,27 @@ void CLauncherDialog::layOutFromTemplate()
     for (const Placed& p : placed) {
         int needed = 0;
         switch (p.control->kind) {
-        case Kind::Combo:
-        case Kind::Button:
-            needed = p.widget->sizeHint().width();
-            break;
-        case Kind::Text:
-        case Kind::CentredText:
-            // One pixel spare: a label's text is clipped at its last pixel.
-            needed = metrics.horizontalAdvance(static_cast<QLabel*>(p.widget)->text()) + 1;
-            break;
-        case Kind::Icon:
-            break;
+            case Kind::Combo:
+            case Kind::Button: needed = p.widget->sizeHint().width(); break;
+            case Kind::Text:
+            case Kind::CentredText:
+                // One pixel spare: a label's text is clipped at its last pixel.
+                needed = metrics.horizontalAdvance(static_cast<QLabel*>(p.widget)->text()) + 1;
+                break;
+            case Kind::Icon: break;
         }
         scale.x = std::max(scale.x, double(needed) / p.control->width);
     }
 
-    const int rowHeight = std::max({scale.toY(comboHeightUnits), modeCombo_->sizeHint().height(),
-                                    runButton_->sizeHint().height()});
+    const int rowHeight =
+        std::max({scale.toY(comboHeightUnits), modeCombo_->sizeHint().height(), runButton_->sizeHint().height()});
     for (const Placed& p : placed) {
         const TemplateControl& c = *p.control;
         const int left = scale.toX(c.x);
         const int top = scale.toY(c.y);
         const int width = scale.toX(c.x + c.width) - left;
         int height = scale.toY(c.y + c.height) - top;
-        if (c.kind == Kind::Combo || c.kind == Kind::Button)
-            height = rowHeight;
+        if (c.kind == Kind::Combo || c.kind == Kind::Button) height = rowHeight;
         p.widget->setGeometry(left, top, width, height);
         if (c.kind == Kind::Icon) {
             const int side = std::min(width, height);
@@ -174,14 +165,12 @@ void CLauncherDialog::layOutFromTemplate()
     setFixedSize(scale.toX(templateWidth), scale.toY(templateHeight));
 }
 
-void CLauncherDialog::updateData(bool saveAndValidate)
-{
+void CLauncherDialog::updateData(bool saveAndValidate) {
     if (saveAndValidate) {
         modeText = modeCombo_->currentIndex() >= 0 ? modeCombo_->currentText() : QString();
         return;
     }
-    if (modeText.isEmpty())
-        return;
+    if (modeText.isEmpty()) return;
     for (int i = 0; i < modeCombo_->count(); ++i) {
         if (modeCombo_->itemText(i).startsWith(modeText, Qt::CaseInsensitive)) {
             modeCombo_->setCurrentIndex(i);
@@ -190,20 +179,17 @@ void CLauncherDialog::updateData(bool saveAndValidate)
     }
 }
 
-void CLauncherDialog::onRun()
-{
+void CLauncherDialog::onRun() {
     updateData(true);
     const QString program = programForMode(modeText, baseDir_);
-    if (program.isEmpty())
-        return;
+    if (program.isEmpty()) return;
     // Fire and forget: no shell, no arguments, no wait. A build that cannot
     // be started (missing file or folder) is passed over in silence and the
     // launcher stays as it was.
     (void)QProcess::startDetached(program, {});
 }
 
-void CLauncherDialog::keyPressEvent(QKeyEvent* event)
-{
+void CLauncherDialog::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (enter && modifiers == Qt::NoModifier) {

@@ -12,8 +12,7 @@ class QPushButton;
 
 namespace kalmerostin::launcher {
 
-class CLauncherDialog : public QDialog
-{
+class CLauncherDialog : public QDialog {
     Q_OBJECT
 
 public:

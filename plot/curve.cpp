@@ -19,8 +19,7 @@ std::vector<std::optional<PixelPoint>> curvePath(const PlotSamples& samples, con
     return points;
 }
 
-std::vector<std::optional<PixelPoint>> curvePath(const PlotFrame& frame, const PlotRect& rect, float start,
-                                                 int index) {
+std::vector<std::optional<PixelPoint>> curvePath(const PlotFrame& frame, const PlotRect& rect, float start, int index) {
     PlotSamples samples{frame, {}};
     if (rect.plotWidth >= 0) {
         samples.values.reserve(static_cast<std::size_t>(rect.plotWidth) + 1);

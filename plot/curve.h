@@ -15,7 +15,6 @@ namespace kalmerostin {
 // it are not drawn.
 std::vector<std::optional<PixelPoint>> curvePath(const PlotSamples& samples, const PlotRect& rect);
 // The same, evaluating the function at the frame's samples afresh.
-std::vector<std::optional<PixelPoint>> curvePath(const PlotFrame& frame, const PlotRect& rect, float start,
-                                                 int index);
+std::vector<std::optional<PixelPoint>> curvePath(const PlotFrame& frame, const PlotRect& rect, float start, int index);
 
 }  // namespace kalmerostin

@@ -21,8 +21,8 @@ std::string rowText(const StepResult& r) {
 void SolverCommands::onCompute() {
     // The frame maps with the values read by the previous command, before
     // this one re-reads the edits: the plot on screen was drawn from those.
-    const PlotFrame frame =
-        computePlotFrame(members_.startValue, members_.endValue, state_.currentFunction, state_.rect, &state_.noFunction);
+    const PlotFrame frame = computePlotFrame(members_.startValue, members_.endValue, state_.currentFunction,
+                                             state_.rect, &state_.noFunction);
     updateData(true);
 
     const RunResult run = runSteps(

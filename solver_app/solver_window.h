@@ -68,8 +68,7 @@ public:
 
     // A solid rectangle and a one-pixel line whose `from` pixel is painted
     // and whose `to` pixel is not, in pixels of the whole dialog window.
-    virtual void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                          Rgb colour) = 0;
+    virtual void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour) = 0;
     virtual void drawLine(PixelPoint from, PixelPoint to, Rgb colour) = 0;
     // Many lines, or a line from each point to the next, broken where a
     // point is missing. A window that draws many lines at once can do

@@ -1,8 +1,8 @@
 #include "solver_app/canvas/plot_image.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 
 namespace kalmerostin {
 
@@ -149,12 +149,13 @@ void PlotImage::fillBand(std::span<const LineSegment> band, Rgb colour) {
                          : std::pair<std::int64_t, std::int64_t>{std::int64_t{to} + 1, std::int64_t{from} + 1};
     };
     const bool vertical = first.from.column == first.to.column;
-    const auto [alongFirst, alongEnd] = vertical ? painted(first.from.row, first.to.row)
-                                                 : painted(first.from.column, first.to.column);
-    const std::int64_t acrossFirst = vertical ? std::min(first.from.column, last.from.column)
-                                              : std::min(first.from.row, last.from.row);
-    const std::int64_t acrossEnd = (vertical ? std::max(first.from.column, last.from.column)
-                                             : std::max(first.from.row, last.from.row)) + std::int64_t{1};
+    const auto [alongFirst, alongEnd] =
+        vertical ? painted(first.from.row, first.to.row) : painted(first.from.column, first.to.column);
+    const std::int64_t acrossFirst =
+        vertical ? std::min(first.from.column, last.from.column) : std::min(first.from.row, last.from.row);
+    const std::int64_t acrossEnd =
+        (vertical ? std::max(first.from.column, last.from.column) : std::max(first.from.row, last.from.row)) +
+        std::int64_t{1};
     if (vertical) {
         fillClipped(acrossFirst, alongFirst, acrossEnd, alongEnd, colour);
     } else {
@@ -278,7 +279,8 @@ void PlotImage::drawLineInto(uchar* const bits, PixelPoint from, PixelPoint to, 
             // The pixels on coordinate n, this one included: up to the
             // step whose remainder overflows (minor > 0) or, going the
             // other way, the first that does not (minor < 0).
-            std::int64_t run = minor > 0 ? (divisor - remainder + twiceMinor - 1) / twiceMinor : remainder / twiceMinor + 1;
+            std::int64_t run =
+                minor > 0 ? (divisor - remainder + twiceMinor - 1) / twiceMinor : remainder / twiceMinor + 1;
             run = std::min(run, steps);
             if (static_cast<std::uint64_t>(n) < minorCount) {
                 uchar* pixel = bits + offset;
@@ -315,7 +317,8 @@ void PlotImage::drawLineInto(uchar* const bits, PixelPoint from, PixelPoint to, 
 
 Rgb PlotImage::pixel(std::int32_t column, std::int32_t row) const {
     const QRgb c = image_.pixel(column - area_.left, row - area_.top);
-    return {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)), static_cast<std::uint8_t>(qBlue(c))};
+    return {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
+            static_cast<std::uint8_t>(qBlue(c))};
 }
 
 }  // namespace kalmerostin

@@ -99,9 +99,7 @@ void ExportMenus::showListMenuAtCurrentRow() {
     showListMenu(at);
 }
 
-void ExportMenus::showPlotMenu(const QPoint& canvasPos) {
-    plotMenu_->exec(controls_.plotArea->mapToGlobal(canvasPos));
-}
+void ExportMenus::showPlotMenu(const QPoint& canvasPos) { plotMenu_->exec(controls_.plotArea->mapToGlobal(canvasPos)); }
 
 void ExportMenus::copyRows() {
     const QStringList& rows = controls_.iterationList->rowTexts();

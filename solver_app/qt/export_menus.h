@@ -34,8 +34,7 @@ class ExportMenus : public QObject {
 
 public:
     // Menus and boxes are owned by `dialog`; `window` shows the messages.
-    ExportMenus(QWidget& dialog, const SolverControls& controls, const SolverCommands& commands,
-                SolverWindow& window);
+    ExportMenus(QWidget& dialog, const SolverControls& controls, const SolverCommands& commands, SolverWindow& window);
 
     QMenu* listMenu() const { return listMenu_; }
     QMenu* plotMenu() const { return plotMenu_; }

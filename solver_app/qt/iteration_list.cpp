@@ -93,7 +93,8 @@ const QStringList& IterationList::rowTexts() const { return rows_->texts(); }
 
 QStringList IterationList::selectedRowTexts() const {
     QModelIndexList selected = selectionModel()->selectedRows();
-    std::sort(selected.begin(), selected.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList texts;
     for (const QModelIndex& index : selected) texts.append(rowText(index.row()));
     return texts;

@@ -41,8 +41,8 @@ TEST(BatchPng, ShowsTheWorkedExamplesFirstChordAndMarker) {
         const QRgb c = image.pixel(p.column - area.left, p.row - area.top);
         const Rgb got{static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
                       static_cast<std::uint8_t>(qBlue(c))};
-        EXPECT_EQ(got, p.colour) << p.what << " at (" << p.column << ", " << p.row << "): rgb(" << int(got.red)
-                                 << ", " << int(got.green) << ", " << int(got.blue) << ")";
+        EXPECT_EQ(got, p.colour) << p.what << " at (" << p.column << ", " << p.row << "): rgb(" << int(got.red) << ", "
+                                 << int(got.green) << ", " << int(got.blue) << ")";
     }
 }
 

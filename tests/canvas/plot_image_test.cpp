@@ -58,8 +58,8 @@ void expectLine(PixelPoint from, PixelPoint to) {
     for (int row = area.top; row < area.top + area.height; ++row) {
         for (int column = area.left; column < area.left + area.width; ++column) {
             if (image.pixel(column, row) != expected.pixel(column, row)) {
-                ADD_FAILURE() << "line (" << from.column << ", " << from.row << ") to (" << to.column << ", "
-                              << to.row << "): pixel (" << column << ", " << row << ") differs";
+                ADD_FAILURE() << "line (" << from.column << ", " << from.row << ") to (" << to.column << ", " << to.row
+                              << "): pixel (" << column << ", " << row << ") differs";
                 return;
             }
         }
@@ -123,8 +123,8 @@ TEST(PlotImageLine, ShapesAgainstTheRule) {
 // A curve is mostly lines of a pixel or two: every such line, in every
 // direction, inside the picture and across its edges.
 TEST(PlotImageLine, ShortLinesAgainstTheRule) {
-    for (const PixelPoint from : {PixelPoint{120, 70}, PixelPoint{100, 50}, PixelPoint{163, 97}, PixelPoint{99, 49},
-                                  PixelPoint{164, 70}}) {
+    for (const PixelPoint from :
+         {PixelPoint{120, 70}, PixelPoint{100, 50}, PixelPoint{163, 97}, PixelPoint{99, 49}, PixelPoint{164, 70}}) {
         for (int dx = -3; dx <= 3; ++dx) {
             for (int dy = -3; dy <= 3; ++dy) {
                 expectLine(from, {from.column + dx, from.row + dy});
@@ -142,8 +142,8 @@ TEST(PlotImageLine, RandomLinesAgainstTheRule) {
         // Mostly around the picture, some with an end anywhere at all.
         // Every third line runs along a row or a column, as axes and ticks do.
         const PixelPoint from{nearby(random), nearby(random)};
-        PixelPoint to = n % 4 == 0 ? PixelPoint{anywhere(random), anywhere(random)}
-                                   : PixelPoint{nearby(random), nearby(random)};
+        PixelPoint to =
+            n % 4 == 0 ? PixelPoint{anywhere(random), anywhere(random)} : PixelPoint{nearby(random), nearby(random)};
         if (n % 3 == 1) to.row = from.row;
         if (n % 3 == 2 && n % 2 == 0) to.column = from.column;
         expectLine(from, to);
@@ -204,8 +204,8 @@ TEST(PlotImageLine, PolylineAndLinesAreTheirLines) {
     // Swings from one end of the int range to the other, across the picture.
     const std::int32_t most = 2147483647, least = -most - 1;
     const std::vector<std::optional<PixelPoint>> swings = {
-        PixelPoint{120, most}, PixelPoint{121, least}, PixelPoint{122, 70}, PixelPoint{121, most},
-        PixelPoint{121, least}, PixelPoint{120, 60}, PixelPoint{least, 60}, PixelPoint{least + 1, most}};
+        PixelPoint{120, most},  PixelPoint{121, least}, PixelPoint{122, 70},   PixelPoint{121, most},
+        PixelPoint{121, least}, PixelPoint{120, 60},    PixelPoint{least, 60}, PixelPoint{least + 1, most}};
     PlotImage polyline(area), lines(area);
     polyline.drawPolyline(swings, blue);
     for (std::size_t i = 1; i < swings.size(); ++i) lines.drawLine(*swings[i - 1], *swings[i], blue);

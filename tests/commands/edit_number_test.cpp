@@ -70,10 +70,20 @@ TEST(ReadEditNumber, FollowsTheEditGrammar) {
 
 TEST(FormatEditNumber, SixDigitsAndThreeDigitExponent) {
     const std::pair<float, const char*> cases[] = {
-        {0.0f, "0"},          {0.001f, "0.001"},      {1e-5f, "1e-005"},       {2e6f, "2e+006"},
-        {3.14159265f, "3.14159"}, {0.1f, "0.1"},     {100000.0f, "100000"},   {999999.0f, "999999"},
-        {1e6f, "1e+006"},     {0.0001f, "0.0001"},    {-4.0f, "-4"},           {inf, "inf"},
-        {-inf, "-inf"},       {std::numeric_limits<float>::denorm_min(), "1.4013e-045"},
+        {0.0f, "0"},
+        {0.001f, "0.001"},
+        {1e-5f, "1e-005"},
+        {2e6f, "2e+006"},
+        {3.14159265f, "3.14159"},
+        {0.1f, "0.1"},
+        {100000.0f, "100000"},
+        {999999.0f, "999999"},
+        {1e6f, "1e+006"},
+        {0.0001f, "0.0001"},
+        {-4.0f, "-4"},
+        {inf, "inf"},
+        {-inf, "-inf"},
+        {std::numeric_limits<float>::denorm_min(), "1.4013e-045"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(formatEditNumber(value), text) << value;
 }

@@ -59,9 +59,10 @@ public:
 
 private:
     static constexpr std::array<const char*, 40> plausible = {
-        "0", "5", "-5", "2", "3", "-2", "1", "-1", "0.001", "0.5", "0.00001", "-0.001", "1000000", "-1000000",
-        "1e30", "-1e30", "1e39", "-1e39", "1e-45", "1e-60", "1e-400", "1e400", "0.0001", "-0.0001", "3.14159265",
-        " 2 ", "\t7\t", "0,5", "-0", "+0", ".0", "00", "1e", "5x", "inf", "nan", "0x10", "", "1e-38", "3.4028236e38",
+        "0",       "5",      "-5",      "2",        "3",          "-2",    "1",     "-1",    "0.001", "0.5",
+        "0.00001", "-0.001", "1000000", "-1000000", "1e30",       "-1e30", "1e39",  "-1e39", "1e-45", "1e-60",
+        "1e-400",  "1e400",  "0.0001",  "-0.0001",  "3.14159265", " 2 ",   "\t7\t", "0,5",   "-0",    "+0",
+        ".0",      "00",     "1e",      "5x",       "inf",        "nan",   "0x10",  "",      "1e-38", "3.4028236e38",
     };
 
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
@@ -175,8 +176,8 @@ void MonkeyTest::answer() {
 
 QWidget* MonkeyTest::randomControl() {
     const SolverControls& c = dialog_->controls();
-    QWidget* controls[] = {c.function,       c.start, c.end, c.precision, c.apply, c.compute, c.autoRun,
-                           c.iterationList, dialog_};
+    QWidget* controls[] = {c.function, c.start,   c.end,           c.precision, c.apply,
+                           c.compute,  c.autoRun, c.iterationList, dialog_};
     return controls[pick(std::size(controls))];
 }
 
@@ -236,9 +237,7 @@ void MonkeyTest::pressButton(QPushButton* button, Qt::Key mnemonic) {
             count("space on a button");
             keyInto(button, Qt::Key_Space);
             break;
-        default:
-            QTest::mouseClick(button, Qt::LeftButton);
-            break;
+        default: QTest::mouseClick(button, Qt::LeftButton); break;
     }
 }
 
@@ -293,8 +292,8 @@ void MonkeyTest::randomActionsKeepTheDialogSane() {
     random_.seed(seed);
     const auto modes = screenModes();
     const ScreenMode& mode = modes[seed % modes.size()];
-    std::printf("monkey seed %llu, %llu actions, screen mode %s (replay: KALMEROSTIN_MONKEY_SEED=%llu)\n", seed, actions,
-                std::string(mode.id).c_str(), seed);
+    std::printf("monkey seed %llu, %llu actions, screen mode %s (replay: KALMEROSTIN_MONKEY_SEED=%llu)\n", seed,
+                actions, std::string(mode.id).c_str(), seed);
     std::fflush(stdout);
     QCoreApplication::setApplicationName(QString::fromStdString(programName(mode)));
 
@@ -315,11 +314,10 @@ void MonkeyTest::randomActionsKeepTheDialogSane() {
         QCoreApplication::processEvents();
         const int rows = c.iterationList->count();
         longestList = std::max(longestList, rows);
-        const QByteArray where = QByteArray("after action ") + QByteArray::number(i) + " of seed " +
-                                 QByteArray::number(seed);
-        QVERIFY2(rows == dialog.state().nextRow - 1,
-                 where + ": " + QByteArray::number(rows) + " rows, nextRow " +
-                     QByteArray::number(dialog.state().nextRow));
+        const QByteArray where =
+            QByteArray("after action ") + QByteArray::number(i) + " of seed " + QByteArray::number(seed);
+        QVERIFY2(rows == dialog.state().nextRow - 1, where + ": " + QByteArray::number(rows) + " rows, nextRow " +
+                                                         QByteArray::number(dialog.state().nextRow));
         QVERIFY2(dialog.isVisible(), where + ": the dialog was closed");
         QVERIFY2(QApplication::activeModalWidget() == nullptr, where + ": a modal window is still open");
     }

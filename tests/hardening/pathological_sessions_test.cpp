@@ -50,13 +50,13 @@ struct Session {
 
     void perform(const Action& a) {
         switch (a.kind) {
-        case Action::Function: window.selection = std::stoi(a.text) - 1; break;
-        case Action::Start: window.edits[0] = a.text; break;
-        case Action::End: window.edits[1] = a.text; break;
-        case Action::Precision: window.edits[2] = a.text; break;
-        case Action::AutoOn: window.check = 1; break;
-        case Action::Apply: commands.onApply(); break;
-        case Action::Compute: commands.onCompute(); break;
+            case Action::Function: window.selection = std::stoi(a.text) - 1; break;
+            case Action::Start: window.edits[0] = a.text; break;
+            case Action::End: window.edits[1] = a.text; break;
+            case Action::Precision: window.edits[2] = a.text; break;
+            case Action::AutoOn: window.check = 1; break;
+            case Action::Apply: commands.onApply(); break;
+            case Action::Compute: commands.onCompute(); break;
         }
     }
 
@@ -107,28 +107,31 @@ struct PathologicalCase {
 const PathologicalCase cases[] = {
     // ymax near 1e18: far more multiples of the y spacing than a counter
     // holds, and x ticks less than a pixel apart.
-    {"function 2 on -1e6 to 1e6", {function(2), start("-1000000"), end("1000000"), precision("0.001"), autoOn(), apply(),
-                                   compute(), compute()}},
+    {"function 2 on -1e6 to 1e6",
+     {function(2), start("-1000000"), end("1000000"), precision("0.001"), autoOn(), apply(), compute(), compute()}},
     // Squares overflow the float extremes to infinity.
     {"ends of 1e30", {function(1), start("-1e30"), end("1e30"), precision("1"), autoOn(), apply(), compute(), apply()}},
-    {"ends of 1e30, function 2", {function(2), start("-1e30"), end("1e30"), precision("1"), autoOn(), apply(), compute()}},
+    {"ends of 1e30, function 2",
+     {function(2), start("-1e30"), end("1e30"), precision("1"), autoOn(), apply(), compute()}},
     {"ends of 1e30, sine", {function(3), start("1e30"), end("-1e30"), precision("0"), autoOn(), apply(), compute()}},
     // The edit shows an infinity as "inf", which does not read back.
-    {"an infinite end", {function(1), start("0"), end("1e39"), precision("0.001"), autoOn(), apply(), compute(),
-                         apply(), compute()}},
+    {"an infinite end",
+     {function(1), start("0"), end("1e39"), precision("0.001"), autoOn(), apply(), compute(), apply(), compute()}},
     {"two infinite ends", {function(4), start("-1e39"), end("1e39"), apply(), compute(), apply()}},
     // A denormal start, an end that rounds to zero: a span of one denormal.
-    {"denormal and underflowing ends", {function(3), start("1e-45"), end("1e-60"), precision("0"), autoOn(), apply(),
-                                        compute(), compute()}},
-    {"start equal to end", {function(1), start("3"), end("3"), precision("0.001"), apply(), compute(), apply(), compute()}},
+    {"denormal and underflowing ends",
+     {function(3), start("1e-45"), end("1e-60"), precision("0"), autoOn(), apply(), compute(), compute()}},
+    {"start equal to end",
+     {function(1), start("3"), end("3"), precision("0.001"), apply(), compute(), apply(), compute()}},
     // Every sample rounds to the same float: yspan 0 and no finite row.
     {"flat curve", {function(1), start("-0.0001"), end("0.0001"), precision("0.001"), autoOn(), apply(), compute()}},
     // The compute after the edit maps with the old interval; the one after
     // that with start = end, a frame without finite columns.
-    {"start moved onto the end after apply", {function(1), start("0"), end("5"), precision("0.001"), apply(),
-                                              start("5"), compute(), compute(), compute()}},
-    {"start moved far away after apply", {function(3), start("-1"), end("2"), precision("0.00001"), apply(),
-                                          start("1e30"), compute(), compute(), compute()}},
+    {"start moved onto the end after apply",
+     {function(1), start("0"), end("5"), precision("0.001"), apply(), start("5"), compute(), compute(), compute()}},
+    {"start moved far away after apply",
+     {function(3), start("-1"), end("2"), precision("0.00001"), apply(), start("1e30"), compute(), compute(),
+      compute()}},
 };
 
 TEST(PathologicalSessions, FinishAndKeepTheListAndThePlotSane) {

@@ -8,8 +8,7 @@
 
 #include "screen_modes.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <launcher's folder>\n", argv[0]);
         return 2;

@@ -41,13 +41,10 @@ constexpr int startTimeoutMs = 10000;
 
 // A base folder with ScreenMode/ holding a stand-in under each build's name,
 // or without ScreenMode/ at all.
-class BuildsFolder
-{
+class BuildsFolder {
 public:
-    explicit BuildsFolder(bool withBuilds = true)
-    {
-        if (!withBuilds)
-            return;
+    explicit BuildsFolder(bool withBuilds = true) {
+        if (!withBuilds) return;
         QDir(dir_.path()).mkdir(QStringLiteral("ScreenMode"));
         for (const QString& name : buildNames) {
             const QString path = buildPath(name);
@@ -61,20 +58,16 @@ public:
     QString buildPath(const QString& name) const { return dir_.filePath(QStringLiteral("ScreenMode/") + name); }
 
     // One line per start of the build: "argc=1" when it got no arguments.
-    QStringList starts(const QString& name) const
-    {
+    QStringList starts(const QString& name) const {
         QFile log(buildPath(name) + QStringLiteral(".log"));
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
+        if (!log.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    QStringList startedBuilds() const
-    {
+    QStringList startedBuilds() const {
         QStringList started;
         for (const QString& name : buildNames)
-            if (!starts(name).isEmpty())
-                started << name;
+            if (!starts(name).isEmpty()) started << name;
         return started;
     }
 
@@ -86,28 +79,24 @@ QComboBox* comboOf(QWidget& dialog) { return dialog.findChild<QComboBox*>(); }
 QPushButton* runButtonOf(QWidget& dialog) { return dialog.findChild<QPushButton*>(); }
 
 // The dialog on screen and active, as a user finds it.
-std::unique_ptr<CLauncherDialog> openLauncher(const QString& baseDir)
-{
+std::unique_ptr<CLauncherDialog> openLauncher(const QString& baseDir) {
     auto dialog = std::make_unique<CLauncherDialog>(baseDir);
     dialog->show();
     dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog.get()))
-        return nullptr;
+    if (!QTest::qWaitForWindowActive(dialog.get())) return nullptr;
     return dialog;
 }
 
 }  // namespace
 
-class LauncherTest : public QObject
-{
+class LauncherTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { defaultFont_ = QApplication::font(); }
     void cleanup() { QApplication::setFont(defaultFont_); }
 
-    void programForMode_data()
-    {
+    void programForMode_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("program");  // relative to the base folder; empty for none
         for (int i = 0; i < modeLabels.size(); ++i)
@@ -121,8 +110,7 @@ private slots:
         QTest::newRow("backslash path with .exe") << QStringLiteral("ScreenMode\\Kalmerostin_64sf.exe") << QString();
     }
 
-    void programForMode()
-    {
+    void programForMode() {
         QFETCH(QString, text);
         QFETCH(QString, program);
         const QString base = QStringLiteral("/opt/some where/kalmerostin");
@@ -131,8 +119,7 @@ private slots:
     }
 
     // Every raster size is a resource that loads, without any SVG support.
-    void iconHasEverySize()
-    {
+    void iconHasEverySize() {
         const QIcon icon = kalmerostinIcon();
         for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
@@ -164,8 +151,7 @@ private slots:
         QCOMPARE(window.pixmap(QSize(128, 128), 1.0).size(), QSize(64, 64));
     }
 
-    void opensWithNoModeChosen()
-    {
+    void opensWithNoModeChosen() {
         BuildsFolder folder;
         auto dialog = openLauncher(folder.base());
         QVERIFY(dialog);
@@ -175,8 +161,7 @@ private slots:
 
         QComboBox* combo = comboOf(*dialog);
         QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
         QCOMPARE(items, modeLabels);
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->currentText(), QString());
@@ -189,19 +174,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), combo);
 
         QStringList texts;
-        for (const QLabel* label : dialog->findChildren<QLabel*>())
-            texts << label->text();
-        for (const char* text : {"KALMEROSTIN", "wersja 3.03", "Wybierz rozdzielczość:",
-                                 "Program wyznaczający miejsca zerowe funkcji metodą Kalmerostin",
-                                 "powstał na zaliczenie laboratorium"})
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+        for (const char* text :
+             {"KALMEROSTIN", "wersja 3.03", "Wybierz rozdzielczość:",
+              "Program wyznaczający miejsca zerowe funkcji metodą Kalmerostin", "powstał na zaliczenie laboratorium"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         QCOMPARE(runButtonOf(*dialog)->text(), QStringLiteral("&Uruchom"));
     }
 
     // The scale comes from the font: whatever the desktop's font, every text
     // fits its control and no two controls overlap.
-    void textsFitTheirControls_data()
-    {
+    void textsFitTheirControls_data() {
         QTest::addColumn<QFont>("font");
         QTest::newRow("default") << QApplication::font();
         QTest::newRow("sans 7 pt") << QFont(QStringLiteral("Sans Serif"), 7);
@@ -215,8 +198,7 @@ private slots:
         QTest::newRow("monospace 10 pt") << QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
 
-    void textsFitTheirControls()
-    {
+    void textsFitTheirControls() {
         QFETCH(QFont, font);
         QApplication::setFont(font);
         CLauncherDialog dialog(QDir::tempPath());
@@ -237,15 +219,14 @@ private slots:
             }
             for (const QWidget* other : controls)
                 QVERIFY2(other == control || !other->geometry().intersects(r),
-                         qPrintable(QStringLiteral("%1 overlaps %2").arg(control->metaObject()->className(),
-                                                                          other->metaObject()->className())));
+                         qPrintable(QStringLiteral("%1 overlaps %2")
+                                        .arg(control->metaObject()->className(), other->metaObject()->className())));
         }
     }
 
     // Writing modeText back selects the first item it begins, ignoring case,
     // and leaves the selection alone when it begins none.
-    void writingModeTextSelects_data()
-    {
+    void writingModeTextSelects_data() {
         QTest::addColumn<QString>("modeText");
         QTest::addColumn<int>("selected");
         QTest::newRow("whole label") << modeLabels[3] << 3;
@@ -255,8 +236,7 @@ private slots:
         QTest::newRow("no item begins so") << QStringLiteral("Fonts") << 1;
     }
 
-    void writingModeTextSelects()
-    {
+    void writingModeTextSelects() {
         QFETCH(QString, modeText);
         QFETCH(int, selected);
         CLauncherDialog dialog(QDir::tempPath());
@@ -268,15 +248,12 @@ private slots:
 
     // Each press starts one new instance of the chosen build, with no
     // arguments, and leaves the launcher open with its selection.
-    void eachModeStartsItsBuild_data()
-    {
+    void eachModeStartsItsBuild_data() {
         QTest::addColumn<int>("mode");
-        for (int i = 0; i < modeLabels.size(); ++i)
-            QTest::newRow(qPrintable(modeLabels[i])) << i;
+        for (int i = 0; i < modeLabels.size(); ++i) QTest::newRow(qPrintable(modeLabels[i])) << i;
     }
 
-    void eachModeStartsItsBuild()
-    {
+    void eachModeStartsItsBuild() {
         QFETCH(int, mode);
         BuildsFolder folder;
         auto dialog = openLauncher(folder.base());
@@ -295,8 +272,7 @@ private slots:
         QCOMPARE(comboOf(*dialog)->currentIndex(), mode);
     }
 
-    void noModeChosenStartsNothing()
-    {
+    void noModeChosenStartsNothing() {
         BuildsFolder folder;
         auto dialog = openLauncher(folder.base());
         QVERIFY(dialog);
@@ -309,8 +285,7 @@ private slots:
 
     // Without ScreenMode/ the start fails in silence: no message, no other
     // window, the launcher open with the same selection.
-    void missingFolderChangesNothing()
-    {
+    void missingFolderChangesNothing() {
         BuildsFolder folder(false);
         auto dialog = openLauncher(folder.base());
         QVERIFY(dialog);
@@ -324,8 +299,7 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QWidgetList visible;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible())
-                visible << widget;
+            if (widget->isVisible()) visible << widget;
         QCOMPARE(visible, QWidgetList{dialog.get()});
         QCOMPARE(comboOf(*dialog)->currentIndex(), 4);
         QCOMPARE(dialog->grab().toImage(), before);
@@ -333,8 +307,7 @@ private slots:
 
     // A mode is chosen first, so a key that wrongly pressed "&Uruchom" would
     // show as a start.
-    void keys_data()
-    {
+    void keys_data() {
         QTest::addColumn<bool>("onButton");  // the focus: the button, else the combo box
         QTest::addColumn<int>("key");        // 0: the window is asked to close (close box, Alt+F4)
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -349,15 +322,16 @@ private slots:
         QTest::newRow("Escape on the combo box") << false << int(Qt::Key_Escape) << none << false << rejected << false;
         QTest::newRow("Escape on the button") << true << int(Qt::Key_Escape) << none << false << rejected << false;
         QTest::newRow("Return on the combo box") << false << int(Qt::Key_Return) << none << false << accepted << false;
-        QTest::newRow("keypad Enter on the combo box") << false << int(Qt::Key_Enter) << keypad << false << accepted << false;
+        QTest::newRow("keypad Enter on the combo box")
+            << false << int(Qt::Key_Enter) << keypad << false << accepted << false;
         QTest::newRow("Return on the button") << true << int(Qt::Key_Return) << none << true << 0 << true;
         QTest::newRow("keypad Enter on the button") << true << int(Qt::Key_Enter) << keypad << true << 0 << true;
-        QTest::newRow("Alt+U on the combo box") << false << int(Qt::Key_U) << Qt::KeyboardModifiers(Qt::AltModifier) << true << 0 << true;
+        QTest::newRow("Alt+U on the combo box")
+            << false << int(Qt::Key_U) << Qt::KeyboardModifiers(Qt::AltModifier) << true << 0 << true;
         QTest::newRow("close request") << false << 0 << none << false << rejected << false;
     }
 
-    void keys()
-    {
+    void keys() {
         QFETCH(bool, onButton);
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -379,8 +353,7 @@ private slots:
         else
             QTest::keyClick(target, Qt::Key(key), modifiers);
 
-        if (starts)
-            QTRY_COMPARE_WITH_TIMEOUT(folder.starts(buildNames[5]), QStringList{"argc=1"}, startTimeoutMs);
+        if (starts) QTRY_COMPARE_WITH_TIMEOUT(folder.starts(buildNames[5]), QStringList{"argc=1"}, startTimeoutMs);
         QTest::qWait(graceMs);
         QCOMPARE(folder.startedBuilds(), starts ? QStringList{buildNames[5]} : QStringList{});
         QCOMPARE(dialog->isVisible(), staysOpen);

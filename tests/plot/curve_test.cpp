@@ -87,8 +87,7 @@ TEST(CurvePath, OnePointPerColumnInsideThePlot) {
         EXPECT_EQ(std::memcmp(&samples.frame, &f, sizeof f), 0);
         ASSERT_EQ(samples.values.size(), curve.size());
         for (std::size_t i = 0; i < samples.values.size(); ++i) {
-            EXPECT_EQ(samples.values[i],
-                      evaluate(sampleAbscissa(f, c.start, static_cast<std::int32_t>(i)), c.index));
+            EXPECT_EQ(samples.values[i], evaluate(sampleAbscissa(f, c.start, static_cast<std::int32_t>(i)), c.index));
         }
         EXPECT_EQ(curvePath(samples, rect), curve);
     }

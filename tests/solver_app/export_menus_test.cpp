@@ -243,8 +243,14 @@ void ExportMenusTest::menusHoldTheirItems_data() {
     // The plot area takes no focus: the window menu is the keyboard's way to it.
     QTest::newRow("Menu key anywhere else")
         << Open([](CSolverDialog& d) { QTest::keyClick(d.controls().start, Qt::Key_Menu); })
-        << QStringList{QStringLiteral("Close"), QStringLiteral("-"), listItems[0], listItems[1], plotItems[0],
-                       plotItems[1], QStringLiteral("-"), QStringLiteral("About Kalmerostin...")};
+        << QStringList{QStringLiteral("Close"),
+                       QStringLiteral("-"),
+                       listItems[0],
+                       listItems[1],
+                       plotItems[0],
+                       plotItems[1],
+                       QStringLiteral("-"),
+                       QStringLiteral("About Kalmerostin...")};
 }
 
 void ExportMenusTest::menusHoldTheirItems() {
@@ -265,8 +271,13 @@ void ExportMenusTest::menuKeyOpensOneMenu_data() {
     QTest::addColumn<QStringList>("items");
     using Target = std::function<QWidget*(const SolverControls&)>;
     QTest::newRow("in an edit") << Target([](const SolverControls& c) -> QWidget* { return c.start; })
-                                << QStringList{QStringLiteral("Close"), QStringLiteral("-"), listItems[0],
-                                               listItems[1], plotItems[0], plotItems[1], QStringLiteral("-"),
+                                << QStringList{QStringLiteral("Close"),
+                                               QStringLiteral("-"),
+                                               listItems[0],
+                                               listItems[1],
+                                               plotItems[0],
+                                               plotItems[1],
+                                               QStringLiteral("-"),
                                                QStringLiteral("About Kalmerostin...")};
     QTest::newRow("in the list") << Target([](const SolverControls& c) -> QWidget* { return c.iterationList; })
                                  << listItems;
@@ -345,18 +356,14 @@ void ExportMenusTest::copiedRowsAreTheRowsShown_data() {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRowRect(row).center());
     };
     // After the run the newest row is selected; the menu's item still takes them all.
-    QTest::newRow("Kopiuj wiersze in the list's menu")
-        << Copy([](CSolverDialog& d) {
-               openMenu([&] { rightClick(d.controls().iterationList->viewport(), QPoint(5, 5)); },
-                        [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_W); });
-           })
-        << -1;
-    QTest::newRow("Kopiuj wiersze in the window menu")
-        << Copy([](CSolverDialog& d) {
-               openMenu([&] { QTest::keyClick(d.controls().start, Qt::Key_F10, Qt::ShiftModifier); },
-                        [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_W); });
-           })
-        << -1;
+    QTest::newRow("Kopiuj wiersze in the list's menu") << Copy([](CSolverDialog& d) {
+        openMenu([&] { rightClick(d.controls().iterationList->viewport(), QPoint(5, 5)); },
+                 [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_W); });
+    }) << -1;
+    QTest::newRow("Kopiuj wiersze in the window menu") << Copy([](CSolverDialog& d) {
+        openMenu([&] { QTest::keyClick(d.controls().start, Qt::Key_F10, Qt::ShiftModifier); },
+                 [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_W); });
+    }) << -1;
     QTest::newRow("Ctrl+C on the row clicked") << Copy([=](CSolverDialog& d) {
         IterationList* list = d.controls().iterationList;
         clickRow(list, 2, Qt::NoModifier);

@@ -365,7 +365,9 @@ void SolverDialogTest::windowMenuOpensTheAboutBox_data() {
     using Action = std::function<void(QWidget&)>;
     QTest::addColumn<Action>("openMenu");
     QTest::addColumn<Action>("closeAbout");
-    const Action menuKey = [](QWidget& d) { QTest::keyClick(static_cast<CSolverDialog&>(d).controls().start, Qt::Key_Menu); };
+    const Action menuKey = [](QWidget& d) {
+        QTest::keyClick(static_cast<CSolverDialog&>(d).controls().start, Qt::Key_Menu);
+    };
     const Action shiftF10 = [](QWidget& d) { QTest::keyClick(&d, Qt::Key_F10, Qt::ShiftModifier); };
     // What a right click becomes; the offscreen platform makes none itself.
     // The plot area and the list have menus of their own, not the frame around them.
@@ -400,8 +402,8 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         for (QAction* a : menu->actions()) {
-            menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text() + QLatin1Char('\t') +
-                                                                       a->shortcut().toString());
+            menuItems << (a->isSeparator() ? QStringLiteral("-")
+                                           : a->text() + QLatin1Char('\t') + a->shortcut().toString());
         }
         QTimer::singleShot(0, dialog_.get(), [&] {
             auto* about = qobject_cast<CAboutDialog*>(QApplication::activeModalWidget());
@@ -460,7 +462,8 @@ void SolverDialogTest::everyBuildFitsItsScreen() {
     QCOMPARE(QRect(imageArea.left, imageArea.top, imageArea.width, imageArea.height), area);
 
     // The range labels stand beside the plot area, never on it.
-    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) QVERIFY(!label->geometry().intersects(c.plotArea->geometry()));
+    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin})
+        QVERIFY(!label->geometry().intersects(c.plotArea->geometry()));
     QVERIFY(c.xMin->geometry().top() > c.plotArea->geometry().bottom());
     QVERIFY(c.xMax->geometry().top() > c.plotArea->geometry().bottom());
     QVERIFY(c.yMax->geometry().right() > c.plotArea->geometry().right());
