@@ -1,9 +1,9 @@
-#include "batch/actions.h"
+#include "actions.h"
 
 #include <algorithm>
 #include <array>
 
-#include "core/functions.h"
+#include "functions.h"
 
 namespace kalmerostin::batch {
 
@@ -132,6 +132,19 @@ std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptEr
         result.push_back(std::move(*action));
     }
     return result;
+}
+
+void perform(MemoryDialog& dialog, const Action& action) {
+    switch (action.kind) {
+        case ActionKind::Function: dialog.window.chooseFunction(action.item); break;
+        case ActionKind::Start: dialog.window.typeInto(EditId::Start, action.text); break;
+        case ActionKind::End: dialog.window.typeInto(EditId::End, action.text); break;
+        case ActionKind::Precision: dialog.window.typeInto(EditId::Precision, action.text); break;
+        case ActionKind::Auto: dialog.window.tickAuto(action.on); break;
+        case ActionKind::Apply: dialog.commands.onApply(); break;
+        case ActionKind::Compute: dialog.commands.onCompute(); break;
+        case ActionKind::State: break;
+    }
 }
 
 }  // namespace kalmerostin::batch

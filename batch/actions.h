@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "memory_window.h"
+
 namespace kalmerostin::batch {
 
 enum class ActionKind { Function, Start, End, Precision, Auto, Apply, Compute, State };
@@ -48,5 +50,9 @@ struct ScriptError {
     std::string what;      // "name: reason", or "unknown action ..."
 };
 std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error);
+
+// Does to the dialog what the action does: types, chooses, ticks or
+// presses. A look at the solver state changes nothing.
+void perform(MemoryDialog& dialog, const Action& action);
 
 }  // namespace kalmerostin::batch

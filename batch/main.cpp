@@ -13,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/session.h"
-#include "solver_app/export/save_file.h"
-#include "solver_app/step_table_csv.h"
+#include "plot_picture.h"
+#include "save_file.h"
+#include "session.h"
+#include "step_table_csv.h"
 
 namespace {
 
@@ -196,7 +197,9 @@ Output, one event a line, fields separated by one tab:
         ESTIMATE                 the solver state; reals with 9 digits;
                                  plot state 0 none, 1 accepted, 2 a zero at
                                  an end; function change 0 no choice, 1 new
-                                 function, 2 the same again
+                                 function, 2 the same again; current
+                                 function 0 before any choice, last
+                                 function 10
 
 Example: f(x) = x*x-4 on 0 to 5 with precision 0.001, run to the end:
   )" << programFileName
@@ -251,7 +254,7 @@ int main(int argc, char** argv) {
         return true;
     };
     if (line->pngPath && !save("--png", *line->pngPath, [&](const QString& path) {
-            return savePngAtomically(path, session.picture().image());
+            return savePngAtomically(path, toQImage(session.picture()));
         })) {
         return exitWriteFailed;
     }

@@ -1,6 +1,8 @@
-#include "batch/session.h"
+#include "session.h"
 
-#include "core/c_format.h"
+#include <string>
+
+#include "c_format.h"
 
 namespace kalmerostin::batch {
 
@@ -9,36 +11,73 @@ namespace {
 // Nine significant digits give back every float.
 std::string real(float v) { return formatSignificant(v, 9); }
 
+std::string colourText(Rgb c) {
+    constexpr char digits[] = "0123456789abcdef";
+    std::string s = "#";
+    for (const std::uint8_t v : {c.red, c.green, c.blue}) {
+        s += digits[v >> 4];
+        s += digits[v & 15];
+    }
+    return s;
+}
+
+// The trace's LASTFUNCTION before any function was chosen.
+constexpr int noFunctionChosenInTrace = 10;
+
 }  // namespace
 
-Session::Session(const ScreenMode& mode, std::ostream& trace, bool draw)
-    : window_(mode, trace, draw), commands_(window_, members_, state_) {
-    state_.rect = plotRect(mode);
-    // The dialog writes its members to the controls once as it opens: the
-    // edits come to show 0 and the range labels lose their template texts.
-    window_.setReporting(false);
-    commands_.updateData(false);
-    window_.setReporting(true);
+Session::Session(const ScreenMode& mode, std::ostream& trace, bool draw) : dialog_(mode), trace_(trace), draw_(draw) {
+    // Watched only now: the members' first write, as the dialog opens,
+    // is no event of the session.
+    dialog_.window.watch([this](const WindowEvent& event) { print(event); });
 }
 
 void Session::perform(const Action& action) {
-    switch (action.kind) {
-        case ActionKind::Function: window_.chooseFunction(action.item); break;
-        case ActionKind::Start: window_.typeInto(EditId::Start, action.text); break;
-        case ActionKind::End: window_.typeInto(EditId::End, action.text); break;
-        case ActionKind::Precision: window_.typeInto(EditId::Precision, action.text); break;
-        case ActionKind::Auto: window_.tickAuto(action.on); break;
-        case ActionKind::Apply: commands_.onApply(); break;
-        case ActionKind::Compute: commands_.onCompute(); break;
-        case ActionKind::State: {
-            const SolverState& s = state_;
-            window_.event({"state", std::to_string(s.nextRow), std::to_string(static_cast<int>(s.plotState)),
-                           std::to_string(static_cast<int>(s.functionChange)), std::to_string(s.currentFunction),
-                           std::to_string(s.lastFunction), real(s.bracketStart), real(s.bracketEnd),
-                           real(s.appliedStart), real(s.appliedEnd), real(s.appliedPrecision), real(s.estimate)});
-            break;
-        }
+    if (action.kind == ActionKind::State) {
+        printState();
+        return;
     }
+    batch::perform(dialog_, action);
+}
+
+void Session::line(std::initializer_list<std::string_view> fields) {
+    bool first = true;
+    for (const std::string_view field : fields) {
+        if (!first) trace_ << '\t';
+        trace_ << field;
+        first = false;
+    }
+    trace_ << '\n';
+}
+
+void Session::print(const WindowEvent& event) {
+    const MemoryWindow& w = dialog_.window;
+    if (const auto* row = std::get_if<RowAppended>(&event)) {
+        line({"row", row->text});
+    } else if (std::holds_alternative<RowsCleared>(event)) {
+        line({"clear"});
+    } else if (const auto* message = std::get_if<MessageShown>(&event)) {
+        line({"message", message->caption, message->text});
+    } else if (std::holds_alternative<ControlsWritten>(event)) {
+        line({"labels", w.labelText(LabelId::XMin), w.labelText(LabelId::XMax), w.labelText(LabelId::YMax),
+              w.labelText(LabelId::YMin)});
+        line({"edits", w.editText(EditId::Start), w.editText(EditId::End), w.editText(EditId::Precision)});
+    } else if (const auto* fill = std::get_if<RectFilled>(&event); fill && draw_) {
+        const PixelRect& r = fill->rect;
+        line({"fill", std::to_string(r.left), std::to_string(r.top), std::to_string(r.width), std::to_string(r.height),
+              colourText(fill->colour)});
+    } else if (const auto* drawn = std::get_if<LineDrawn>(&event); drawn && draw_) {
+        line({"line", std::to_string(drawn->from.column), std::to_string(drawn->from.row),
+              std::to_string(drawn->to.column), std::to_string(drawn->to.row), colourText(drawn->colour)});
+    }
+}
+
+void Session::printState() {
+    const SolverState& s = state();
+    line({"state", std::to_string(s.nextRow), std::to_string(static_cast<int>(s.plotState)),
+          std::to_string(static_cast<int>(s.functionChange)), std::to_string(s.currentFunction),
+          std::to_string(s.lastFunction.value_or(noFunctionChosenInTrace)), real(s.bracketStart), real(s.bracketEnd),
+          real(s.appliedStart), real(s.appliedEnd), real(s.appliedPrecision), real(s.estimate)});
 }
 
 }  // namespace kalmerostin::batch

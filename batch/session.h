@@ -1,13 +1,12 @@
 #pragma once
-// One main dialog and its solver state, as a freshly started build of a
-// screen mode has them, driven by actions instead of a user. The commands
-// are the dialog's own; only the window they work on is in memory.
+// A batch session: the main dialog kept in memory, as a freshly started
+// build of a screen mode has it, driven by actions instead of a user, and
+// what happens in it written as a trace, one event a line.
 
 #include <ostream>
 
-#include "batch/actions.h"
-#include "batch/batch_window.h"
-#include "solver_app/solver_commands.h"
+#include "actions.h"
+#include "memory_window.h"
 
 namespace kalmerostin::batch {
 
@@ -21,16 +20,19 @@ public:
     void perform(const Action& action);
 
     // The plot area as the dialog's canvas shows it now.
-    const PlotImage& picture() const { return window_.picture(); }
+    const PlotImage& picture() const { return dialog_.window.picture(); }
     // The steps behind the list's rows.
-    const StepTable& steps() const { return commands_.steps(); }
-    const SolverState& state() const { return state_; }
+    const StepTable& steps() const { return dialog_.commands.steps(); }
+    const SolverState& state() const { return dialog_.commands.state(); }
 
 private:
-    BatchWindow window_;
-    DialogMembers members_;
-    SolverState state_;
-    SolverCommands commands_;
+    void print(const WindowEvent& event);
+    void printState();
+    void line(std::initializer_list<std::string_view> fields);
+
+    MemoryDialog dialog_;
+    std::ostream& trace_;
+    bool draw_;
 };
 
 }  // namespace kalmerostin::batch

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/apply_scenarios.h"
+#include "apply_scenarios.h"
 
 using namespace kalmerostin::bench;
 

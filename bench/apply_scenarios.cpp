@@ -1,12 +1,12 @@
-#include "bench/apply_scenarios.h"
+#include "apply_scenarios.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "core/functions.h"
-#include "plot/plot_frame.h"
-#include "solver_app/edit_number.h"
-#include "solver_app/screen_modes.h"
+#include "edit_number.h"
+#include "functions.h"
+#include "plot_frame.h"
+#include "screen_modes.h"
 
 namespace kalmerostin::bench {
 
@@ -48,14 +48,12 @@ const ApplyInput* findApplyInput(const std::string& name) {
     return nullptr;
 }
 
-ApplyPress::ApplyPress(const ApplyInput& input) : window_(defaultScreenMode()), commands_(window_, members_, state_) {
-    state_.rect = plotRect(defaultScreenMode());
-    commands_.updateData(false);  // as the dialog opens
-    window_.chooseFunction(input.function - 1);
-    window_.setEditText(EditId::Start, input.start);
-    window_.setEditText(EditId::End, input.end);
-    window_.setEditText(EditId::Precision, "0.001");
-    commands_.onApply();
+ApplyPress::ApplyPress(const ApplyInput& input) : dialog_(defaultScreenMode()) {
+    dialog_.window.chooseFunction(input.function - 1);
+    dialog_.window.typeInto(EditId::Start, input.start);
+    dialog_.window.typeInto(EditId::End, input.end);
+    dialog_.window.typeInto(EditId::Precision, "0.001");
+    dialog_.commands.onApply();
 }
 
 ApplyFloor::ApplyFloor(const ApplyInput& input)

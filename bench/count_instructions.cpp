@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "bench/apply_scenarios.h"
+#include "apply_scenarios.h"
 
 using namespace kalmerostin::bench;
 

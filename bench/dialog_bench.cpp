@@ -16,9 +16,9 @@
 
 #include <cstdlib>
 
-#include "solver_app/qt/iteration_list.h"
-#include "solver_app/qt/solver_app.h"
-#include "solver_app/qt/solver_dialog.h"
+#include "iteration_list.h"
+#include "solver_app.h"
+#include "solver_dialog.h"
 
 using namespace kalmerostin;
 

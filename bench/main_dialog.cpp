@@ -19,10 +19,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bench/first_paint.h"
-#include "solver_app/qt/iteration_list.h"
-#include "solver_app/qt/solver_app.h"
-#include "solver_app/qt/solver_dialog.h"
+#include "first_paint.h"
+#include "iteration_list.h"
+#include "solver_app.h"
+#include "solver_dialog.h"
 
 using namespace kalmerostin;
 

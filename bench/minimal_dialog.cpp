@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "bench/first_paint.h"
+#include "first_paint.h"
 
 namespace {
 

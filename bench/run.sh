@@ -23,8 +23,8 @@ fi
 scripts/deps.sh valgrind python3 python3-matplotlib
 
 build=build-bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKALMEROSTIN_BENCH=ON -DBUILD_TESTING=OFF > /dev/null
-cmake --build "$build" -j "$(nproc)" --target benchmarks > /dev/null
+cmake --preset bench > /dev/null
+cmake --build --preset bench -j "$(nproc)" > /dev/null
 
 out=$(mktemp -d /tmp/kalmerostin-bench.XXXXXX)
 trap 'rm -rf "$out"' EXIT

@@ -1,4 +1,4 @@
-#include "core/c_format.h"
+#include "c_format.h"
 
 #include <array>
 #include <charconv>

@@ -14,7 +14,7 @@ std::string formatFixed(double v, int decimals);
 std::string formatSignificant(double v, int significantDigits);
 
 // As "%.*g" in the C locale, with the exponent padded to three digits
-// (1e-005, 2e+006), the form the program's number edits have always shown.
+// (1e-005, 2e+006): the form in which the number edits show a value.
 std::string formatGeneral(double v, int significantDigits);
 
 }  // namespace kalmerostin

@@ -1,9 +1,9 @@
-#include "core/false_position.h"
+#include "false_position.h"
 
 #include <cmath>
 
-#include "core/functions.h"
-#include "core/single.h"
+#include "functions.h"
+#include "single.h"
 
 namespace kalmerostin {
 

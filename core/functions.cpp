@@ -1,6 +1,8 @@
-#include "core/functions.h"
+#include "functions.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 namespace kalmerostin {
@@ -19,7 +21,7 @@ constexpr std::array<std::string_view, functionCount> labels = {
 
 // Each formula keeps the operation order of the catalogue: a different but
 // algebraically equal order changes the last bits of the results.
-double evaluate(float xs, int index, bool* noFunction) {
+double evaluate(float xs, int index) {
     const double x = xs;
     switch (index) {
         case 1: return x * x - 4.0;
@@ -30,15 +32,34 @@ double evaluate(float xs, int index, bool* noFunction) {
             const double t = x * x;
             return (std::sin(t * x) + std::sin(t * x)) - std::cos(t) + std::cos(x) * 5.0;
         }
-        default:
-            if (noFunction != nullptr) *noFunction = true;
-            return 1.0;
+        default: return 1.0;
     }
 }
 
 std::string_view functionLabel(int index) {
     if (index < 1 || index > functionCount) return {};
     return labels[static_cast<std::size_t>(index - 1)];
+}
+
+int functionWithLabel(std::string_view label) {
+    for (int index = 1; index <= functionCount; ++index) {
+        if (functionLabel(index) == label) return index;
+    }
+    return 0;
+}
+
+int functionWithLabelStarting(std::string_view prefix) {
+    if (prefix.empty()) return 0;
+    const auto startsWith = [&](std::string_view label) {
+        return prefix.size() <= label.size() &&
+               std::equal(prefix.begin(), prefix.end(), label.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (int index = 1; index <= functionCount; ++index) {
+        if (startsWith(functionLabel(index))) return index;
+    }
+    return 0;
 }
 
 }  // namespace kalmerostin

@@ -11,13 +11,19 @@ inline constexpr int functionCount = 5;
 
 // Evaluates function `index` (0..5) at the single-precision argument `x`,
 // in double precision on the exact value of x, returned unrounded.
-// Index 0 gives 1.0 and raises *noFunction when a flag is given: the
-// catalogue owns no state, so whoever wants to know hands in its flag.
-// Any other index is treated like 0.
-double evaluate(float x, int index, bool* noFunction = nullptr);
+// Index 0, and any index outside 1..5, is the constant 1.
+double evaluate(float x, int index);
 
 // Label of function `index` (1..5) as the combo box shows it;
 // empty for any other index.
 std::string_view functionLabel(int index);
+
+// The function whose label is exactly `label`, or 0 when none is.
+int functionWithLabel(std::string_view label);
+
+// The first function, in index order, whose label begins with `prefix`
+// compared without regard to case; 0 when none does, and always for an
+// empty prefix.
+int functionWithLabelStarting(std::string_view prefix);
 
 }  // namespace kalmerostin

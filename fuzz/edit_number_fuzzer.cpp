@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver_app/edit_number.h"
+#include "edit_number.h"
 
 namespace {
 

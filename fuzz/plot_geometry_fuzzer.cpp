@@ -18,12 +18,12 @@
 #include <optional>
 #include <vector>
 
-#include "fuzz/fuzz_check.h"
-#include "plot/curve.h"
-#include "plot/plot_frame.h"
-#include "plot/range_labels.h"
-#include "plot/ticks.h"
-#include "solver_app/screen_modes.h"
+#include "curve.h"
+#include "fuzz_check.h"
+#include "plot_frame.h"
+#include "range_labels.h"
+#include "screen_modes.h"
+#include "ticks.h"
 
 namespace {
 
@@ -134,9 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto value = take<double>(data, size, 18);
     const PlotRect rect = plotRect(mode);
 
-    bool noFunction = false;
-    const PlotFrame f = computePlotFrame(start, end, index, rect, &noFunction);
-    CHECK(noFunction == (index == 0));
+    const PlotSamples samples = samplePlot(start, end, index, rect);
+    const PlotFrame& f = samples.frame;
 
     for (const bool yAxisDrawn : {false, true}) {
         const TickSpacings s = chooseTickSpacings(f, yAxisDrawn);
@@ -146,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkYAxis(f, rect, spacing);
     checkXAxis(f, rect, start, end, spacing);
 
-    const auto curve = curvePath(f, rect, start, index);
+    const auto curve = curvePath(samples, rect);
     CHECK(curve.size() == static_cast<std::size_t>(rect.plotWidth) + 1);
     for (std::size_t i = 0; i < curve.size(); ++i) {
         if (curve[i]) CHECK(curve[i]->column == rect.plotLeft + static_cast<std::int32_t>(i));

@@ -17,14 +17,13 @@ CLauncherApp::CLauncherApp(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(kalmerostinWindowIcon());
 }
 
-bool CLauncherApp::initInstance() {
+void CLauncherApp::initInstance() {
     // The builds are looked up beside the launcher's executable, not in the
     // current directory: a launcher started from a menu or a terminal in
     // another folder must still start our own builds and never a program
     // that happens to lie under the caller's working directory.
     CLauncherDialog dialog(applicationDirPath());
     dialog.exec();
-    return false;
 }
 
 }  // namespace kalmerostin::launcher

@@ -12,8 +12,8 @@ class CLauncherApp : public QApplication {
 public:
     CLauncherApp(int& argc, char** argv);
 
-    // Runs the dialog until it closes. Always false: nothing is left to run.
-    bool initInstance();
+    // Runs the dialog until it closes; the process then ends.
+    void initInstance();
 };
 
 }  // namespace kalmerostin::launcher

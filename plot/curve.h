@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "plot/pixel.h"
-#include "plot/plot_frame.h"
-#include "plot/plot_rect.h"
+#include "pixel.h"
+#include "plot_frame.h"
+#include "plot_rect.h"
 
 namespace kalmerostin {
 
@@ -14,7 +14,5 @@ namespace kalmerostin {
 // (all samples equal, so yPerPixel is 0) is nullopt: the lines to and from
 // it are not drawn.
 std::vector<std::optional<PixelPoint>> curvePath(const PlotSamples& samples, const PlotRect& rect);
-// The same, evaluating the function at the frame's samples afresh.
-std::vector<std::optional<PixelPoint>> curvePath(const PlotFrame& frame, const PlotRect& rect, float start, int index);
 
 }  // namespace kalmerostin

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/single.h"
-#include "plot/pixel.h"
-#include "plot/plot_rect.h"
+#include "pixel.h"
+#include "plot_rect.h"
+#include "single.h"
 
 namespace kalmerostin {
 
@@ -31,12 +31,9 @@ struct PlotSamples {
     std::vector<double> values;
 };
 
-// Evaluates the function at plotWidth + 1 samples; evaluating the no-function
-// entry raises *noFunction (see evaluate).
-PlotSamples samplePlot(float start, float end, int index, const PlotRect& rect, bool* noFunction = nullptr);
-PlotFrame computePlotFrame(float start, float end, int index, const PlotRect& rect, bool* noFunction = nullptr);
-
-// Inline from here on: a press maps every sample through them.
+// Evaluates the function at plotWidth + 1 samples.
+PlotSamples samplePlot(float start, float end, int index, const PlotRect& rect);
+PlotFrame computePlotFrame(float start, float end, int index, const PlotRect& rect);
 
 // Abscissa of sample column i: i * step + start, rounded to float.
 inline float sampleAbscissa(const PlotFrame& frame, float start, std::int32_t i) {

@@ -1,6 +1,6 @@
-#include "plot/range_labels.h"
+#include "range_labels.h"
 
-#include "core/c_format.h"
+#include "c_format.h"
 
 namespace kalmerostin {
 

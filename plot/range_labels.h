@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "plot/plot_frame.h"
+#include "plot_frame.h"
 
 namespace kalmerostin {
 

@@ -1,11 +1,11 @@
-#include "plot/ticks.h"
+#include "ticks.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
-#include "core/single.h"
+#include "single.h"
 
 namespace kalmerostin {
 
@@ -123,46 +123,18 @@ std::vector<std::int32_t> tickPixels(const TickPositions& pos, KRange r, bool as
     const std::int64_t end = ascending ? inLast : inFirst;
     auto pixelAt = [&](std::int64_t kk) { return static_cast<std::int32_t>(pos.at(kk)); };
 
-    // Ticks under a quarter pixel apart (10^10 of them on a cubic over a
-    // million) cannot skip a pixel: with the roundings of the formula,
-    // neighbours still lie less than a pixel apart while the base is
-    // below 2^40 and the rectangle within 2^20. Every pixel from the first
-    // tick inside to the last one carries a tick, and the search that
-    // finds each run's end would cost some sixty divisions a pixel.
-    const double perTick = std::abs(pos.spacing / pos.scale);
-    if (perTick <= 0.25 && std::abs(pos.base) <= 0x1p40 && std::max(std::abs(lo), std::abs(hi)) <= 0x1p20) {
-        const std::int32_t last = pixelAt(end);
-        const std::int32_t towards = pixelAt(k) <= last ? 1 : -1;
-        pixels.reserve(static_cast<std::size_t>(std::abs(std::int64_t{last} - pixelAt(k))) + 1);
-        for (std::int32_t p = pixelAt(k);; p += towards) {
-            pixels.push_back(p);
-            if (p == last) return pixels;
-        }
-    }
-
-    std::int32_t pixel = pixelAt(k);
-    pixels.push_back(pixel);
-    std::int64_t run = 1;  // length of the last run of equal pixels: a good first guess for the next
-    while (k != end) {
-        const std::int64_t remaining = (end - k) * dir;
-        // Gallop to an offset whose pixel differs, then bisect back to the first.
-        std::int64_t same = 0;
-        std::int64_t differs = std::min(run, remaining);
-        while (pixelAt(k + dir * differs) == pixel) {
-            same = differs;
-            if (same == remaining) return pixels;
-            differs = std::min(same * 2, remaining);
-        }
-        while (differs - same > 1) {
-            const std::int64_t mid = same + (differs - same) / 2;
-            (pixelAt(k + dir * mid) == pixel ? same : differs) = mid;
-        }
-        k += dir * differs;
-        run = differs;
-        pixel = pixelAt(k);
+    // Ticks that fall on the pixel of the one before are returned once:
+    // from each tick a search finds the next k on another pixel, so a
+    // stretch of 10^10 ticks costs a search per pixel, not a step per tick.
+    for (;;) {
+        const std::int32_t pixel = pixelAt(k);
         pixels.push_back(pixel);
+        const std::int64_t remaining = (end - k) * dir;
+        const std::int64_t next =
+            firstTrue(1, remaining, [&](std::int64_t d) { return pixelAt(k + dir * d) != pixel; });
+        if (next > remaining) return pixels;
+        k += dir * next;
     }
-    return pixels;
 }
 
 // The pixels of the ticks counted up to `upper` (upward or rightward) and

@@ -10,19 +10,17 @@
 // The count can be astronomically long (function 2 on -1e6..1e6 has some
 // 10^10 multiples of its spacing), so it is never walked one by one: the
 // positions are monotone in k, which lets a binary search find the k that
-// land inside the rectangle, and a gallop skip the k that land on a pixel
-// already drawn; ticks under a quarter pixel apart leave no pixel between
-// the first and the last one inside without a tick, so there every pixel
-// of that stretch is returned without a search. Every position is still
-// computed with the exact formula of the walk; ticks that fall on the same
-// pixel as their neighbour are returned once.
+// land inside the rectangle and, from each tick, the next k that lands on
+// another pixel. Every position is still computed with the exact formula
+// of the walk; ticks that fall on the same pixel as their neighbour are
+// returned once.
 
 #include <optional>
 #include <vector>
 
-#include "plot/pixel.h"
-#include "plot/plot_frame.h"
-#include "plot/plot_rect.h"
+#include "pixel.h"
+#include "plot_frame.h"
+#include "plot_rect.h"
 
 namespace kalmerostin {
 

@@ -1,4 +1,4 @@
-#include "solver_app/export/save_file.h"
+#include "save_file.h"
 
 #include <QBuffer>
 #include <QSaveFile>

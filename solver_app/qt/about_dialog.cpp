@@ -1,12 +1,12 @@
-#include "solver_app/qt/about_dialog.h"
+#include "about_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
 
+#include "dialog_layout.h"
 #include "icon.h"
-#include "solver_app/qt/dialog_layout.h"
 
 namespace kalmerostin {
 

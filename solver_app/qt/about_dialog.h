@@ -1,10 +1,10 @@
 #pragma once
-// The About box (dialog template 100): fixed texts, the icon and one OK
-// button; Enter, Escape and the close box end it as in any dialog.
+// The About box: fixed texts, the icon and one OK button; Enter, Escape
+// and the close box end it as in any dialog.
 
 #include <QDialog>
 
-#include "solver_app/screen_modes.h"
+#include "screen_modes.h"
 
 namespace kalmerostin {
 

@@ -1,4 +1,4 @@
-#include "solver_app/qt/dialog_layout.h"
+#include "dialog_layout.h"
 
 #include <QFontDatabase>
 #include <QWidget>

@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-#include "solver_app/screen_modes.h"
+#include "screen_modes.h"
 
 class QWidget;
 

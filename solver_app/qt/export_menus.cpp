@@ -1,4 +1,4 @@
-#include "solver_app/qt/export_menus.h"
+#include "export_menus.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,12 +12,13 @@
 
 #include <string>
 
-#include "solver_app/export/save_file.h"
-#include "solver_app/qt/iteration_list.h"
-#include "solver_app/qt/plot_canvas.h"
-#include "solver_app/qt/qt_solver_window.h"
-#include "solver_app/solver_commands.h"
-#include "solver_app/step_table_csv.h"
+#include "iteration_list.h"
+#include "plot_canvas.h"
+#include "plot_picture.h"
+#include "qt_solver_window.h"
+#include "save_file.h"
+#include "solver_commands.h"
+#include "step_table_csv.h"
 
 namespace kalmerostin {
 
@@ -115,7 +116,7 @@ void ExportMenus::copySelection() {
     }
 }
 
-void ExportMenus::copyPlot() { QGuiApplication::clipboard()->setImage(controls_.plotArea->image().image()); }
+void ExportMenus::copyPlot() { QGuiApplication::clipboard()->setImage(toQImage(controls_.plotArea->image())); }
 
 void ExportMenus::saveTable() {
     static constexpr SaveTarget table{"Zapisz tabelę", "kalmerostin-kroki.csv", "Pliki CSV (*.csv)", "csv"};
@@ -127,7 +128,7 @@ void ExportMenus::saveTable() {
 
 void ExportMenus::savePlot() {
     static constexpr SaveTarget plot{"Zapisz wykres", "kalmerostin-wykres.png", "Obrazy PNG (*.png)", "png"};
-    save(plot, [this](const QString& path) { return savePngAtomically(path, controls_.plotArea->image().image()); });
+    save(plot, [this](const QString& path) { return savePngAtomically(path, toQImage(controls_.plotArea->image())); });
 }
 
 void ExportMenus::save(const SaveTarget& target, const Writer& write) {

@@ -1,4 +1,4 @@
-#include "solver_app/qt/iteration_list.h"
+#include "iteration_list.h"
 
 #include <QAbstractListModel>
 #include <QEvent>

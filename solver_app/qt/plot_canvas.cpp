@@ -1,7 +1,9 @@
-#include "solver_app/qt/plot_canvas.h"
+#include "plot_canvas.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+
+#include "plot_picture.h"
 
 namespace kalmerostin {
 
@@ -14,8 +16,8 @@ PlotCanvas::PlotCanvas(const ScreenMode& mode, QWidget* parent) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
 }
 
-void PlotCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour) {
-    image_.fillRect(left, top, width, height, colour);
+void PlotCanvas::fillRect(const PixelRect& rect, Rgb colour) {
+    image_.fillRect(rect, colour);
     update();
 }
 
@@ -24,19 +26,9 @@ void PlotCanvas::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     update();
 }
 
-void PlotCanvas::drawLines(std::span<const LineSegment> lines, Rgb colour) {
-    image_.drawLines(lines, colour);
-    update();
-}
-
-void PlotCanvas::drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour) {
-    image_.drawPolyline(points, colour);
-    update();
-}
-
 void PlotCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_.image(), event->rect());
+    painter.drawImage(event->rect(), viewOf(image_), event->rect());
 }
 
 }  // namespace kalmerostin

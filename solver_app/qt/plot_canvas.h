@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-#include "solver_app/canvas/plot_image.h"
-#include "solver_app/screen_modes.h"
+#include "plot_image.h"
+#include "screen_modes.h"
 
 namespace kalmerostin {
 
@@ -19,10 +19,8 @@ public:
 
     const PlotImage& image() const { return image_; }
 
-    void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour);
+    void fillRect(const PixelRect& rect, Rgb colour);
     void drawLine(PixelPoint from, PixelPoint to, Rgb colour);
-    void drawLines(std::span<const LineSegment> lines, Rgb colour);
-    void drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,4 @@
-#include "solver_app/qt/qt_solver_window.h"
+#include "qt_solver_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "solver_app/qt/iteration_list.h"
-#include "solver_app/qt/plot_canvas.h"
+#include "iteration_list.h"
+#include "plot_canvas.h"
 
 namespace kalmerostin {
 
@@ -83,10 +83,6 @@ void QtSolverWindow::clearRows() {
     controls_.iterationList->clear();
 }
 
-int QtSolverWindow::rowCount() const {
-    return controls_.iterationList->count() + static_cast<int>(pendingRows_.size());
-}
-
 void QtSolverWindow::showPendingRows() {
     IterationList* list = controls_.iterationList;
     if (!pendingRows_.isEmpty()) {
@@ -110,21 +106,10 @@ void QtSolverWindow::messageBox(const std::string& text, const std::string& capt
 
 std::string QtSolverWindow::applicationTitle() const { return toUtf8(QCoreApplication::applicationName()); }
 
-void QtSolverWindow::fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                              Rgb colour) {
-    controls_.plotArea->fillRect(left, top, width, height, colour);
-}
+void QtSolverWindow::fillRect(const PixelRect& rect, Rgb colour) { controls_.plotArea->fillRect(rect, colour); }
 
 void QtSolverWindow::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     controls_.plotArea->drawLine(from, to, colour);
-}
-
-void QtSolverWindow::drawLines(std::span<const LineSegment> lines, Rgb colour) {
-    controls_.plotArea->drawLines(lines, colour);
-}
-
-void QtSolverWindow::drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour) {
-    controls_.plotArea->drawPolyline(points, colour);
 }
 
 }  // namespace kalmerostin

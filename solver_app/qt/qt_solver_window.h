@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "solver_app/solver_window.h"
+#include "solver_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -57,15 +57,12 @@ public:
     void appendRow(const std::string& text) override;
     void selectRow(int row) override;
     void clearRows() override;
-    int rowCount() const override;
 
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
     std::string applicationTitle() const override;
 
-    void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour) override;
+    void fillRect(const PixelRect& rect, Rgb colour) override;
     void drawLine(PixelPoint from, PixelPoint to, Rgb colour) override;
-    void drawLines(std::span<const LineSegment> lines, Rgb colour) override;
-    void drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour) override;
 
     // Puts the rows appended since the last call into the list and selects
     // and shows the row last selected. The dialog calls it when a command

@@ -1,4 +1,4 @@
-#include "solver_app/qt/solver_app.h"
+#include "solver_app.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "icon.h"
-#include "solver_app/qt/solver_dialog.h"
+#include "solver_dialog.h"
 
 namespace kalmerostin {
 

@@ -1,4 +1,4 @@
-#include "solver_app/qt/solver_dialog.h"
+#include "solver_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,12 +13,12 @@
 
 #include <vector>
 
-#include "core/functions.h"
+#include "about_dialog.h"
+#include "dialog_layout.h"
+#include "functions.h"
 #include "icon.h"
-#include "solver_app/qt/about_dialog.h"
-#include "solver_app/qt/dialog_layout.h"
-#include "solver_app/qt/iteration_list.h"
-#include "solver_app/qt/plot_canvas.h"
+#include "iteration_list.h"
+#include "plot_canvas.h"
 
 namespace kalmerostin {
 
@@ -114,7 +114,7 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     c.plotArea = new PlotCanvas(mode, &dialog);
     t.add(c.plotArea, 128, 16, 247, 223);
     // The canvas's own geometry comes from the plot area the commands draw
-    // on; the template rectangle above is the same in client pixels.
+    // on; the rectangle above is the same in client pixels.
 
     // The desktop's sans-serif runs wider than the rows were made for: the
     // list scrolls sideways to a row that does not fit.
@@ -138,8 +138,8 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
 }
 
 bool isEnterOrEscape(const QKeyEvent& key) {
-    // Alt+Enter is a system key on the platform the dialog comes from, and
-    // was never swallowed.
+    // Alt+Enter belongs to the window manager (it toggles full screen in
+    // many), so it passes.
     if (key.modifiers() & Qt::AltModifier) return false;
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
 }
@@ -156,7 +156,7 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
       mode_(mode),
       controls_(createControls(*this, mode)),
       window_(*this, controls_),
-      commands_(window_, members_, state_),
+      commands_(window_, plotRect(mode)),
       exports_(*this, controls_, commands_, window_) {
     setWindowTitle(QStringLiteral("Kalmerostin"));
     setWindowIcon(kalmerostinWindowIcon());
@@ -164,7 +164,6 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
     setFixedSize(client.width, client.height);
     move(0, 0);
 
-    state_.rect = plotRect(mode);
     createWindowMenu();
 
     // Every control of the dialog, created by now, takes the key filter.

@@ -1,18 +1,16 @@
 #pragma once
-// The main program's only window: the controls of dialog template 102 laid
-// out in the build's pixels, the two commands behind its buttons, keys
-// that must not end it, a window menu of its own that leads to the About
-// box (a Linux window manager's menu cannot be extended), and the menus
-// that take the rows and the plot out of the window.
+// The main program's only window: its controls laid out in the build's
+// pixels, the two commands behind its buttons, keys that must not end it,
+// a window menu of its own that leads to the About box (a window
+// manager's menu cannot be extended), and the menus that take the rows
+// and the plot out of the window.
 
 #include <QDialog>
 
-#include "solver_app/dialog_members.h"
-#include "solver_app/qt/export_menus.h"
-#include "solver_app/qt/qt_solver_window.h"
-#include "solver_app/screen_modes.h"
-#include "solver_app/solver_commands.h"
-#include "solver_app/solver_state.h"
+#include "export_menus.h"
+#include "qt_solver_window.h"
+#include "screen_modes.h"
+#include "solver_commands.h"
 
 class QAction;
 class QMenu;
@@ -25,10 +23,9 @@ class CSolverDialog : public QDialog {
 public:
     explicit CSolverDialog(const ScreenMode& mode, QWidget* parent = nullptr);
 
-    const ScreenMode& screenMode() const { return mode_; }
     const SolverControls& controls() const { return controls_; }
-    const DialogMembers& members() const { return members_; }
-    const SolverState& state() const { return state_; }
+    const DialogMembers& members() const { return commands_.members(); }
+    const SolverState& state() const { return commands_.state(); }
     QMenu* windowMenu() const { return windowMenu_; }
     ExportMenus& exports() { return exports_; }
 
@@ -49,8 +46,6 @@ private:
     SolverControls controls_;
     QMenu* windowMenu_ = nullptr;
     QtSolverWindow window_;
-    DialogMembers members_;
-    SolverState state_;
     SolverCommands commands_;
     ExportMenus exports_;
 };

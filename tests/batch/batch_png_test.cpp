@@ -5,8 +5,8 @@
 
 #include <QImage>
 
-#include "solver_app/screen_modes.h"
-#include "solver_app/solver_window.h"
+#include "pixel.h"
+#include "screen_modes.h"
 
 namespace kalmerostin {
 namespace {

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "fake_window.h"
-#include "solver_app/screen_modes.h"
-#include "solver_app/step_table_csv.h"
+#include "session.h"
+#include "step_table_csv.h"
 
 namespace kalmerostin {
 namespace {
 
-using testing::DrawnLine;
-using testing::FakeWindow;
+using test::Session;
 
 const char* const rowsOfWorkedExample[] = {
     "x=0.80000      |      f(x)=-3.360000", "x=1.37931      |      f(x)=-2.097503",
@@ -20,81 +18,57 @@ const char* const rowsOfWorkedExample[] = {
 };
 const char solvedText[] = "Wyznaczono miejsce zerowe funkcji w punkcie x=1.99985";
 
-// A freshly opened dialog of the 800x600 large-fonts build, with helpers
-// that type and press as a user would.
-struct Session {
-    FakeWindow window;
-    DialogMembers members;
-    SolverState state;
-    SolverCommands commands{window, members, state};
-
-    Session() {
-        state.rect = plotRect(defaultScreenMode());
-        commands.updateData(false);
-    }
-    void type(int function, const char* start, const char* end, const char* precision, bool autoRun) {
-        window.selection = function - 1;
-        window.edits = {start, end, precision};
-        window.check = autoRun ? 1 : 0;
-    }
-    std::vector<std::string> captions() const {
-        std::vector<std::string> out;
-        for (const auto& m : window.messages) out.push_back(m.caption);
-        return out;
-    }
-};
-
 TEST(Apply, FirstPressOnAFreshDialog) {
     Session s;
-    s.commands.onApply();
-    ASSERT_EQ(s.window.messages.size(), 2u);
-    EXPECT_EQ(s.window.messages[0].text, "Nie wybrano żadnej funkcji");
-    EXPECT_EQ(s.window.messages[0].caption, "Brak funkcji");
-    EXPECT_EQ(s.window.messages[1].text, "Początek i koniec zakresu mają taką samą wartość");
-    EXPECT_EQ(s.window.messages[1].caption, "Zły zakres");
-    EXPECT_EQ(s.window.labels, (std::array<std::string, 4>{"0.0", "0.0", "1.0", "1.0"}));
-    EXPECT_TRUE(s.window.lines.empty());
-    EXPECT_EQ(s.state.plotState, PlotState::None);
+    s.apply();
+    ASSERT_EQ(s.messages.size(), 2u);
+    EXPECT_EQ(s.messages[0].text, "Nie wybrano żadnej funkcji");
+    EXPECT_EQ(s.messages[0].caption, "Brak funkcji");
+    EXPECT_EQ(s.messages[1].text, "Początek i koniec zakresu mają taką samą wartość");
+    EXPECT_EQ(s.messages[1].caption, "Zły zakres");
+    EXPECT_EQ(s.labels(), (std::array<std::string, 4>{"0.0", "0.0", "1.0", "1.0"}));
+    EXPECT_TRUE(s.lines.empty());
+    EXPECT_EQ(s.state().plotState, PlotState::None);
 }
 
 TEST(Apply, WithoutAFunctionOnlyTheLabelsAreDrawn) {
     Session s;
-    s.window.edits = {"0", "5", "0.001"};
-    s.commands.onApply();
+    s.type(0, "0", "5", "0.001", false);
+    s.apply();
     EXPECT_EQ(s.captions(), std::vector<std::string>{"Brak funkcji"});
-    EXPECT_TRUE(s.window.lines.empty());
-    EXPECT_EQ(s.state.plotState, PlotState::Accepted);
+    EXPECT_TRUE(s.lines.empty());
+    EXPECT_EQ(s.state().plotState, PlotState::Accepted);
 
-    s.window.messages.clear();
-    s.commands.onCompute();
-    ASSERT_EQ(s.window.messages.size(), 1u);
-    EXPECT_EQ(s.window.messages[0].text, "W podanym przedziale nie można wyznaczyć miejsca zerowego");
-    EXPECT_TRUE(s.window.rows.empty());
+    s.messages.clear();
+    s.compute();
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_EQ(s.messages[0].text, "W podanym przedziale nie można wyznaczyć miejsca zerowego");
+    EXPECT_TRUE(s.rows().empty());
 
     // With a precision of 1 the constant 1 is "zero" at both ends.
     Session t;
-    t.window.edits = {"0", "5", "1"};
-    t.commands.onApply();
+    t.type(0, "0", "5", "1", false);
+    t.apply();
     EXPECT_EQ(t.captions(), (std::vector<std::string>{"Brak funkcji", "Znaleziono wynik", "Znaleziono wynik"}));
-    EXPECT_EQ(t.state.plotState, PlotState::EndpointRoot);
+    EXPECT_EQ(t.state().plotState, PlotState::EndpointRoot);
 }
 
 TEST(Apply, WorkedExampleDrawsAndAcceptsTheInterval) {
     Session s;
     s.type(1, "0", "5", "0.001", true);
-    s.commands.onApply();
-    EXPECT_TRUE(s.window.messages.empty());
-    EXPECT_EQ(s.window.labels, (std::array<std::string, 4>{"0.0", "5.0", "21.0", "-4.0"}));
-    EXPECT_EQ(s.window.edits, (std::array<std::string, 3>{"0", "5", "0.001"}));
-    EXPECT_EQ(s.state.plotState, PlotState::Accepted);
-    EXPECT_EQ(s.state.bracketStart, 0.0f);
-    EXPECT_EQ(s.state.bracketEnd, 5.0f);
-    EXPECT_EQ(s.state.appliedPrecision, 0.001f);
+    s.apply();
+    EXPECT_TRUE(s.messages.empty());
+    EXPECT_EQ(s.labels(), (std::array<std::string, 4>{"0.0", "5.0", "21.0", "-4.0"}));
+    EXPECT_EQ(s.edits(), (std::array<std::string, 3>{"0", "5", "0.001"}));
+    EXPECT_EQ(s.state().plotState, PlotState::Accepted);
+    EXPECT_EQ(s.state().bracketStart, 0.0f);
+    EXPECT_EQ(s.state().bracketEnd, 5.0f);
+    EXPECT_EQ(s.state().appliedPrecision, 0.001f);
 
-    const auto axes = s.window.linesIn(black);
+    const auto axes = s.linesIn(black);
     ASSERT_FALSE(axes.empty());
     EXPECT_EQ(axes.front().from, (PixelPoint{261, 60}));  // the y axis first
-    const auto curve = s.window.linesIn(red);
+    const auto curve = s.linesIn(red);
     ASSERT_EQ(curve.size(), 490u);
     EXPECT_EQ(curve.front().from, (PixelPoint{261, 504}));
     EXPECT_EQ(curve.back().to, (PixelPoint{751, 60}));
@@ -103,18 +77,18 @@ TEST(Apply, WorkedExampleDrawsAndAcceptsTheInterval) {
 TEST(Compute, AutomaticRunOfTheWorkedExample) {
     Session s;
     s.type(1, "0", "5", "0.001", true);
-    s.commands.onApply();
-    s.commands.onCompute();
+    s.apply();
+    s.compute();
 
-    ASSERT_EQ(s.window.rows.size(), 12u);
-    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(s.window.rows[i], rowsOfWorkedExample[i]) << i;
-    EXPECT_EQ(s.window.selectedRow, 11);
-    ASSERT_EQ(s.window.messages.size(), 1u);
-    EXPECT_EQ(s.window.messages[0].caption, "Rozwiązanie");
-    EXPECT_EQ(s.window.messages[0].text, solvedText);
-    EXPECT_EQ(s.window.messages[0].icon, MessageIcon::Information);
+    ASSERT_EQ(s.rows().size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(s.rows()[i], rowsOfWorkedExample[i]) << i;
+    EXPECT_EQ(s.window().selectedRow(), 11);
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_EQ(s.messages[0].caption, "Rozwiązanie");
+    EXPECT_EQ(s.messages[0].text, solvedText);
+    EXPECT_EQ(s.messages[0].icon, MessageIcon::Information);
 
-    const auto chords = s.window.linesIn(blue), markers = s.window.linesIn(grey);
+    const auto chords = s.linesIn(blue), markers = s.linesIn(grey);
     ASSERT_EQ(chords.size(), 11u);
     ASSERT_EQ(markers.size(), 11u);
     EXPECT_EQ(chords[0].from, (PixelPoint{751, 60}));
@@ -124,65 +98,65 @@ TEST(Compute, AutomaticRunOfTheWorkedExample) {
     EXPECT_EQ(chords[1].to, (PixelPoint{339, 492}));
     EXPECT_EQ(markers[1].from, (PixelPoint{396, 432}));
     EXPECT_EQ(markers[1].to, (PixelPoint{396, 470}));
-    for (const DrawnLine& chord : chords) EXPECT_EQ(chord.from, (PixelPoint{751, 60}));
+    for (const LineDrawn& chord : chords) EXPECT_EQ(chord.from, (PixelPoint{751, 60}));
 
-    EXPECT_EQ(s.state.nextRow, 13);
-    EXPECT_EQ(s.state.estimate, 1.99984646f);
-    EXPECT_EQ(s.state.bracketStart, 1.99964178f);
-    EXPECT_EQ(s.commands.steps().size(), 12u);
-    EXPECT_TRUE(s.commands.steps().back().converged);
+    EXPECT_EQ(s.state().nextRow, 13);
+    EXPECT_EQ(s.state().estimate, 1.99984646f);
+    EXPECT_EQ(s.state().bracketStart, 1.99964178f);
+    EXPECT_EQ(s.steps().size(), 12u);
+    EXPECT_TRUE(s.steps().back().converged);
 }
 
 TEST(Compute, OneStepPerPressWithoutAuto) {
     Session s;
     s.type(1, "0", "5", "0.001", false);
-    s.commands.onApply();
+    s.apply();
     for (int press = 1; press <= 13; ++press) {
-        s.commands.onCompute();
-        ASSERT_EQ(s.window.rows.size(), static_cast<std::size_t>(press));
-        EXPECT_EQ(s.window.selectedRow, press - 1);
+        s.compute();
+        ASSERT_EQ(s.rows().size(), static_cast<std::size_t>(press));
+        EXPECT_EQ(s.window().selectedRow(), press - 1);
     }
-    EXPECT_EQ(s.window.rows[12], rowsOfWorkedExample[11]);  // the converged step repeats
+    EXPECT_EQ(s.rows()[12], rowsOfWorkedExample[11]);  // the converged step repeats
     EXPECT_EQ(s.captions(), (std::vector<std::string>{"Rozwiązanie", "Rozwiązanie"}));
-    EXPECT_EQ(s.state.nextRow, 14);
-    EXPECT_EQ(s.window.linesIn(blue).size(), 11u);
+    EXPECT_EQ(s.state().nextRow, 14);
+    EXPECT_EQ(s.linesIn(blue).size(), 11u);
 
     // Ticking "Auto" takes effect at the next press, without applying again.
     Session t;
     t.type(1, "0", "5", "0.001", false);
-    t.commands.onApply();
-    t.commands.onCompute();
-    t.window.check = 1;
-    t.commands.onCompute();
-    EXPECT_EQ(t.window.rows.size(), 12u);
+    t.apply();
+    t.compute();
+    t.dialog.window.tickAuto(true);
+    t.compute();
+    EXPECT_EQ(t.rows().size(), 12u);
 }
 
 TEST(Compute, NegativePrecisionRunsTheWholeBudgetThenOneStepPerPress) {
     Session s;
     s.type(1, "0", "5", "-1", true);
-    s.commands.onApply();
-    s.commands.onCompute();
-    EXPECT_EQ(s.window.rows.size(), 201u);
-    EXPECT_TRUE(s.window.messages.empty());
-    EXPECT_EQ(s.state.nextRow, 202);
-    s.commands.onCompute();
-    EXPECT_EQ(s.window.rows.size(), 202u);
-    EXPECT_EQ(s.window.selectedRow, 201);
+    s.apply();
+    s.compute();
+    EXPECT_EQ(s.rows().size(), 201u);
+    EXPECT_TRUE(s.messages.empty());
+    EXPECT_EQ(s.state().nextRow, 202);
+    s.compute();
+    EXPECT_EQ(s.rows().size(), 202u);
+    EXPECT_EQ(s.window().selectedRow(), 201);
 }
 
 TEST(Compute, WithoutAnAcceptedBracketNothingRuns) {
     Session s;
-    s.commands.onCompute();
+    s.compute();
     EXPECT_EQ(s.captions(), std::vector<std::string>{"Zły zakres"});
-    EXPECT_TRUE(s.window.rows.empty());
-    EXPECT_EQ(s.state.nextRow, 1);
+    EXPECT_TRUE(s.rows().empty());
+    EXPECT_EQ(s.state().nextRow, 1);
 
     Session t;  // the same sign at both ends
     t.type(1, "3", "5", "0.001", true);
-    t.commands.onApply();
-    t.commands.onCompute();
+    t.apply();
+    t.compute();
     EXPECT_EQ(t.captions(), std::vector<std::string>{"Zły zakres"});
-    EXPECT_TRUE(t.window.rows.empty());
+    EXPECT_TRUE(t.rows().empty());
 }
 
 TEST(Apply, ZerosAtTheEnds) {
@@ -204,64 +178,63 @@ TEST(Apply, ZerosAtTheEnds) {
         SCOPED_TRACE(c.name);
         Session s;
         s.type(1, c.start, c.end, c.precision, true);
-        s.commands.onApply();
+        s.apply();
         std::vector<std::string> texts;
-        for (const auto& m : s.window.messages) texts.push_back(m.text);
+        for (const auto& m : s.messages) texts.push_back(m.text);
         EXPECT_EQ(texts, c.texts);
-        EXPECT_EQ(s.state.plotState, PlotState::EndpointRoot);
-        EXPECT_EQ(s.state.bracketStart, c.bracketStart);
-        EXPECT_EQ(s.state.bracketEnd, c.bracketEnd);
+        EXPECT_EQ(s.state().plotState, PlotState::EndpointRoot);
+        EXPECT_EQ(s.state().bracketStart, c.bracketStart);
+        EXPECT_EQ(s.state().bracketEnd, c.bracketEnd);
     }
 }
 
 TEST(Apply, SameIntervalKeepsTheWorkAndTakesANewPrecision) {
     Session s;
     s.type(1, "0", "5", "0.001", false);
-    s.commands.onApply();
-    s.commands.onCompute();
-    s.commands.onCompute();
-    const float a = s.state.bracketStart;
+    s.apply();
+    s.compute();
+    s.compute();
+    const float a = s.state().bracketStart;
 
-    s.window.edits[2] = "0.5";
-    s.commands.onApply();
-    EXPECT_TRUE(s.window.fills.empty());
-    EXPECT_EQ(s.window.rows.size(), 2u);
-    EXPECT_EQ(s.state.nextRow, 3);
-    EXPECT_EQ(s.state.bracketStart, a);
-    EXPECT_EQ(s.state.appliedPrecision, 0.5f);
-    EXPECT_EQ(s.state.functionChange, FunctionChange::SameFunction);
+    s.dialog.window.typeInto(EditId::Precision, "0.5");
+    s.apply();
+    EXPECT_TRUE(s.fills.empty());
+    EXPECT_EQ(s.rows().size(), 2u);
+    EXPECT_EQ(s.state().nextRow, 3);
+    EXPECT_EQ(s.state().bracketStart, a);
+    EXPECT_EQ(s.state().appliedPrecision, 0.5f);
+    EXPECT_EQ(s.state().functionChange, FunctionChange::SameFunction);
 }
 
 TEST(Apply, AnotherFunctionWipesThePlotAndTheList) {
     Session s;
     s.type(1, "0", "5", "0.001", true);
-    s.commands.onApply();
-    s.commands.onCompute();
+    s.apply();
+    s.compute();
 
-    s.window.selection = 1;  // function 2 on the same interval
-    s.commands.onApply();
-    ASSERT_EQ(s.window.fills.size(), 1u);
-    const auto& f = s.window.fills[0];
-    EXPECT_EQ((std::array<int, 4>{f.left, f.top, f.width, f.height}), (std::array<int, 4>{258, 57, 496, 450}));
+    s.dialog.window.chooseFunction(1);  // function 2 on the same interval
+    s.apply();
+    ASSERT_EQ(s.fills.size(), 1u);
+    const auto& f = s.fills[0];
+    EXPECT_EQ(f.rect, (PixelRect{258, 57, 496, 450}));
     EXPECT_EQ(f.colour, white);
-    EXPECT_TRUE(s.window.rows.empty());
-    EXPECT_TRUE(s.commands.steps().empty());
-    EXPECT_EQ(s.state.nextRow, 1);
-    EXPECT_EQ(s.state.plotState, PlotState::Accepted);
-    EXPECT_EQ(s.state.currentFunction, 2);
+    EXPECT_TRUE(s.rows().empty());
+    EXPECT_TRUE(s.steps().empty());
+    EXPECT_EQ(s.state().nextRow, 1);
+    EXPECT_EQ(s.state().plotState, PlotState::Accepted);
+    EXPECT_EQ(s.state().currentFunction, 2);
 
-    s.window.rows.clear();
-    s.commands.onCompute();
-    EXPECT_EQ(s.window.rows.size(), 50u);
+    s.compute();
+    EXPECT_EQ(s.rows().size(), 50u);
 }
 
 TEST(Apply, PlotsWhatWasTypedButRecordsWhatIsShown) {
     Session s;
     s.type(1, "0.1234567", "5", "0.001", true);
-    s.commands.onApply();
-    EXPECT_EQ(s.window.edits[0], "0.123457");
-    EXPECT_EQ(s.state.bracketStart, 0.123457f);
-    EXPECT_EQ(s.window.labels[0], "0.1");
+    s.apply();
+    EXPECT_EQ(s.edits()[0], "0.123457");
+    EXPECT_EQ(s.state().bracketStart, 0.123457f);
+    EXPECT_EQ(s.labels()[0], "0.1");
 }
 
 // A start typed equal to the end after apply: the second press after it
@@ -270,13 +243,13 @@ TEST(Apply, PlotsWhatWasTypedButRecordsWhatIsShown) {
 TEST(Compute, DegenerateFrameSkipsTheLinesButKeepsTheRows) {
     Session s;
     s.type(1, "0", "5", "0.001", false);
-    s.commands.onApply();
-    s.window.edits[0] = "5";
-    s.commands.onCompute();
-    const auto drawnBefore = s.window.lines.size();
-    s.commands.onCompute();
-    EXPECT_EQ(s.window.rows.size(), 2u);
-    EXPECT_EQ(s.window.lines.size(), drawnBefore);
+    s.apply();
+    s.dialog.window.typeInto(EditId::Start, "5");
+    s.compute();
+    const auto drawnBefore = s.lines.size();
+    s.compute();
+    EXPECT_EQ(s.rows().size(), 2u);
+    EXPECT_EQ(s.lines.size(), drawnBefore);
 }
 
 }  // namespace
@@ -288,9 +261,9 @@ namespace {
 TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
     Session s;
     s.type(1, "0", "5", "0.001", true);
-    s.commands.onApply();
-    s.commands.onCompute();
-    const std::string csv = stepTableCsv(s.commands.steps());
+    s.apply();
+    s.compute();
+    const std::string csv = stepTableCsv(s.steps());
 
     std::vector<std::string> lines;
     for (std::size_t at = 0, next; at < csv.size(); at = next + 1) {

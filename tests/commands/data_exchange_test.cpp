@@ -1,44 +1,38 @@
+// The data exchange between the controls and the members: the order of the
+// fields, the stop at the first unreadable number, and the write-back.
+
 #include <gtest/gtest.h>
 
-#include "fake_window.h"
+#include "functions.h"
+#include "session.h"
 
 namespace kalmerostin {
 namespace {
 
-using testing::FakeWindow;
-
-struct Dialog {
-    FakeWindow window;
-    DialogMembers members;
-    SolverState state;
-    SolverCommands commands{window, members, state};
-
-    Dialog() { commands.updateData(false); }  // as the dialog opens
-};
+using test::Session;
 
 TEST(DataExchange, OpeningShowsZerosAndNothingChosen) {
-    Dialog d;
-    EXPECT_EQ(d.window.edits, (std::array<std::string, 3>{"0", "0", "0"}));
-    EXPECT_EQ(d.window.labels, (std::array<std::string, 4>{}));
-    EXPECT_EQ(d.window.check, 0);
-    EXPECT_EQ(d.window.selection, -1);
+    Session s;
+    EXPECT_EQ(s.edits(), (std::array<std::string, 3>{"0", "0", "0"}));
+    EXPECT_EQ(s.labels(), (std::array<std::string, 4>{}));
+    EXPECT_EQ(s.window().checkState(), 0);
+    EXPECT_EQ(s.window().functionSelection(), -1);
 }
 
 TEST(DataExchange, ReadsEveryFieldWhenAllAreNumbers) {
-    Dialog d;
-    d.window.edits = {" 2 ", "5", "0.001"};
-    d.window.labels = {"a", "b", "c", "d"};
-    d.window.check = 1;
-    d.window.selection = 2;
-    EXPECT_TRUE(d.commands.updateData(true));
-    EXPECT_EQ(d.members.startValue, 2.0f);
-    EXPECT_EQ(d.members.endValue, 5.0f);
-    EXPECT_EQ(d.members.precision, 0.001f);
-    EXPECT_EQ(d.members.xMinText, "a");
-    EXPECT_EQ(d.members.yMinText, "d");
-    EXPECT_EQ(d.members.autoRun, 1);
-    EXPECT_EQ(d.members.functionText, "f(x) = sin(x)");
-    EXPECT_TRUE(d.window.messages.empty());
+    Session s;
+    s.type(3, " 2 ", "5", "0.001", true);
+    s.dialog.window.setLabelText(LabelId::XMin, "a");
+    s.dialog.window.setLabelText(LabelId::YMin, "d");
+    EXPECT_TRUE(s.dialog.commands.updateData(true));
+    EXPECT_EQ(s.members().startValue, 2.0f);
+    EXPECT_EQ(s.members().endValue, 5.0f);
+    EXPECT_EQ(s.members().precision, 0.001f);
+    EXPECT_EQ(s.members().xMinText, "a");
+    EXPECT_EQ(s.members().yMinText, "d");
+    EXPECT_EQ(s.members().autoRun, 1);
+    EXPECT_EQ(s.members().functionText, "f(x) = sin(x)");
+    EXPECT_TRUE(s.messages.empty());
 }
 
 // The exchange stops at the first unreadable number, in the order
@@ -58,71 +52,67 @@ TEST(DataExchange, StopsAtTheFirstUnreadableNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Dialog d;
-        d.members = {7, "old", "old", "old", "old", 8, 9, 0, "f(x) = sin(x)"};
-        d.window.edits = c.edits;
-        d.window.labels = {"new", "new", "new", "new"};
-        d.window.check = 1;
-        d.window.selection = 0;
+        Session s;
+        // What the members hold before: a read of these.
+        s.type(3, "9", "8", "7", false);
+        s.dialog.window.setLabelText(LabelId::XMax, "old");
+        ASSERT_TRUE(s.dialog.commands.updateData(true));
 
-        EXPECT_FALSE(d.commands.updateData(true));
-        ASSERT_EQ(d.window.messages.size(), 1u);
-        EXPECT_EQ(d.window.messages[0].text, "Please enter a number.");
-        EXPECT_EQ(d.window.messages[0].caption, "Kalmerostin_86lf");
-        EXPECT_EQ(d.window.messages[0].icon, MessageIcon::Exclamation);
-        EXPECT_EQ(d.window.focused, static_cast<int>(c.focused));
+        s.type(1, c.edits[0], c.edits[1], c.edits[2], true);
+        s.dialog.window.setLabelText(LabelId::XMax, "new");
+        EXPECT_FALSE(s.dialog.commands.updateData(true));
+        ASSERT_EQ(s.messages.size(), 1u);
+        EXPECT_EQ(s.messages[0].text, "Please enter a number.");
+        EXPECT_EQ(s.messages[0].caption, "Kalmerostin_86lf");
+        EXPECT_EQ(s.messages[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(s.window().focusedEdit(), c.focused);
 
-        EXPECT_EQ(d.members.xMaxText, c.labelsRead ? "new" : "old");
-        EXPECT_EQ(d.members.endValue, c.endRead ? 5.0f : 8.0f);
-        EXPECT_EQ(d.members.startValue, c.startRead ? 1.0f : 9.0f);
-        EXPECT_EQ(d.members.autoRun, 0);
-        EXPECT_EQ(d.members.functionText, "f(x) = sin(x)");
+        EXPECT_EQ(s.members().xMaxText, c.labelsRead ? "new" : "old");
+        EXPECT_EQ(s.members().endValue, c.endRead ? 5.0f : 8.0f);
+        EXPECT_EQ(s.members().startValue, c.startRead ? 1.0f : 9.0f);
+        EXPECT_EQ(s.members().autoRun, 0);
+        EXPECT_EQ(s.members().functionText, "f(x) = sin(x)");
     }
 }
 
 TEST(DataExchange, WriteBackReplacesWhatWasTypedWithTheStoredValues) {
-    Dialog d;
-    d.window.edits = {"3.14159265", "0.1000", "0,5"};
-    d.commands.updateData(true);  // fails at the precision: nothing else read
-    d.members.startValue = 3.14159265f;
-    d.members.endValue = 0.1f;
-    d.commands.updateData(false);
-    EXPECT_EQ(d.window.edits, (std::array<std::string, 3>{"3.14159", "0.1", "0"}));
+    Session s;
+    s.type(0, "3.14159265", "0.1000", "0", false);
+    ASSERT_TRUE(s.dialog.commands.updateData(true));
+    s.dialog.window.typeInto(EditId::Precision, "0,5");
+    EXPECT_FALSE(s.dialog.commands.updateData(true));  // fails at the precision
+    s.dialog.commands.updateData(false);
+    EXPECT_EQ(s.edits(), (std::array<std::string, 3>{"3.14159", "0.1", "0"}));
 }
 
 TEST(DataExchange, WritesOnlyTextsThatChange) {
-    Dialog d;
-    d.window.textWrites = 0;
-    d.commands.updateData(false);
-    EXPECT_EQ(d.window.textWrites, 0);
+    Session s;
+    const int before = s.window().textWrites();
+    s.dialog.commands.updateData(false);
+    EXPECT_EQ(s.window().textWrites(), before);
 }
 
-TEST(DataExchange, SelectsTheFirstItemStartingWithTheTextIgnoringCase) {
-    const std::pair<const char*, int> cases[] = {
-        {"f(x) = x*x*x+5*x*x-2*x-4", 1},
-        {"F(X) = SIN(X)", 2},
-        {"f(x) = 3", 3},
-        {"f(x) =", 0},  // every label starts so: the first one wins
-        {"nothing like it", -1},
-        {"", -1},
-    };
-    for (const auto& [text, item] : cases) {
-        SCOPED_TRACE(text);
-        Dialog d;
-        d.members.functionText = text;
-        d.commands.updateData(false);
-        EXPECT_EQ(d.window.selection, item);
+// No label begins with another, so the write-back selects the item read.
+TEST(DataExchange, WriteBackKeepsTheChosenFunction) {
+    for (int function = 1; function <= functionCount; ++function) {
+        SCOPED_TRACE(function);
+        Session s;
+        s.type(function, "0", "5", "0.001", false);
+        s.apply();
+        s.dialog.window.chooseFunction(-1);
+        s.dialog.commands.updateData(false);
+        EXPECT_EQ(s.window().functionSelection(), function - 1);
     }
 }
 
 TEST(DataExchange, CheckStateOutOfRangeIsWrittenAsClear) {
-    Dialog d;
-    d.members.autoRun = 5;
-    d.commands.updateData(false);
-    EXPECT_EQ(d.window.check, 0);
-    d.members.autoRun = 2;
-    d.commands.updateData(false);
-    EXPECT_EQ(d.window.check, 2);
+    Session s;
+    for (const auto& [shown, written] : {std::pair{5, 0}, std::pair{-1, 0}, std::pair{2, 2}}) {
+        s.dialog.window.setCheckState(shown);
+        ASSERT_TRUE(s.dialog.commands.updateData(true));
+        s.dialog.commands.updateData(false);
+        EXPECT_EQ(s.window().checkState(), written) << shown;
+    }
 }
 
 }  // namespace

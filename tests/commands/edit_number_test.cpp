@@ -1,4 +1,4 @@
-#include "solver_app/edit_number.h"
+#include "edit_number.h"
 
 #include <gtest/gtest.h>
 

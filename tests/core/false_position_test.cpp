@@ -1,4 +1,4 @@
-#include "core/false_position.h"
+#include "false_position.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/functions.h"
+#include "functions.h"
 
 namespace kalmerostin {
 namespace {

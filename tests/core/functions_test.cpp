@@ -1,4 +1,4 @@
-#include "core/functions.h"
+#include "functions.h"
 
 #include <gtest/gtest.h>
 
@@ -86,24 +86,11 @@ TEST(Evaluate, FiniteForEveryFiniteArgument) {
     }
 }
 
-TEST(Evaluate, NoFunctionEntryIsOneAndRaisesTheFlag) {
+TEST(Evaluate, NoFunctionEntryIsOne) {
     for (float x : {0.0f, -0.0f, -3.0f, 7.5f, 1e30f}) {
         SCOPED_TRACE(x);
-        bool noFunction = false;
-        EXPECT_EQ(evaluate(x, 0, &noFunction), 1.0);
-        EXPECT_TRUE(noFunction);
+        EXPECT_EQ(evaluate(x, 0), 1.0);
     }
-    EXPECT_EQ(evaluate(2.0f, 0), 1.0);  // without a flag to raise
-}
-
-TEST(Evaluate, OnlyTheNoFunctionEntryTouchesTheFlag) {
-    bool noFunction = false;
-    for (int index = 1; index <= functionCount; ++index) evaluate(1.5f, index, &noFunction);
-    EXPECT_FALSE(noFunction);
-
-    evaluate(1.5f, 0, &noFunction);
-    for (int index = 1; index <= functionCount; ++index) evaluate(1.5f, index, &noFunction);
-    EXPECT_TRUE(noFunction) << "a real function must not clear a raised flag";
 }
 
 TEST(FunctionLabel, CatalogueTextsInComboOrder) {
@@ -120,6 +107,26 @@ TEST(FunctionLabel, NoLabelOutsideTheCatalogue) {
         SCOPED_TRACE(index);
         EXPECT_TRUE(functionLabel(index).empty());
     }
+}
+
+TEST(FunctionLabel, LookedUpByTheWholeTextOrByItsBeginning) {
+    EXPECT_EQ(functionWithLabel("f(x) = sin(x)"), 3);
+    EXPECT_EQ(functionWithLabel("f(x) = x*x*x+5*x*x-2*x-4"), 2);
+    // The whole text, byte for byte.
+    for (const char* other : {"", "f(x) = x*x", "F(X) = SIN(X)", "f(x) = sin(x) ", "f(x) = x*x-4 "}) {
+        EXPECT_EQ(functionWithLabel(other), 0) << other;
+    }
+
+    // The first label that begins with the text, compared without case.
+    const std::pair<const char*, int> prefixes[] = {
+        {"f(x) = x*x*x+5*x*x-2*x-4", 2},
+        {"F(X) = SIN(X)", 3},
+        {"f(x) = 3", 4},
+        {"f(x) =", 1},  // every label starts so: the first one wins
+        {"nothing like it", 0},
+        {"", 0},
+    };
+    for (const auto& [text, index] : prefixes) EXPECT_EQ(functionWithLabelStarting(text), index) << text;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solver_app/canvas/plot_image.h"
+#include "plot_image.h"
 
 namespace kalmerostin {
 namespace {
@@ -33,7 +33,7 @@ TEST(FuzzRegressions, FillBesideThePictureOrOfNegativeWidthPaintsNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlotImage image(area);
-        image.fillRect(c.left, c.top, c.width, c.height, red);
+        image.fillRect({c.left, c.top, c.width, c.height}, red);
         EXPECT_TRUE(allWhite(image));
     }
 }

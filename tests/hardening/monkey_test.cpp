@@ -28,10 +28,10 @@
 #include <random>
 #include <string>
 
-#include "solver_app/qt/about_dialog.h"
-#include "solver_app/qt/iteration_list.h"
-#include "solver_app/qt/plot_canvas.h"
-#include "solver_app/qt/solver_dialog.h"
+#include "about_dialog.h"
+#include "iteration_list.h"
+#include "plot_canvas.h"
+#include "solver_dialog.h"
 
 using namespace kalmerostin;
 

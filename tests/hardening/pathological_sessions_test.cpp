@@ -1,6 +1,6 @@
 // Sessions a student can produce by typing extreme numbers and pressing the
-// buttons in an unhelpful order. Each runs through the dialog's commands on
-// a recording window and must finish (CTest's timeout fails a hang) while,
+// buttons in an unhelpful order. Each runs as a batch script on the dialog
+// kept in memory and must finish (CTest's timeout fails a hang) while,
 // after every action, the list holds nextRow - 1 rows and what the plot
 // geometry draws stays on the plot: axes and ticks within three pixels of
 // the rectangle, and for these inputs the curve within it, or on the row
@@ -14,60 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "../commands/fake_window.h"
-#include "solver_app/screen_modes.h"
+#include "actions.h"
+#include "session.h"
 
 namespace kalmerostin {
 namespace {
 
-using testing::DrawnLine;
-using testing::FakeWindow;
+using test::Session;
 
-struct Action {
-    enum Kind { Function, Start, End, Precision, AutoOn, Apply, Compute } kind;
-    std::string text;  // typed into the edit; for Function the item's number
-    int times = 1;
-};
-
-Action function(int k) { return {Action::Function, std::to_string(k)}; }
-Action start(const char* t) { return {Action::Start, t}; }
-Action end(const char* t) { return {Action::End, t}; }
-Action precision(const char* t) { return {Action::Precision, t}; }
-Action autoOn() { return {Action::AutoOn, {}}; }
-Action apply() { return {Action::Apply, {}}; }
-Action compute(int times = 1) { return {Action::Compute, {}, times}; }
-
-struct Session {
-    FakeWindow window;
-    DialogMembers members;
-    SolverState state;
-    SolverCommands commands{window, members, state};
-
-    explicit Session(const ScreenMode& mode) {
-        state.rect = plotRect(mode);
-        commands.updateData(false);
-    }
-
-    void perform(const Action& a) {
-        switch (a.kind) {
-            case Action::Function: window.selection = std::stoi(a.text) - 1; break;
-            case Action::Start: window.edits[0] = a.text; break;
-            case Action::End: window.edits[1] = a.text; break;
-            case Action::Precision: window.edits[2] = a.text; break;
-            case Action::AutoOn: window.check = 1; break;
-            case Action::Apply: commands.onApply(); break;
-            case Action::Compute: commands.onCompute(); break;
-        }
-    }
-
-    std::vector<std::string> messageTexts() const {
-        std::vector<std::string> out;
-        for (const auto& m : window.messages) out.push_back(m.text);
-        return out;
-    }
-};
-
-bool within(const DrawnLine& line, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+bool within(const LineDrawn& line, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
     for (const PixelPoint& p : {line.from, line.to}) {
         if (p.column < left || p.column > right || p.row < top || p.row > bottom) return false;
     }
@@ -76,11 +31,11 @@ bool within(const DrawnLine& line, std::int32_t left, std::int32_t top, std::int
 
 // The invariants after every action; `drawnBefore` lines were checked already.
 void checkInvariants(const Session& s, std::size_t drawnBefore) {
-    ASSERT_EQ(s.window.rowCount(), s.state.nextRow - 1);
-    ASSERT_EQ(s.commands.steps().size(), s.window.rows.size());
-    const PlotRect& r = s.state.rect;
-    for (std::size_t i = drawnBefore; i < s.window.lines.size(); ++i) {
-        const DrawnLine& line = s.window.lines[i];
+    ASSERT_EQ(static_cast<std::int64_t>(s.rows().size()), s.state().nextRow - 1);
+    ASSERT_EQ(s.steps().size(), s.rows().size());
+    const PlotRect& r = s.state().rect;
+    for (std::size_t i = drawnBefore; i < s.lines.size(); ++i) {
+        const LineDrawn& line = s.lines[i];
         if (line.colour == black) {
             ASSERT_TRUE(within(line, r.plotLeft - 3, r.plotTop - 3, r.plotRight + 3, r.plotBottom + 3)) << i;
         } else if (line.colour == red) {
@@ -89,49 +44,57 @@ void checkInvariants(const Session& s, std::size_t drawnBefore) {
     }
 }
 
-void run(Session& s, const std::vector<Action>& script) {
-    for (const Action& a : script) {
-        for (int i = 0; i < a.times; ++i) {
-            const std::size_t drawn = s.window.lines.size();
-            s.perform(a);
-            ASSERT_NO_FATAL_FAILURE(checkInvariants(s, drawn));
+// Runs a batch script on the session, one action at a time; "compute N"
+// is N presses of "Licz".
+void run(Session& s, const std::string& script) {
+    std::string expanded;
+    for (std::size_t at = 0; at < script.size();) {
+        const std::size_t end = std::min(script.find('\n', at), script.size());
+        const std::string line = script.substr(at, end - at);
+        at = end + 1;
+        if (line.starts_with("compute ")) {
+            for (int i = std::stoi(line.substr(8)); i > 0; --i) expanded += "compute\n";
+        } else {
+            expanded += line + "\n";
         }
+    }
+    batch::ScriptError error;
+    const auto actions = batch::parseScript(expanded, error);
+    ASSERT_TRUE(actions) << "line " << error.line << ": " << error.what;
+    for (const batch::Action& action : *actions) {
+        const std::size_t drawn = s.lines.size();
+        batch::perform(s.dialog, action);
+        ASSERT_NO_FATAL_FAILURE(checkInvariants(s, drawn));
     }
 }
 
 struct PathologicalCase {
     const char* name;
-    std::vector<Action> script;
+    const char* script;
 };
 
 const PathologicalCase cases[] = {
     // ymax near 1e18: far more multiples of the y spacing than a counter
     // holds, and x ticks less than a pixel apart.
     {"function 2 on -1e6 to 1e6",
-     {function(2), start("-1000000"), end("1000000"), precision("0.001"), autoOn(), apply(), compute(), compute()}},
+     "function 2\nstart -1000000\nend 1000000\nprecision 0.001\nauto on\napply\ncompute 2"},
     // Squares overflow the float extremes to infinity.
-    {"ends of 1e30", {function(1), start("-1e30"), end("1e30"), precision("1"), autoOn(), apply(), compute(), apply()}},
-    {"ends of 1e30, function 2",
-     {function(2), start("-1e30"), end("1e30"), precision("1"), autoOn(), apply(), compute()}},
-    {"ends of 1e30, sine", {function(3), start("1e30"), end("-1e30"), precision("0"), autoOn(), apply(), compute()}},
+    {"ends of 1e30", "function 1\nstart -1e30\nend 1e30\nprecision 1\nauto on\napply\ncompute\napply"},
+    {"ends of 1e30, function 2", "function 2\nstart -1e30\nend 1e30\nprecision 1\nauto on\napply\ncompute"},
+    {"ends of 1e30, sine", "function 3\nstart 1e30\nend -1e30\nprecision 0\nauto on\napply\ncompute"},
     // The edit shows an infinity as "inf", which does not read back.
-    {"an infinite end",
-     {function(1), start("0"), end("1e39"), precision("0.001"), autoOn(), apply(), compute(), apply(), compute()}},
-    {"two infinite ends", {function(4), start("-1e39"), end("1e39"), apply(), compute(), apply()}},
+    {"an infinite end", "function 1\nstart 0\nend 1e39\nprecision 0.001\nauto on\napply\ncompute\napply\ncompute"},
+    {"two infinite ends", "function 4\nstart -1e39\nend 1e39\napply\ncompute\napply"},
     // A denormal start, an end that rounds to zero: a span of one denormal.
-    {"denormal and underflowing ends",
-     {function(3), start("1e-45"), end("1e-60"), precision("0"), autoOn(), apply(), compute(), compute()}},
-    {"start equal to end",
-     {function(1), start("3"), end("3"), precision("0.001"), apply(), compute(), apply(), compute()}},
+    {"denormal and underflowing ends", "function 3\nstart 1e-45\nend 1e-60\nprecision 0\nauto on\napply\ncompute 2"},
+    {"start equal to end", "function 1\nstart 3\nend 3\nprecision 0.001\napply\ncompute\napply\ncompute"},
     // Every sample rounds to the same float: yspan 0 and no finite row.
-    {"flat curve", {function(1), start("-0.0001"), end("0.0001"), precision("0.001"), autoOn(), apply(), compute()}},
+    {"flat curve", "function 1\nstart -0.0001\nend 0.0001\nprecision 0.001\nauto on\napply\ncompute"},
     // The compute after the edit maps with the old interval; the one after
     // that with start = end, a frame without finite columns.
-    {"start moved onto the end after apply",
-     {function(1), start("0"), end("5"), precision("0.001"), apply(), start("5"), compute(), compute(), compute()}},
+    {"start moved onto the end after apply", "function 1\nstart 0\nend 5\nprecision 0.001\napply\nstart 5\ncompute 3"},
     {"start moved far away after apply",
-     {function(3), start("-1"), end("2"), precision("0.00001"), apply(), start("1e30"), compute(), compute(),
-      compute()}},
+     "function 3\nstart -1\nend 2\nprecision 0.00001\napply\nstart 1e30\ncompute 3"},
 };
 
 TEST(PathologicalSessions, FinishAndKeepTheListAndThePlotSane) {
@@ -146,26 +109,26 @@ TEST(PathologicalSessions, FinishAndKeepTheListAndThePlotSane) {
 
 // What the cases above lead to where it is not obvious.
 TEST(PathologicalSessions, AnInfiniteEndIsKeptButShowsUnreadable) {
-    Session s(defaultScreenMode());
-    run(s, {function(1), start("0"), end("1e39"), precision("0.001"), apply()});
-    EXPECT_EQ(s.window.edits[1], "inf");
+    Session s;
+    run(s, "function 1\nstart 0\nend 1e39\nprecision 0.001\napply");
+    EXPECT_EQ(s.edits()[1], "inf");
     // The re-read after the write-back stops at the end edit.
     EXPECT_EQ(s.messageTexts(), std::vector<std::string>{"Please enter a number."});
-    EXPECT_EQ(s.window.focused, static_cast<int>(EditId::End));
-    EXPECT_EQ(s.state.bracketEnd, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(s.window().focusedEdit(), EditId::End);
+    EXPECT_EQ(s.state().bracketEnd, std::numeric_limits<float>::infinity());
 }
 
 // A negative tolerance never converges: the budget ends the first press,
 // then every press makes one step.
 TEST(PathologicalSessions, TenThousandPressesAddOneRowEach) {
-    Session s(defaultScreenMode());
-    run(s, {function(1), start("0"), end("5"), precision("-1"), autoOn(), apply(), compute()});
-    EXPECT_EQ(s.window.rows.size(), 201u);
-    run(s, {compute(9999)});
-    EXPECT_EQ(s.window.rows.size(), 10200u);
-    EXPECT_EQ(s.state.nextRow, 10201);
-    EXPECT_EQ(s.window.selectedRow, 10199);
-    EXPECT_TRUE(s.window.messages.empty());
+    Session s;
+    run(s, "function 1\nstart 0\nend 5\nprecision -1\nauto on\napply\ncompute");
+    EXPECT_EQ(s.rows().size(), 201u);
+    run(s, "compute 9999");
+    EXPECT_EQ(s.rows().size(), 10200u);
+    EXPECT_EQ(s.state().nextRow, 10201);
+    EXPECT_EQ(s.window().selectedRow(), 10199);
+    EXPECT_TRUE(s.messages.empty());
 }
 
 }  // namespace

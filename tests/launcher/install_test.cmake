@@ -2,8 +2,7 @@
 # where the desktop and the launcher look for it.
 #
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DPATHS_TOOL=... -DDESKTOP_ID=...
-#         -DPRIVATE_DIR=... -DICON_SIZES=16,24,... -DBUILDS=ON|OFF
-#         -DBATCH=ON|OFF -P install_test.cmake
+#         -DPRIVATE_DIR=... -DICON_SIZES=16,24,... -P install_test.cmake
 
 function(fail)
   string(JOIN "" message ${ARGN})
@@ -45,10 +44,8 @@ if(NOT resolved STREQUAL launcher_real)
   fail("bin/kalmerostin leads to ${resolved}, not to ${launcher_real}")
 endif()
 
-if(BATCH)
-  expect_file("bin/kalmerostin-batch")
-  expect_runnable("${PREFIX}/bin/kalmerostin-batch")
-endif()
+expect_file("bin/kalmerostin-batch")
+expect_runnable("${PREFIX}/bin/kalmerostin-batch")
 
 # The launcher's own table, resolved against its installed folder, names
 # the installed builds.
@@ -63,17 +60,15 @@ list(LENGTH programs count)
 if(NOT count EQUAL 6)
   fail("expected six programs, got: ${programs}")
 endif()
-if(BUILDS)
-  foreach(program IN LISTS programs)
-    if(NOT program MATCHES "^${launcher_dir}/ScreenMode/Kalmerostin_[0-9][0-9][sl]f$")
-      fail("the launcher would start ${program}, outside its ScreenMode/")
-    endif()
-    if(NOT EXISTS "${program}")
-      fail("the launcher would start ${program}, which is not installed")
-    endif()
-    expect_runnable("${program}")
-  endforeach()
-endif()
+foreach(program IN LISTS programs)
+  if(NOT program MATCHES "^${launcher_dir}/ScreenMode/Kalmerostin_[0-9][0-9][sl]f$")
+    fail("the launcher would start ${program}, outside its ScreenMode/")
+  endif()
+  if(NOT EXISTS "${program}")
+    fail("the launcher would start ${program}, which is not installed")
+  endif()
+  expect_runnable("${program}")
+endforeach()
 
 # Desktop integration: the entry, the metainfo, the icons in the theme, and
 # the names they give one another.

@@ -1,4 +1,4 @@
-#include "plot/curve.h"
+#include "curve.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,9 @@
 #include <cstring>
 #include <optional>
 #include <ostream>
+#include <vector>
 
-#include "core/functions.h"
+#include "functions.h"
 
 namespace kalmerostin {
 
@@ -18,9 +19,13 @@ namespace {
 // The plot rectangle of the 800x600 large-fonts build.
 constexpr PlotRect rect = makePlotRect(261, 60, 490, 444);
 
+std::vector<std::optional<PixelPoint>> curveOf(float start, float end, int index) {
+    return curvePath(samplePlot(start, end, index, rect), rect);
+}
+
 TEST(CurvePath, SquareOnZeroToFive) {
     const PlotFrame f = computePlotFrame(0.0f, 5.0f, 1, rect);
-    const auto curve = curvePath(f, rect, 0.0f, 1);
+    const auto curve = curveOf(0.0f, 5.0f, 1);
     ASSERT_EQ(curve.size(), 491u);
     EXPECT_EQ(curve.front(), (PixelPoint{261, 504}));
     EXPECT_EQ(curve.back(), (PixelPoint{751, 60}));
@@ -37,7 +42,7 @@ TEST(CurvePath, SquareOnZeroToFive) {
 // toward zero to one above the plot.
 TEST(CurvePath, GreatestSampleCanBeOneRowAboveThePlot) {
     const PlotFrame f = computePlotFrame(0.0f, 0.02f, 3, rect);
-    const auto curve = curvePath(f, rect, 0.0f, 3);
+    const auto curve = curveOf(0.0f, 0.02f, 3);
     ASSERT_EQ(curve.size(), 491u);
     EXPECT_GT(evaluate(sampleAbscissa(f, 0.0f, 490), 3), static_cast<double>(f.ymax));
     EXPECT_EQ(curve.back(), (PixelPoint{751, rect.plotTop - 1}));
@@ -66,7 +71,7 @@ TEST(CurvePath, OnePointPerColumnInsideThePlot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const PlotFrame f = computePlotFrame(c.start, c.end, c.index, rect);
-        const auto curve = curvePath(f, rect, c.start, c.index);
+        const auto curve = curveOf(c.start, c.end, c.index);
         ASSERT_EQ(curve.size(), static_cast<std::size_t>(rect.plotWidth) + 1);
         bool reachesTop = false, reachesBottom = false;
         for (std::size_t i = 0; i < curve.size(); ++i) {
@@ -82,14 +87,14 @@ TEST(CurvePath, OnePointPerColumnInsideThePlot) {
         EXPECT_TRUE(reachesTop);
         EXPECT_TRUE(reachesBottom);
 
-        // The frame's own samples give the same frame and the same curve.
+        // The curve is drawn from the frame's own samples: the function at
+        // each sample abscissa.
         const PlotSamples samples = samplePlot(c.start, c.end, c.index, rect);
         EXPECT_EQ(std::memcmp(&samples.frame, &f, sizeof f), 0);
         ASSERT_EQ(samples.values.size(), curve.size());
         for (std::size_t i = 0; i < samples.values.size(); ++i) {
             EXPECT_EQ(samples.values[i], evaluate(sampleAbscissa(f, c.start, static_cast<std::int32_t>(i)), c.index));
         }
-        EXPECT_EQ(curvePath(samples, rect), curve);
     }
 }
 
@@ -105,7 +110,7 @@ TEST(CurvePath, FlatSamplesHaveNoRows) {
         SCOPED_TRACE(c.name);
         const PlotFrame f = computePlotFrame(c.start, c.end, c.index, rect);
         ASSERT_EQ(f.yPerPixel, 0.0f);
-        const auto curve = curvePath(f, rect, c.start, c.index);
+        const auto curve = curveOf(c.start, c.end, c.index);
         ASSERT_EQ(curve.size(), 491u);
         for (const auto& p : curve) EXPECT_FALSE(p.has_value());
     }

@@ -1,4 +1,4 @@
-#include "plot/plot_frame.h"
+#include "plot_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <limits>
 #include <optional>
 
-#include "core/single.h"
-#include "plot/pixel.h"
-#include "plot/range_labels.h"
+#include "pixel.h"
+#include "range_labels.h"
+#include "single.h"
 
 namespace kalmerostin {
 namespace {
@@ -130,18 +130,12 @@ TEST(ComputePlotFrame, FieldsAndAxes) {
     }
 }
 
-TEST(ComputePlotFrame, NoFunctionRaisesTheFlagAndFlattensThePlot) {
-    bool noFunction = false;
-    const PlotFrame f = computePlotFrame(0.0f, 5.0f, 0, rect, &noFunction);
-    EXPECT_TRUE(noFunction);
+TEST(ComputePlotFrame, NoFunctionFlattensThePlot) {
+    const PlotFrame f = computePlotFrame(0.0f, 5.0f, 0, rect);
     EXPECT_EQ(f.ymin, 1.0f);
     EXPECT_EQ(f.ymax, 1.0f);
     EXPECT_EQ(f.yspan, 0.0f);
     EXPECT_EQ(axisRow(f), std::nullopt);
-
-    bool clear = false;
-    for (int index = 1; index <= 5; ++index) computePlotFrame(-1.0f, 1.0f, index, rect, &clear);
-    EXPECT_FALSE(clear);
 }
 
 // i * step + start is rounded to float once: rounding the product first

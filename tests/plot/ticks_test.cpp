@@ -1,4 +1,4 @@
-#include "plot/ticks.h"
+#include "ticks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "plot/curve.h"
-#include "plot/range_labels.h"
+#include "curve.h"
+#include "range_labels.h"
 
 namespace kalmerostin {
 
@@ -425,7 +425,7 @@ TEST_P(DegenerateInterval, BoundedAndInside) {
         }
     }
 
-    const auto curve = curvePath(f, rect, c.start, c.index);
+    const auto curve = curvePath(samplePlot(c.start, c.end, c.index, rect), rect);
     ASSERT_EQ(curve.size(), static_cast<std::size_t>(rect.plotWidth) + 1);
     for (std::size_t i = 0; i < curve.size(); ++i) {
         if (curve[i]) {

@@ -24,10 +24,11 @@
 #include <memory>
 #include <vector>
 
-#include "solver_app/export/save_file.h"
-#include "solver_app/qt/iteration_list.h"
-#include "solver_app/qt/plot_canvas.h"
-#include "solver_app/qt/solver_dialog.h"
+#include "iteration_list.h"
+#include "plot_canvas.h"
+#include "plot_picture.h"
+#include "save_file.h"
+#include "solver_dialog.h"
 
 using namespace kalmerostin;
 
@@ -345,7 +346,7 @@ void ExportMenusTest::plotIsSavedAsTheCanvasShowsIt() {
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("wykres.png")});
     QImage saved(inFolder(QStringLiteral("wykres.png")), "PNG");
     QVERIFY(!saved.isNull());
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), controls().plotArea->image().image());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), toQImage(controls().plotArea->image()));
 }
 
 void ExportMenusTest::copiedRowsAreTheRowsShown_data() {
@@ -400,7 +401,7 @@ void ExportMenusTest::copiedPlotIsTheCanvasImage() {
     QVERIFY(opened.menu);
     QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-             controls().plotArea->image().image());
+             toQImage(controls().plotArea->image()));
     QVERIFY(controls().plotArea->image().pixel(751, 60) == blue);  // the run's first chord, not a blank area
 }
 
@@ -416,7 +417,7 @@ void ExportMenusTest::failedSaveIsReportedAndLeavesNothing() {
     QFETCH(QString, name);
     runWorkedExample();
     const QStringList rowsBefore = rowTexts(*controls().iterationList);
-    const QImage plotBefore = controls().plotArea->image().image();
+    const QImage plotBefore = toQImage(controls().plotArea->image());
 
     // A folder under a regular file cannot be made, even by root.
     QTemporaryFile notAFolder(inFolder(QStringLiteral("plik")));
@@ -439,7 +440,7 @@ void ExportMenusTest::failedSaveIsReportedAndLeavesNothing() {
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // the regular file
     QCOMPARE(rowTexts(*controls().iterationList), rowsBefore);
-    QCOMPARE(controls().plotArea->image().image(), plotBefore);
+    QCOMPARE(toQImage(controls().plotArea->image()), plotBefore);
 }
 
 void ExportMenusTest::appendedExtensionAsksBeforeReplacing_data() {

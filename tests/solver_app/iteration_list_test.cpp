@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "solver_app/qt/iteration_list.h"
+#include "iteration_list.h"
 
 using namespace kalmerostin;
 

@@ -23,11 +23,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/functions.h"
-#include "solver_app/qt/about_dialog.h"
-#include "solver_app/qt/iteration_list.h"
-#include "solver_app/qt/plot_canvas.h"
-#include "solver_app/qt/solver_dialog.h"
+#include "about_dialog.h"
+#include "functions.h"
+#include "iteration_list.h"
+#include "plot_canvas.h"
+#include "plot_picture.h"
+#include "solver_dialog.h"
 
 namespace kalmerostin {
 
@@ -234,7 +235,7 @@ void SolverDialogTest::workedExample() {
     QVERIFY(countPixels(image, red) > 300);
 
     // The canvas paints what the image holds: a repaint brings the drawing back.
-    QCOMPARE(c.plotArea->grab().toImage().convertToFormat(QImage::Format_RGB32), image.image());
+    QCOMPARE(c.plotArea->grab().toImage().convertToFormat(QImage::Format_RGB32), toQImage(image));
 }
 
 void SolverDialogTest::firstPressOnAFreshDialog() {

@@ -1,4 +1,4 @@
-#include "solver_app/screen_modes.h"
+#include "screen_modes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,12 @@
 #pragma once
 // What the two commands hand each other from one press to the next. One
-// record per dialog, living as long as the program; the commands reset
+// record per dialog, living as long as the dialog; the commands reset
 // single fields, never the whole.
 
 #include <cstdint>
+#include <optional>
 
-#include "plot/plot_rect.h"
+#include "plot_rect.h"
 
 namespace kalmerostin {
 
@@ -21,12 +22,11 @@ enum class FunctionChange : std::int32_t {
     SameFunction = 2,  // it is the same again
 };
 
-// lastFunction before any choice: a marker, only ever compared.
-inline constexpr std::int32_t noFunctionChosenYet = 10;
-
 struct SolverState {
     std::int32_t nextRow = 1;  // one more than the rows of the iteration list
-    std::int32_t lastFunction = noFunctionChosenYet;
+    // The function matched by the latest apply that matched one; none before
+    // the first.
+    std::optional<std::int32_t> lastFunction;
     PlotRect rect;  // the build's plot rectangle; never changes
     float appliedStart = 0;
     float appliedEnd = 0;
@@ -34,10 +34,13 @@ struct SolverState {
     float bracketStart = 0;
     float bracketEnd = 0;
     float estimate = 0;
-    bool noFunction = false;  // raised when the no-function entry is evaluated
     PlotState plotState = PlotState::None;
     std::int32_t currentFunction = 0;  // the index evaluated: 0 until a function is chosen
     FunctionChange functionChange = FunctionChange::NoChoice;
+
+    // Nothing chosen yet: the catalogue's entry 0, a constant 1, is
+    // evaluated, and neither the y axis nor the curve is drawn.
+    bool noFunction() const { return currentFunction == 0; }
 };
 
 }  // namespace kalmerostin

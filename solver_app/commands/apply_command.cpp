@@ -3,12 +3,12 @@
 // curve, tests both ends for a zero and records the interval and the
 // precision as the bracket and the tolerance of the compute command.
 
-#include "core/functions.h"
-#include "core/single.h"
-#include "plot/curve.h"
-#include "plot/range_labels.h"
-#include "plot/ticks.h"
-#include "solver_app/solver_commands.h"
+#include "curve.h"
+#include "functions.h"
+#include "range_labels.h"
+#include "single.h"
+#include "solver_commands.h"
+#include "ticks.h"
 
 namespace kalmerostin {
 
@@ -16,24 +16,7 @@ void SolverCommands::onApply() {
     // Neither read's result matters: an unreadable field was reported and
     // the command goes on with the members as they stand.
     updateData(true);
-    state_.noFunction = false;
-
-    bool matched = false;
-    for (int k = 1; k <= functionCount; ++k) {
-        if (members_.functionText != functionLabel(k)) continue;
-        matched = true;
-        state_.currentFunction = k;
-        state_.functionChange = FunctionChange::NewFunction;
-        if (state_.lastFunction == k) {
-            state_.functionChange = FunctionChange::SameFunction;
-        } else {
-            state_.lastFunction = k;
-        }
-    }
-    // A choice left by an earlier apply keeps the message away.
-    if (!matched && state_.functionChange == FunctionChange::NoChoice) {
-        window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
-    }
+    chooseFunction();
 
     if (state_.plotState != PlotState::None &&
         (state_.appliedStart != members_.startValue || state_.appliedEnd != members_.endValue ||
@@ -42,52 +25,59 @@ void SolverCommands::onApply() {
     }
 
     const float start = members_.startValue, end = members_.endValue;
-    const PlotSamples samples = samplePlot(start, end, state_.currentFunction, state_.rect, &state_.noFunction);
-    const PlotFrame& frame = samples.frame;
-    drawAxes(frame);
+    const PlotSamples samples = samplePlot(start, end, state_.currentFunction, state_.rect);
+    drawAxes(samples.frame);
 
-    const RangeLabels labels = rangeLabels(start, end, frame);
+    const RangeLabels labels = rangeLabels(start, end, samples.frame);
     members_.xMinText = labels.xMin;
     members_.xMaxText = labels.xMax;
     members_.yMaxText = labels.yMax;
     members_.yMinText = labels.yMin;
     updateData(false);
 
-    if (!state_.noFunction && start != end) drawCurve(samples);
+    if (!state_.noFunction() && start != end) drawCurve(samples);
 
     // From here on the numbers are those the edits show, which the plot may
     // have drawn with a few more digits.
     updateData(true);
 
     const bool noZeroAtEnds = !testEnds();
-
-    if (members_.startValue == members_.endValue) {
-        if (noZeroAtEnds) {
-            window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres",
-                               MessageIcon::Exclamation);
-        }
-    } else if (noZeroAtEnds && state_.plotState == PlotState::None) {
-        state_.appliedStart = state_.bracketStart = members_.startValue;
-        state_.appliedEnd = state_.bracketEnd = members_.endValue;
-        state_.appliedPrecision = members_.precision;
-        state_.plotState = PlotState::Accepted;
-        return;
+    const bool empty = members_.startValue == members_.endValue;
+    if (empty && noZeroAtEnds) {
+        window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres", MessageIcon::Exclamation);
     }
+    recordInterval(!empty && noZeroAtEnds && state_.plotState == PlotState::None);
+}
 
-    // Recording: a changed interval restarts the bracket; an unchanged one
-    // keeps the bracket the compute command has moved, and only a new
-    // precision is taken over.
-    if (state_.appliedStart != members_.startValue || state_.appliedEnd != members_.endValue) {
+void SolverCommands::chooseFunction() {
+    if (const int k = functionWithLabel(members_.functionText); k != 0) {
+        state_.currentFunction = k;
+        state_.functionChange = state_.lastFunction == k ? FunctionChange::SameFunction : FunctionChange::NewFunction;
+        state_.lastFunction = k;
+    } else if (state_.functionChange == FunctionChange::NoChoice) {
+        // A choice left by an earlier apply keeps the message away.
+        window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
+    }
+}
+
+// An accepted interval becomes the bracket and the tolerance. Otherwise a
+// changed interval restarts the bracket, and an unchanged one keeps the
+// bracket the compute command has moved: only a new precision is taken
+// over.
+void SolverCommands::recordInterval(bool accepted) {
+    if (accepted || state_.appliedStart != members_.startValue || state_.appliedEnd != members_.endValue) {
         state_.bracketStart = state_.appliedStart = members_.startValue;
         state_.bracketEnd = state_.appliedEnd = members_.endValue;
         state_.appliedPrecision = members_.precision;
     }
+    // Compared, not assigned: an unchanged precision keeps the sign of its zero.
     if (state_.appliedPrecision != members_.precision) state_.appliedPrecision = members_.precision;
+    if (accepted) state_.plotState = PlotState::Accepted;
 }
 
 void SolverCommands::wipe() {
     const PlotRect& r = state_.rect;
-    window_.fillRect(r.plotLeft - 3, r.plotTop - 3, r.plotWidth + 6, r.plotHeight + 6, white);
+    window_.fillRect({r.plotLeft - 3, r.plotTop - 3, r.plotWidth + 6, r.plotHeight + 6}, white);
     window_.clearRows();
     steps_.clear();
     state_.nextRow = 1;
@@ -95,20 +85,27 @@ void SolverCommands::wipe() {
     state_.plotState = PlotState::None;
 }
 
+void SolverCommands::drawLines(const std::vector<LineSegment>& lines, Rgb colour) {
+    for (const LineSegment& line : lines) window_.drawLine(line.from, line.to, colour);
+}
+
 void SolverCommands::drawAxes(const PlotFrame& frame) {
     const float start = members_.startValue, end = members_.endValue;
     // The products are exact in double: the axis is drawn when 0 lies in the
     // closed interval between the two values.
-    const bool yAxis = static_cast<double>(start) * end <= 0 && start != end && !state_.noFunction;
+    const bool yAxis = static_cast<double>(start) * end <= 0 && start != end && !state_.noFunction();
     const bool xAxis = static_cast<double>(frame.ymin) * frame.ymax <= 0 && start != end;
     const TickSpacings spacing = chooseTickSpacings(frame, yAxis);
 
-    if (yAxis) window_.drawLines(yAxisLines(frame, state_.rect, spacing.y), black);
-    if (xAxis) window_.drawLines(xAxisLines(frame, state_.rect, start, end, spacing.x), black);
+    if (yAxis) drawLines(yAxisLines(frame, state_.rect, spacing.y), black);
+    if (xAxis) drawLines(xAxisLines(frame, state_.rect, start, end, spacing.x), black);
 }
 
 void SolverCommands::drawCurve(const PlotSamples& samples) {
-    window_.drawPolyline(curvePath(samples, state_.rect), red);
+    const auto points = curvePath(samples, state_.rect);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i - 1] && points[i]) window_.drawLine(*points[i - 1], *points[i], red);
+    }
 }
 
 bool SolverCommands::testEnds() {
@@ -117,7 +114,7 @@ bool SolverCommands::testEnds() {
     // times its own float rounding against the precision squared.
     const double precision = members_.precision;
     auto isZero = [&](float x) {
-        const double v = evaluate(x, state_.currentFunction, &state_.noFunction);
+        const double v = evaluate(x, state_.currentFunction);
         return v * single(v) <= precision * precision;
     };
     bool found = false;

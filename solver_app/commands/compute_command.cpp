@@ -3,10 +3,10 @@
 // budget; one list row per step, and a chord and a marker over the plot for
 // every step that has not converged.
 
-#include "core/c_format.h"
-#include "core/false_position.h"
-#include "core/functions.h"
-#include "solver_app/solver_commands.h"
+#include "c_format.h"
+#include "false_position.h"
+#include "functions.h"
+#include "solver_commands.h"
 
 namespace kalmerostin {
 
@@ -21,8 +21,8 @@ std::string rowText(const StepResult& r) {
 void SolverCommands::onCompute() {
     // The frame maps with the values read by the previous command, before
     // this one re-reads the edits: the plot on screen was drawn from those.
-    const PlotFrame frame = computePlotFrame(members_.startValue, members_.endValue, state_.currentFunction,
-                                             state_.rect, &state_.noFunction);
+    const PlotFrame frame =
+        computePlotFrame(members_.startValue, members_.endValue, state_.currentFunction, state_.rect);
     updateData(true);
 
     const RunResult run = runSteps(

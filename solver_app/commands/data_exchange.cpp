@@ -3,35 +3,11 @@
 // range labels, end, start, "Auto", the function. Reading stops at the first
 // unreadable number, so the fields after it keep their previous values.
 
-#include <algorithm>
-#include <cctype>
-
-#include "core/functions.h"
-#include "solver_app/edit_number.h"
-#include "solver_app/solver_commands.h"
+#include "edit_number.h"
+#include "functions.h"
+#include "solver_commands.h"
 
 namespace kalmerostin {
-
-namespace {
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (prefix.size() > text.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-// The combo box's first item that begins with `text`, or -1; an empty text
-// selects nothing.
-int findFunctionItem(std::string_view text) {
-    if (text.empty()) return -1;
-    for (int index = 1; index <= functionCount; ++index) {
-        if (startsWithIgnoringCase(functionLabel(index), text)) return index - 1;
-    }
-    return -1;
-}
-
-}  // namespace
 
 bool SolverCommands::updateData(bool saveAndValidate) {
     if (saveAndValidate) return readControls();
@@ -59,8 +35,7 @@ bool SolverCommands::readControls() {
     if (!readNumber(EditId::End, members_.endValue)) return false;
     if (!readNumber(EditId::Start, members_.startValue)) return false;
     members_.autoRun = window_.checkState();
-    const int item = window_.functionSelection();
-    members_.functionText = item >= 0 ? std::string(functionLabel(item + 1)) : std::string();
+    members_.functionText = functionLabel(window_.functionSelection() + 1);
     return true;
 }
 
@@ -84,7 +59,7 @@ void SolverCommands::writeControls() {
     writeNumber(EditId::Start, members_.startValue);
     if (members_.autoRun < 0 || members_.autoRun > 2) members_.autoRun = 0;
     window_.setCheckState(members_.autoRun);
-    if (const int item = findFunctionItem(members_.functionText); item >= 0) window_.setFunctionSelection(item);
+    if (const int k = functionWithLabelStarting(members_.functionText); k != 0) window_.setFunctionSelection(k - 1);
     window_.controlsWritten();
 }
 

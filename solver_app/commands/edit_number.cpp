@@ -1,11 +1,11 @@
-#include "solver_app/edit_number.h"
+#include "edit_number.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "core/c_format.h"
-#include "core/single.h"
+#include "c_format.h"
+#include "single.h"
 
 namespace kalmerostin {
 

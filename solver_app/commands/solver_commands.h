@@ -1,21 +1,23 @@
 #pragma once
 // The main dialog's behaviour: the data exchange between its controls and
 // its members, and the two commands, apply ("&Zatwierdź") and compute
-// ("&Licz"). Written against SolverWindow, so the Qt dialog and the batch
-// tool run the very same code.
+// ("&Licz"). Written against SolverWindow, so the Qt dialog and the dialog
+// kept in memory run the very same code.
 
-#include "plot/plot_frame.h"
-#include "solver_app/dialog_members.h"
-#include "solver_app/solver_state.h"
-#include "solver_app/solver_window.h"
-#include "solver_app/step_table.h"
+#include "dialog_members.h"
+#include "plot_frame.h"
+#include "solver_state.h"
+#include "solver_window.h"
+#include "step_table.h"
 
 namespace kalmerostin {
 
 class SolverCommands {
 public:
-    SolverCommands(SolverWindow& window, DialogMembers& members, SolverState& state)
-        : window_(window), members_(members), state_(state) {}
+    // The dialog of a build whose plot rectangle is `rect`, with the members
+    // and the solver state as a fresh start has them. The members reach the
+    // controls at the first updateData(false).
+    SolverCommands(SolverWindow& window, const PlotRect& rect) : window_(window) { state_.rect = rect; }
 
     // true: controls to members, stopping at the first unreadable number
     // (reported, with the focus put on it); false: members to controls.
@@ -25,21 +27,26 @@ public:
     void onApply();
     void onCompute();
 
+    const DialogMembers& members() const { return members_; }
+    const SolverState& state() const { return state_; }
     // The steps behind the list's rows, one per row.
     const StepTable& steps() const { return steps_; }
 
 private:
     bool readControls();
     void writeControls();
+    void chooseFunction();
     void wipe();
     void drawAxes(const PlotFrame& frame);
     void drawCurve(const PlotSamples& samples);
     bool testEnds();  // whether either end is a zero
+    void recordInterval(bool accepted);
     void drawStep(const PlotFrame& frame, float a, float b, float point, double value);
+    void drawLines(const std::vector<LineSegment>& lines, Rgb colour);
 
     SolverWindow& window_;
-    DialogMembers& members_;
-    SolverState& state_;
+    DialogMembers members_;
+    SolverState state_;
     StepTable steps_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "solver_app/step_table.h"
+#include "step_table.h"
 
 namespace kalmerostin {
 

@@ -2,33 +2,19 @@
 // What the two commands need from a dialog window, and nothing more: the
 // controls' texts and states, the rows of the iteration list, message boxes
 // and drawing in whole-window pixel coordinates. The Qt dialog is one host
-// of this interface, the batch tool another; the commands never see Qt.
+// of this interface and the dialog kept in memory another; the commands
+// never see Qt.
 
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
 
-#include "plot/pixel.h"
+#include "pixel.h"
 
 namespace kalmerostin {
 
 enum class EditId { Start, End, Precision };
 enum class LabelId { XMin, XMax, YMax, YMin };
 enum class MessageIcon { Exclamation, Information };
-
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-inline constexpr Rgb black{0, 0, 0};
-inline constexpr Rgb red{255, 0, 0};
-inline constexpr Rgb blue{0, 0, 255};
-inline constexpr Rgb grey{164, 164, 164};
-inline constexpr Rgb white{255, 255, 255};
 
 class SolverWindow {
 public:
@@ -58,7 +44,6 @@ public:
     // Selects the row and scrolls it into view.
     virtual void selectRow(int row) = 0;
     virtual void clearRows() = 0;
-    virtual int rowCount() const = 0;
 
     // Modal, with one OK button; returns when the user has closed it.
     virtual void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
@@ -66,21 +51,10 @@ public:
     // a number."): the program's file name.
     virtual std::string applicationTitle() const = 0;
 
-    // A solid rectangle and a one-pixel line whose `from` pixel is painted
+    // A solid rectangle, and a one-pixel line whose `from` pixel is painted
     // and whose `to` pixel is not, in pixels of the whole dialog window.
-    virtual void fillRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, Rgb colour) = 0;
+    virtual void fillRect(const PixelRect& rect, Rgb colour) = 0;
     virtual void drawLine(PixelPoint from, PixelPoint to, Rgb colour) = 0;
-    // Many lines, or a line from each point to the next, broken where a
-    // point is missing. A window that draws many lines at once can do
-    // better than one at a time.
-    virtual void drawLines(std::span<const LineSegment> lines, Rgb colour) {
-        for (const LineSegment& line : lines) drawLine(line.from, line.to, colour);
-    }
-    virtual void drawPolyline(std::span<const std::optional<PixelPoint>> points, Rgb colour) {
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            if (points[i - 1] && points[i]) drawLine(*points[i - 1], *points[i], colour);
-        }
-    }
 };
 
 }  // namespace kalmerostin

@@ -1,6 +1,6 @@
-#include "solver_app/step_table_csv.h"
+#include "step_table_csv.h"
 
-#include "core/c_format.h"
+#include "c_format.h"
 
 namespace kalmerostin {
 

@@ -9,18 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "plot/plot_rect.h"
+#include "pixel.h"
+#include "plot_rect.h"
 
 namespace kalmerostin {
-
-// A rectangle in pixels.
-struct PixelRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 struct ScreenMode {
     std::string_view id;          // "86lf": part of the program's name
