@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "apply_scenarios.h"
+#include "press_scenarios.h"
 
 using namespace kalmerostin::bench;
 

@@ -4,8 +4,15 @@ figures small enough for a shared machine's noise to swamp them.
 
     python3 report.py DIR
 
-DIR holds apply.json, dialog.json and process.json (Google Benchmark's JSON
-output) and instructions.tsv (name, instructions per run).
+DIR holds presses.json, dialog.json and process.json (Google Benchmark's
+JSON output), inputs.tsv (the inputs: name, the worked interval it is
+compared with) and instructions.tsv (name, instructions per run).
+
+The goals are what a user can feel: every press within a tenth of a 60 Hz
+frame, a press on a long list as quick as on an empty one, a start-up
+like a plain Qt dialog's, and the batch tool an order of magnitude ahead
+of the script a student would write instead. The other rows are figures,
+kept to show where the time goes.
 """
 
 import json
@@ -13,12 +20,13 @@ import os
 import sys
 
 FRAME_US = 1e6 / 60  # one frame at 60 Hz
+PRESS_US = FRAME_US / 10  # what no user can tell from instant
 
 
 def load(directory):
     medians = {}
     counters = {}
-    for name in ("apply", "dialog", "process"):
+    for name in ("presses", "dialog", "process"):
         path = os.path.join(directory, name + ".json")
         if not os.path.exists(path):
             continue
@@ -108,11 +116,20 @@ def main(directory):
             return " (%.2fx instr.)" % (instructions[a] / instructions[b])
         return ""
 
-    def at_most(name, key, ref_key, ref_label, limit, label):
+    def at_most(key, ref_key, ref_label, limit, label):
         ratio = us(key) / us(ref_key)
         t.add(label, duration(us(key)), ref_label + " " + duration(us(ref_key)),
               "%.2fx%s" % (ratio, instr_ratio(key, ref_key)), "<= %gx" % limit,
               "yes" if ratio <= limit else "no", instr(key))
+
+    def figure(label, key, ref_key, ref_label):
+        ratio = us(key) / us(ref_key)
+        t.add(label, duration(us(key)), ref_label + " " + duration(us(ref_key)),
+              "%.2fx%s" % (ratio, instr_ratio(key, ref_key)), "(figure)", "", instr(key))
+
+    def within_press(label, key):
+        t.add(label, duration(us(key)), "1/10 of a 60 Hz frame", "%.3f" % (us(key) / PRESS_US),
+              "<= 1.67 ms", "yes" if us(key) <= PRESS_US else "no", instr(key))
 
     inputs = []
     with open(os.path.join(directory, "inputs.tsv")) as f:
@@ -120,63 +137,47 @@ def main(directory):
             name, reference = (line.rstrip("\n").split("\t") + [""])[:2]
             inputs.append((name, reference))
 
-    t.section("Zatwierdź without widgets, against the evaluations it cannot avoid")
-    for name, reference in inputs:
-        if not reference:
-            at_most(name, "apply/" + name, "floor/" + name, "floor", 5, "apply " + name)
+    t.section("Presses without widgets, drawing included: Zatwierdź, and Licz running all 201 steps")
+    for name, _ in inputs:
+        within_press("apply " + name, "apply/" + name)
+    for name, _ in inputs:
+        within_press("compute " + name, "compute/" + name)
 
-    # Sine and cosine of huge arguments take the math library's slow path:
-    # on those inputs the evaluations alone cost up to six times those of
-    # the worked interval, more than any press on it. What is ours to bound
-    # is the rest: a worst case may cost at most twice the worked press
-    # plus the evaluations that only it needs (its floor less the worked
-    # floor). The press alone against the worked press is shown beside.
-    t.section("Zatwierdź on the worst inputs, against the worked interval's press plus the extra evaluations")
+    t.section("Zatwierdź against the evaluations it cannot avoid, and the worst inputs against the worked ones")
+    for name, reference in inputs:
+        figure("apply " + name, "apply/" + name, "floor/" + name, "floor")
+    # Sine and cosine of huge arguments take the math library's slow path,
+    # so on those inputs the evaluations alone cost more than a whole press
+    # on the worked interval.
     for name, reference in inputs:
         if reference:
-            extra = max(0.0, us("floor/" + name) - us("floor/" + reference))
-            allowed = us("apply/" + reference) + extra
-            ratio = us("apply/" + name) / allowed
-            alone = "alone %.2fx" % (us("apply/" + name) / us("apply/" + reference))
-            if "apply/" + name in instructions and "apply/" + reference in instructions:
-                alone += ", %.2fx instr." % (instructions["apply/" + name] / instructions["apply/" + reference])
-            t.add("apply " + name, duration(us("apply/" + name)),
-                  "apply %s %s + %s" % (reference, duration(us("apply/" + reference)), duration(extra)),
-                  "%.2fx (%s)" % (ratio, alone),
-                  "<= 2x", "yes" if ratio <= 2 else "no", instr("apply/" + name))
-    for name, reference in inputs:
-        if reference:
-            ratio = us("floor/" + name) / us("floor/" + reference)
-            t.add("floor " + name, duration(us("floor/" + name)),
-                  "floor " + reference + " " + duration(us("floor/" + reference)),
-                  "%.2fx%s" % (ratio, instr_ratio("floor/" + name, "floor/" + reference)), "(its floor)", "",
-                  instr("floor/" + name))
+            figure("apply " + name, "apply/" + name, "apply/" + reference, "apply " + reference)
+            figure("floor " + name, "floor/" + name, "floor/" + reference, "floor " + reference)
 
     t.section("Licz in the real dialog, 201 steps with rows, selection and painting")
     empty = "compute/201 steps, empty list"
     held = "compute/201 steps, 100000 rows"
-    ratio = us(empty) / FRAME_US
-    t.add("compute, empty list", duration(us(empty)), "a 60 Hz frame " + duration(FRAME_US), "%.3f" % ratio,
-          "<= 0.1", "yes" if ratio <= 0.1 else "no")
-    at_most(held, held, empty, "empty list", 1.5, "compute, 100,000 rows held")
+    within_press("compute, empty list", empty)
+    at_most(held, empty, "empty list", 1.5, "compute, 100,000 rows held")
 
     t.section("Whole processes, offscreen")
     main_dialog = "startup/main dialog"
     minimal = "startup/minimal Qt dialog"
     batch = "batch/worked example --png"
     peer = "peer/matplotlib worked example"
-    at_most(main_dialog, main_dialog, minimal, "minimal Qt dialog", 1.3, "start-up to first paint, 86lf")
-    for key, label in ((main_dialog, "start-up to first paint, 86lf"), (batch, "kalmerostin-batch worked example --png")):
-        ratio = us(peer) / us(key)
-        t.add(label, duration(us(key)), "matplotlib peer " + duration(us(peer)), "%.1fx faster" % ratio,
-              ">= 10x faster", "yes" if ratio >= 10 else "no")
+    at_most(main_dialog, minimal, "minimal Qt dialog", 1.1, "start-up to first paint, 86lf")
+    ratio = us(peer) / us(batch)
+    t.add("kalmerostin-batch worked example --png", duration(us(batch)), "matplotlib peer " + duration(us(peer)),
+          "%.1fx faster" % ratio, ">= 10x faster", "yes" if ratio >= 10 else "no")
+    t.add("start-up to first paint, 86lf", duration(us(main_dialog)), "matplotlib peer " + duration(us(peer)),
+          "%.1fx faster" % (us(peer) / us(main_dialog)), "(figure)", "")
     memory = "memory/main dialog after the worked example"
     for key, label, ref, ref_label in ((memory, "max RSS after the worked example, 86lf", minimal,
                                         "minimal Qt dialog"),
                                        (batch, "max RSS, kalmerostin-batch --png", peer, "matplotlib peer")):
         if key in counters and ref in counters:
             t.add(label, "%.1f MiB" % (counters[key] / 1024), "%s %.1f MiB" % (ref_label, counters[ref] / 1024),
-                  "%.2fx" % (counters[key] / counters[ref]), "(reported)", "")
+                  "%.2fx" % (counters[key] / counters[ref]), "(figure)", "")
 
     t.print()
     print("\nMedians: CPU time for the presses (interleaved repetitions), wall clock for whole processes;"

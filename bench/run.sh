@@ -42,8 +42,8 @@ run() {
   fi
 }
 
-echo "Zatwierdź without widgets..." >&2
-run apply apply_bench --benchmark_repetitions=15 --benchmark_min_time=0.05
+echo "Presses without widgets..." >&2
+run presses press_bench --benchmark_repetitions=15 --benchmark_min_time=0.05
 echo "Licz in the dialog..." >&2
 run dialog dialog_bench --benchmark_repetitions=7 --benchmark_min_time=0.2
 echo "Whole processes..." >&2

@@ -1,12 +1,13 @@
 #pragma once
-// The inputs on which a press of "&Zatwierdź" is measured, and the two
-// things measured on each: the press itself, on a dialog whose controls are
-// kept in memory and whose drawing goes into the plot area's picture, and
-// its floor, the function evaluations that no way of drawing that plot can
-// avoid. Shared by the timing benchmarks and the instruction counter, so
-// both measure the same work.
+// The inputs on which the presses of "&Zatwierdź" and "&Licz" are measured,
+// and what is measured on each: the presses themselves, on the dialog kept
+// in memory, whose drawing goes into the same picture the Qt canvas shows,
+// and the floor of "&Zatwierdź", the function evaluations that no way of
+// drawing that plot can avoid. Shared by the timing benchmarks and the
+// instruction counter, so both measure the same work.
 
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +43,24 @@ public:
 
 private:
     MemoryDialog dialog_;
+};
+
+// "&Licz" on the same dialog with a precision of -1, which no step meets,
+// and "Auto" ticked: a press is a whole run of the step budget, 201 steps
+// with their rows, chords and markers, from the bracket the apply accepted
+// (none where the function has the same sign at both ends). restart()
+// opens the dialog afresh and applies, for the next press.
+class ComputePress {
+public:
+    explicit ComputePress(const ApplyInput& input) : input_(input) { restart(); }
+
+    void restart();
+    void press() { dialog_->commands.onCompute(); }
+    std::size_t rows() const { return dialog_->window.rows().size(); }
+
+private:
+    const ApplyInput& input_;
+    std::unique_ptr<MemoryDialog> dialog_;
 };
 
 // What a press must evaluate, and only that: each of the plotWidth + 1

@@ -1,9 +1,10 @@
-// A press of "&Zatwierdź" without widgets, on every input of
-// apply_scenarios.cpp, next to its floor: the evaluations it cannot avoid.
+// The presses of "&Zatwierdź" and "&Licz" without widgets, drawing
+// included, on every input of press_scenarios.cpp, and the floor of
+// "&Zatwierdź": the evaluations it cannot avoid.
 
 #include <benchmark/benchmark.h>
 
-#include "apply_scenarios.h"
+#include "press_scenarios.h"
 
 using namespace kalmerostin::bench;
 
@@ -12,6 +13,15 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("apply/" + input.name).c_str(), [&input](benchmark::State& state) {
             ApplyPress press(input);
             for (auto _ : state) press.press();
+        });
+        benchmark::RegisterBenchmark(("compute/" + input.name).c_str(), [&input](benchmark::State& state) {
+            ComputePress press(input);
+            for (auto _ : state) {
+                press.press();
+                state.PauseTiming();
+                press.restart();
+                state.ResumeTiming();
+            }
         });
         benchmark::RegisterBenchmark(("floor/" + input.name).c_str(), [&input](benchmark::State& state) {
             const ApplyFloor floor(input);

@@ -1,4 +1,4 @@
-#include "apply_scenarios.h"
+#include "press_scenarios.h"
 
 #include <array>
 #include <stdexcept>
@@ -54,6 +54,17 @@ ApplyPress::ApplyPress(const ApplyInput& input) : dialog_(defaultScreenMode()) {
     dialog_.window.typeInto(EditId::End, input.end);
     dialog_.window.typeInto(EditId::Precision, "0.001");
     dialog_.commands.onApply();
+}
+
+void ComputePress::restart() {
+    dialog_ = std::make_unique<MemoryDialog>(defaultScreenMode());
+    MemoryWindow& w = dialog_->window;
+    w.chooseFunction(input_.function - 1);
+    w.typeInto(EditId::Start, input_.start);
+    w.typeInto(EditId::End, input_.end);
+    w.typeInto(EditId::Precision, "-1");
+    w.tickAuto(true);
+    dialog_->commands.onApply();
 }
 
 ApplyFloor::ApplyFloor(const ApplyInput& input)
