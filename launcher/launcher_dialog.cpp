@@ -43,16 +43,28 @@ constexpr TemplateControl templateControls[] = {
     {Kind::Text, "wersja 3.03", 31, 15, 97, 8},
     {Kind::CentredText, "Program wyznaczający miejsca zerowe funkcji metodą Kalmerostin", 7, 34, 216, 8},
     {Kind::CentredText, "powstał na zaliczenie laboratorium", 7, 43, 216, 8},
-    // Credits: the course, the institution, the authors and the year.
-    {Kind::CentredText, "z metod numerycznych", 7, 52, 216, 8},
-    {Kind::CentredText, "Pracownia Obliczeń Numerycznych", 7, 67, 216, 8},
-    {Kind::CentredText, "Wydział Matematyki i Informatyki", 7, 76, 216, 8},
-    {Kind::CentredText, "Autorzy:", 7, 94, 216, 8},
-    {Kind::CentredText, "zespół projektowy KALMEROSTIN", 7, 103, 216, 8},
-    {Kind::CentredText, "grupa laboratoryjna nr 3", 7, 112, 216, 8},
-    {Kind::CentredText, "semestr zimowy", 7, 121, 216, 8},
-    {Kind::CentredText, "2026", 7, 134, 216, 8},
 };
+
+// The credits that follow, one centred line each across the dialog at these
+// rows: the course, the institution, the authors and the year.
+constexpr int creditRows[] = {52, 67, 76, 94, 103, 112, 121, 134};
+constexpr const char* creditTexts[std::size(creditRows)] = {"z metod numerycznych",
+                                                            "Pracownia Obliczeń Numerycznych",
+                                                            "Wydział Matematyki i Informatyki",
+                                                            "Autorzy:",
+                                                            "zespół projektowy KALMEROSTIN",
+                                                            "grupa laboratoryjna nr 3",
+                                                            "semestr zimowy",
+                                                            "2026"};
+
+// Every control of the template, in its order.
+std::vector<TemplateControl> allTemplateControls() {
+    std::vector<TemplateControl> controls(std::begin(templateControls), std::end(templateControls));
+    for (std::size_t i = 0; i < std::size(creditRows); ++i) {
+        controls.push_back({Kind::CentredText, creditTexts[i], 7, creditRows[i], 216, 8});
+    }
+    return controls;
+}
 
 constexpr int comboHeightUnits = 12;  // the closed combo box, as tall as the button
 
@@ -95,8 +107,9 @@ void CLauncherDialog::layOutFromTemplate() {
         const TemplateControl* control;
         QWidget* widget;
     };
+    const std::vector<TemplateControl> controls = allTemplateControls();
     std::vector<Placed> placed;
-    for (const TemplateControl& control : templateControls) {
+    for (const TemplateControl& control : controls) {
         QWidget* widget = nullptr;
         switch (control.kind) {
             case Kind::Combo: {

@@ -55,7 +55,7 @@ QPixmap iconPixmap(const QIcon& icon, int side) {
 
 CAboutDialog::CAboutDialog(const ScreenMode& mode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("O projekcie KALMEROSTIN"));
     setFont(dialogFont(mode));
     const PixelRect size = dialogUnitsToPixels(mode, 0, 0, templateWidth, templateHeight);

@@ -152,7 +152,7 @@ bool opensWindowMenu(const QKeyEvent& key) {
 
 CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowCloseButtonHint),
       mode_(mode),
       controls_(createControls(*this, mode)),
       window_(*this, controls_),
