@@ -2,8 +2,8 @@
 // the same grammar built another way: a small automaton finds the longest
 // decimal prefix and the C library's strtod, in the "C" locale, converts
 // it. The two must agree on every text, bit for bit, including which texts
-// are refused. A value that reads also has to survive the write-back: the
-// text an edit shows for it must read again and show the same.
+// are refused. Every value that reads also has to survive the write-back:
+// the text an edit shows for it must read again and show the same.
 
 #include <locale.h>
 #include <clocale>
@@ -77,7 +77,9 @@ std::optional<float> referenceRead(std::string_view text) {
     }
     if (value == 0 && rest.front() != '0') return std::nullopt;
     if (rest.substr(length).find_first_not_of(" \t") != std::string_view::npos) return std::nullopt;
-    return static_cast<float>(value);
+    const float stored = static_cast<float>(value);
+    if (std::isinf(stored)) return std::nullopt;
+    return stored == 0 ? 0.0f : stored;
 }
 
 std::uint32_t bits(float v) {
@@ -103,9 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("readings differ", text, got, want);
     }
 
-    // A zero written with a sign shows as "-0", which reads as nothing: the
-    // edit's own rule, so only the other values must come back.
-    if (got && std::isfinite(*got) && *got != 0) {
+    if (got) {
         const std::string shown = formatEditNumber(*got);
         const std::optional<float> again = readEditNumber(shown);
         if (!again || formatEditNumber(*again) != shown) fail("write-back does not read back", shown, again, got);

@@ -19,10 +19,10 @@ std::string rowText(const StepResult& r) {
 }  // namespace
 
 void SolverCommands::onCompute() {
-    // The frame maps with the values read by the previous command, before
-    // this one re-reads the edits: the plot on screen was drawn from those.
+    // The chords and markers go over the plot on screen, which the last
+    // apply drew for the interval it recorded, whatever the edits show now.
     const PlotFrame frame =
-        computePlotFrame(members_.startValue, members_.endValue, state_.currentFunction, state_.rect);
+        computePlotFrame(state_.appliedStart, state_.appliedEnd, state_.currentFunction, state_.rect);
     updateData(true);
 
     const RunResult run = runSteps(

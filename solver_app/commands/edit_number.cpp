@@ -98,7 +98,13 @@ std::optional<float> readEditNumber(std::string_view text) {
     for (std::size_t i = scanned.end; i < rest.size(); ++i) {
         if (!isBlank(rest[i])) return std::nullopt;
     }
-    return single(value);
+    // Every value stored must show as a text the next read takes: an
+    // infinity would show as "inf" and a negative zero as "-0", which it
+    // refuses. So a number beyond the float range is as unreadable as any
+    // other text, and one that rounds to zero is plain zero.
+    const float stored = single(value);
+    if (std::isinf(stored)) return std::nullopt;
+    return stored == 0 ? 0.0f : stored;
 }
 
 std::string formatEditNumber(float value) { return formatGeneral(value, 6); }

@@ -13,8 +13,10 @@ namespace kalmerostin {
 // number (optional sign, digits with an optional point, optional exponent);
 // anything else makes the text unreadable, and so does a number that is zero
 // unless it starts with the digit 0 (so "", "-0", "+0" and ".0" are refused
-// while "0", "00" and "0.0" read as zero). The value is rounded to float,
-// overflowing to an infinity of its sign.
+// while "0", "00" and "0.0" read as zero). The value is rounded to float;
+// one that rounds to an infinity is refused, one that rounds to zero reads
+// as zero without a sign, so every value read shows as a text that reads
+// again.
 std::optional<float> readEditNumber(std::string_view text);
 
 // The text an edit shows for a value: six significant digits, exponent form

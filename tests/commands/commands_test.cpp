@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "session.h"
 #include "step_table_csv.h"
 
@@ -237,16 +239,77 @@ TEST(Apply, PlotsWhatWasTypedButRecordsWhatIsShown) {
     EXPECT_EQ(s.labels()[0], "0.1");
 }
 
-// A start typed equal to the end after apply: the second press after it
-// maps with a frame whose columns have no finite value. The lines through
-// such points are skipped; rows are still added.
+// What the program writes into an edit, its next read takes: a number
+// beyond the float range is refused where it is typed, and one that rounds
+// to a negative zero is stored as zero.
+TEST(Apply, EveryNumberWrittenBackReadsAgain) {
+    struct Case {
+        const char* name;
+        const char* start;
+        std::vector<std::string> messages;
+        std::string startShown;
+        float bracketStart;
+    };
+    const Case cases[] = {
+        {"start beyond the float range", "1e39", {"Please enter a number."}, "0", 0.0f},
+        {"start beyond the float range, negative", "-1e39", {"Please enter a number."}, "0", 0.0f},
+        {"start rounding to a negative zero", "-1e-50", {}, "0", 0.0f},
+        {"start rounding to a denormal", "1e-45", {}, "1.4013e-045", 1e-45f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        s.type(1, "0", "5", "0.001", true);
+        s.apply();
+        s.dialog.window.typeInto(EditId::Start, c.start);
+        s.apply();
+        EXPECT_EQ(s.messageTexts(), c.messages);
+        EXPECT_EQ(s.edits()[0], c.startShown);
+        for (const std::string& label : s.labels()) EXPECT_EQ(label.find("inf"), std::string::npos) << label;
+        EXPECT_EQ(s.state().plotState, PlotState::Accepted);
+        EXPECT_EQ(s.state().bracketStart, c.bracketStart);
+        EXPECT_FALSE(std::signbit(s.state().bracketStart));
+    }
+}
+
+// Licz draws over the plot the last Zatwierdź drew, also when the edits
+// were changed since: its chords and markers are those of the same steps
+// without the edit.
+TEST(Compute, ChordsKeepToThePlotAfterTheEditsChange) {
+    Session edited, plain;
+    for (Session* s : {&edited, &plain}) {
+        s->type(1, "0", "5", "0.001", false);
+        s->apply();
+        s->compute();
+    }
+    edited.dialog.window.typeInto(EditId::Start, "-5");
+    for (Session* s : {&edited, &plain}) {
+        s->compute();
+        s->compute();
+    }
+    const auto chords = edited.linesIn(blue);
+    ASSERT_EQ(chords.size(), 3u);
+    EXPECT_EQ(chords[2].from, (PixelPoint{751, 60}));
+    EXPECT_EQ(chords[2].to, (PixelPoint{396, 470}));
+    ASSERT_EQ(edited.lines.size(), plain.lines.size());
+    for (std::size_t i = 0; i < plain.lines.size(); ++i) {
+        EXPECT_EQ(edited.lines[i].from, plain.lines[i].from) << i;
+        EXPECT_EQ(edited.lines[i].to, plain.lines[i].to) << i;
+    }
+    EXPECT_EQ(edited.rows(), plain.rows());
+}
+
+// Sine across zero between denormals: a span of a few denormals, a column
+// step that rounds to zero, so no abscissa has a column. The steps still
+// run (a negative precision never converges) and add their rows; the lines
+// through such points are skipped.
 TEST(Compute, DegenerateFrameSkipsTheLinesButKeepsTheRows) {
     Session s;
-    s.type(1, "0", "5", "0.001", false);
+    s.type(3, "-3e-45", "3e-45", "-1e-45", false);
     s.apply();
-    s.dialog.window.typeInto(EditId::Start, "5");
-    s.compute();
+    ASSERT_EQ(s.state().plotState, PlotState::Accepted);
     const auto drawnBefore = s.lines.size();
+    s.compute();
     s.compute();
     EXPECT_EQ(s.rows().size(), 2u);
     EXPECT_EQ(s.lines.size(), drawnBefore);

@@ -4,9 +4,13 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace kalmerostin {
 namespace {
@@ -44,11 +48,17 @@ const ReadCase readCases[] = {
     {"hexadecimal", "0x10", std::nullopt},
     {"infinity word", "inf", std::nullopt},
     {"nan word", "nan", std::nullopt},
-    {"float overflow", "1e39", inf},
-    {"negative float overflow", "-1e39", -inf},
-    {"double overflow", "1e400", inf},
+    // Beyond the float range: an infinity would show as "inf", which no
+    // read takes back, so the number itself is refused.
+    {"float overflow", "1e39", std::nullopt},
+    {"negative float overflow", "-1e39", std::nullopt},
+    {"double overflow", "1e400", std::nullopt},
+    {"largest float", "3.40282347e38", std::numeric_limits<float>::max()},
+    {"just past the largest float, rounding up", "3.4028236e38", std::nullopt},
     {"smallest denormal", "1e-45", std::numeric_limits<float>::denorm_min()},
     {"below float range rounds to zero", "1e-60", 0.0f},
+    // A negative zero would show as "-0", which no read takes back.
+    {"negative, rounds to zero without a sign", "-1e-50", 0.0f},
     {"below double range is zero, refused", "1e-400", std::nullopt},
     {"zero with huge exponent", "0e400", 0.0f},
     {"rounded to float", "3.14159265", 3.14159265f},
@@ -86,6 +96,42 @@ TEST(FormatEditNumber, SixDigitsAndThreeDigitExponent) {
         {std::numeric_limits<float>::denorm_min(), "1.4013e-045"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(formatEditNumber(value), text) << value;
+}
+
+// Every value a read stores shows as a text that the next read takes, and
+// gives back the same text: the write-back never makes an edit unreadable.
+// Values of every size as a user might type them, with all their digits
+// and as the edit shows them, denormals and both zeros among them.
+TEST(EditNumber, EveryValueReadShowsAsATextThatReadsAgain) {
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 std::numeric_limits<float>::denorm_min(),
+                                 -std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::lowest(),
+                                 std::numeric_limits<float>::min()};
+    while (values.size() < 20000) {
+        const std::uint32_t b = bits(random);
+        float v;
+        std::memcpy(&v, &b, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (const float v : values) {
+        char typed[32];
+        std::snprintf(typed, sizeof typed, "%.9g", static_cast<double>(v));
+        for (const std::string& text : {std::string(typed), formatEditNumber(v)}) {
+            const auto stored = readEditNumber(text);
+            if (!stored) continue;  // "-0": a zero written with a sign is no number
+            ASSERT_TRUE(std::isfinite(*stored)) << text;
+            ASSERT_FALSE(*stored == 0 && std::signbit(*stored)) << text;
+            const std::string shown = formatEditNumber(*stored);
+            const auto again = readEditNumber(shown);
+            ASSERT_TRUE(again) << text << " shows as " << shown;
+            ASSERT_EQ(formatEditNumber(*again), shown) << text;
+        }
+    }
 }
 
 TEST(EditNumber, IgnoresTheLocale) {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -82,9 +82,10 @@ const PathologicalCase cases[] = {
     {"ends of 1e30", "function 1\nstart -1e30\nend 1e30\nprecision 1\nauto on\napply\ncompute\napply"},
     {"ends of 1e30, function 2", "function 2\nstart -1e30\nend 1e30\nprecision 1\nauto on\napply\ncompute"},
     {"ends of 1e30, sine", "function 3\nstart 1e30\nend -1e30\nprecision 0\nauto on\napply\ncompute"},
-    // The edit shows an infinity as "inf", which does not read back.
-    {"an infinite end", "function 1\nstart 0\nend 1e39\nprecision 0.001\nauto on\napply\ncompute\napply\ncompute"},
-    {"two infinite ends", "function 4\nstart -1e39\nend 1e39\napply\ncompute\napply"},
+    // Beyond the float range: refused by the read.
+    {"an end beyond the float range",
+     "function 1\nstart 0\nend 1e39\nprecision 0.001\nauto on\napply\ncompute\napply\ncompute"},
+    {"both ends beyond the float range", "function 4\nstart -1e39\nend 1e39\napply\ncompute\napply"},
     // A denormal start, an end that rounds to zero: a span of one denormal.
     {"denormal and underflowing ends", "function 3\nstart 1e-45\nend 1e-60\nprecision 0\nauto on\napply\ncompute 2"},
     {"start equal to end", "function 1\nstart 3\nend 3\nprecision 0.001\napply\ncompute\napply\ncompute"},
@@ -107,15 +108,17 @@ TEST(PathologicalSessions, FinishAndKeepTheListAndThePlotSane) {
     }
 }
 
-// What the cases above lead to where it is not obvious.
-TEST(PathologicalSessions, AnInfiniteEndIsKeptButShowsUnreadable) {
+// What the cases above lead to where it is not obvious: an end beyond the
+// float range is refused where it is typed, never stored as an infinity
+// that the edit would show as "inf".
+TEST(PathologicalSessions, AnEndBeyondTheFloatRangeIsRefused) {
     Session s;
     run(s, "function 1\nstart 0\nend 1e39\nprecision 0.001\napply");
-    EXPECT_EQ(s.edits()[1], "inf");
-    // The re-read after the write-back stops at the end edit.
-    EXPECT_EQ(s.messageTexts(), std::vector<std::string>{"Please enter a number."});
+    ASSERT_FALSE(s.messages.empty());
+    EXPECT_EQ(s.messages[0].text, "Please enter a number.");
     EXPECT_EQ(s.window().focusedEdit(), EditId::End);
-    EXPECT_EQ(s.state().bracketEnd, std::numeric_limits<float>::infinity());
+    for (const std::string& text : s.edits()) EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+    EXPECT_TRUE(std::isfinite(s.state().bracketEnd));
 }
 
 // A negative tolerance never converges: the budget ends the first press,
