@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "box_answerer.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
 #include "plot_picture.h"
@@ -31,55 +32,9 @@
 #include "solver_dialog.h"
 
 using namespace kalmerostin;
+using namespace kalmerostin::test;
 
 namespace {
-
-struct ShownBox {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon;
-    QStringList buttons;
-    bool ownedByDialog;
-};
-
-QString withoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
-
-// Answers every message box that opens while it lives with the button
-// named `answer` ("OK" unless told) or with the Escape key, and remembers
-// what each one said.
-class BoxAnswerer : public QObject {
-public:
-    explicit BoxAnswerer(QWidget* owner, QString answer = QStringLiteral("OK"))
-        : owner_(owner), answer_(std::move(answer)) {
-        poll();
-    }
-
-    std::vector<ShownBox> boxes;
-
-private:
-    void poll() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
-            ShownBox shown{box->windowTitle(), box->text(), box->icon(), {}, box->parentWidget() == owner_};
-            QAbstractButton* press = nullptr;
-            for (QAbstractButton* b : box->buttons()) {
-                shown.buttons << withoutMnemonic(b->text());
-                if (withoutMnemonic(b->text()) == answer_) press = b;
-            }
-            boxes.push_back(shown);
-            if (answer_ == QLatin1String("Escape")) {
-                QTest::keyClick(box, Qt::Key_Escape);
-            } else if (press) {
-                press->click();
-            } else {
-                box->reject();  // an unexpected box fails the test, not the run
-            }
-        }
-        QTimer::singleShot(1, this, &BoxAnswerer::poll);
-    }
-
-    QWidget* owner_;
-    QString answer_;
-};
 
 // The texts of a menu's items, without mnemonics; "-" for a separator.
 QStringList itemTexts(const QMenu& menu, bool enabledOnly = false) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "about_dialog.h"
+#include "box_answerer.h"
 #include "functions.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
@@ -39,40 +40,9 @@ char* toString(const Rgb& c) {
 }  // namespace kalmerostin
 
 using namespace kalmerostin;
+using namespace kalmerostin::test;
 
 namespace {
-
-struct ShownBox {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon;
-    bool ownedByDialog;
-    QMessageBox::StandardButtons buttons;
-    int rowsBehind;  // what the list showed while the box was open
-    int selectedRowBehind;
-};
-
-// Presses OK on every message box that opens while it lives, as a person
-// would, and remembers what each one said.
-class BoxCloser : public QObject {
-public:
-    explicit BoxCloser(CSolverDialog* owner) : owner_(owner) { poll(); }
-
-    std::vector<ShownBox> boxes;
-
-private:
-    void poll() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
-            const IterationList* list = owner_->controls().iterationList;
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->parentWidget() == owner_,
-                             box->standardButtons(), list->count(), list->currentRow()});
-            box->button(QMessageBox::Ok)->click();
-        }
-        QTimer::singleShot(1, this, &BoxCloser::poll);
-    }
-
-    CSolverDialog* owner_;
-};
 
 void typeInto(QLineEdit* edit, const QString& text) {
     edit->selectAll();
@@ -87,8 +57,6 @@ int countPixels(const PlotImage& image, Rgb colour) {
     }
     return n;
 }
-
-QString withoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
 
 }  // namespace
 
@@ -183,7 +151,7 @@ void SolverDialogTest::opensWithEmptyControls() {
 
 void SolverDialogTest::workedExample() {
     const SolverControls& c = dialog_->controls();
-    BoxCloser closer(dialog_.get());
+    BoxAnswerer closer(dialog_.get());
     applyWorkedExampleInput(QStringLiteral("0.001"));
 
     // A mnemonic presses its button the way a click does, a moment later.
@@ -207,7 +175,8 @@ void SolverDialogTest::workedExample() {
     QCOMPARE(box.text, QStringLiteral("Wyznaczono miejsce zerowe funkcji w punkcie x=1.99985"));
     QCOMPARE(box.icon, QMessageBox::Information);
     QVERIFY(box.ownedByDialog);
-    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.rowsBehind, 12);
     QCOMPARE(box.selectedRowBehind, 11);
 
@@ -240,7 +209,7 @@ void SolverDialogTest::workedExample() {
 
 void SolverDialogTest::firstPressOnAFreshDialog() {
     const SolverControls& c = dialog_->controls();
-    BoxCloser closer(dialog_.get());
+    BoxAnswerer closer(dialog_.get());
     QTest::mouseClick(c.apply, Qt::LeftButton);
 
     QCOMPARE(closer.boxes.size(), std::size_t{2});
@@ -261,7 +230,7 @@ void SolverDialogTest::firstPressOnAFreshDialog() {
 
 void SolverDialogTest::decimalCommaStopsTheRead() {
     const SolverControls& c = dialog_->controls();
-    BoxCloser closer(dialog_.get());
+    BoxAnswerer closer(dialog_.get());
     c.function->setCurrentIndex(0);
     typeInto(c.start, QStringLiteral("1"));
     typeInto(c.end, QStringLiteral("3"));
@@ -290,7 +259,7 @@ void SolverDialogTest::decimalCommaStopsTheRead() {
 
 void SolverDialogTest::longRunKeepsTheNewestRowInView() {
     const SolverControls& c = dialog_->controls();
-    BoxCloser closer(dialog_.get());
+    BoxAnswerer closer(dialog_.get());
     // A negative precision never converges: the run goes to its step budget.
     applyWorkedExampleInput(QStringLiteral("-1"));
     QTest::mouseClick(c.apply, Qt::LeftButton);
@@ -318,7 +287,7 @@ void SolverDialogTest::enterAndEscapeDoNothing() {
                                  c.apply,    c.compute, c.autoRun, c.iterationList};
     QWidget* target = controls[control];
     target->setFocus();
-    BoxCloser closer(dialog_.get());
+    BoxAnswerer closer(dialog_.get());
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         QTest::keyClick(target, key);
