@@ -384,26 +384,50 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BracketProperties, testing::ValuesIn(bracket
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Ends near the top of the float range overflow the chord's products, and
-// the point becomes infinite or not a number; a NaN point neither converges
-// nor moves the bracket, and the run still ends by its budget.
+// the point becomes infinite or not a number. A NaN point neither converges
+// nor moves the bracket, so every step after it is the same NaN step again
+// and the run ends by its budget: 201 steps with Auto, one without, and
+// never converged.
 TEST(RunSteps, OverflowingBracketEndsByItsBudget) {
-    const BracketCase cases[] = {
-        {"square_huge_start", 1, -1e30f, 1.0f, 0.001f}, {"square_huge_end", 1, 1.0f, 1e30f, 0.001f},
-        {"cubic_huge_both", 2, -1e30f, 1e30f, 0.001f},  {"square_infinite_start", 1, -inf, 1.0f, 0.001f},
-        {"square_infinite_end", 1, 1.0f, inf, 0.001f},
+    struct Case {
+        const char* name;
+        int index;
+        float a;
+        float b;
+        // The first point is +inf: it moves the end out to infinity, and
+        // the chord to an infinite end is NaN from the second step on.
+        bool firstPointInfinite;
+    };
+    const Case cases[] = {
+        {"square_huge_start", 1, -1e30f, 1.0f, false}, {"square_huge_end", 1, 1.0f, 1e30f, true},
+        {"cubic_huge_both", 2, -1e30f, 1e30f, false},  {"square_infinite_start", 1, -inf, 1.0f, false},
+        {"square_infinite_end", 1, 1.0f, inf, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(hasSignChange(c.index, c.a, c.b));
         for (bool autoRun : {true, false}) {
-            const Recorded r = record(c.index, c.a, c.b, c.tolerance, autoRun, 1);
-            ASSERT_FALSE(r.rows.empty());
-            EXPECT_LE(r.rows.size(), 201u);
-            for (const Row& row : r.rows) {
-                if (!std::isnan(row.step.point)) continue;
+            SCOPED_TRACE(autoRun ? "Auto" : "without Auto");
+            const Recorded r = record(c.index, c.a, c.b, 0.001f, autoRun, 1);
+            const std::size_t steps = autoRun ? 201 : 1;
+            ASSERT_EQ(r.rows.size(), steps);
+            EXPECT_EQ(r.result.outcome, RunOutcome::NotConverged);
+            EXPECT_EQ(r.result.nextRow, static_cast<std::int32_t>(steps) + 1);
+            for (std::size_t i = 0; i < r.rows.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "step " << i + 1);
+                const Row& row = r.rows[i];
                 EXPECT_FALSE(row.step.converged);
+                if (i == 0 && c.firstPointInfinite) {
+                    EXPECT_EQ(row.step.point, inf);
+                    expectMoved(row, Moves::End);
+                    continue;
+                }
+                EXPECT_TRUE(std::isnan(row.step.point));
                 EXPECT_EQ(row.step.nextStart, row.a);
                 EXPECT_EQ(row.step.nextEnd, row.b);
             }
+            EXPECT_EQ(r.result.bracketStart, r.rows.back().step.nextStart);
+            EXPECT_EQ(r.result.bracketEnd, r.rows.back().step.nextEnd);
         }
     }
 }
