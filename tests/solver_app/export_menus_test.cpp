@@ -30,6 +30,7 @@
 #include "plot_picture.h"
 #include "save_file.h"
 #include "solver_dialog.h"
+#include "worked_example.h"
 
 using namespace kalmerostin;
 using namespace kalmerostin::test;
@@ -341,7 +342,7 @@ void ExportMenusTest::copiedRowsAreTheRowsShown() {
     runWorkedExample();
     const QStringList rows = rowTexts(*controls().iterationList);
     QCOMPARE(rows.size(), 12);
-    QCOMPARE(rows[0], QStringLiteral("x=0.80000      |      f(x)=-3.360000"));
+    QCOMPARE(rows[0], QString::fromUtf8(workedExampleRows[0]));
 
     copy(*dialog_);
     QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
@@ -357,7 +358,8 @@ void ExportMenusTest::copiedPlotIsTheCanvasImage() {
     QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
              toQImage(controls().plotArea->image()));
-    QVERIFY(controls().plotArea->image().pixel(751, 60) == blue);  // the run's first chord, not a blank area
+    // The run's first chord, not a blank area.
+    QVERIFY(controls().plotArea->image().pixel(firstChord.from.column, firstChord.from.row) == blue);
 }
 
 void ExportMenusTest::failedSaveIsReportedAndLeavesNothing_data() {

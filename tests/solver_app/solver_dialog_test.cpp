@@ -30,6 +30,7 @@
 #include "plot_canvas.h"
 #include "plot_picture.h"
 #include "solver_dialog.h"
+#include "worked_example.h"
 
 namespace kalmerostin {
 
@@ -164,15 +165,15 @@ void SolverDialogTest::workedExample() {
 
     QTest::keyClick(dialog_.get(), Qt::Key_L, Qt::AltModifier);
     QTRY_COMPARE(c.iterationList->count(), 12);
-    QCOMPARE(c.iterationList->rowText(0), QStringLiteral("x=0.80000      |      f(x)=-3.360000"));
-    QCOMPARE(c.iterationList->rowText(11), QStringLiteral("x=1.99985      |      f(x)=-0.000614"));
+    for (int row = 0; row < 12; ++row)
+        QCOMPARE(c.iterationList->rowText(row), QString::fromUtf8(workedExampleRows[row]));
     QCOMPARE(c.iterationList->currentRow(), 11);
     QVERIFY(c.iterationList->isRowSelected(11));
 
     QCOMPARE(closer.boxes.size(), std::size_t{1});
     const ShownBox& box = closer.boxes[0];
     QCOMPARE(box.caption, QStringLiteral("Rozwiązanie"));
-    QCOMPARE(box.text, QStringLiteral("Wyznaczono miejsce zerowe funkcji w punkcie x=1.99985"));
+    QCOMPARE(box.text, QString::fromUtf8(workedExampleSolution));
     QCOMPARE(box.icon, QMessageBox::Information);
     QVERIFY(box.ownedByDialog);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
@@ -180,27 +181,8 @@ void SolverDialogTest::workedExample() {
     QCOMPARE(box.rowsBehind, 12);
     QCOMPARE(box.selectedRowBehind, 11);
 
-    // Whole-window pixels of this build: the first chord runs from (751, 60)
-    // to (261, 504), the first marker from (339, 432) to (339, 492).
     const PlotImage& image = c.plotArea->image();
-    struct Expected {
-        const char* what;
-        int column, row;
-        Rgb colour;
-    };
-    const Expected expected[] = {
-        {"first chord, its first pixel", 751, 60, blue},
-        {"first chord, near its start", 741, 69, blue},
-        {"first chord, halfway", 506, 282, blue},
-        {"first chord's end is not painted: the curve's first point", 261, 504, red},
-        {"first marker", 339, 450, grey},
-        {"first marker, its first pixel on the x axis", 339, 432, grey},
-        {"x axis", 700, 432, black},
-        {"y axis at x = 0", 261, 200, black},
-    };
-    for (const Expected& e : expected) {
-        QVERIFY2(image.pixel(e.column, e.row) == e.colour, e.what);
-    }
+    for (const PixelProbe& p : workedExampleProbes) QVERIFY2(image.pixel(p.at.column, p.at.row) == p.colour, p.what);
     QVERIFY(countPixels(image, red) > 300);
 
     // The canvas paints what the image holds: a repaint brings the drawing back.
