@@ -4,21 +4,13 @@
 
 #include "session.h"
 #include "step_table_csv.h"
+#include "worked_example.h"
 
 namespace kalmerostin {
 namespace {
 
 using test::Session;
-
-const char* const rowsOfWorkedExample[] = {
-    "x=0.80000      |      f(x)=-3.360000", "x=1.37931      |      f(x)=-2.097503",
-    "x=1.70811      |      f(x)=-1.082366", "x=1.86946      |      f(x)=-0.505118",
-    "x=1.94299      |      f(x)=-0.224785", "x=1.97537      |      f(x)=-0.097924",
-    "x=1.98941      |      f(x)=-0.042265", "x=1.99545      |      f(x)=-0.018168",
-    "x=1.99805      |      f(x)=-0.007796", "x=1.99916      |      f(x)=-0.003343",
-    "x=1.99964      |      f(x)=-0.001433", "x=1.99985      |      f(x)=-0.000614",
-};
-const char solvedText[] = "Wyznaczono miejsce zerowe funkcji w punkcie x=1.99985";
+using test::workedExampleRows;
 
 TEST(Apply, FirstPressOnAFreshDialog) {
     Session s;
@@ -72,8 +64,8 @@ TEST(Apply, WorkedExampleDrawsAndAcceptsTheInterval) {
     EXPECT_EQ(axes.front().from, (PixelPoint{261, 60}));  // the y axis first
     const auto curve = s.linesIn(red);
     ASSERT_EQ(curve.size(), 490u);
-    EXPECT_EQ(curve.front().from, (PixelPoint{261, 504}));
-    EXPECT_EQ(curve.back().to, (PixelPoint{751, 60}));
+    EXPECT_EQ(curve.front().from, test::curveStart);
+    EXPECT_EQ(curve.back().to, test::curveEnd);
 }
 
 TEST(Compute, AutomaticRunOfTheWorkedExample) {
@@ -83,24 +75,24 @@ TEST(Compute, AutomaticRunOfTheWorkedExample) {
     s.compute();
 
     ASSERT_EQ(s.rows().size(), 12u);
-    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(s.rows()[i], rowsOfWorkedExample[i]) << i;
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(s.rows()[i], workedExampleRows[i]) << i;
     EXPECT_EQ(s.window().selectedRow(), 11);
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_EQ(s.messages[0].caption, "Rozwiązanie");
-    EXPECT_EQ(s.messages[0].text, solvedText);
+    EXPECT_EQ(s.messages[0].text, test::workedExampleSolution);
     EXPECT_EQ(s.messages[0].icon, MessageIcon::Information);
 
     const auto chords = s.linesIn(blue), markers = s.linesIn(grey);
     ASSERT_EQ(chords.size(), 11u);
     ASSERT_EQ(markers.size(), 11u);
-    EXPECT_EQ(chords[0].from, (PixelPoint{751, 60}));
-    EXPECT_EQ(chords[0].to, (PixelPoint{261, 504}));
-    EXPECT_EQ(markers[0].from, (PixelPoint{339, 432}));
-    EXPECT_EQ(markers[0].to, (PixelPoint{339, 492}));
-    EXPECT_EQ(chords[1].to, (PixelPoint{339, 492}));
+    EXPECT_EQ(chords[0].from, test::firstChord.from);
+    EXPECT_EQ(chords[0].to, test::firstChord.to);
+    EXPECT_EQ(markers[0].from, test::firstMarker.from);
+    EXPECT_EQ(markers[0].to, test::firstMarker.to);
+    EXPECT_EQ(chords[1].to, test::firstMarker.to);
     EXPECT_EQ(markers[1].from, (PixelPoint{396, 432}));
     EXPECT_EQ(markers[1].to, (PixelPoint{396, 470}));
-    for (const LineDrawn& chord : chords) EXPECT_EQ(chord.from, (PixelPoint{751, 60}));
+    for (const LineDrawn& chord : chords) EXPECT_EQ(chord.from, test::firstChord.from);
 
     EXPECT_EQ(s.state().nextRow, 13);
     EXPECT_EQ(s.state().estimate, 1.99984646f);
@@ -118,7 +110,7 @@ TEST(Compute, OneStepPerPressWithoutAuto) {
         ASSERT_EQ(s.rows().size(), static_cast<std::size_t>(press));
         EXPECT_EQ(s.window().selectedRow(), press - 1);
     }
-    EXPECT_EQ(s.rows()[12], rowsOfWorkedExample[11]);  // the converged step repeats
+    EXPECT_EQ(s.rows()[12], workedExampleRows[11]);  // the converged step repeats
     EXPECT_EQ(s.captions(), (std::vector<std::string>{"Rozwiązanie", "Rozwiązanie"}));
     EXPECT_EQ(s.state().nextRow, 14);
     EXPECT_EQ(s.linesIn(blue).size(), 11u);

@@ -53,39 +53,8 @@ void expectMoved(const Row& row, Moves end) {
 }
 
 // x*x-4 on [0, 5], tolerance 0.001: the twelve points of the run.
-const float squarePoints[] = {0.800000012f, 1.37931025f, 1.70810819f, 1.86946023f, 1.94299126f, 1.97536719f,
-                              1.98940575f,  1.99545276f, 1.99804997f, 1.9991641f,  1.99964178f, 1.99984646f};
-
-TEST(RunSteps, SquareOnZeroToFiveConvergesAtTheTwelfthStep) {
-    const Recorded r = record(1, 0.0f, 5.0f, 0.001f, true, 1);
-
-    ASSERT_EQ(r.rows.size(), 12u);
-    float a = 0.0f;
-    for (std::size_t i = 0; i < r.rows.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "step " << i + 1);
-        const Row& row = r.rows[i];
-        EXPECT_EQ(row.rowNumber, static_cast<std::int32_t>(i + 1));
-        EXPECT_EQ(row.a, a) << "onStep gets the bracket the step started from";
-        EXPECT_EQ(row.b, 5.0f);
-        EXPECT_EQ(row.step.point, squarePoints[i]);
-        EXPECT_EQ(row.step.value, evaluate(row.step.point, 1));
-        EXPECT_EQ(row.step.converged, i == 11);
-        if (i < 11) expectMoved(row, Moves::Start);
-        a = row.step.nextStart;
-    }
-    EXPECT_NEAR(r.rows[0].step.value, -3.36, 1e-7);
-    EXPECT_NEAR(r.rows[11].step.value, -0.000614, 1e-6);
-
-    // A converged step leaves the bracket where it was.
-    EXPECT_EQ(r.rows[11].step.nextStart, 1.99964178f);
-    EXPECT_EQ(r.rows[11].step.nextEnd, 5.0f);
-
-    EXPECT_EQ(r.result.outcome, RunOutcome::Converged);
-    EXPECT_EQ(r.result.bracketStart, 1.99964178f);
-    EXPECT_EQ(r.result.bracketEnd, 5.0f);
-    EXPECT_EQ(r.result.estimate, 1.99984646f);
-    EXPECT_EQ(r.result.nextRow, 13);
-}
+const std::vector<float> squarePoints = {0.800000012f, 1.37931025f, 1.70810819f, 1.86946023f, 1.94299126f, 1.97536719f,
+                                         1.98940575f,  1.99545276f, 1.99804997f, 1.9991641f,  1.99964178f, 1.99984646f};
 
 TEST(RunSteps, OnePressOneStepWithoutAuto) {
     float a = 0.0f, b = 5.0f;
@@ -118,7 +87,8 @@ TEST(RunSteps, OnePressOneStepWithoutAuto) {
 }
 
 // Automatic runs that converge, one row per run: how many steps, which end
-// every step but the last moves, and where the last one lands.
+// every step but the last moves, the points on the way as far as they are
+// listed, and where the last one lands.
 struct ConvergingRun {
     const char* name;
     int index;
@@ -127,48 +97,77 @@ struct ConvergingRun {
     float tolerance;
     std::size_t steps;
     Moves moving;
+    std::vector<float> points;  // the first ones, or none
     float lastPoint;
+    double firstValue;  // within valueSlack, as are the last
     double lastValue;
-    double valueSlack;
     float finalStart;
     float finalEnd;
 };
+
+constexpr double valueSlack = 1e-7;
 
 void PrintTo(const ConvergingRun& c, std::ostream* os) { *os << c.name; }
 
 class ConvergingRuns : public testing::TestWithParam<ConvergingRun> {};
 
-TEST_P(ConvergingRuns, StepsMovesAndLastPoint) {
+TEST_P(ConvergingRuns, StepsMovesAndPoints) {
     const ConvergingRun& c = GetParam();
     const Recorded r = record(c.index, c.a, c.b, c.tolerance, true, 1);
 
     ASSERT_EQ(r.rows.size(), c.steps);
-    for (std::size_t i = 0; i + 1 < r.rows.size(); ++i) {
+    ASSERT_LE(c.points.size(), c.steps);
+    float a = c.a, b = c.b;
+    for (std::size_t i = 0; i < r.rows.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "step " << i + 1);
-        EXPECT_FALSE(r.rows[i].step.converged);
-        expectMoved(r.rows[i], c.moving);
+        const Row& row = r.rows[i];
+        const bool last = i + 1 == r.rows.size();
+        EXPECT_EQ(row.rowNumber, static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(row.a, a) << "onStep gets the bracket the step started from";
+        EXPECT_EQ(row.b, b);
+        if (i < c.points.size()) {
+            EXPECT_EQ(row.step.point, c.points[i]);
+        }
+        EXPECT_EQ(row.step.value, evaluate(row.step.point, c.index));
+        EXPECT_EQ(row.step.converged, last);
+        if (!last) expectMoved(row, c.moving);
+        a = row.step.nextStart;
+        b = row.step.nextEnd;
     }
-    const StepResult& last = r.rows.back().step;
-    EXPECT_TRUE(last.converged);
-    EXPECT_EQ(last.point, c.lastPoint);
-    EXPECT_NEAR(last.value, c.lastValue, c.valueSlack);
+    const Row& last = r.rows.back();
+    EXPECT_EQ(last.step.point, c.lastPoint);
+    EXPECT_NEAR(r.rows.front().step.value, c.firstValue, valueSlack);
+    EXPECT_NEAR(last.step.value, c.lastValue, valueSlack);
+    // A converged step leaves the bracket where it was.
+    EXPECT_EQ(last.step.nextStart, last.a);
+    EXPECT_EQ(last.step.nextEnd, last.b);
 
     EXPECT_EQ(r.result.outcome, RunOutcome::Converged);
+    EXPECT_EQ(r.result.bracketStart, a);
+    EXPECT_EQ(r.result.bracketEnd, b);
     EXPECT_EQ(r.result.bracketStart, c.finalStart);
     EXPECT_EQ(r.result.bracketEnd, c.finalEnd);
     EXPECT_EQ(r.result.estimate, c.lastPoint);
     EXPECT_EQ(r.result.nextRow, static_cast<std::int32_t>(c.steps) + 1);
 }
 
+// The ends swapped: the same chords, but the roundings fall on the other
+// operands, so the points differ in their last bits on the way.
+const std::vector<float> swappedSquarePoints = {0.800000012f, 1.37931049f, 1.70810819f, 1.86946023f,
+                                                1.94299126f,  1.97536707f, 1.98940575f, 1.99545264f,
+                                                1.99804986f,  1.99916387f, 1.99964166f, 1.99984646f};
+
 const ConvergingRun convergingRuns[] = {
-    {"square", 1, 0.0f, 5.0f, 0.001f, 12, Moves::Start, 1.99984646f, -0.000614, 1e-6, 1.99964178f, 5.0f},
-    // The ends swapped: the same chords, but the roundings fall on the other
-    // operands, so the points differ in their last bits on the way.
-    {"square_swapped", 1, 5.0f, 0.0f, 0.001f, 12, Moves::End, 1.99984646f, -0.000614, 1e-6, 5.0f, 1.99964166f},
-    // Tolerance 0 demands an exact zero, which the method reaches.
-    {"square_exact", 1, 0.0f, 5.0f, 0.0f, 21, Moves::Start, 2.0f, 0.0, 0.0, 1.99999988f, 5.0f},
-    {"cubic", 2, 0.0f, 5.0f, 0.001f, 50, Moves::Start, 0.999913692f, -0.000949, 1e-6, 0.999893963f, 5.0f},
-    {"sine", 3, 3.0f, 4.0f, 0.0001f, 2, Moves::End, 3.14154625f, 4.64e-5, 1e-7, 3.0f, 3.1571629f},
+    // The worked example; the list shows its values as -3.360000 and -0.000614.
+    {"square", 1, 0.0f, 5.0f, 0.001f, 12, Moves::Start, squarePoints, 1.99984646f, -3.36, -0.0006141, 1.99964178f,
+     5.0f},
+    {"square_swapped", 1, 5.0f, 0.0f, 0.001f, 12, Moves::End, swappedSquarePoints, 1.99984646f, -3.36, -0.0006141, 5.0f,
+     1.99964166f},
+    // Tolerance 0 demands an exact zero, which the method reaches, on the
+    // way through the worked example's points.
+    {"square_exact", 1, 0.0f, 5.0f, 0.0f, 21, Moves::Start, squarePoints, 2.0f, -3.36, 0.0, 1.99999988f, 5.0f},
+    {"cubic", 2, 0.0f, 5.0f, 0.001f, 50, Moves::Start, {}, 0.999913692f, -4.1313657, -0.0009493, 0.999893963f, 5.0f},
+    {"sine", 3, 3.0f, 4.0f, 0.0001f, 2, Moves::End, {}, 3.14154625f, -0.0155696, 4.64e-5, 3.0f, 3.1571629f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ConvergingRuns, testing::ValuesIn(convergingRuns),
@@ -201,16 +200,6 @@ TEST(FalsePositionStep, StopTestUsesTheUnroundedValue) {
         // Just above, both forms agree that it converges.
         EXPECT_TRUE(falsePositionStep(c.index, c.a, c.b, std::nextafter(rounded, inf)).converged);
     }
-}
-
-TEST(RunSteps, SwappedEndsDifferInTheLastBits) {
-    const Recorded straight = record(1, 0.0f, 5.0f, 0.001f, true, 1);
-    const Recorded swapped = record(1, 5.0f, 0.0f, 0.001f, true, 1);
-    ASSERT_GE(straight.rows.size(), 2u);
-    ASSERT_GE(swapped.rows.size(), 2u);
-    EXPECT_EQ(swapped.rows[0].step.point, straight.rows[0].step.point);
-    EXPECT_EQ(straight.rows[1].step.point, 1.37931025f);
-    EXPECT_EQ(swapped.rows[1].step.point, 1.37931049f);
 }
 
 // A negative tolerance is never met: the run ends by its budget. From the
@@ -384,26 +373,50 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BracketProperties, testing::ValuesIn(bracket
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Ends near the top of the float range overflow the chord's products, and
-// the point becomes infinite or not a number; a NaN point neither converges
-// nor moves the bracket, and the run still ends by its budget.
+// the point becomes infinite or not a number. A NaN point neither converges
+// nor moves the bracket, so every step after it is the same NaN step again
+// and the run ends by its budget: 201 steps with Auto, one without, and
+// never converged.
 TEST(RunSteps, OverflowingBracketEndsByItsBudget) {
-    const BracketCase cases[] = {
-        {"square_huge_start", 1, -1e30f, 1.0f, 0.001f}, {"square_huge_end", 1, 1.0f, 1e30f, 0.001f},
-        {"cubic_huge_both", 2, -1e30f, 1e30f, 0.001f},  {"square_infinite_start", 1, -inf, 1.0f, 0.001f},
-        {"square_infinite_end", 1, 1.0f, inf, 0.001f},
+    struct Case {
+        const char* name;
+        int index;
+        float a;
+        float b;
+        // The first point is +inf: it moves the end out to infinity, and
+        // the chord to an infinite end is NaN from the second step on.
+        bool firstPointInfinite;
+    };
+    const Case cases[] = {
+        {"square_huge_start", 1, -1e30f, 1.0f, false}, {"square_huge_end", 1, 1.0f, 1e30f, true},
+        {"cubic_huge_both", 2, -1e30f, 1e30f, false},  {"square_infinite_start", 1, -inf, 1.0f, false},
+        {"square_infinite_end", 1, 1.0f, inf, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(hasSignChange(c.index, c.a, c.b));
         for (bool autoRun : {true, false}) {
-            const Recorded r = record(c.index, c.a, c.b, c.tolerance, autoRun, 1);
-            ASSERT_FALSE(r.rows.empty());
-            EXPECT_LE(r.rows.size(), 201u);
-            for (const Row& row : r.rows) {
-                if (!std::isnan(row.step.point)) continue;
+            SCOPED_TRACE(autoRun ? "Auto" : "without Auto");
+            const Recorded r = record(c.index, c.a, c.b, 0.001f, autoRun, 1);
+            const std::size_t steps = autoRun ? 201 : 1;
+            ASSERT_EQ(r.rows.size(), steps);
+            EXPECT_EQ(r.result.outcome, RunOutcome::NotConverged);
+            EXPECT_EQ(r.result.nextRow, static_cast<std::int32_t>(steps) + 1);
+            for (std::size_t i = 0; i < r.rows.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "step " << i + 1);
+                const Row& row = r.rows[i];
                 EXPECT_FALSE(row.step.converged);
+                if (i == 0 && c.firstPointInfinite) {
+                    EXPECT_EQ(row.step.point, inf);
+                    expectMoved(row, Moves::End);
+                    continue;
+                }
+                EXPECT_TRUE(std::isnan(row.step.point));
                 EXPECT_EQ(row.step.nextStart, row.a);
                 EXPECT_EQ(row.step.nextEnd, row.b);
             }
+            EXPECT_EQ(r.result.bracketStart, r.rows.back().step.nextStart);
+            EXPECT_EQ(r.result.bracketEnd, r.rows.back().step.nextEnd);
         }
     }
 }

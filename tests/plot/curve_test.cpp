@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "functions.h"
+#include "worked_example.h"
 
 namespace kalmerostin {
 
@@ -16,8 +17,7 @@ void PrintTo(const PixelPoint& p, std::ostream* os) { *os << "(" << p.column << 
 
 namespace {
 
-// The plot rectangle of the 800x600 large-fonts build.
-constexpr PlotRect rect = makePlotRect(261, 60, 490, 444);
+constexpr PlotRect rect = test::plotRect86lf;
 
 std::vector<std::optional<PixelPoint>> curveOf(float start, float end, int index) {
     return curvePath(samplePlot(start, end, index, rect), rect);
@@ -27,8 +27,8 @@ TEST(CurvePath, SquareOnZeroToFive) {
     const PlotFrame f = computePlotFrame(0.0f, 5.0f, 1, rect);
     const auto curve = curveOf(0.0f, 5.0f, 1);
     ASSERT_EQ(curve.size(), 491u);
-    EXPECT_EQ(curve.front(), (PixelPoint{261, 504}));
-    EXPECT_EQ(curve.back(), (PixelPoint{751, 60}));
+    EXPECT_EQ(curve.front(), test::curveStart);
+    EXPECT_EQ(curve.back(), test::curveEnd);
     // It crosses the x axis where the function's root is.
     const auto rootColumn = valueColumn(f, 2.0f);
     ASSERT_TRUE(rootColumn.has_value());

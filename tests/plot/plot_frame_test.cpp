@@ -10,12 +10,12 @@
 #include "pixel.h"
 #include "range_labels.h"
 #include "single.h"
+#include "worked_example.h"
 
 namespace kalmerostin {
 namespace {
 
-// The plot rectangle of the 800x600 large-fonts build.
-constexpr PlotRect rect = makePlotRect(261, 60, 490, 444);
+constexpr PlotRect rect = test::plotRect86lf;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();

@@ -13,6 +13,7 @@
 
 #include "curve.h"
 #include "range_labels.h"
+#include "worked_example.h"
 
 namespace kalmerostin {
 
@@ -22,8 +23,7 @@ void PrintTo(const LineSegment& s, std::ostream* os) {
 
 namespace {
 
-// The plot rectangle of the 800x600 large-fonts build.
-constexpr PlotRect rect = makePlotRect(261, 60, 490, 444);
+constexpr PlotRect rect = test::plotRect86lf;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -286,6 +286,14 @@ std::vector<T> joined(std::vector<T> a, const std::vector<T>& b) {
     return a;
 }
 
+// Both axes' ticks, upward and downward from 0, as the count one by one
+// gives them.
+void expectTicksAsCounted(const PlotFrame& f, float start, float end, const TickSpacings& s) {
+    EXPECT_EQ(yAxisLines(f, rect, s.y), yLines(f, joined(walkedYRows(f, s.y, true), walkedYRows(f, s.y, false))));
+    EXPECT_EQ(xAxisLines(f, rect, start, end, s.x),
+              xLines(f, joined(walkedXColumns(f, start, end, s.x, true), walkedXColumns(f, start, end, s.x, false))));
+}
+
 struct IntervalCase {
     const char* name;
     float start;
@@ -302,11 +310,7 @@ TEST_P(TickWalk, SameTicksAsCountingOneByOne) {
     const PlotFrame f = computePlotFrame(c.start, c.end, c.index, rect);
     for (bool yAxisDrawn : {true, false}) {
         SCOPED_TRACE(yAxisDrawn ? "with y axis" : "without y axis");
-        const TickSpacings s = chooseTickSpacings(f, yAxisDrawn);
-        EXPECT_EQ(yAxisLines(f, rect, s.y), yLines(f, joined(walkedYRows(f, s.y, true), walkedYRows(f, s.y, false))));
-        EXPECT_EQ(xAxisLines(f, rect, c.start, c.end, s.x),
-                  xLines(f, joined(walkedXColumns(f, c.start, c.end, s.x, true),
-                                   walkedXColumns(f, c.start, c.end, s.x, false))));
+        expectTicksAsCounted(f, c.start, c.end, chooseTickSpacings(f, yAxisDrawn));
     }
 }
 
@@ -360,9 +364,7 @@ TEST(TickWalk, SameTicksOverASweepOfIntervals) {
         }
         SCOPED_TRACE(testing::Message() << "function " << index << " on " << start << " .. " << end);
         ++compared;
-        EXPECT_EQ(yAxisLines(f, rect, s.y), yLines(f, joined(walkedYRows(f, s.y, true), walkedYRows(f, s.y, false))));
-        EXPECT_EQ(xAxisLines(f, rect, start, end, s.x), xLines(f, joined(walkedXColumns(f, start, end, s.x, true),
-                                                                         walkedXColumns(f, start, end, s.x, false))));
+        expectTicksAsCounted(f, start, end, s);
     }
     EXPECT_GT(compared, 200) << "the sweep should mostly compare, not skip";
 }

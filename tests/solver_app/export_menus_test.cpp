@@ -24,62 +24,18 @@
 #include <memory>
 #include <vector>
 
+#include "box_answerer.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
 #include "plot_picture.h"
 #include "save_file.h"
 #include "solver_dialog.h"
+#include "worked_example.h"
 
 using namespace kalmerostin;
+using namespace kalmerostin::test;
 
 namespace {
-
-struct ShownBox {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon;
-    QStringList buttons;
-    bool ownedByDialog;
-};
-
-QString withoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
-
-// Answers every message box that opens while it lives with the button
-// named `answer` ("OK" unless told) or with the Escape key, and remembers
-// what each one said.
-class BoxAnswerer : public QObject {
-public:
-    explicit BoxAnswerer(QWidget* owner, QString answer = QStringLiteral("OK"))
-        : owner_(owner), answer_(std::move(answer)) {
-        poll();
-    }
-
-    std::vector<ShownBox> boxes;
-
-private:
-    void poll() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
-            ShownBox shown{box->windowTitle(), box->text(), box->icon(), {}, box->parentWidget() == owner_};
-            QAbstractButton* press = nullptr;
-            for (QAbstractButton* b : box->buttons()) {
-                shown.buttons << withoutMnemonic(b->text());
-                if (withoutMnemonic(b->text()) == answer_) press = b;
-            }
-            boxes.push_back(shown);
-            if (answer_ == QLatin1String("Escape")) {
-                QTest::keyClick(box, Qt::Key_Escape);
-            } else if (press) {
-                press->click();
-            } else {
-                box->reject();  // an unexpected box fails the test, not the run
-            }
-        }
-        QTimer::singleShot(1, this, &BoxAnswerer::poll);
-    }
-
-    QWidget* owner_;
-    QString answer_;
-};
 
 // The texts of a menu's items, without mnemonics; "-" for a separator.
 QStringList itemTexts(const QMenu& menu, bool enabledOnly = false) {
@@ -138,6 +94,15 @@ QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) +
 
 const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Zapisz tabelę...")};
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres...")};
+// The window menu: Close, the items of both menus, the About box.
+const QStringList windowMenuItems = {QStringLiteral("Close"),
+                                     QStringLiteral("-"),
+                                     listItems[0],
+                                     listItems[1],
+                                     plotItems[0],
+                                     plotItems[1],
+                                     QStringLiteral("-"),
+                                     QStringLiteral("About Kalmerostin...")};
 
 }  // namespace
 
@@ -175,6 +140,12 @@ private:
     // The save dialog answers with `typed` (relative to the test's folder
     // unless empty) and remembers what it was asked.
     void answerSaveDialogWith(const QString& typed);
+    // Saves through a menu as a user would: `open` brings the menu up,
+    // `item` is the mnemonic of its save item, and the save dialog answers
+    // `typed`. The dialog must be asked once, as `expected`, no message box
+    // may open, and the folder then holds `written` alone.
+    void saveThroughMenu(const std::function<void()>& open, Qt::Key item, const QString& typed, const Asked& expected,
+                         const QString& written);
     void runWorkedExample();
     QString inFolder(const QString& name) const { return folder_->filePath(name); }
     const SolverControls& controls() const { return dialog_->controls(); }
@@ -204,6 +175,21 @@ void ExportMenusTest::answerSaveDialogWith(const QString& typed) {
             asked_.push_back({caption, suggestedPath, nameFilter});
             return typed.isEmpty() ? typed : inFolder(typed);
         });
+}
+
+void ExportMenusTest::saveThroughMenu(const std::function<void()>& open, Qt::Key item, const QString& typed,
+                                      const Asked& expected, const QString& written) {
+    answerSaveDialogWith(typed);
+    BoxAnswerer closer(dialog_.get());
+    const OpenedMenu opened = openMenu(open, [item](QMenu& menu) { QTest::keyClick(&menu, item); });
+    QVERIFY(opened.menu);
+    QTRY_COMPARE(asked_.size(), std::size_t{1});
+
+    QVERIFY(closer.boxes.empty());
+    QCOMPARE(asked_[0].caption, expected.caption);
+    QCOMPARE(asked_[0].suggestedPath, expected.suggestedPath);
+    QCOMPARE(asked_[0].nameFilter, expected.nameFilter);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
 }
 
 // f(x) = x*x-4 on 0 to 5 with precision 0.001, by the buttons.
@@ -243,15 +229,7 @@ void ExportMenusTest::menusHoldTheirItems_data() {
         << Open([](CSolverDialog& d) { rightClick(d.controls().plotArea, QPoint(5, 5)); }) << plotItems;
     // The plot area takes no focus: the window menu is the keyboard's way to it.
     QTest::newRow("Menu key anywhere else")
-        << Open([](CSolverDialog& d) { QTest::keyClick(d.controls().start, Qt::Key_Menu); })
-        << QStringList{QStringLiteral("Close"),
-                       QStringLiteral("-"),
-                       listItems[0],
-                       listItems[1],
-                       plotItems[0],
-                       plotItems[1],
-                       QStringLiteral("-"),
-                       QStringLiteral("About Kalmerostin...")};
+        << Open([](CSolverDialog& d) { QTest::keyClick(d.controls().start, Qt::Key_Menu); }) << windowMenuItems;
 }
 
 void ExportMenusTest::menusHoldTheirItems() {
@@ -272,14 +250,7 @@ void ExportMenusTest::menuKeyOpensOneMenu_data() {
     QTest::addColumn<QStringList>("items");
     using Target = std::function<QWidget*(const SolverControls&)>;
     QTest::newRow("in an edit") << Target([](const SolverControls& c) -> QWidget* { return c.start; })
-                                << QStringList{QStringLiteral("Close"),
-                                               QStringLiteral("-"),
-                                               listItems[0],
-                                               listItems[1],
-                                               plotItems[0],
-                                               plotItems[1],
-                                               QStringLiteral("-"),
-                                               QStringLiteral("About Kalmerostin...")};
+                                << windowMenuItems;
     QTest::newRow("in the list") << Target([](const SolverControls& c) -> QWidget* { return c.iterationList; })
                                  << listItems;
 }
@@ -302,29 +273,24 @@ void ExportMenusTest::menuKeyOpensOneMenu() {
 
 void ExportMenusTest::tableIsTheBatchToolsCsv() {
     runWorkedExample();
-    answerSaveDialogWith(QStringLiteral("kroki"));
-    BoxAnswerer closer(dialog_.get());
     // Through the list's menu, by its mnemonic, as a keyboard user would.
-    const OpenedMenu opened = openMenu(
+    // The extension comes with the name typed without one.
+    saveThroughMenu(
         [&] {
             controls().iterationList->setFocus();
             QTest::keyClick(controls().iterationList, Qt::Key_Menu);
         },
-        [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_T); });
-    QVERIFY(opened.menu);
-    QTRY_COMPARE(asked_.size(), std::size_t{1});
-
-    QVERIFY(closer.boxes.empty());
-    QCOMPARE(asked_[0].caption, QStringLiteral("Zapisz tabelę"));
-    QCOMPARE(asked_[0].suggestedPath, QStringLiteral("kalmerostin-kroki.csv"));
-    QCOMPARE(asked_[0].nameFilter, QStringLiteral("Pliki CSV (*.csv)"));
-    // The extension comes with the name typed without one; nothing else is left in the folder.
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kroki.csv")});
+        Qt::Key_T, QStringLiteral("kroki"),
+        {QStringLiteral("Zapisz tabelę"), QStringLiteral("kalmerostin-kroki.csv"), QStringLiteral("Pliki CSV (*.csv)")},
+        QStringLiteral("kroki.csv"));
+    if (QTest::currentTestFailed()) return;
     const QByteArray golden = fileBytes(QStringLiteral(WORKED_EXAMPLE_CSV));
     QCOMPARE(golden.count('\n'), 13);
     QCOMPARE(fileBytes(inFolder(QStringLiteral("kroki.csv"))), golden);
 
-    // The next save dialog opens where the last save went.
+    // The next save dialog opens where the last save went. The name typed
+    // again is asked about replacing: keep the file.
+    BoxAnswerer closer(dialog_.get(), QStringLiteral("Nie"));
     dialog_->exports().saveTable();
     QCOMPARE(asked_.size(), std::size_t{2});
     QCOMPARE(asked_[1].suggestedPath, inFolder(QStringLiteral("kalmerostin-kroki.csv")));
@@ -332,18 +298,11 @@ void ExportMenusTest::tableIsTheBatchToolsCsv() {
 
 void ExportMenusTest::plotIsSavedAsTheCanvasShowsIt() {
     runWorkedExample();
-    answerSaveDialogWith(QStringLiteral("wykres"));
-    BoxAnswerer closer(dialog_.get());
-    const OpenedMenu opened = openMenu([&] { rightClick(controls().plotArea, QPoint(100, 100)); },
-                                       [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Z); });
-    QVERIFY(opened.menu);
-    QTRY_COMPARE(asked_.size(), std::size_t{1});
-
-    QVERIFY(closer.boxes.empty());
-    QCOMPARE(asked_[0].caption, QStringLiteral("Zapisz wykres"));
-    QCOMPARE(asked_[0].suggestedPath, QStringLiteral("kalmerostin-wykres.png"));
-    QCOMPARE(asked_[0].nameFilter, QStringLiteral("Obrazy PNG (*.png)"));
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("wykres.png")});
+    saveThroughMenu([&] { rightClick(controls().plotArea, QPoint(100, 100)); }, Qt::Key_Z, QStringLiteral("wykres"),
+                    {QStringLiteral("Zapisz wykres"), QStringLiteral("kalmerostin-wykres.png"),
+                     QStringLiteral("Obrazy PNG (*.png)")},
+                    QStringLiteral("wykres.png"));
+    if (QTest::currentTestFailed()) return;
     QImage saved(inFolder(QStringLiteral("wykres.png")), "PNG");
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), toQImage(controls().plotArea->image()));
@@ -386,7 +345,7 @@ void ExportMenusTest::copiedRowsAreTheRowsShown() {
     runWorkedExample();
     const QStringList rows = rowTexts(*controls().iterationList);
     QCOMPARE(rows.size(), 12);
-    QCOMPARE(rows[0], QStringLiteral("x=0.80000      |      f(x)=-3.360000"));
+    QCOMPARE(rows[0], QString::fromUtf8(workedExampleRows[0]));
 
     copy(*dialog_);
     QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
@@ -402,7 +361,8 @@ void ExportMenusTest::copiedPlotIsTheCanvasImage() {
     QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
              toQImage(controls().plotArea->image()));
-    QVERIFY(controls().plotArea->image().pixel(751, 60) == blue);  // the run's first chord, not a blank area
+    // The run's first chord, not a blank area.
+    QVERIFY(controls().plotArea->image().pixel(firstChord.from.column, firstChord.from.row) == blue);
 }
 
 void ExportMenusTest::failedSaveIsReportedAndLeavesNothing_data() {

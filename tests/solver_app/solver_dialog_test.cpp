@@ -24,11 +24,13 @@
 #include <vector>
 
 #include "about_dialog.h"
+#include "box_answerer.h"
 #include "functions.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
 #include "plot_picture.h"
 #include "solver_dialog.h"
+#include "worked_example.h"
 
 namespace kalmerostin {
 
@@ -39,40 +41,9 @@ char* toString(const Rgb& c) {
 }  // namespace kalmerostin
 
 using namespace kalmerostin;
+using namespace kalmerostin::test;
 
 namespace {
-
-struct ShownBox {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon;
-    bool ownedByDialog;
-    QMessageBox::StandardButtons buttons;
-    int rowsBehind;  // what the list showed while the box was open
-    int selectedRowBehind;
-};
-
-// Presses OK on every message box that opens while it lives, as a person
-// would, and remembers what each one said.
-class BoxCloser : public QObject {
-public:
-    explicit BoxCloser(CSolverDialog* owner) : owner_(owner) { poll(); }
-
-    std::vector<ShownBox> boxes;
-
-private:
-    void poll() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
-            const IterationList* list = owner_->controls().iterationList;
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->parentWidget() == owner_,
-                             box->standardButtons(), list->count(), list->currentRow()});
-            box->button(QMessageBox::Ok)->click();
-        }
-        QTimer::singleShot(1, this, &BoxCloser::poll);
-    }
-
-    CSolverDialog* owner_;
-};
 
 void typeInto(QLineEdit* edit, const QString& text) {
     edit->selectAll();
@@ -87,8 +58,6 @@ int countPixels(const PlotImage& image, Rgb colour) {
     }
     return n;
 }
-
-QString withoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
 
 }  // namespace
 
@@ -183,7 +152,7 @@ void SolverDialogTest::opensWithEmptyControls() {
 
 void SolverDialogTest::workedExample() {
     const SolverControls& c = dialog_->controls();
-    BoxCloser closer(dialog_.get());
+    BoxAnswerer closer(dialog_.get());
     applyWorkedExampleInput(QStringLiteral("0.001"));
 
     // A mnemonic presses its button the way a click does, a moment later.
@@ -196,42 +165,24 @@ void SolverDialogTest::workedExample() {
 
     QTest::keyClick(dialog_.get(), Qt::Key_L, Qt::AltModifier);
     QTRY_COMPARE(c.iterationList->count(), 12);
-    QCOMPARE(c.iterationList->rowText(0), QStringLiteral("x=0.80000      |      f(x)=-3.360000"));
-    QCOMPARE(c.iterationList->rowText(11), QStringLiteral("x=1.99985      |      f(x)=-0.000614"));
+    for (int row = 0; row < 12; ++row)
+        QCOMPARE(c.iterationList->rowText(row), QString::fromUtf8(workedExampleRows[row]));
     QCOMPARE(c.iterationList->currentRow(), 11);
     QVERIFY(c.iterationList->isRowSelected(11));
 
     QCOMPARE(closer.boxes.size(), std::size_t{1});
     const ShownBox& box = closer.boxes[0];
     QCOMPARE(box.caption, QStringLiteral("Rozwiązanie"));
-    QCOMPARE(box.text, QStringLiteral("Wyznaczono miejsce zerowe funkcji w punkcie x=1.99985"));
+    QCOMPARE(box.text, QString::fromUtf8(workedExampleSolution));
     QCOMPARE(box.icon, QMessageBox::Information);
     QVERIFY(box.ownedByDialog);
-    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.rowsBehind, 12);
     QCOMPARE(box.selectedRowBehind, 11);
 
-    // Whole-window pixels of this build: the first chord runs from (751, 60)
-    // to (261, 504), the first marker from (339, 432) to (339, 492).
     const PlotImage& image = c.plotArea->image();
-    struct Expected {
-        const char* what;
-        int column, row;
-        Rgb colour;
-    };
-    const Expected expected[] = {
-        {"first chord, its first pixel", 751, 60, blue},
-        {"first chord, near its start", 741, 69, blue},
-        {"first chord, halfway", 506, 282, blue},
-        {"first chord's end is not painted: the curve's first point", 261, 504, red},
-        {"first marker", 339, 450, grey},
-        {"first marker, its first pixel on the x axis", 339, 432, grey},
-        {"x axis", 700, 432, black},
-        {"y axis at x = 0", 261, 200, black},
-    };
-    for (const Expected& e : expected) {
-        QVERIFY2(image.pixel(e.column, e.row) == e.colour, e.what);
-    }
+    for (const PixelProbe& p : workedExampleProbes) QVERIFY2(image.pixel(p.at.column, p.at.row) == p.colour, p.what);
     QVERIFY(countPixels(image, red) > 300);
 
     // The canvas paints what the image holds: a repaint brings the drawing back.
@@ -240,7 +191,7 @@ void SolverDialogTest::workedExample() {
 
 void SolverDialogTest::firstPressOnAFreshDialog() {
     const SolverControls& c = dialog_->controls();
-    BoxCloser closer(dialog_.get());
+    BoxAnswerer closer(dialog_.get());
     QTest::mouseClick(c.apply, Qt::LeftButton);
 
     QCOMPARE(closer.boxes.size(), std::size_t{2});
@@ -261,7 +212,7 @@ void SolverDialogTest::firstPressOnAFreshDialog() {
 
 void SolverDialogTest::decimalCommaStopsTheRead() {
     const SolverControls& c = dialog_->controls();
-    BoxCloser closer(dialog_.get());
+    BoxAnswerer closer(dialog_.get());
     c.function->setCurrentIndex(0);
     typeInto(c.start, QStringLiteral("1"));
     typeInto(c.end, QStringLiteral("3"));
@@ -290,7 +241,7 @@ void SolverDialogTest::decimalCommaStopsTheRead() {
 
 void SolverDialogTest::longRunKeepsTheNewestRowInView() {
     const SolverControls& c = dialog_->controls();
-    BoxCloser closer(dialog_.get());
+    BoxAnswerer closer(dialog_.get());
     // A negative precision never converges: the run goes to its step budget.
     applyWorkedExampleInput(QStringLiteral("-1"));
     QTest::mouseClick(c.apply, Qt::LeftButton);
@@ -318,7 +269,7 @@ void SolverDialogTest::enterAndEscapeDoNothing() {
                                  c.apply,    c.compute, c.autoRun, c.iterationList};
     QWidget* target = controls[control];
     target->setFocus();
-    BoxCloser closer(dialog_.get());
+    BoxAnswerer closer(dialog_.get());
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         QTest::keyClick(target, key);
