@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-svg-dev dpkg-dev desktop-file-utils appstream qt6-translations-l10n
   clang-14 libclang-rt-14-dev clang-format-14
+  fonts-dejavu-extra
   "$@"
 )
 

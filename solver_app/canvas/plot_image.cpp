@@ -7,6 +7,8 @@ namespace kalmerostin {
 
 namespace {
 
+constexpr std::uint32_t notDrawn = 0;
+
 constexpr std::uint32_t packed(Rgb c) {
     return 0xff000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | std::uint32_t{c.blue};
 }
@@ -19,11 +21,14 @@ __int128 floorDiv(__int128 n, __int128 d) {
 
 }  // namespace
 
-PlotImage::PlotImage(const PixelRect& area)
+PlotImage::PlotImage(const PixelRect& area, const PixelRect& plotArea)
     : area_(area),
+      plotArea_(plotArea),
       width_(std::max(area.width, 0)),
       height_(std::max(area.height, 0)),
-      pixels_(static_cast<std::size_t>(width_ * height_), packed(white)) {}
+      pixels_(static_cast<std::size_t>(width_ * height_), notDrawn) {
+    fillRect(plotArea, white);
+}
 
 void PlotImage::paint(std::int64_t x, std::int64_t y, std::uint32_t colour) {
     if (x >= 0 && x < width_ && y >= 0 && y < height_) pixels_[static_cast<std::size_t>(y * width_ + x)] = colour;
@@ -89,10 +94,16 @@ void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     }
 }
 
-Rgb PlotImage::pixel(std::int32_t column, std::int32_t row) const {
-    const std::uint32_t p = pixels_.at(
+std::uint32_t PlotImage::at(std::int32_t column, std::int32_t row) const {
+    return pixels_.at(
         static_cast<std::size_t>((std::int64_t{row} - area_.top) * width_ + (std::int64_t{column} - area_.left)));
+}
+
+Rgb PlotImage::pixel(std::int32_t column, std::int32_t row) const {
+    const std::uint32_t p = at(column, row);
     return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
 }
+
+bool PlotImage::isDrawn(std::int32_t column, std::int32_t row) const { return at(column, row) != notDrawn; }
 
 }  // namespace kalmerostin

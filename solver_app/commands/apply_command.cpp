@@ -76,8 +76,7 @@ void SolverCommands::recordInterval(bool accepted) {
 }
 
 void SolverCommands::wipe() {
-    const PlotRect& r = state_.rect;
-    window_.fillRect({r.plotLeft - 3, r.plotTop - 3, r.plotWidth + 6, r.plotHeight + 6}, white);
+    window_.fillRect(drawingArea(state_.rect), white);
     window_.clearRows();
     steps_.clear();
     state_.nextRow = 1;

@@ -58,6 +58,14 @@ PixelRect plotAreaInWindow(const ScreenMode& mode) {
     return r;
 }
 
+PixelRect canvasAreaInWindow(const ScreenMode& mode) {
+    const PixelRect plot = plotAreaInWindow(mode), drawn = drawingArea(plotRect(mode));
+    const std::int32_t left = std::min(plot.left, drawn.left), top = std::min(plot.top, drawn.top);
+    const std::int32_t right = std::max(plot.left + plot.width, drawn.left + drawn.width);
+    const std::int32_t bottom = std::max(plot.top + plot.height, drawn.top + drawn.height);
+    return {left, top, right - left, bottom - top};
+}
+
 PlotRect plotRect(const ScreenMode& mode) {
     // One pixel in from the area's top-left; the last sample column stays
     // two pixels short of the right edge, the bottom row on the last one.

@@ -53,4 +53,8 @@ PixelRect clientArea(const ScreenMode& mode);
 PixelRect plotAreaInWindow(const ScreenMode& mode);
 PlotRect plotRect(const ScreenMode& mode);
 
+// What the plot's canvas covers: the white plot area and every pixel the
+// commands draw around it.
+PixelRect canvasAreaInWindow(const ScreenMode& mode);
+
 }  // namespace kalmerostin

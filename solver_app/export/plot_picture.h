@@ -7,11 +7,13 @@
 
 namespace kalmerostin {
 
-// Shares the picture's pixels: valid while the picture lives unchanged,
-// as during one paint.
+// The whole picture, transparent where nothing has been drawn, sharing the
+// picture's pixels: valid while the picture lives unchanged, as during one
+// paint.
 QImage viewOf(const PlotImage& picture);
 
-// A copy of its own.
+// The white plot area as the dialog shows it, in an image of its own: what
+// is copied and saved.
 QImage toQImage(const PlotImage& picture);
 
 }  // namespace kalmerostin

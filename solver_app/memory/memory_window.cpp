@@ -2,7 +2,8 @@
 
 namespace kalmerostin {
 
-MemoryWindow::MemoryWindow(const ScreenMode& mode) : title_(programName(mode)), picture_(plotAreaInWindow(mode)) {}
+MemoryWindow::MemoryWindow(const ScreenMode& mode)
+    : title_(programName(mode)), picture_(canvasAreaInWindow(mode), plotAreaInWindow(mode)) {}
 
 void MemoryWindow::setEditText(EditId edit, const std::string& text) {
     edits_[index(edit)] = text;

@@ -1,6 +1,7 @@
 #include "dialog_layout.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QWidget>
 
 namespace kalmerostin {
@@ -16,6 +17,17 @@ QFont dialogFont(const ScreenMode& mode) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(mode.fontPixelSize);
+    return font;
+}
+
+QFont listFont(const ScreenMode& mode) {
+    // A row is a point and a value with six blanks either side of a bar,
+    // some 37 characters, in a list 108 dialog units wide: the dialog's
+    // sans-serif needs 4 to 8 per cent more than that in every build. The
+    // package brings the face (fonts-dejavu-extra).
+    QFont font = dialogFont(mode);
+    font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    if (QFontInfo(font).family() != font.family()) return dialogFont(mode);
     return font;
 }
 

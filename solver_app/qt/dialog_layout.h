@@ -17,4 +17,9 @@ void placeControl(QWidget& widget, const ScreenMode& mode, int x, int y, int wid
 // The desktop's sans-serif at the build's pixel size.
 QFont dialogFont(const ScreenMode& mode);
 
+// The list of steps' font: a condensed sans-serif at the build's pixel
+// size, narrow enough that a row of the worked example shows whole in
+// every build. The dialog's font where the condensed face is missing.
+QFont listFont(const ScreenMode& mode);
+
 }  // namespace kalmerostin

@@ -7,12 +7,12 @@
 
 namespace kalmerostin {
 
-PlotCanvas::PlotCanvas(const ScreenMode& mode, QWidget* parent) : QWidget(parent), image_(plotAreaInWindow(mode)) {
+PlotCanvas::PlotCanvas(const ScreenMode& mode, QWidget* parent)
+    : QWidget(parent), image_(canvasAreaInWindow(mode), plotAreaInWindow(mode)) {
     // The image is in whole-window pixels; the widget sits in the client
     // area, which begins inside the frame.
     const PixelRect& area = image_.area();
     setGeometry(area.left - mode.frameLeft, area.top - mode.frameTop, area.width, area.height);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The white plot area of the main dialog. The commands draw in whole-window
-// pixels; the canvas keeps the drawing in its image and repaints from it,
-// so a covered and uncovered window shows the plot again.
+// The white plot area of the main dialog and the few pixels around it that
+// the drawing reaches. The commands draw in whole-window pixels; the canvas
+// keeps the drawing in its image and repaints from it, so a covered and
+// uncovered window shows the plot again.
 
 #include <QWidget>
 

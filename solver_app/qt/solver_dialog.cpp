@@ -36,6 +36,11 @@ public:
     template <typename Widget>
     Widget* add(Widget* widget, int x, int y, int width, int height) {
         placeControl(*widget, mode_, x, y, width, height);
+        return add(widget);
+    }
+    // A control that places itself.
+    template <typename Widget>
+    Widget* add(Widget* widget) {
         created_.push_back(widget);
         return widget;
     }
@@ -111,15 +116,14 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
         c.autoRun->resize(needed, c.autoRun->height());
     }
 
-    c.plotArea = new PlotCanvas(mode, &dialog);
-    t.add(c.plotArea, 128, 16, 247, 223);
-    // The canvas's own geometry comes from the plot area the commands draw
-    // on; the rectangle above is the same in client pixels.
-
+    // The canvas covers the white plot area of the template and the pixels
+    // around it that the drawing reaches.
+    c.plotArea = t.add(new PlotCanvas(mode, &dialog));
     // The desktop's sans-serif runs wider than the rows were made for: the
     // list scrolls sideways to a row that does not fit.
     c.iterationList = t.add(new IterationList(&dialog), 7, 110, 108, 129);
     c.iterationList->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+    c.iterationList->setFont(listFont(mode));
 
     t.text("Początek", 7, 40, 34, 8, Qt::AlignHCenter);
     t.text("Koniec", 44, 40, 34, 8, Qt::AlignHCenter);
@@ -134,6 +138,9 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     c.xMax = t.text("Xmax", 350, 248, 30, 8, Qt::AlignRight);
 
     t.stackAsTemplate();
+    // The canvas reaches a few pixels beyond the white plot area, where a
+    // range label may begin: the label's text stays on top.
+    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) label->raise();
     return c;
 }
 
@@ -189,7 +196,7 @@ void CSolverDialog::onCompute() {
 
 void CSolverDialog::createWindowMenu() {
     windowMenu_ = new QMenu(this);
-    QAction* close = windowMenu_->addAction(QStringLiteral("Close"));
+    QAction* close = windowMenu_->addAction(QStringLiteral("Zamknij"));
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Also on the dialog, so Alt+F4 closes it where no window manager does.
     addAction(close);

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QtTest>
@@ -50,13 +51,22 @@ void typeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// Pixels drawn in `colour`, anywhere on the canvas.
 int countPixels(const PlotImage& image, Rgb colour) {
     int n = 0;
     const PixelRect& a = image.area();
     for (int row = a.top; row < a.top + a.height; ++row) {
-        for (int column = a.left; column < a.left + a.width; ++column) n += image.pixel(column, row) == colour;
+        for (int column = a.left; column < a.left + a.width; ++column) {
+            n += image.isDrawn(column, row) && image.pixel(column, row) == colour;
+        }
     }
     return n;
+}
+
+// The white plot area in the dialog's client pixels.
+QRect whiteArea(const PlotImage& image, const ScreenMode& mode) {
+    const PixelRect& w = image.plotArea();
+    return QRect(w.left - mode.frameLeft, w.top - mode.frameTop, w.width, w.height);
 }
 
 }  // namespace
@@ -84,6 +94,8 @@ private slots:
     void everyBuildFitsItsScreen();
     void textsFitTheirControls_data();
     void textsFitTheirControls();
+    void workedRowsShowWhole_data();
+    void workedRowsShowWhole();
 
 private:
     void applyWorkedExampleInput(const QString& precision);
@@ -134,7 +146,10 @@ void SolverDialogTest::opensWithEmptyControls() {
     QCOMPARE(c.buildLabel->text(), QStringLiteral("kompilacja: 800x600 LF"));
     QVERIFY(!c.autoRun->isChecked());
     QCOMPARE(c.iterationList->count(), 0);
-    QCOMPARE(countPixels(c.plotArea->image(), white), c.plotArea->width() * c.plotArea->height());
+    // White on the plot area, nothing drawn around it.
+    const PixelRect& plot = c.plotArea->image().plotArea();
+    QCOMPARE(countPixels(c.plotArea->image(), white), plot.width * plot.height);
+    for (const Rgb colour : {black, red, blue, grey}) QCOMPARE(countPixels(c.plotArea->image(), colour), 0);
 
     for (QPushButton* button : {c.apply, c.compute}) {
         QVERIFY(!button->isDefault());
@@ -185,8 +200,17 @@ void SolverDialogTest::workedExample() {
     for (const PixelProbe& p : workedExampleProbes) QVERIFY2(image.pixel(p.at.column, p.at.row) == p.colour, p.what);
     QVERIFY(countPixels(image, red) > 300);
 
+    // The ticks of the y axis on the plot's left edge reach three pixels
+    // beyond it, on the dialog's own background.
+    const PlotRect& r = dialog_->state().rect;
+    QCOMPARE(image.area().left, r.plotLeft - 3);
+    for (const int row : {77, 255, 432}) {
+        for (int column = r.plotLeft - 3; column < r.plotLeft + 3; ++column) QVERIFY(image.pixel(column, row) == black);
+    }
+
     // The canvas paints what the image holds: a repaint brings the drawing back.
-    QCOMPARE(c.plotArea->grab().toImage().convertToFormat(QImage::Format_RGB32), toQImage(image));
+    const QRect plot = whiteArea(image, defaultScreenMode()).translated(-c.plotArea->pos());
+    QCOMPARE(c.plotArea->grab(plot).toImage().convertToFormat(QImage::Format_RGB32), toQImage(image));
 }
 
 void SolverDialogTest::firstPressOnAFreshDialog() {
@@ -287,11 +311,11 @@ void SolverDialogTest::closingEndsTheDialog_data() {
     QTest::newRow("close box") << std::function<void(CSolverDialog&)>([](CSolverDialog& d) { d.close(); });
     QTest::newRow("Alt+F4") << std::function<void(CSolverDialog&)>(
         [](CSolverDialog& d) { QTest::keyClick(d.controls().start, Qt::Key_F4, Qt::AltModifier); });
-    QTest::newRow("Close in the window menu") << std::function<void(CSolverDialog&)>([](CSolverDialog& d) {
+    QTest::newRow("Zamknij in the window menu") << std::function<void(CSolverDialog&)>([](CSolverDialog& d) {
         QTimer::singleShot(0, [] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            QTest::keyClick(menu, Qt::Key_Down);  // the first item, Close
+            QTest::keyClick(menu, Qt::Key_Down);  // the first item, Zamknij
             QTest::keyClick(menu, Qt::Key_Return);
         });
         QTest::keyClick(&d, Qt::Key_Menu);
@@ -369,7 +393,7 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     });
     openMenu(*dialog_);
 
-    QCOMPARE(menuItems, QStringList({QStringLiteral("Close\tAlt+F4"), QStringLiteral("-"),
+    QCOMPARE(menuItems, QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"),
                                      QStringLiteral("Kopiuj &wiersze\t"), QStringLiteral("Zapisz &tabelę...\t"),
                                      QStringLiteral("&Kopiuj wykres\t"), QStringLiteral("&Zapisz wykres...\t"),
                                      QStringLiteral("-"), QStringLiteral("&About Kalmerostin...\t")}));
@@ -413,13 +437,17 @@ void SolverDialogTest::everyBuildFitsItsScreen() {
     const PixelRect imageArea = c.plotArea->image().area();
     QCOMPARE(QRect(imageArea.left, imageArea.top, imageArea.width, imageArea.height), area);
 
-    // The range labels stand beside the plot area, never on it.
-    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin})
-        QVERIFY(!label->geometry().intersects(c.plotArea->geometry()));
-    QVERIFY(c.xMin->geometry().top() > c.plotArea->geometry().bottom());
-    QVERIFY(c.xMax->geometry().top() > c.plotArea->geometry().bottom());
-    QVERIFY(c.yMax->geometry().right() > c.plotArea->geometry().right());
-    QVERIFY(c.yMin->geometry().right() > c.plotArea->geometry().right());
+    // The range labels stand beside the white plot area, never on it, and
+    // above the canvas, whose edge the drawing may reach under them.
+    const QRect white = whiteArea(c.plotArea->image(), mode);
+    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) {
+        QVERIFY(!label->geometry().intersects(white));
+        QVERIFY(dialog.children().indexOf(label) > dialog.children().indexOf(c.plotArea));
+    }
+    QVERIFY(c.xMin->geometry().top() > white.bottom());
+    QVERIFY(c.xMax->geometry().top() > white.bottom());
+    QVERIFY(c.yMax->geometry().right() > white.right());
+    QVERIFY(c.yMin->geometry().right() > white.right());
     QCOMPARE(c.buildLabel->text().toStdString(), std::string(mode.buildLabel));
 }
 
@@ -451,6 +479,36 @@ void SolverDialogTest::textsFitTheirControls() {
             QVERIFY(dialog.controls().autoRun->geometry().right() < group->geometry().right());
         }
     }
+}
+
+void SolverDialogTest::workedRowsShowWhole_data() { addScreenModeRows(); }
+
+// The worked example's rows show whole in every build, with no scrolling:
+// the widest row fits the list's viewport.
+void SolverDialogTest::workedRowsShowWhole() {
+    QFETCH(QString, id);
+    const ScreenMode& mode = *findScreenMode(id.toStdString());
+    CSolverDialog dialog(mode);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    IterationList* list = dialog.controls().iterationList;
+    QStringList rows;
+    for (const char* row : test::workedExampleRows) rows << QString::fromUtf8(row);
+    list->appendRows(rows);
+    list->setCurrentRow(static_cast<int>(rows.size()) - 1);
+    QCoreApplication::processEvents();
+
+    int widest = 0;
+    for (const QString& row : rows) widest = std::max(widest, list->fontMetrics().horizontalAdvance(row));
+    QVERIFY2(list->columnWidth(0) <= list->viewport()->width(),
+             qPrintable(QStringLiteral("%1: rows %2 px wide (column %3) in a viewport of %4 px, font %5 %6 px")
+                            .arg(id)
+                            .arg(widest)
+                            .arg(list->columnWidth(0))
+                            .arg(list->viewport()->width())
+                            .arg(list->font().family())
+                            .arg(list->font().pixelSize())));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(SolverDialogTest)
