@@ -14,6 +14,27 @@ if(KALMEROSTIN_WERROR)
   target_compile_options(kalmerostin_options INTERFACE -Werror)
 endif()
 
+# Hardened as Debian builds its packages (dpkg-buildflags): stack protector,
+# read-only relocations bound at start-up, position-independent executables
+# and bounds-checked string and memory calls. None of these touches floating
+# point, so every number stays as it was.
+target_compile_options(kalmerostin_options INTERFACE -fstack-protector-strong)
+target_link_options(kalmerostin_options INTERFACE -Wl,-z,relro,-z,now)
+# Debian's compilers produce position-independent code by default, and Qt
+# puts -fPIC on whatever includes its headers. Our own static libraries keep
+# that default: built as PIC (POSITION_INDEPENDENT_CODE) the numeric code
+# would lose the inlining of its global functions. Executables are linked
+# as PIE whatever the compiler's default.
+target_link_options(kalmerostin_options INTERFACE "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-pie>")
+# _FORTIFY_SOURCE works only when optimising (glibc warns otherwise, which
+# -Werror makes fatal), and under the sanitizers it would route calls past
+# AddressSanitizer's own checks of them. The -U drops a value the compiler
+# may define by itself.
+if(NOT (KALMEROSTIN_SANITIZE OR KALMEROSTIN_FUZZ))
+  target_compile_options(kalmerostin_options INTERFACE
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+endif()
+
 # AddressSanitizer and UndefinedBehaviorSanitizer, with float-cast-overflow,
 # which is not in "undefined" and catches a float to int conversion out of
 # range, the one undefined thing pixel code is prone to.

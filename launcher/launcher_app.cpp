@@ -1,17 +1,16 @@
 #include "launcher_app.h"
 
-#include <QFileInfo>
-
 #include "icon.h"
 #include "launcher_dialog.h"
 
 namespace kalmerostin::launcher {
 
 CLauncherApp::CLauncherApp(int& argc, char** argv) : QApplication(argc, argv) {
-    // The executable's own file name, also when started through a link of
-    // another name (bin/kalmerostin): the window class then matches the
-    // desktop entry's StartupWMClass.
-    setApplicationName(QFileInfo(applicationFilePath()).fileName());
+    // The same name and desktop file name as the six builds, whatever link
+    // we were started through: the name becomes our windows' X11 class and
+    // the desktop file name their Wayland app id, and the desktop entry
+    // names both, so the launcher and the builds it starts group under it.
+    setApplicationName(QStringLiteral(KALMEROSTIN_WINDOW_CLASS));
     setApplicationVersion(QStringLiteral(KALMEROSTIN_VERSION));
     setDesktopFileName(QStringLiteral(KALMEROSTIN_DESKTOP_ID));
     setWindowIcon(kalmerostinWindowIcon());

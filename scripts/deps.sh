@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-svg-dev dpkg-dev desktop-file-utils appstream qt6-translations-l10n
+  help2man lintian xvfb x11-utils xdotool
   clang-14 libclang-rt-14-dev clang-format-14
   fonts-dejavu-extra
   "$@"

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -104,7 +105,11 @@ void QtSolverWindow::messageBox(const std::string& text, const std::string& capt
     box.exec();
 }
 
-std::string QtSolverWindow::applicationTitle() const { return toUtf8(QCoreApplication::applicationName()); }
+// The executable's file name without its extension, so each build shows its
+// own; not the application name, which all our programs share.
+std::string QtSolverWindow::applicationTitle() const {
+    return toUtf8(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
 
 void QtSolverWindow::fillRect(const PixelRect& rect, Rgb colour) { controls_.plotArea->fillRect(rect, colour); }
 

@@ -1,6 +1,5 @@
 #include "solver_app.h"
 
-#include <QFileInfo>
 #include <QLibraryInfo>
 
 #include <clocale>
@@ -17,9 +16,12 @@ CSolverApp::CSolverApp(int& argc, char** argv) : QApplication(argc, argv) {
     // might still look at it from writing a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
     setApplicationVersion(QStringLiteral(KALMEROSTIN_VERSION));
-    // The caption of the messages that are not the program's own: the
-    // executable's file name without its extension, so each build shows its own.
-    setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
+    // Named as the launcher is, so that the windows of every build share its
+    // X11 class and Wayland app id and group under the one desktop entry.
+    // The captions that show a build's own name take it from the
+    // executable's file name instead (QtSolverWindow::applicationTitle).
+    setApplicationName(QStringLiteral(KALMEROSTIN_WINDOW_CLASS));
+    setDesktopFileName(QStringLiteral(KALMEROSTIN_DESKTOP_ID));
     setWindowIcon(kalmerostinWindowIcon());
     // Qt's own texts (the file dialogs, the edits' menus) in Polish like
     // the rest of the program; without the translation they stay English.

@@ -1,7 +1,9 @@
-# Builds the Debian package into a scratch folder and checks its control
-# fields and that it carries the launcher beside its builds.
+# Builds the Debian package into a scratch folder, checks its control
+# fields and that it carries the launcher beside its builds, and has
+# lintian check it to Debian's standard.
 #
-#   cmake -DCPACK=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=... -P package_test.cmake
+#   cmake -DCPACK=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=... -DLINTIAN=...
+#         -P package_test.cmake
 
 function(fail)
   string(JOIN "" message ${ARGN})
@@ -56,3 +58,21 @@ foreach(path
     fail("the package lacks ${path}:\n${contents}")
   endif()
 endforeach()
+
+# Any error or warning fails, and so do binaries that are not PIE or lack
+# full RELRO, or that keep a section stripping should remove, which lintian
+# only reports as information. (Its hardening-no-fortify-functions cannot
+# tell a build without _FORTIFY_SOURCE from one whose every checkable call
+# was proven safe when compiled, as the batch tool's one fread into a fixed
+# buffer is.) The information that remains is printed for the record.
+execute_process(COMMAND "${LINTIAN}" --pedantic --display-info --display-experimental
+    --tag-display-limit 0 "${packages}"
+  OUTPUT_VARIABLE findings ERROR_VARIABLE errors RESULT_VARIABLE status)
+# 0: no error, 1: errors found, more: lintian itself failed.
+if(NOT status MATCHES "^[01]$")
+  fail("lintian could not check ${packages} (${status}):\n${errors}${findings}")
+endif()
+if(findings MATCHES "(^|\n)(E|W): |(^|\n)I: [^ ]+ (hardening-no-(pie|relro|bindnow)|binary-has-unneeded-section)")
+  fail("lintian objects to ${packages}:\n${findings}")
+endif()
+message(STATUS "lintian:\n${findings}")

@@ -105,9 +105,9 @@ private:
 };
 
 void SolverDialogTest::initTestCase() {
-    // The caption of the messages that are not the program's own; the
-    // program takes it from its executable's name.
-    QCoreApplication::setApplicationName(QStringLiteral("Kalmerostin_86lf"));
+    // Named as every build names itself, for its window class: the caption
+    // of the messages that are not the program's own must not follow it.
+    QCoreApplication::setApplicationName(QStringLiteral(KALMEROSTIN_WINDOW_CLASS));
     QCOMPARE(std::localeconv()->decimal_point, ",");
 }
 
@@ -249,7 +249,8 @@ void SolverDialogTest::decimalCommaStopsTheRead() {
 
     QVERIFY(closer.boxes.size() >= 1);
     QCOMPARE(closer.boxes[0].text, QStringLiteral("Please enter a number."));
-    QCOMPARE(closer.boxes[0].caption, QStringLiteral("Kalmerostin_86lf"));
+    // The executable's file name, as a build's is Kalmerostin_86lf.
+    QCOMPARE(closer.boxes[0].caption, QStringLiteral("solver_dialog_tests"));
     QCOMPARE(closer.boxes[0].icon, QMessageBox::Warning);
     QVERIFY(closer.boxes[0].ownedByDialog);
 
