@@ -14,7 +14,7 @@ QImage wrap(const PlotImage& picture, QImage::Format format) {
 
 }  // namespace
 
-QImage viewOf(const PlotImage& picture) { return wrap(picture, QImage::Format_ARGB32); }
+QImage viewOf(const PlotImage& picture) { return wrap(picture, QImage::Format_ARGB32_Premultiplied); }
 
 QImage toQImage(const PlotImage& picture) {
     const PixelRect& area = picture.area();

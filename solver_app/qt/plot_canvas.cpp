@@ -18,15 +18,26 @@ PlotCanvas::PlotCanvas(const ScreenMode& mode, QWidget* parent)
 
 void PlotCanvas::fillRect(const PixelRect& rect, Rgb colour) {
     image_.fillRect(rect, colour);
-    update();
+    repaintSoon();
 }
 
 void PlotCanvas::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     image_.drawLine(from, to, colour);
+    repaintSoon();
+}
+
+void PlotCanvas::repaintSoon() {
+    // A press draws hundreds of lines, and every update() walks up the
+    // widgets to the window: asked once until the repaint, the whole canvas
+    // is repainted all the same. Asking for each line took a third of a
+    // 201-step Licz, past the press goal of bench/run.sh.
+    if (repaintPending_) return;
+    repaintPending_ = true;
     update();
 }
 
 void PlotCanvas::paintEvent(QPaintEvent* event) {
+    repaintPending_ = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), viewOf(image_), event->rect());
 }

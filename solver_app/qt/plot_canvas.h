@@ -27,7 +27,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void repaintSoon();
+
     PlotImage image_;
+    bool repaintPending_ = false;
 };
 
 }  // namespace kalmerostin
