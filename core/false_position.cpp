@@ -2,20 +2,19 @@
 
 #include <cmath>
 
-#include "functions.h"
 #include "single.h"
 
 namespace kalmerostin {
 
-bool hasSignChange(int index, float a, float b) {
-    const double fa = evaluate(a, index);
-    const double fb = evaluate(b, index);
+bool hasSignChange(const Function& function, float a, float b) {
+    const double fa = function(a);
+    const double fb = function(b);
     return fa * single(fb) < 0;
 }
 
-StepResult falsePositionStep(int index, float a, float b, float tolerance) {
-    const double fa = evaluate(a, index);
-    const double fb = evaluate(b, index);
+StepResult falsePositionStep(const Function& function, float a, float b, float tolerance) {
+    const double fa = function(a);
+    const double fb = function(b);
 
     // The chord's zero (fa*b - fb*a) / (fa - fb), with exactly these roundings.
     const float p = single(fa * b);
@@ -24,7 +23,7 @@ StepResult falsePositionStep(int index, float a, float b, float tolerance) {
 
     StepResult r;
     r.point = single(n / d);
-    r.value = evaluate(r.point, index);
+    r.value = function(r.point);
     const float v = single(r.value);
 
     // |value| <= tolerance, in this form: sqrt of the value times its own
@@ -44,14 +43,14 @@ StepResult falsePositionStep(int index, float a, float b, float tolerance) {
 
 bool isLastStep(bool autoRun, std::int32_t nextRow) { return !autoRun || nextRow > autoRowLimit; }
 
-RunResult runSteps(int index, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
+RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
                    const OnStep& onStep) {
     RunResult result{RunOutcome::NoSignChange, a, b, nextRow, 0};
-    if (!hasSignChange(index, a, b)) return result;
+    if (!hasSignChange(function, a, b)) return result;
 
     for (;;) {
         const bool last = isLastStep(autoRun, nextRow);
-        const StepResult r = falsePositionStep(index, a, b, tolerance);
+        const StepResult r = falsePositionStep(function, a, b, tolerance);
         if (onStep) onStep(nextRow, a, b, r);
         if (!r.converged) {
             a = r.nextStart;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "function.h"
+
 namespace kalmerostin {
 
 // An automatic run stops after the step made when the row counter has passed
@@ -38,15 +40,15 @@ struct RunResult {
 // the bracket it started from, and what it gave.
 using OnStep = std::function<void(std::int32_t rowNumber, float a, float b, const StepResult& result)>;
 
-bool hasSignChange(int index, float a, float b);
+bool hasSignChange(const Function& function, float a, float b);
 
 // Requires a bracket that passed hasSignChange, directly or as the result of
 // earlier steps of the same run.
-StepResult falsePositionStep(int index, float a, float b, float tolerance);
+StepResult falsePositionStep(const Function& function, float a, float b, float tolerance);
 
 bool isLastStep(bool autoRun, std::int32_t nextRow);
 
-RunResult runSteps(int index, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
+RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
                    const OnStep& onStep);
 
 }  // namespace kalmerostin

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "functions.h"
 #include "single.h"
 
 namespace kalmerostin {
 
-PlotSamples samplePlot(float start, float end, int index, const PlotRect& rect) {
+PlotSamples samplePlot(float start, float end, const Function& function, const PlotRect& rect) {
     PlotSamples samples;
     PlotFrame& f = samples.frame;
     f.span = single(static_cast<double>(end) - start);
@@ -16,7 +15,7 @@ PlotSamples samplePlot(float start, float end, int index, const PlotRect& rect) 
     const std::int32_t last = std::max(rect.plotWidth, 0);
     samples.values.reserve(static_cast<std::size_t>(last) + 1);
     for (std::int32_t i = 0; i <= last; ++i) {
-        const double y = evaluate(sampleAbscissa(f, start, i), index);
+        const double y = function(sampleAbscissa(f, start, i));
         samples.values.push_back(y);
         // The first sample sets both extremes. Unrounded values are compared
         // with the stored float extremes, so a value that rounds to the
@@ -36,8 +35,8 @@ PlotSamples samplePlot(float start, float end, int index, const PlotRect& rect) 
     return samples;
 }
 
-PlotFrame computePlotFrame(float start, float end, int index, const PlotRect& rect) {
-    return samplePlot(start, end, index, rect).frame;
+PlotFrame computePlotFrame(float start, float end, const Function& function, const PlotRect& rect) {
+    return samplePlot(start, end, function, rect).frame;
 }
 
 }  // namespace kalmerostin

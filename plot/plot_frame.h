@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "function.h"
 #include "pixel.h"
 #include "plot_rect.h"
 #include "single.h"
@@ -32,8 +33,8 @@ struct PlotSamples {
 };
 
 // Evaluates the function at plotWidth + 1 samples.
-PlotSamples samplePlot(float start, float end, int index, const PlotRect& rect);
-PlotFrame computePlotFrame(float start, float end, int index, const PlotRect& rect);
+PlotSamples samplePlot(float start, float end, const Function& function, const PlotRect& rect);
+PlotFrame computePlotFrame(float start, float end, const Function& function, const PlotRect& rect);
 
 // Abscissa of sample column i: i * step + start, rounded to float.
 inline float sampleAbscissa(const PlotFrame& frame, float start, std::int32_t i) {

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkgconf locales
+  g++ cmake make pkgconf locales libmuparser-dev
   qt6-base-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-svg-dev dpkg-dev desktop-file-utils appstream qt6-translations-l10n

@@ -1,0 +1,304 @@
+#include "expression.h"
+
+#include <muParser.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace kalmerostin {
+
+namespace {
+
+using Unary = double (*)(double);
+
+struct UnaryFunction {
+    std::string_view name;
+    Unary function;
+};
+
+// Our own list rather than the parser's: its log is the natural logarithm,
+// and it offers more than the help promises.
+const std::array<UnaryFunction, 17> unaryFunctions = {{
+    {"sin", [](double v) { return std::sin(v); }},
+    {"cos", [](double v) { return std::cos(v); }},
+    {"tan", [](double v) { return std::tan(v); }},
+    {"asin", [](double v) { return std::asin(v); }},
+    {"acos", [](double v) { return std::acos(v); }},
+    {"atan", [](double v) { return std::atan(v); }},
+    {"sinh", [](double v) { return std::sinh(v); }},
+    {"cosh", [](double v) { return std::cosh(v); }},
+    {"tanh", [](double v) { return std::tanh(v); }},
+    {"exp", [](double v) { return std::exp(v); }},
+    {"ln", [](double v) { return std::log(v); }},
+    {"log", [](double v) { return std::log10(v); }},
+    {"log2", [](double v) { return std::log2(v); }},
+    {"log10", [](double v) { return std::log10(v); }},
+    {"sqrt", [](double v) { return std::sqrt(v); }},
+    {"abs", [](double v) { return std::fabs(v); }},
+    // A zero keeps its sign and a NaN stays NaN.
+    {"sign", [](double v) { return v > 0   ? 1.0
+                                   : v < 0 ? -1.0
+                                           : v; }},
+}};
+
+// Any NaN among the arguments makes the result NaN, so a point outside the
+// domain of one argument has no value.
+double least(const double* values, int count) {
+    double r = values[0];
+    for (int i = 1; i < count; ++i) r = std::isnan(values[i]) || values[i] < r ? values[i] : r;
+    return r;
+}
+double greatest(const double* values, int count) {
+    double r = values[0];
+    for (int i = 1; i < count; ++i) r = std::isnan(values[i]) || values[i] > r ? values[i] : r;
+    return r;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isNameChar(char c) { return isLetter(c) || isDigit(c); }
+
+// Everything the grammar is made of. Anything else is refused before the
+// parser sees it: its other operators (comparisons, assignment, the
+// conditional) are no part of what we offer.
+bool isAllowed(char c) {
+    constexpr std::string_view signs = ".+-*/^(),";
+    return isNameChar(c) || isBlank(c) || signs.find(c) != std::string_view::npos;
+}
+
+// Characters, not bytes, in the first `bytes` bytes of a UTF-8 text.
+std::size_t characters(std::string_view text, std::size_t bytes) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes && i < text.size(); ++i)
+        n += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return n;
+}
+
+// The whole UTF-8 character that begins at byte `at`.
+std::string_view characterAt(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return text.substr(at, end - at);
+}
+
+std::string quoted(std::string_view s) { return "„" + std::string(s) + "”"; }
+
+bool isOwnFunctionName(std::string_view name) {
+    for (const UnaryFunction& f : unaryFunctions) {
+        if (f.name == name) return true;
+    }
+    return name == "min" || name == "max";
+}
+
+// Whether the parenthesis at `open` holds a function's arguments: a name
+// that starts with a letter stands before it.
+bool followsName(std::string_view text, std::size_t open) {
+    std::size_t end = open;
+    while (end > 0 && isBlank(text[end - 1])) --end;
+    std::size_t begin = end;
+    while (begin > 0 && isNameChar(text[begin - 1])) --begin;
+    return begin < end && isLetter(text[begin]);
+}
+
+// The name or number that begins at `at`.
+std::string_view wordAt(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && (isNameChar(text[end]) || text[end] == '.')) ++end;
+    return text.substr(at, end - at);
+}
+
+char nextNonBlank(std::string_view text, std::size_t from) {
+    while (from < text.size() && isBlank(text[from])) ++from;
+    return from < text.size() ? text[from] : '\0';
+}
+
+char previousNonBlank(std::string_view text, std::size_t before) {
+    while (before > 0 && isBlank(text[before - 1])) --before;
+    return before > 0 ? text[before - 1] : '\0';
+}
+
+struct Refusal {
+    std::string reason;
+    std::size_t at;  // bytes into the trimmed text
+    bool atEnd = false;
+};
+
+Refusal unknownWord(std::string_view text, std::size_t at, std::string_view word) {
+    if (isLetter(word.front())) {
+        if (isOwnFunctionName(word)) {
+            return {"Po nazwie funkcji " + quoted(word) + " potrzebny jest nawias, na przykład " + std::string(word) +
+                        "(x)",
+                    at};
+        }
+        if (nextNonBlank(text, at + word.size()) == '(') return {"Nieznana funkcja " + quoted(word), at};
+        return {"Nieznana nazwa " + quoted(word) + ": zmienna to x", at};
+    }
+    // A number the parser could not take: one beyond the range of doubles,
+    // or a malformed one such as "2e".
+    double value = 0;
+    const auto r = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (r.ec == std::errc::result_out_of_range && r.ptr == word.data() + word.size()) {
+        return {"Liczba " + quoted(word) + " jest poza zakresem", at};
+    }
+    return {"Niepoprawna liczba " + quoted(word), at};
+}
+
+// The parser's error codes as Polish reasons; its English text is the
+// fallback for a code that a text of our grammar should never bring.
+Refusal explain(const mu::ParserError& e, std::string_view text) {
+    const std::size_t pos = e.GetPos() < 0 ? text.size() : std::min<std::size_t>(e.GetPos(), text.size());
+    const std::string& token = e.GetToken();
+    switch (e.GetCode()) {
+        case mu::ecUNEXPECTED_OPERATOR:
+            if (token == "*" && pos > 0 && text[pos - 1] == '*') {
+                return {"Potęgę pisz znakiem ^, na przykład x^2, nie **", pos - 1};
+            }
+            return {"Nieoczekiwany znak działania " + quoted(token), pos};
+        case mu::ecUNASSIGNABLE_TOKEN: {
+            const std::string_view word = wordAt(text, pos);
+            if (!word.empty()) return unknownWord(text, pos, word);
+            return {"Niezrozumiały zapis " + quoted(token), pos};
+        }
+        case mu::ecUNEXPECTED_EOF: return {"Nieoczekiwany koniec wyrażenia", text.size(), true};
+        case mu::ecUNEXPECTED_ARG_SEP: return {"Nieoczekiwany przecinek", pos};
+        case mu::ecUNEXPECTED_ARG: return {"Nieoczekiwany argument " + quoted(token), pos};
+        case mu::ecUNEXPECTED_VAL: return {"Brak znaku działania przed liczbą " + quoted(wordAt(text, pos)), pos};
+        case mu::ecUNEXPECTED_VAR: {
+            const char before = previousNonBlank(text, pos);
+            if (isDigit(before) || before == '.' || before == ')') {
+                return {"Brak znaku mnożenia przed " + quoted(token) + ": mnożenie pisz gwiazdką, na przykład 2*x",
+                        pos};
+            }
+            return {"Brak znaku działania przed " + quoted(token), pos};
+        }
+        case mu::ecUNEXPECTED_PARENS:
+            if (token == "(") return {"Brak znaku działania przed nawiasem", pos};
+            if (previousNonBlank(text, pos) == '(') return {"Pusty nawias", pos};
+            return {"Nieoczekiwany nawias zamykający", pos};
+        case mu::ecMISSING_PARENS: return {"Brak nawiasu zamykającego", text.size(), true};
+        case mu::ecUNEXPECTED_FUN: return {"Brak znaku działania przed funkcją " + quoted(token), pos};
+        case mu::ecTOO_MANY_PARAMS:
+        case mu::ecTOO_FEW_PARAMS: {
+            // The parser points past the call; the name is more use.
+            const std::size_t name = text.rfind(token, pos);
+            const std::size_t at = name == std::string_view::npos ? pos : name;
+            if (e.GetCode() == mu::ecTOO_FEW_PARAMS) return {"Za mało argumentów funkcji " + quoted(token), at};
+            return {
+                "Za dużo argumentów funkcji " + quoted(token) + ": ułamki pisz z kropką dziesiętną, na przykład 1.5",
+                at};
+        }
+        case mu::ecEXPRESSION_TOO_LONG:
+        case mu::ecIDENTIFIER_TOO_LONG: return {"Wyrażenie jest za długie", pos};
+        case mu::ecINVALID_CHARACTERS_FOUND: return {"Niedozwolony znak", pos};
+        default: return {e.GetMsg(), pos};
+    }
+}
+
+}  // namespace
+
+struct Expression::Compiled {
+    Compiled() {
+        parser.DefineVar("x", &x);
+        parser.ClearFun();
+        parser.ClearConst();
+        for (const UnaryFunction& f : unaryFunctions) parser.DefineFun(std::string(f.name), f.function);
+        parser.DefineFun("min", least);
+        parser.DefineFun("max", greatest);
+        parser.DefineConst("pi", std::numbers::pi);
+        parser.DefineConst("e", std::numbers::e);
+    }
+    Compiled(const Compiled&) = delete;
+    Compiled& operator=(const Compiled&) = delete;
+
+    // The parser holds the address of x.
+    double x = 0;
+    mu::Parser parser;
+};
+
+std::string describe(const ExpressionError& error) {
+    if (error.atEnd) return error.reason;
+    return error.reason + " (znak " + std::to_string(error.position + 1) + ")";
+}
+
+std::span<const std::string_view> ownFunctionNames() {
+    static const auto names = [] {
+        std::array<std::string_view, unaryFunctions.size() + 2> all{};
+        for (std::size_t i = 0; i < unaryFunctions.size(); ++i) all[i] = unaryFunctions[i].name;
+        all[unaryFunctions.size()] = "min";
+        all[unaryFunctions.size() + 1] = "max";
+        return all;
+    }();
+    return names;
+}
+
+std::optional<Expression> Expression::parse(std::string_view typed, ExpressionError& error) {
+    std::size_t begin = 0, end = typed.size();
+    while (begin < end && isBlank(typed[begin])) ++begin;
+    while (end > begin && isBlank(typed[end - 1])) --end;
+    const std::string_view text = typed.substr(begin, end - begin);
+    auto refuse = [&](const Refusal& r) -> std::optional<Expression> {
+        error = {r.reason, characters(typed, begin + std::min(r.at, text.size())), r.atEnd};
+        return std::nullopt;
+    };
+
+    if (text.empty()) return refuse({"Wpisz wyrażenie, na przykład x^3-2*x-5", 0, true});
+    if (characters(text, text.size()) > maxExpressionLength) {
+        std::size_t at = 0;
+        for (std::size_t n = 0; n < maxExpressionLength; ++n) at += characterAt(text, at).size();
+        return refuse({"Wyrażenie jest dłuższe niż " + std::to_string(maxExpressionLength) + " znaków", at});
+    }
+
+    // What the parser would take in a way a student does not mean: a
+    // comma outside a function's arguments separates two values, of which
+    // the last one counts, so "1,5*x" would silently be 5*x.
+    std::vector<bool> functionParens;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!isAllowed(c)) return refuse({"Niedozwolony znak " + quoted(characterAt(text, i)), i});
+        if (c == '(') {
+            functionParens.push_back(followsName(text, i));
+        } else if (c == ')') {
+            if (!functionParens.empty()) functionParens.pop_back();
+        } else if (c == ',' && (functionParens.empty() || !functionParens.back())) {
+            return refuse({"Przecinek poza argumentami funkcji: ułamki pisz z kropką dziesiętną, na przykład 1.5", i});
+        }
+    }
+
+    auto compiled = std::make_unique<Compiled>();
+    try {
+        compiled->parser.SetExpr(std::string(text));
+        // The parser reads the text at its first evaluation.
+        (void)compiled->parser.Eval();
+        if (compiled->parser.GetNumResults() != 1) {
+            return refuse({"Wyrażenie musi dawać jedną wartość", 0});
+        }
+    } catch (const mu::ParserError& e) {
+        return refuse(explain(e, text));
+    }
+    return Expression(std::string(text), std::move(compiled));
+}
+
+Expression::Expression(std::string text, std::unique_ptr<Compiled> compiled)
+    : text_(std::move(text)), compiled_(std::move(compiled)) {}
+Expression::Expression(Expression&&) noexcept = default;
+Expression& Expression::operator=(Expression&&) noexcept = default;
+Expression::~Expression() = default;
+
+double Expression::evaluate(float x) const {
+    compiled_->x = x;
+    try {
+        return compiled_->parser.Eval();
+    } catch (const mu::ParserError&) {
+        // Not thrown for a text that evaluated once; should it ever be,
+        // the point has no value.
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+}  // namespace kalmerostin

@@ -1,0 +1,28 @@
+#pragma once
+// One function of the catalogue as the method and the plot evaluate it: a
+// built-in by its index, or an expression the user typed. A small value,
+// passed wherever the index alone used to be.
+
+#include "expression.h"
+#include "functions.h"
+
+namespace kalmerostin {
+
+class Function {
+public:
+    // Built-in `index`, evaluated as evaluate(x, index) is: 0 (and any
+    // index outside 1..5) is the constant 1. Not explicit: the built-ins
+    // have always been named by their index.
+    constexpr Function(int index = 0) : builtin_(index) {}
+    // The expression `own`, which must outlive this value.
+    explicit Function(const Expression& own) : own_(&own) {}
+
+    // The value at x, unrounded.
+    double operator()(float x) const { return own_ ? own_->evaluate(x) : evaluate(x, builtin_); }
+
+private:
+    int builtin_ = 0;
+    const Expression* own_ = nullptr;
+};
+
+}  // namespace kalmerostin

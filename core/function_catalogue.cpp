@@ -1,0 +1,61 @@
+#include "function_catalogue.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kalmerostin {
+
+namespace {
+
+bool startsWithIgnoringCase(std::string_view label, std::string_view prefix) {
+    return prefix.size() <= label.size() && std::equal(prefix.begin(), prefix.end(), label.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+}  // namespace
+
+std::string ownFunctionLabel(std::string_view expressionText) { return "f(x) = " + std::string(expressionText); }
+
+std::string_view FunctionCatalogue::label(int index) const {
+    if (index >= 1 && index <= functionCount) return functionLabel(index);
+    if (index > functionCount && index <= size())
+        return own_[static_cast<std::size_t>(index - functionCount - 1)].label;
+    return {};
+}
+
+int FunctionCatalogue::withLabel(std::string_view text) const {
+    for (int index = 1; index <= size(); ++index) {
+        if (label(index) == text) return index;
+    }
+    return 0;
+}
+
+int FunctionCatalogue::forWriteBack(std::string_view text) const {
+    if (text.empty()) return 0;
+    if (const int exact = withLabel(text); exact != 0) return exact;
+    for (int index = 1; index <= size(); ++index) {
+        if (startsWithIgnoringCase(label(index), text)) return index;
+    }
+    return 0;
+}
+
+Function FunctionCatalogue::function(int index) const {
+    if (index > functionCount && index <= size()) {
+        return Function(own_[static_cast<std::size_t>(index - functionCount - 1)].expression);
+    }
+    return Function(index);
+}
+
+int FunctionCatalogue::add(Expression expression, bool& added) {
+    std::string text = ownFunctionLabel(expression.text());
+    if (const int existing = withLabel(text); existing != 0) {
+        added = false;
+        return existing;
+    }
+    own_.push_back({std::move(text), std::move(expression)});
+    added = true;
+    return size();
+}
+
+}  // namespace kalmerostin
