@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <array>
-
-#include "functions.h"
+#include <charconv>
 
 namespace kalmerostin::batch {
 
 namespace {
 
-constexpr std::array<ActionInfo, 8> actions = {{
-    {"function", "K", "choose item K (1 to 5) of the function combo box", "1"},
+constexpr std::array<ActionInfo, 9> actions = {{
+    {"function", "K",
+     "choose item K of the function combo box: 1 to 5, or an own function added by an earlier --expression (6 on)",
+     "1"},
+    {"expression", "TEXT",
+     "add the own function f(x) = TEXT and choose it, as \"Własna funkcja...\" and OK do; an expression met before "
+     "chooses its item again",
+     "'x^3-2*x-5'"},
     {"start", "TEXT", "type TEXT into the start edit (\"Początek\")", "0"},
     {"end", "TEXT", "type TEXT into the end edit (\"Koniec\")", "5"},
     {"precision", "TEXT", "type TEXT into the precision edit (\"Precyzja\")", "0.001"},
@@ -20,8 +25,9 @@ constexpr std::array<ActionInfo, 8> actions = {{
     {"state", "", "print the solver state", ""},
 }};
 
-constexpr ActionKind kinds[] = {ActionKind::Function, ActionKind::Start, ActionKind::End,     ActionKind::Precision,
-                                ActionKind::Auto,     ActionKind::Apply, ActionKind::Compute, ActionKind::State};
+constexpr ActionKind kinds[] = {ActionKind::Function, ActionKind::Expression, ActionKind::Start,
+                                ActionKind::End,      ActionKind::Precision,  ActionKind::Auto,
+                                ActionKind::Apply,    ActionKind::Compute,    ActionKind::State};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -42,7 +48,8 @@ const ActionInfo* findAction(std::string_view name) {
     return it == actions.end() ? nullptr : &*it;
 }
 
-std::optional<Action> makeAction(std::string_view name, std::optional<std::string_view> value, std::string& error) {
+std::optional<Action> makeAction(std::string_view name, std::optional<std::string_view> value, std::string& error,
+                                 FunctionCatalogue& functions) {
     const ActionInfo* info = findAction(name);
     if (!info) {
         error = "unknown action " + inQuotes(name);
@@ -68,11 +75,26 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
     switch (action.kind) {
         case ActionKind::Function: {
             const std::string_view k = trimBlanks(*value);
-            if (k.size() != 1 || k[0] < '1' || k[0] > '0' + functionCount) {
-                error = "function number " + inQuotes(*value) + " is not 1 to 5";
+            int number = 0;
+            const auto r = std::from_chars(k.data(), k.data() + k.size(), number);
+            if (k.empty() || k[0] == '0' || r.ec != std::errc{} || r.ptr != k.data() + k.size() || number < 1 ||
+                number > functions.size()) {
+                error = "function number " + inQuotes(*value) + " is not 1 to " + std::to_string(functions.size());
                 return std::nullopt;
             }
-            action.item = k[0] - '1';
+            action.item = number - 1;
+            return action;
+        }
+        case ActionKind::Expression: {
+            ExpressionError why;
+            std::optional<Expression> expression = Expression::parse(*value, why);
+            if (!expression) {
+                error = describe(why);
+                return std::nullopt;
+            }
+            bool added = false;
+            functions.add(std::move(*expression), added);
+            action.text = std::string(*value);
             return action;
         }
         case ActionKind::Auto: {
@@ -93,6 +115,12 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
 }
 
 std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error) {
+    FunctionCatalogue functions;
+    return parseScript(script, error, functions);
+}
+
+std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error,
+                                               FunctionCatalogue& functions) {
     std::vector<Action> result;
     std::size_t lineNumber = 0;
     while (!script.empty()) {
@@ -124,7 +152,7 @@ std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptEr
             return std::nullopt;
         }
         std::string reason;
-        auto action = makeAction(name, value, reason);
+        auto action = makeAction(name, value, reason, functions);
         if (!action) {
             error = {lineNumber, std::string(name) + ": " + reason};
             return std::nullopt;
@@ -137,6 +165,8 @@ std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptEr
 void perform(MemoryDialog& dialog, const Action& action) {
     switch (action.kind) {
         case ActionKind::Function: dialog.window.chooseFunction(action.item); break;
+        // Read when the action was made: the text is an expression.
+        case ActionKind::Expression: (void)dialog.commands.addOwnFunction(action.text); break;
         case ActionKind::Start: dialog.window.typeInto(EditId::Start, action.text); break;
         case ActionKind::End: dialog.window.typeInto(EditId::End, action.text); break;
         case ActionKind::Precision: dialog.window.typeInto(EditId::Precision, action.text); break;

@@ -10,16 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "function_catalogue.h"
 #include "memory_window.h"
 
 namespace kalmerostin::batch {
 
-enum class ActionKind { Function, Start, End, Precision, Auto, Apply, Compute, State };
+enum class ActionKind { Function, Expression, Start, End, Precision, Auto, Apply, Compute, State };
 
 struct Action {
     ActionKind kind = ActionKind::State;
-    std::string text;  // Start, End, Precision: the edit's whole new text, verbatim
-    int item = 0;      // Function: the combo box item, 0 to 4
+    std::string text;  // Start, End, Precision: the edit's whole new text, verbatim; Expression: as typed
+    int item = 0;      // Function: the combo box item, from 0
     bool on = false;   // Auto: ticked
 };
 
@@ -39,8 +40,12 @@ const ActionInfo* findAction(std::string_view name);
 // Builds the action named `name` from its value (none when the command line
 // or the line ended after the name). Gives nothing and sets `error` to a
 // short reason, without the action's name, when the value is missing, stray
-// or out of range, or the name is unknown.
-std::optional<Action> makeAction(std::string_view name, std::optional<std::string_view> value, std::string& error);
+// or out of range (an expression that does not parse among them), or the
+// name is unknown. `functions` is the function combo box as the actions
+// before this one leave it: a function is chosen among its items, and an
+// expression adds its own.
+std::optional<Action> makeAction(std::string_view name, std::optional<std::string_view> value, std::string& error,
+                                 FunctionCatalogue& functions);
 
 // The actions of a script, one a line: the name, then after one blank the
 // value, verbatim to the end of the line. Blank lines and lines starting
@@ -49,6 +54,9 @@ struct ScriptError {
     std::size_t line = 0;  // counted from 1
     std::string what;      // "name: reason", or "unknown action ..."
 };
+std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error,
+                                               FunctionCatalogue& functions);
+// The same for a script that starts on a freshly opened dialog.
 std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error);
 
 // Does to the dialog what the action does: types, chooses, ticks or

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "expression.h"
 #include "plot_picture.h"
 #include "save_file.h"
 #include "session.h"
@@ -76,6 +77,8 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
 // Gives nothing and sets `error` to "where: what" on bad use.
 std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::string& error) {
     CommandLine line;
+    // The function combo box as the actions read so far will leave it.
+    FunctionCatalogue functions;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         // An option's value is the next argument as it stands, even when it
@@ -117,7 +120,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             const auto text = readScript(std::string(*path), reason);
             if (!text) return fail(reason);
             ScriptError bad;
-            auto actions = parseScript(*text, bad);
+            auto actions = parseScript(*text, bad, functions);
             if (!actions) {
                 const std::string file = *path == "-" ? "<stdin>" : std::string(*path);
                 error = file + ":" + std::to_string(bad.line) + ": " + bad.what;
@@ -137,11 +140,24 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             return std::nullopt;
         }
         std::string reason;
-        auto action = makeAction(name, info->valueHelp.empty() ? std::nullopt : value(), reason);
+        auto action = makeAction(name, info->valueHelp.empty() ? std::nullopt : value(), reason, functions);
         if (!action) return fail(reason);
         line.actions.push_back(std::move(*action));
     }
     return line;
+}
+
+// The functions an expression may call, as a list wrapped for the help.
+std::string functionNameLines() {
+    std::string lines = "  ", line;
+    for (const std::string_view name : ownFunctionNames()) {
+        if (line.size() + name.size() > 60) {
+            lines += line + "\n  ";
+            line.clear();
+        }
+        line += std::string(name) + " ";
+    }
+    return lines + line + "\n";
 }
 
 void printHelp() {
@@ -165,6 +181,23 @@ Actions, performed in the order given:
 The value of --start, --end and --precision is the next argument as it
 stands, even when empty or starting with a dash: the dialog decides whether
 it is a number ("0,001" is not one, and says so).
+
+Own functions. --expression takes a function of x as the dialog's "Własna
+funkcja..." does, and its item is chosen: the first own function is number
+6, the next 7, and so on (an expression typed again, or one whose label is
+that of a built-in function, chooses the item it has). It is written with
+the variable x; + - * / and ^ (a power: x^2; -x^2 is -(x^2)); parentheses;
+numbers with a decimal point (1.5, 2e-3), whatever the desktop's language;
+the constants pi and e; and these functions, each with its argument in
+parentheses, min and max of values separated by commas:
+)" << functionNameLines()
+              << R"(log is the logarithm to base 10, ln the natural one. Multiply with *
+(2*x, not 2x). At most )"
+              << maxExpressionLength << R"( characters. The function is computed in double
+precision; where it has no value (sqrt(x) for x < 0, ln(0) is -infinity)
+a point has no pixel and no sign. A text that is no expression is bad use:
+its reason is printed in Polish with the character where it lies, e.g.
+  --expression: Nieznana funkcja „foo” (znak 3)
 
 Options:
   --mode ID           the screen-mode build whose geometry and name to use:
@@ -199,13 +232,18 @@ Output, one event a line, fields separated by one tab:
                                  an end; function change 0 no choice, 1 new
                                  function, 2 the same again; current
                                  function 0 before any choice, last
-                                 function 10
+                                 function 10 then (a fifth own function
+                                 is 10 too, once chosen)
 
 Example: f(x) = x*x-4 on 0 to 5 with precision 0.001, run to the end:
   )" << programFileName
               << R"( --function 1 --start 0 --end 5 --precision 0.001 \
       --auto on --apply --compute --state
-The same as a script, run with --script FILE:
+An own function, f(x) = x^3-2*x-5 on 2 to 3 with precision 0.00001:
+  )" << programFileName
+              << R"( --expression 'x^3-2*x-5' --start 2 --end 3 \
+      --precision 0.00001 --auto on --apply --compute
+The first example as a script, run with --script FILE:
   function 1
   start 0
   end 5
@@ -216,8 +254,8 @@ The same as a script, run with --script FILE:
   state
 
 Exit status: 0 on success, 1 when a file could not be written, 2 on bad
-use (an unknown action or mode, a missing or wrong value, an unreadable
-script).
+use (an unknown action or mode, a missing or wrong value, an expression
+that does not parse, an unreadable script).
 )";
 }
 

@@ -1,6 +1,6 @@
 // Fuzzes whole sessions of the main dialog: a script of the batch tool's
-// actions (typing any text into the edits, choosing functions, "Auto",
-// pressing the two buttons), run in-process on the dialog kept in memory.
+// actions (typing any text into the edits, choosing functions, typing own
+// ones, "Auto", pressing the two buttons), run in-process on the dialog kept in memory.
 // Each line is parsed on its own, so a mangled line drops out and the rest
 // still runs. After every action the iteration list must hold nextRow - 1
 // rows, and the steps kept behind it as many; what is drawn in black, the
@@ -53,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryDialog dialog(mode);
     const PlotRect rect = plotRect(mode);
     dialog.window.watch([&](const WindowEvent& event) { checkDrawing(rect, event); });
+    // The combo box as the lines read so far leave it, so that a line may
+    // choose an own function an earlier line added.
+    FunctionCatalogue functions;
 
     while (!script.empty()) {
         const std::size_t newline = script.find('\n');
@@ -60,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         script.remove_prefix(newline == std::string_view::npos ? script.size() : newline + 1);
 
         batch::ScriptError error;
-        const auto actions = batch::parseScript(line, error);
+        const auto actions = batch::parseScript(line, error, functions);
         if (!actions) continue;
         for (const batch::Action& action : *actions) {
             batch::perform(dialog, action);
@@ -69,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CHECK(state.nextRow >= 1);
             CHECK(rows == state.nextRow - 1);
             CHECK(dialog.commands.steps().size() == dialog.window.rows().size());
-            CHECK(state.currentFunction >= 0 && state.currentFunction <= 5);
+            CHECK(state.currentFunction >= 0 && state.currentFunction <= dialog.commands.catalogue().size());
+            CHECK(dialog.commands.catalogue().size() == functions.size());
         }
     }
     return 0;

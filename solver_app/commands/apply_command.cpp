@@ -4,7 +4,6 @@
 // precision as the bracket and the tolerance of the compute command.
 
 #include "curve.h"
-#include "functions.h"
 #include "range_labels.h"
 #include "single.h"
 #include "solver_commands.h"
@@ -25,7 +24,7 @@ void SolverCommands::onApply() {
     }
 
     const float start = members_.startValue, end = members_.endValue;
-    const PlotSamples samples = samplePlot(start, end, state_.currentFunction, state_.rect);
+    const PlotSamples samples = samplePlot(start, end, currentFunction(), state_.rect);
     drawAxes(samples.frame);
 
     const RangeLabels labels = rangeLabels(start, end, samples.frame);
@@ -50,7 +49,7 @@ void SolverCommands::onApply() {
 }
 
 void SolverCommands::chooseFunction() {
-    if (const int k = functionWithLabel(members_.functionText); k != 0) {
+    if (const int k = catalogue_.withLabel(members_.functionText); k != 0) {
         state_.currentFunction = k;
         state_.functionChange = state_.lastFunction == k ? FunctionChange::SameFunction : FunctionChange::NewFunction;
         state_.lastFunction = k;
@@ -112,8 +111,9 @@ bool SolverCommands::testEnds() {
     // |f| within the precision, whatever the precision's sign: the value
     // times its own float rounding against the precision squared.
     const double precision = members_.precision;
+    const Function function = currentFunction();
     auto isZero = [&](float x) {
-        const double v = evaluate(x, state_.currentFunction);
+        const double v = function(x);
         return v * single(v) <= precision * precision;
     };
     bool found = false;

@@ -4,7 +4,6 @@
 // unreadable number, so the fields after it keep their previous values.
 
 #include "edit_number.h"
-#include "functions.h"
 #include "solver_commands.h"
 
 namespace kalmerostin {
@@ -35,7 +34,7 @@ bool SolverCommands::readControls() {
     if (!readNumber(EditId::End, members_.endValue)) return false;
     if (!readNumber(EditId::Start, members_.startValue)) return false;
     members_.autoRun = window_.checkState();
-    members_.functionText = functionLabel(window_.functionSelection() + 1);
+    members_.functionText = catalogue_.label(window_.functionSelection() + 1);
     return true;
 }
 
@@ -59,7 +58,7 @@ void SolverCommands::writeControls() {
     writeNumber(EditId::Start, members_.startValue);
     if (members_.autoRun < 0 || members_.autoRun > 2) members_.autoRun = 0;
     window_.setCheckState(members_.autoRun);
-    if (const int k = functionWithLabelStarting(members_.functionText); k != 0) window_.setFunctionSelection(k - 1);
+    if (const int k = catalogue_.forWriteBack(members_.functionText); k != 0) window_.setFunctionSelection(k - 1);
     window_.controlsWritten();
 }
 

@@ -4,7 +4,12 @@
 // ("&Licz"). Written against SolverWindow, so the Qt dialog and the dialog
 // kept in memory run the very same code.
 
+#include <optional>
+#include <string_view>
+
 #include "dialog_members.h"
+#include "expression.h"
+#include "function_catalogue.h"
 #include "plot_frame.h"
 #include "solver_state.h"
 #include "solver_window.h"
@@ -27,12 +32,24 @@ public:
     void onApply();
     void onCompute();
 
+    // What choosing "Własna funkcja..." and confirming `text` does: the
+    // function the text describes gets an item of the function combo box
+    // (the item that has its label already, if one does) and that item is
+    // selected. When the text is no expression, nothing changes and the
+    // reason comes back.
+    std::optional<ExpressionError> addOwnFunction(std::string_view text);
+
     const DialogMembers& members() const { return members_; }
     const SolverState& state() const { return state_; }
     // The steps behind the list's rows, one per row.
     const StepTable& steps() const { return steps_; }
+    // The functions the combo box offers, by index.
+    const FunctionCatalogue& catalogue() const { return catalogue_; }
 
 private:
+    // The function the commands evaluate: the one chosen at the last apply
+    // that matched a label.
+    Function currentFunction() const { return catalogue_.function(state_.currentFunction); }
     bool readControls();
     void writeControls();
     void chooseFunction();
@@ -45,6 +62,7 @@ private:
     void drawLines(const std::vector<LineSegment>& lines, Rgb colour);
 
     SolverWindow& window_;
+    FunctionCatalogue catalogue_;
     DialogMembers members_;
     SolverState state_;
     StepTable steps_;

@@ -36,9 +36,12 @@ public:
     virtual void controlsWritten() {}
 
     // Index of the selected item of the function combo box, -1 for none.
-    // The items are the catalogue's labels in index order.
+    // The items are the catalogue's labels in index order: the five built
+    // in, then the own functions in the order they were added.
     virtual int functionSelection() const = 0;
     virtual void setFunctionSelection(int item) = 0;
+    // Appends an item after the functions the combo box lists.
+    virtual void addFunctionItem(const std::string& label) = 0;
 
     virtual void appendRow(const std::string& text) = 0;
     // Selects the row and scrolls it into view.

@@ -57,6 +57,8 @@ public:
     void tickAuto(bool on) { check_ = on ? 1 : 0; }
 
     // What the window shows.
+    // The items of the function combo box added after the five built in.
+    const std::vector<std::string>& addedFunctionItems() const { return addedItems_; }
     const std::vector<std::string>& rows() const { return rows_; }
     int selectedRow() const { return selectedRow_; }  // -1 for none
     std::optional<EditId> focusedEdit() const { return focused_; }
@@ -73,6 +75,7 @@ public:
     void controlsWritten() override { tell(ControlsWritten{}); }
     int functionSelection() const override { return selection_; }
     void setFunctionSelection(int item) override { selection_ = item; }
+    void addFunctionItem(const std::string& label) override { addedItems_.push_back(label); }
     void appendRow(const std::string& text) override;
     void selectRow(int row) override { selectedRow_ = row; }
     void clearRows() override;
@@ -97,6 +100,7 @@ private:
     std::array<std::string, 4> labels_ = {"Xmin", "Xmax", "Ymax", "Ymin"};  // the template's placeholders
     int check_ = 0;
     int selection_ = -1;
+    std::vector<std::string> addedItems_;
     std::vector<std::string> rows_;
     int selectedRow_ = -1;
     std::optional<EditId> focused_;
