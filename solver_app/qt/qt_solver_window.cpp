@@ -1,7 +1,6 @@
 #include "qt_solver_window.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -9,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "function_box.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
 
@@ -73,6 +73,8 @@ void QtSolverWindow::setCheckState(int state) {
 int QtSolverWindow::functionSelection() const { return controls_.function->currentIndex(); }
 
 void QtSolverWindow::setFunctionSelection(int item) { controls_.function->setCurrentIndex(item); }
+
+void QtSolverWindow::addFunctionItem(const std::string& label) { controls_.function->addFunction(fromUtf8(label)); }
 
 void QtSolverWindow::appendRow(const std::string& text) { pendingRows_.append(fromUtf8(text)); }
 

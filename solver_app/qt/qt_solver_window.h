@@ -4,10 +4,10 @@
 
 #include <QStringList>
 
+#include "function_box.h"
 #include "solver_window.h"
 
 class QCheckBox;
-class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -20,7 +20,7 @@ class PlotCanvas;
 
 // The controls of the main dialog that anything refers to, owned by the dialog.
 struct SolverControls {
-    QComboBox* function = nullptr;
+    FunctionBox* function = nullptr;
     QLineEdit* start = nullptr;
     QLineEdit* end = nullptr;
     QLineEdit* precision = nullptr;
@@ -53,6 +53,7 @@ public:
 
     int functionSelection() const override;
     void setFunctionSelection(int item) override;
+    void addFunctionItem(const std::string& label) override;
 
     void appendRow(const std::string& text) override;
     void selectRow(int row) override;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,10 +14,13 @@
 
 #include "about_dialog.h"
 #include "dialog_layout.h"
+#include "function_box.h"
 #include "functions.h"
 #include "icon.h"
 #include "iteration_list.h"
+#include "own_function_dialog.h"
 #include "plot_canvas.h"
+#include "remembered_store.h"
 
 namespace kalmerostin {
 
@@ -95,12 +97,11 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     TemplateBuilder t(dialog, mode);
     SolverControls c;
 
-    c.function = t.add(new QComboBox(&dialog), 8, 18, 108, comboFieldHeight);
+    c.function = t.add(new FunctionBox(&dialog), 8, 18, 108, comboFieldHeight);
     for (int index = 1; index <= functionCount; ++index) {
         const std::string_view label = functionLabel(index);
-        c.function->addItem(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+        c.function->addFunction(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
     }
-    c.function->setCurrentIndex(-1);
     c.function->setContextMenuPolicy(Qt::PreventContextMenu);
 
     c.start = t.edit(7, 50);
@@ -179,6 +180,7 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
 
     connect(controls_.apply, &QPushButton::clicked, this, &CSolverDialog::onApply);
     connect(controls_.compute, &QPushButton::clicked, this, &CSolverDialog::onCompute);
+    connect(controls_.function, &FunctionBox::ownEntryChosen, this, &CSolverDialog::chooseOwnFunction);
 
     commands_.updateData(false);
     controls_.function->setFocus();
@@ -202,10 +204,23 @@ void CSolverDialog::createWindowMenu() {
     addAction(close);
     connect(close, &QAction::triggered, this, &QDialog::close);
     windowMenu_->addSeparator();
+    QAction* own = windowMenu_->addAction(QStringLiteral("Własna &funkcja..."));
+    connect(own, &QAction::triggered, this, &CSolverDialog::chooseOwnFunction);
+    windowMenu_->addSeparator();
     exports_.addActionsTo(*windowMenu_);
     windowMenu_->addSeparator();
     QAction* about = windowMenu_->addAction(QStringLiteral("&About Kalmerostin..."));
     connect(about, &QAction::triggered, this, &CSolverDialog::openAbout);
+}
+
+void CSolverDialog::chooseOwnFunction() {
+    OwnFunctionDialog dialog(
+        rememberedExpressions(), [this](const QString& text) { return commands_.addOwnFunction(text.toStdString()); },
+        this);
+    if (dialog.exec() == QDialog::Accepted) rememberExpressionUsed(dialog.expression());
+    // The keyboard comes back here at once, for the next press of
+    // Alt+Z, also where no window manager hands it back.
+    activateWindow();
 }
 
 void CSolverDialog::showWindowMenu(const QPoint& globalPos) { windowMenu_->exec(globalPos); }

@@ -34,6 +34,9 @@ public slots:
     void onCompute();
     void showWindowMenu(const QPoint& globalPos);
     void openAbout();
+    // "Własna funkcja": asks for an expression and, on OK, adds the
+    // function and selects it.
+    void chooseOwnFunction();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

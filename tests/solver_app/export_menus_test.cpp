@@ -94,8 +94,10 @@ QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) +
 
 const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Zapisz tabelę...")};
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres...")};
-// The window menu: Zamknij, the items of both menus, the About box.
+// The window menu: Zamknij, own functions, the items of both menus, the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("Własna funkcja..."),
                                      QStringLiteral("-"),
                                      listItems[0],
                                      listItems[1],

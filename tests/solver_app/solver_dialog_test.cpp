@@ -136,10 +136,14 @@ void SolverDialogTest::opensWithEmptyControls() {
     QVERIFY(!(dialog_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
     QVERIFY(!c.function->isEditable());
-    QCOMPARE(c.function->count(), functionCount);
+    // The five, then below a separator the way to an own function.
+    QCOMPARE(c.function->count(), functionCount + 2);
+    QCOMPARE(c.function->functionCount(), functionCount);
     for (int index = 1; index <= functionCount; ++index) {
         QCOMPARE(c.function->itemText(index - 1).toStdString(), std::string(functionLabel(index)));
     }
+    QVERIFY(!(c.function->model()->flags(c.function->model()->index(functionCount, 0)) & Qt::ItemIsSelectable));
+    QCOMPARE(c.function->itemText(functionCount + 1), QStringLiteral("Własna funkcja..."));
     QCOMPARE(c.function->currentIndex(), -1);
     for (QLineEdit* edit : {c.start, c.end, c.precision}) QCOMPARE(edit->text(), QStringLiteral("0"));
     for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) QCOMPARE(label->text(), QString());
@@ -395,6 +399,7 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     openMenu(*dialog_);
 
     QCOMPARE(menuItems, QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"),
+                                     QStringLiteral("Własna &funkcja...\t"), QStringLiteral("-"),
                                      QStringLiteral("Kopiuj &wiersze\t"), QStringLiteral("Zapisz &tabelę...\t"),
                                      QStringLiteral("&Kopiuj wykres\t"), QStringLiteral("&Zapisz wykres...\t"),
                                      QStringLiteral("-"), QStringLiteral("&About Kalmerostin...\t")}));

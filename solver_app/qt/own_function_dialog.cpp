@@ -1,0 +1,77 @@
+#include "own_function_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace kalmerostin {
+
+int utf16Index(const QString& text, std::size_t characters) {
+    int i = 0;
+    for (; i < text.size() && characters > 0; --characters) {
+        i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    }
+    return i;
+}
+
+OwnFunctionDialog::OwnFunctionDialog(const QStringList& remembered, Accept accept, QWidget* parent)
+    : QDialog(parent), accept_(std::move(accept)) {
+    setWindowTitle(QStringLiteral("Własna funkcja"));
+
+    auto* label = new QLabel(QStringLiteral("f(x) ="), this);
+    expression_ = new QComboBox(this);
+    expression_->setEditable(true);
+    // Enter confirms the dialog; it must not also add the text to the list.
+    expression_->setInsertPolicy(QComboBox::NoInsert);
+    expression_->addItems(remembered);
+    expression_->setCurrentIndex(-1);
+    expression_->lineEdit()->setMaxLength(static_cast<int>(maxExpressionLength));
+    expression_->lineEdit()->setPlaceholderText(QStringLiteral("na przykład x^3-2*x-5"));
+    // Room for a typical expression; a longer one scrolls.
+    expression_->setMinimumContentsLength(32);
+    expression_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    label->setBuddy(expression_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &OwnFunctionDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &OwnFunctionDialog::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(expression_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    expression_->setFocus();
+}
+
+QString OwnFunctionDialog::expression() const { return expression_->currentText(); }
+
+void OwnFunctionDialog::accept() {
+    const QString text = expression();
+    const std::optional<ExpressionError> error = accept_(text);
+    if (!error) {
+        QDialog::accept();
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Błąd w wyrażeniu"), QString::fromStdString(describe(*error)),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    QLineEdit* edit = expression_->lineEdit();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->deselect();
+    edit->setCursorPosition(utf16Index(text, error->position));
+}
+
+}  // namespace kalmerostin

@@ -1,0 +1,310 @@
+// "Własna funkcja..." on real widgets, without a display: how the entry of
+// the function combo box and the window menu open the dialog (and how
+// arrowing through the closed box does not), what OK and Anuluj do, the
+// message of a text that is no expression, and the expressions remembered
+// in the settings. Under the Polish locale, like the main dialog's tests.
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "box_answerer.h"
+#include "own_function_dialog.h"
+#include "remembered_store.h"
+#include "solver_dialog.h"
+
+using namespace kalmerostin;
+using namespace kalmerostin::test;
+
+namespace {
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+QPushButton* button(OwnFunctionDialog* d, const QString& text) {
+    for (QPushButton* b : d->findChildren<QPushButton*>()) {
+        if (b->text() == text) return b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class OwnFunctionDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void chosenFromTheOpenListByKey();
+    void chosenFromTheOpenListByClick();
+    void arrowingThroughTheClosedBoxPassesItBy();
+    void windowMenuOpensItAndAnulujKeepsTheChoice();
+    void aTextThatIsNoExpressionKeepsTheDialogOpen_data();
+    void aTextThatIsNoExpressionKeepsTheDialogOpen();
+    void writeBackKeepsTheOwnItemAfterZatwierdz();
+    void rememberedExpressionsAreOfferedNewestFirst();
+
+private:
+    // Runs `act` on "Własna funkcja" once it is open, from the event loop
+    // of the dialog itself; `open` is what opens it. Fails when it never
+    // opens.
+    void withOwnDialog(const std::function<void()>& open, const std::function<void(OwnFunctionDialog*)>& act);
+    void chooseOwnEntryByKey();
+
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<CSolverDialog> dialog_;
+};
+
+void OwnFunctionDialogTest::initTestCase() {
+    // The user's own settings stay untouched.
+    QVERIFY(settingsDir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+}
+
+void OwnFunctionDialogTest::init() {
+    QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")).clear();
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+}
+
+void OwnFunctionDialogTest::cleanup() { dialog_.reset(); }
+
+void OwnFunctionDialogTest::withOwnDialog(const std::function<void()>& open,
+                                          const std::function<void(OwnFunctionDialog*)>& act) {
+    bool seen = false;
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&, poll] {
+        if (auto* d = qobject_cast<OwnFunctionDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            seen = true;
+            act(d);
+            return;
+        }
+        QTimer::singleShot(5, dialog_.get(), *poll);
+    };
+    QTimer::singleShot(0, dialog_.get(), *poll);
+    open();
+    QTRY_VERIFY(seen);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void OwnFunctionDialogTest::chooseOwnEntryByKey() {
+    FunctionBox* box = dialog_->controls().function;
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->currentIndex().row(), box->count() - 1);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+// The whole of a student's session: the entry, the cubic, the buttons.
+void OwnFunctionDialogTest::chosenFromTheOpenListByKey() {
+    const SolverControls& c = dialog_->controls();
+    c.function->setCurrentIndex(2);
+    withOwnDialog([&] { chooseOwnEntryByKey(); },
+                  [&](OwnFunctionDialog* d) {
+                      QCOMPARE(d->windowTitle(), QStringLiteral("Własna funkcja"));
+                      QVERIFY(d->findChild<QLabel*>()->text() == QStringLiteral("f(x) ="));
+                      QVERIFY(d->expressionBox()->isEditable());
+                      QVERIFY(button(d, QStringLiteral("OK")));
+                      QVERIFY(button(d, QStringLiteral("Anuluj")));
+                      // While it is open the combo box still shows the function chosen before.
+                      QCOMPARE(c.function->currentIndex(), 2);
+                      QTest::keyClicks(d->expressionBox()->lineEdit(), QStringLiteral(" x^3-2*x-5 "));
+                      QTest::keyClick(d->expressionBox()->lineEdit(), Qt::Key_Return);  // Enter is OK here
+                  });
+    QCOMPARE(c.function->functionCount(), 6);
+    QCOMPARE(c.function->itemText(5), QStringLiteral("f(x) = x^3-2*x-5"));
+    QCOMPARE(c.function->currentIndex(), 5);
+    QCOMPARE(c.function->itemText(c.function->count() - 1), QStringLiteral("Własna funkcja..."));
+    QCOMPARE(rememberedExpressions(), QStringList{QStringLiteral("x^3-2*x-5")});
+
+    // The main dialog is active again, so its mnemonics work.
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    BoxAnswerer closer(dialog_.get());
+    typeInto(c.start, QStringLiteral("2"));
+    typeInto(c.end, QStringLiteral("3"));
+    typeInto(c.precision, QStringLiteral("0.00001"));
+    QTest::mouseClick(c.autoRun, Qt::LeftButton);
+    QTest::keyClick(dialog_.get(), Qt::Key_Z, Qt::AltModifier);
+    QTRY_COMPARE(c.yMax->text(), QStringLiteral("16.0"));
+    QTest::keyClick(dialog_.get(), Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(c.iterationList->count(), 12);
+    QCOMPARE(c.iterationList->rowText(11), QStringLiteral("x=2.09455      |      f(x)=-0.000007"));
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    QCOMPARE(closer.boxes[0].text, QStringLiteral("Wyznaczono miejsce zerowe funkcji w punkcie x=2.09455"));
+    QCOMPARE(c.function->currentIndex(), 5);
+}
+
+void OwnFunctionDialogTest::chosenFromTheOpenListByClick() {
+    FunctionBox* box = dialog_->controls().function;
+    withOwnDialog(
+        [&] {
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            QTRY_VERIFY(list->isVisible());
+            // A release right after the list opens belongs to the click that opened it.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            const QPoint at = list->visualRect(list->model()->index(box->count() - 1, 0)).center();
+            QTest::mouseMove(list->viewport(), at);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        },
+        [&](OwnFunctionDialog* d) {
+            d->expressionBox()->lineEdit()->setText(QStringLiteral("sin(x)/x"));
+            QTest::mouseClick(button(d, QStringLiteral("OK")), Qt::LeftButton);
+        });
+    QCOMPARE(box->currentText(), QStringLiteral("f(x) = sin(x)/x"));
+}
+
+// Arrowing, End and typing a letter reach the last function and no further:
+// the entry never opens the dialog, nor stays selected.
+void OwnFunctionDialogTest::arrowingThroughTheClosedBoxPassesItBy() {
+    FunctionBox* box = dialog_->controls().function;
+    box->setFocus();
+    BoxAnswerer closer(dialog_.get());
+    for (int i = 0; i < 9; ++i) QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), 4);
+    QTest::keyClick(box, Qt::Key_End);
+    QCOMPARE(box->currentIndex(), 4);
+    QTest::keyClick(box, Qt::Key_W);  // the entry's first letter
+    QCOMPARE(box->currentIndex(), 4);
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->currentIndex(), 3);
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(closer.boxes.empty());
+    // Set from code, the entry is refused the same way.
+    box->setCurrentIndex(box->count() - 1);
+    QCOMPARE(box->currentIndex(), 3);
+    box->setCurrentIndex(box->count() - 2);  // the separator
+    QCOMPARE(box->currentIndex(), 3);
+}
+
+void OwnFunctionDialogTest::windowMenuOpensItAndAnulujKeepsTheChoice() {
+    const SolverControls& c = dialog_->controls();
+    c.function->setCurrentIndex(1);
+    withOwnDialog(
+        [&] {
+            QTimer::singleShot(0, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                QTest::keyClick(menu, Qt::Key_F);  // "Własna &funkcja..."
+            });
+            QTest::keyClick(c.start, Qt::Key_Menu);
+        },
+        [&](OwnFunctionDialog* d) {
+            d->expressionBox()->lineEdit()->setText(QStringLiteral("x^2"));
+            QTest::mouseClick(button(d, QStringLiteral("Anuluj")), Qt::LeftButton);
+        });
+    QCOMPARE(c.function->currentIndex(), 1);
+    QCOMPARE(c.function->functionCount(), 5);
+    QVERIFY(rememberedExpressions().isEmpty());
+
+    // Escape is Anuluj too.
+    withOwnDialog([&] { dialog_->chooseOwnFunction(); },
+                  [&](OwnFunctionDialog* d) { QTest::keyClick(d->expressionBox()->lineEdit(), Qt::Key_Escape); });
+    QCOMPARE(c.function->currentIndex(), 1);
+}
+
+void OwnFunctionDialogTest::aTextThatIsNoExpressionKeepsTheDialogOpen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("unknown function") << QStringLiteral("2*foo(x)") << QStringLiteral("Nieznana funkcja „foo” (znak 3)")
+                                      << 2;
+    QTest::newRow("decimal comma") << QStringLiteral("1,5*x")
+                                   << QStringLiteral(
+                                          "Przecinek poza argumentami funkcji: ułamki pisz z kropką "
+                                          "dziesiętną, na przykład 1.5 (znak 2)")
+                                   << 1;
+    QTest::newRow("missing parenthesis") << QStringLiteral("sin(x") << QStringLiteral("Brak nawiasu zamykającego") << 5;
+    QTest::newRow("empty") << QString() << QStringLiteral("Wpisz wyrażenie, na przykład x^3-2*x-5") << 0;
+    // The place counts characters: the Polish letter is one, and so is
+    // the letter beyond the basic plane, two units of a QString.
+    QTest::newRow("letters") << QStringLiteral("ą+\U0001D465") << QStringLiteral("Niedozwolony znak „ą” (znak 1)") << 0;
+    QTest::newRow("after a wide letter") << QStringLiteral("x+(\U0001D465")
+                                         << QStringLiteral("Niedozwolony znak „\U0001D465” (znak 4)") << 3;
+}
+
+void OwnFunctionDialogTest::aTextThatIsNoExpressionKeepsTheDialogOpen() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(int, cursor);
+    const SolverControls& c = dialog_->controls();
+    c.function->setCurrentIndex(2);
+    BoxAnswerer closer(dialog_.get());
+    bool stayedOpen = false;
+    int cursorAfter = -1;
+    withOwnDialog([&] { dialog_->chooseOwnFunction(); },
+                  [&](OwnFunctionDialog* d) {
+                      d->expressionBox()->lineEdit()->setText(text);
+                      QTest::mouseClick(button(d, QStringLiteral("OK")), Qt::LeftButton);
+                      stayedOpen = d->isVisible();
+                      cursorAfter = d->expressionBox()->lineEdit()->cursorPosition();
+                      QTest::mouseClick(button(d, QStringLiteral("Anuluj")), Qt::LeftButton);
+                  });
+    QVERIFY(stayedOpen);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    QCOMPARE(closer.boxes[0].caption, QStringLiteral("Błąd w wyrażeniu"));
+    QCOMPARE(closer.boxes[0].text, message);
+    QCOMPARE(closer.boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(cursorAfter, utf16Index(text, static_cast<std::size_t>(cursor)));
+    QCOMPARE(c.function->functionCount(), 5);
+    QCOMPARE(c.function->currentIndex(), 2);
+    QVERIFY(rememberedExpressions().isEmpty());
+}
+
+// The own "x*x" begins like the built-in "x*x-4": after Zatwierdź the
+// write-back keeps the own item.
+void OwnFunctionDialogTest::writeBackKeepsTheOwnItemAfterZatwierdz() {
+    const SolverControls& c = dialog_->controls();
+    withOwnDialog([&] { dialog_->chooseOwnFunction(); },
+                  [&](OwnFunctionDialog* d) {
+                      d->expressionBox()->lineEdit()->setText(QStringLiteral("x*x"));
+                      QTest::mouseClick(button(d, QStringLiteral("OK")), Qt::LeftButton);
+                  });
+    BoxAnswerer closer(dialog_.get());
+    typeInto(c.start, QStringLiteral("-1"));
+    typeInto(c.end, QStringLiteral("2"));
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QCOMPARE(c.function->currentIndex(), 5);
+    QCOMPARE(dialog_->state().currentFunction, 6);
+    QCOMPARE(c.yMax->text(), QStringLiteral("4.0"));
+}
+
+void OwnFunctionDialogTest::rememberedExpressionsAreOfferedNewestFirst() {
+    for (const char* text : {"x", "sin(x)", "x^3-2*x-5", "sin(x)"}) rememberExpressionUsed(QString::fromUtf8(text));
+    QStringList offered;
+    withOwnDialog([&] { dialog_->chooseOwnFunction(); },
+                  [&](OwnFunctionDialog* d) {
+                      for (int i = 0; i < d->expressionBox()->count(); ++i) offered << d->expressionBox()->itemText(i);
+                      QVERIFY(d->expressionBox()->currentText().isEmpty());
+                      // Picked from the list and confirmed.
+                      d->expressionBox()->setCurrentIndex(1);
+                      QTest::mouseClick(button(d, QStringLiteral("OK")), Qt::LeftButton);
+                  });
+    QCOMPARE(offered, (QStringList{QStringLiteral("sin(x)"), QStringLiteral("x^3-2*x-5"), QStringLiteral("x")}));
+    QCOMPARE(dialog_->controls().function->currentText(), QStringLiteral("f(x) = x^3-2*x-5"));
+    QCOMPARE(rememberedExpressions(),
+             (QStringList{QStringLiteral("x^3-2*x-5"), QStringLiteral("sin(x)"), QStringLiteral("x")}));
+}
+
+QTEST_MAIN(OwnFunctionDialogTest)
+#include "own_function_dialog_test.moc"
