@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "actions.h"
+#include "expression.h"
 #include "session.h"
 
 namespace kalmerostin {
@@ -104,6 +105,41 @@ TEST(PathologicalSessions, FinishAndKeepTheListAndThePlotSane) {
             SCOPED_TRACE(std::string(c.name) + " in " + std::string(mode.id));
             Session s(mode);
             run(s, c.script);
+        }
+    }
+}
+
+// Own functions that are hard on the method and the plot: poles, points
+// without a value, overflows, a function that is zero everywhere, one
+// that oscillates without end near 0, and the longest expression. Each
+// applies, runs to its budget or its zero, applies again and steps on.
+std::string longestExpression() {
+    std::string text = "x^3-2*x-5";
+    while (text.size() + 4 <= maxExpressionLength) text += "+0*x";
+    return text + "+00";  // 253 characters so far
+}
+
+TEST(PathologicalSessions, HardOwnFunctionsFinishAndKeepOneRowPerStep) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1/x", "start -1\nend 1"},             // a pole between the ends: a sign change, but no zero
+        {"sqrt(x)", "start -2\nend -1"},        // no value anywhere
+        {"ln(x)", "start -1\nend 1"},           // no value on half, -infinity at 0
+        {"x^1000", "start 0\nend 2"},           // a zero at the start, infinity at the end
+        {"exp(x)", "start 0\nend 1000"},        // overflows long before the end
+        {"0*x", "start -1\nend 1"},             // every point a zero
+        {"sin(1/x)", "start -0.01\nend 0.02"},  // ever faster oscillation
+        {"tan(x)", "start 1\nend 2"},           // over a pole
+        {"1e308*x", "start -1\nend 3"},         // overflow on the right
+        {longestExpression(), "start 2\nend 3"},
+    };
+    ASSERT_EQ(cases[9].first.size(), maxExpressionLength);
+    for (const auto& [expression, interval] : cases) {
+        for (const ScreenMode& mode : screenModes()) {
+            SCOPED_TRACE(expression + " in " + std::string(mode.id));
+            Session s(mode);
+            run(s, "expression " + expression + "\n" + interval +
+                       "\nprecision 0.00001\nauto on\napply\ncompute\napply\ncompute\nauto off\ncompute 3");
+            EXPECT_EQ(s.state().currentFunction, 6);
         }
     }
 }
