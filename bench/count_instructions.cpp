@@ -4,7 +4,8 @@
 //
 //   count_instructions apply|floor NAME RUNS
 //   count_instructions --inputs     the inputs: name, tab, the worked
-//                                   interval it is compared with (if any)
+//                                   interval it is compared with (if any),
+//                                   tab, "own" for an own function
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,8 @@ volatile double sink;
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--inputs") {
         for (const ApplyInput& input : applyInputs())
-            std::printf("%s\t%s\n", input.name.c_str(), input.reference.c_str());
+            std::printf("%s\t%s\t%s\n", input.name.c_str(), input.reference.c_str(),
+                        input.expression.empty() ? "" : "own");
         return 0;
     }
     if (argc != 4) {

@@ -16,7 +16,9 @@ namespace {
 // a curve that swings across the whole height from one column to the
 // next), ends far beyond any pixel, and a frame whose samples all round to
 // the same float.
-const std::array<ApplyInput, 12> inputs = {{
+// Last, the worked example as an own function: typed with blanks, so that
+// its label is not the built-in's and muparser evaluates it.
+const std::array<ApplyInput, 13> inputs = {{
     {"f1 0..5", 1, "0", "5", ""},
     {"f2 0..5", 2, "0", "5", ""},
     {"f3 -5..5", 3, "-5", "5", ""},
@@ -29,6 +31,7 @@ const std::array<ApplyInput, 12> inputs = {{
     {"f4 -1e30..1e30", 4, "-1e30", "1e30", "f4 0..3"},
     {"f5 -1e30..1e30", 5, "-1e30", "1e30", "f5 0..3"},
     {"f1 flat -1e-4..1e-4", 1, "-0.0001", "0.0001", "f1 0..5"},
+    {"own x * x - 4 0..5", 0, "0", "5", "f1 0..5", "x * x - 4"},
 }};
 
 float typed(const std::string& text) {
@@ -48,8 +51,16 @@ const ApplyInput* findApplyInput(const std::string& name) {
     return nullptr;
 }
 
+void chooseFunction(MemoryDialog& dialog, const ApplyInput& input) {
+    if (input.expression.empty()) {
+        dialog.window.chooseFunction(input.function - 1);
+    } else if (dialog.commands.addOwnFunction(input.expression)) {
+        throw std::invalid_argument("benchmark expression " + input.expression + " does not parse");
+    }
+}
+
 ApplyPress::ApplyPress(const ApplyInput& input) : dialog_(defaultScreenMode()) {
-    dialog_.window.chooseFunction(input.function - 1);
+    chooseFunction(dialog_, input);
     dialog_.window.typeInto(EditId::Start, input.start);
     dialog_.window.typeInto(EditId::End, input.end);
     dialog_.window.typeInto(EditId::Precision, "0.001");
@@ -59,7 +70,7 @@ ApplyPress::ApplyPress(const ApplyInput& input) : dialog_(defaultScreenMode()) {
 void ComputePress::restart() {
     dialog_ = std::make_unique<MemoryDialog>(defaultScreenMode());
     MemoryWindow& w = dialog_->window;
-    w.chooseFunction(input_.function - 1);
+    chooseFunction(*dialog_, input_);
     w.typeInto(EditId::Start, input_.start);
     w.typeInto(EditId::End, input_.end);
     w.typeInto(EditId::Precision, "-1");
@@ -69,15 +80,23 @@ void ComputePress::restart() {
 
 ApplyFloor::ApplyFloor(const ApplyInput& input)
     : function_(input.function), start_(typed(input.start)), end_(typed(input.end)) {
+    if (!input.expression.empty()) {
+        ExpressionError error;
+        std::optional<Expression> own = Expression::parse(input.expression, error);
+        if (!own) throw std::invalid_argument("benchmark expression " + input.expression + " does not parse");
+        bool added = false;
+        function_ = catalogue_.add(std::move(*own), added);
+    }
     const PlotRect rect = plotRect(defaultScreenMode());
-    const PlotFrame frame = computePlotFrame(start_, end_, function_, rect);
+    const PlotFrame frame = computePlotFrame(start_, end_, catalogue_.function(function_), rect);
     for (std::int32_t i = 0; i <= rect.plotWidth; ++i) abscissas_.push_back(sampleAbscissa(frame, start_, i));
 }
 
 double ApplyFloor::evaluateAll() const {
+    const Function f = catalogue_.function(function_);
     double sum = 0;
-    for (const float x : abscissas_) sum += evaluate(x, function_);
-    return sum + evaluate(start_, function_) + evaluate(end_, function_);
+    for (const float x : abscissas_) sum += f(x);
+    return sum + f(start_) + f(end_);
 }
 
 }  // namespace kalmerostin::bench

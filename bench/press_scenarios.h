@@ -12,17 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "function_catalogue.h"
 #include "memory_window.h"
 
 namespace kalmerostin::bench {
 
 struct ApplyInput {
     std::string name;   // "f1 0..5": the function and the interval as typed
-    int function;       // 1..5
+    int function;       // 1..5; 0 for an own function
     std::string start;  // the edits' texts
     std::string end;
-    std::string reference;  // the worked interval of the same function; empty for a worked interval itself
+    std::string reference;        // the worked interval of the same function; empty for a worked interval itself
+    std::string expression = {};  // an own function: typed into "Własna funkcja..." instead of choosing `function`
 };
+
+// Chooses the input's function in a freshly opened dialog, as a user would.
+void chooseFunction(MemoryDialog& dialog, const ApplyInput& input);
 
 // Every function on its worked interval first, then the worst cases.
 std::span<const ApplyInput> applyInputs();
@@ -74,6 +79,7 @@ public:
     double evaluateAll() const;
 
 private:
+    FunctionCatalogue catalogue_;
     int function_;
     float start_, end_;
     std::vector<float> abscissas_;

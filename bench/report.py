@@ -134,25 +134,31 @@ def main(directory):
     inputs = []
     with open(os.path.join(directory, "inputs.tsv")) as f:
         for line in f:
-            name, reference = (line.rstrip("\n").split("\t") + [""])[:2]
-            inputs.append((name, reference))
+            name, reference, own = (line.rstrip("\n").split("\t") + ["", ""])[:3]
+            inputs.append((name, reference, own == "own"))
 
     t.section("Presses without widgets, drawing included: Zatwierdź, and Licz running all 201 steps")
-    for name, _ in inputs:
+    for name, _, _ in inputs:
         within_press("apply " + name, "apply/" + name)
-    for name, _ in inputs:
+    for name, _, _ in inputs:
         within_press("compute " + name, "compute/" + name)
 
     t.section("Zatwierdź against the evaluations it cannot avoid, and the worst inputs against the worked ones")
-    for name, reference in inputs:
+    for name, _, _ in inputs:
         figure("apply " + name, "apply/" + name, "floor/" + name, "floor")
     # Sine and cosine of huge arguments take the math library's slow path,
     # so on those inputs the evaluations alone cost more than a whole press
     # on the worked interval.
-    for name, reference in inputs:
-        if reference:
+    for name, reference, own in inputs:
+        if reference and not own:
             figure("apply " + name, "apply/" + name, "apply/" + reference, "apply " + reference)
             figure("floor " + name, "floor/" + name, "floor/" + reference, "floor " + reference)
+
+    t.section("An own function (muparser) against the same presses on the built-in")
+    for name, reference, own in inputs:
+        if own:
+            for press in ("apply", "compute", "floor"):
+                figure(press + " " + name, press + "/" + name, press + "/" + reference, press + " " + reference)
 
     t.section("Licz in the real dialog, 201 steps with rows, selection and painting")
     empty = "compute/201 steps, empty list"
