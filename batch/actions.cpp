@@ -9,13 +9,8 @@ namespace kalmerostin::batch {
 namespace {
 
 constexpr std::array<ActionInfo, 9> actions = {{
-    {"function", "K",
-     "choose item K of the function combo box: 1 to 5, or an own function added by an earlier --expression (6 on)",
-     "1"},
-    {"expression", "TEXT",
-     "add the own function f(x) = TEXT and choose it, as \"Własna funkcja...\" and OK do; an expression met before "
-     "chooses its item again",
-     "'x^3-2*x-5'"},
+    {"function", "K", "choose item K of the function combo box (1 to 5, own functions 6 on)", "1"},
+    {"expression", "TEXT", "add the own function f(x) = TEXT and choose it (\"Własna funkcja...\")", "'x^3-2*x-5'"},
     {"start", "TEXT", "type TEXT into the start edit (\"Początek\")", "0"},
     {"end", "TEXT", "type TEXT into the end edit (\"Koniec\")", "5"},
     {"precision", "TEXT", "type TEXT into the precision edit (\"Precyzja\")", "0.001"},

@@ -149,15 +149,15 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
 
 // The functions an expression may call, as a list wrapped for the help.
 std::string functionNameLines() {
-    std::string lines = "  ", line;
+    std::string lines, line;
     for (const std::string_view name : ownFunctionNames()) {
-        if (line.size() + name.size() > 60) {
-            lines += line + "\n  ";
+        if (!line.empty() && line.size() + 1 + name.size() > 70) {
+            lines += "  " + line + "\n";
             line.clear();
         }
-        line += std::string(name) + " ";
+        line += (line.empty() ? "" : " ") + std::string(name);
     }
-    return lines + line + "\n";
+    return lines + "  " + line + "\n";
 }
 
 void printHelp() {
@@ -194,8 +194,8 @@ parentheses, min and max of values separated by commas:
               << R"(log is the logarithm to base 10, ln the natural one. Multiply with *
 (2*x, not 2x). At most )"
               << maxExpressionLength << R"( characters. The function is computed in double
-precision; where it has no value (sqrt(x) for x < 0, ln(0) is -infinity)
-a point has no pixel and no sign. A text that is no expression is bad use:
+precision; a point where it has no value (sqrt(x) for x < 0) has no pixel
+and no sign, and an overflow is an infinity. A text that is no expression is bad use:
 its reason is printed in Polish with the character where it lies, e.g.
   --expression: Nieznana funkcja „foo” (znak 3)
 
