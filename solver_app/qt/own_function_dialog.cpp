@@ -24,6 +24,9 @@ int utf16Index(const QString& text, std::size_t characters) {
 OwnFunctionDialog::OwnFunctionDialog(const QStringList& remembered, Accept accept, QWidget* parent)
     : QDialog(parent), accept_(std::move(accept)) {
     setWindowTitle(QStringLiteral("Własna funkcja"));
+    // A window does not inherit the font of the window it belongs to: the
+    // build's font, as the main dialog has it.
+    if (parent) setFont(parent->font());
 
     auto* label = new QLabel(QStringLiteral("f(x) ="), this);
     expression_ = new QComboBox(this);
@@ -68,6 +71,9 @@ void OwnFunctionDialog::accept() {
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // Back to the text to mend it, also where no window manager hands the
+    // keyboard back from the box.
+    activateWindow();
     QLineEdit* edit = expression_->lineEdit();
     edit->setFocus(Qt::OtherFocusReason);
     edit->deselect();
