@@ -8,7 +8,6 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
-#include <locale>
 #include <string>
 
 #include "function_catalogue.h"
@@ -164,14 +163,14 @@ TEST(Expression, AtMost256Characters) {
 // The decimal point holds under a desktop language that writes a decimal
 // comma (the Polish locale built for the tests).
 TEST(Expression, ReadsADecimalPointUnderAPolishLocale) {
-    const std::locale saved;
-    const std::string savedC = std::setlocale(LC_ALL, nullptr);
-    std::locale::global(std::locale("pl_PL.UTF-8"));
+    // The desktop's language reaches a program through the C locale, which
+    // Qt sets from the environment as it starts.
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "pl_PL.UTF-8"), nullptr);
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     const double value = parsed("1.5*x + 0.25").evaluate(2);
     const auto comma = refusal("1,5*x");
-    std::locale::global(saved);
-    std::setlocale(LC_ALL, savedC.c_str());
+    std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_EQ(value, 3.25);
     EXPECT_TRUE(comma);
 }

@@ -89,18 +89,20 @@ void OwnFunctionDialogTest::cleanup() { dialog_.reset(); }
 void OwnFunctionDialogTest::withOwnDialog(const std::function<void()>& open,
                                           const std::function<void(OwnFunctionDialog*)>& act) {
     bool seen = false;
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&, poll] {
-        if (auto* d = qobject_cast<OwnFunctionDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+    QTimer poller;
+    poller.setInterval(5);
+    connect(&poller, &QTimer::timeout, &poller, [&] {
+        // Once: `act` runs inside the dialog's loop, where this timer goes on.
+        if (auto* d = qobject_cast<OwnFunctionDialog*>(QApplication::activeModalWidget());
+            !seen && d && d->isVisible()) {
             seen = true;
             act(d);
-            return;
         }
-        QTimer::singleShot(5, dialog_.get(), *poll);
-    };
-    QTimer::singleShot(0, dialog_.get(), *poll);
+    });
+    poller.start();
     open();
     QTRY_VERIFY(seen);
+    poller.stop();
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
