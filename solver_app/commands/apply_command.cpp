@@ -1,7 +1,8 @@
 // "&Zatwierdź": chooses the function, wipes a plot and a list that no longer
 // fit the interval or the function, draws the axes, the labels and the
-// curve, tests both ends for a zero and records the interval and the
-// precision as the bracket and the tolerance of the compute command.
+// curve, tests both ends for a zero and records the interval, the
+// precision and the method as the bracket, the tolerance and the method of
+// the compute command.
 
 #include "curve.h"
 #include "functions.h"
@@ -73,6 +74,10 @@ void SolverCommands::recordInterval(bool accepted) {
     // Compared, not assigned: an unchanged precision keeps the sign of its zero.
     if (state_.appliedPrecision != members_.precision) state_.appliedPrecision = members_.precision;
     if (accepted) state_.plotState = PlotState::Accepted;
+    // Whatever else was kept, a repair starts from the function's own
+    // values at the bracket's ends.
+    state_.method = state_.chosenMethod;
+    state_.repair = {};
 }
 
 void SolverCommands::wipe() {

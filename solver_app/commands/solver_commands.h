@@ -5,6 +5,7 @@
 // kept in memory run the very same code.
 
 #include "dialog_members.h"
+#include "false_position.h"
 #include "plot_frame.h"
 #include "solver_state.h"
 #include "solver_window.h"
@@ -26,6 +27,8 @@ public:
 
     void onApply();
     void onCompute();
+    // The window menu's "Metoda": the next apply takes it over.
+    void chooseMethod(Method method) { state_.chosenMethod = method; }
 
     const DialogMembers& members() const { return members_; }
     const SolverState& state() const { return state_; }
@@ -41,7 +44,7 @@ private:
     void drawCurve(const PlotSamples& samples);
     bool testEnds();  // whether either end is a zero
     void recordInterval(bool accepted);
-    void drawStep(const PlotFrame& frame, float a, float b, float point, double value);
+    void drawStep(const PlotFrame& frame, float a, float b, const StepResult& step);
     void drawLines(const std::vector<LineSegment>& lines, Rgb colour);
 
     SolverWindow& window_;
