@@ -394,10 +394,12 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     });
     openMenu(*dialog_);
 
-    QCOMPARE(menuItems, QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"),
-                                     QStringLiteral("Kopiuj &wiersze\t"), QStringLiteral("Zapisz &tabelę...\t"),
-                                     QStringLiteral("&Kopiuj wykres\t"), QStringLiteral("&Zapisz wykres...\t"),
-                                     QStringLiteral("-"), QStringLiteral("&About Kalmerostin...\t")}));
+    QCOMPARE(menuItems,
+             QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"), QStringLiteral("Kopiuj &wiersze\t"),
+                          QStringLiteral("Zapisz &tabelę...\t"), QStringLiteral("&Kopiuj wykres\t"),
+                          QStringLiteral("&Zapisz wykres...\t"), QStringLiteral("-"), QStringLiteral("&Metoda\t"),
+                          QStringLiteral("Z&bieżność...\t"), QStringLiteral("-"),
+                          QStringLiteral("&About Kalmerostin...\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);
