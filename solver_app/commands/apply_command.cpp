@@ -1,5 +1,5 @@
 // "&Zatwierdź": chooses the function, wipes a plot and a list that no longer
-// fit the interval or the function, draws the axes, the labels and the
+// fit the interval, the function or the method, draws the axes, the labels and the
 // curve, tests both ends for a zero and records the interval, the
 // precision and the method as the bracket, the tolerance and the method of
 // the compute command.
@@ -19,9 +19,11 @@ void SolverCommands::onApply() {
     updateData(true);
     chooseFunction();
 
+    // Another method is a new run, as another function is: its chords and
+    // rows start from the interval, not from where the last method left off.
     if (state_.plotState != PlotState::None &&
         (state_.appliedStart != members_.startValue || state_.appliedEnd != members_.endValue ||
-         state_.functionChange == FunctionChange::NewFunction)) {
+         state_.functionChange == FunctionChange::NewFunction || state_.chosenMethod != state_.method)) {
         wipe();
     }
 

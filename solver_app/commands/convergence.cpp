@@ -1,6 +1,5 @@
 #include "convergence.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "false_position.h"
@@ -12,19 +11,11 @@ namespace {
 ConvergenceSeries listRun(const SolverState& state, const StepTable& steps) {
     ConvergenceSeries series;
     series.current = true;
-    series.method = steps.empty() ? state.method : steps.back().method;
-    // Rows of several methods when the method was changed without a new
-    // interval or function: the list went on, and so does its line.
-    std::vector<Method> seen;
-    for (const StepRecord& step : steps) {
-        series.values.push_back(std::fabs(step.fx));
-        if (seen.empty() || seen.back() != step.method) seen.push_back(step.method);
-    }
-    if (seen.empty()) seen.push_back(series.method);
-    for (const Method m : seen) {
-        if (!series.name.empty()) series.name += " + ";
-        series.name += methodLabel(m);
-    }
+    // Every row is of the method in force: Zatwierdź wipes the list when
+    // it takes over another.
+    series.method = state.method;
+    series.name = methodLabel(state.method);
+    for (const StepRecord& step : steps) series.values.push_back(std::fabs(step.fx));
     series.converged = !steps.empty() && steps.back().converged;
     return series;
 }

@@ -13,12 +13,10 @@
 namespace kalmerostin {
 
 struct ConvergenceSeries {
-    Method method = Method::RegulaFalsi;  // for the list's run, that of its last step
+    Method method = Method::RegulaFalsi;
     // The list's run; the others are the comparison's.
     bool current = false;
-    // The method's label; for the list's run the labels of every method
-    // its rows were made with, in order ("Regula falsi + Illinois").
-    std::string name;
+    std::string name;            // the method's label
     std::vector<double> values;  // |f(x_k)| for k = 1, 2, ..., unrounded
     bool converged = false;      // the last step met the precision
 };

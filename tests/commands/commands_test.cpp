@@ -338,10 +338,12 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
     s.dialog.commands.chooseMethod(Method::AndersonBjorck);
     s.apply();
     s.compute();
-    const std::string more = stepTableCsv(s.steps());
+    const std::string other = stepTableCsv(s.steps());
     EXPECT_TRUE(
-        more.ends_with(",1,regula-falsi\n13,1.99964178,5,1.99984646,-0.00061414268475346034,1,anderson-bjorck\n"))
-        << more;
+        other.starts_with("step,a,b,x,fx,converged,method\n1,0,5,0.800000012,-3.3599999809265135,0,"
+                          "anderson-bjorck\n"))
+        << other;
+    EXPECT_TRUE(other.ends_with(",1,anderson-bjorck\n")) << other;
 }
 
 }  // namespace
@@ -373,10 +375,22 @@ TEST(Methods, TheChoiceTakesEffectAtTheNextApply) {
     // Every method ends with the same message, at its own point.
     EXPECT_EQ(before.messageTexts(), std::vector<std::string>{"Wyznaczono miejsce zerowe funkcji w punkcie x=1.00000"});
 
-    // The next apply takes it over; the same interval keeps the list.
+    // The next apply takes it over, and starts a new run as another
+    // function would: the plot and the list wiped, the bracket the interval.
+    after.fills.clear();
     after.apply();
     EXPECT_EQ(after.state().method, Method::Illinois);
-    EXPECT_EQ(after.rows().size(), 50u);
+    EXPECT_EQ(after.fills.size(), 1u);
+    EXPECT_TRUE(after.rows().empty());
+    EXPECT_EQ(after.state().nextRow, 1);
+    EXPECT_EQ(after.state().bracketStart, 0.0f);
+    EXPECT_EQ(after.state().bracketEnd, 5.0f);
+    after.compute();
+    EXPECT_EQ(after.rows(), before.rows());
+    // The same method again keeps the list, as the same function does.
+    after.apply();
+    EXPECT_EQ(after.fills.size(), 1u);
+    EXPECT_EQ(after.rows().size(), 9u);
 }
 
 // With "Auto" cleared each press continues the repair from the scaled
@@ -524,7 +538,7 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
 
     // With a repair chosen and applied, the plain method joins the others.
     s.dialog.commands.chooseMethod(Method::Pegasus);
-    s.dialog.window.chooseFunction(0);  // a new function wipes the list
+    s.dialog.window.chooseFunction(0);
     s.apply();
     s.compute();
     all = convergenceSeries(s.state(), s.steps(), true);
@@ -533,18 +547,18 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
                                         "Illinois: 5 kroków", "Anderson–Björck: 6 kroków", "Bisekcja: 13 kroków"}));
 }
 
-TEST(Convergence, ListOfSeveralMethodsAndRunsThatNeverConverge) {
+// The list's run is of the method in force; a method chosen but not yet
+// applied changes nothing.
+TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
     Session s;
     typeCubic(s, false);
+    s.dialog.commands.chooseMethod(Method::Bisection);
     s.apply();
     s.compute();
-    s.compute();
     s.dialog.commands.chooseMethod(Method::Illinois);
-    s.apply();  // the same interval: the list goes on
-    s.compute();
     auto all = convergenceSeries(s.state(), s.steps(), true);
-    EXPECT_EQ(all[0].name, "Regula falsi + Illinois");
-    EXPECT_EQ(all[0].method, Method::Illinois);
+    EXPECT_EQ(all[0].name, "Bisekcja");
+    EXPECT_EQ(all[0].method, Method::Bisection);
     EXPECT_EQ(all[1].method, Method::RegulaFalsi);
     EXPECT_EQ(all.size(), 5u);
 
