@@ -30,17 +30,18 @@ QColor colourOf(Method method) {
 }
 
 // 1, 2, 5, 10, 20, 50, ...: the least such step that puts at most ten
-// intervals on the steps' axis.
+// intervals on the steps' axis, which runs one step past the longest run.
 double tickInterval(std::size_t steps) {
     double interval = 1;
     for (int i = 0; static_cast<double>(steps) / interval > 10; ++i) interval *= i % 3 == 1 ? 2.5 : 2;
     return interval;
 }
 
-// Whole decades around the values, from 1e-300 to 1e300: a denormal or an
-// overflowing value sits on the edge of the chart, as an exact zero, which
-// has no place on a logarithmic scale, sits on its bottom. At most about
-// ten labels: a range of many decades is labelled every few decades.
+// Whole decades around the values, with room for a marker at either end,
+// from 1e-300 to 1e300: a denormal or an overflowing value sits on the edge
+// of the chart, as an exact zero, which has no place on a logarithmic
+// scale, sits on its bottom. At most about ten labels: a range of many
+// decades is labelled every few decades.
 struct MagnitudeScale {
     double bottom;
     double top;
@@ -59,8 +60,11 @@ MagnitudeScale magnitudeScale(const std::vector<ConvergenceSeries>& all) {
     }
     int from = -3, to = 1;  // with nothing to scale by
     if (greatest > 0) {
-        from = std::clamp(static_cast<int>(std::floor(std::log10(least))), lowest, highest - 1);
-        to = std::clamp(static_cast<int>(std::ceil(std::log10(greatest))), from + 1, highest);
+        // A value within a third of a decade of a bound would put its
+        // marker half over the chart's edge.
+        constexpr double room = 0.3;
+        from = std::clamp(static_cast<int>(std::floor(std::log10(least) - room)), lowest, highest - 1);
+        to = std::clamp(static_cast<int>(std::ceil(std::log10(greatest) + room)), from + 1, highest);
     }
     const int decadesPerLabel = std::max(1, (to - from + 9) / 10);
     return {std::pow(10.0, from), std::pow(10.0, to), std::pow(10.0, decadesPerLabel)};
@@ -79,7 +83,7 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all) {
     chart.legend()->setAlignment(Qt::AlignRight);
 
     std::size_t longest = 1;
-    for (const ConvergenceSeries& s : all) longest = std::max(longest, s.values.size());
+    for (const ConvergenceSeries& s : all) longest = std::max(longest, s.values.size() + 1);
     auto* steps = new QValueAxis;
     steps->setTitleText(QStringLiteral("krok <i>k</i>"));
     steps->setLabelFormat(QStringLiteral("%d"));

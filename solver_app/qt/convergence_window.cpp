@@ -4,8 +4,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "convergence.h"
 #include "convergence_chart.h"
@@ -53,9 +57,24 @@ ConvergenceWindow::ConvergenceWindow(const SolverCommands& commands, ExportMenus
     resize(640, 440);
 }
 
+void ConvergenceWindow::placeBeside(const QWidget& dialog) {
+    // Right of the dialog where the screen has room, else as far right as
+    // it goes: the dialog's controls on the left stay in sight.
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect d = dialog.frameGeometry();
+    const int x = std::max(screen.left(), std::min(d.right() + 1, screen.right() + 1 - frameGeometry().width()));
+    move(x, std::max(screen.top(), d.top()));
+}
+
 void ConvergenceWindow::refresh() {
     if (!isVisible()) return;
     showConvergence(*chart_, convergenceSeries(commands_.state(), commands_.steps(), compare_->isChecked()));
+}
+
+void ConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? view_->mapToGlobal(view_->rect().center())
+                                                                     : event->globalPos();
+    menu_->exec(at);
 }
 
 void ConvergenceWindow::showEvent(QShowEvent* event) {

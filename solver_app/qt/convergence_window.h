@@ -31,6 +31,8 @@ public:
     QMenu* menu() const { return menu_; }
     // The chart as the window shows it: what is copied and saved.
     QImage picture() const;
+    // Where it first opens: beside `dialog`, as far as the screen allows.
+    void placeBeside(const QWidget& dialog);
 
 public slots:
     // Draws the chart from the list's steps, and with the box ticked from
@@ -42,6 +44,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The Menu key or Shift+F10 anywhere in the window, a right click
+    // beside the chart: the chart's menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     const SolverCommands& commands_;

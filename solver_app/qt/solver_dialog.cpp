@@ -245,7 +245,10 @@ void CSolverDialog::addMethodMenu() {
 QList<QAction*> CSolverDialog::methodActions() const { return methods_->actions(); }
 
 void CSolverDialog::openConvergence() {
-    if (!convergence_) convergence_ = new ConvergenceWindow(commands_, exports_, *this);
+    if (!convergence_) {
+        convergence_ = new ConvergenceWindow(commands_, exports_, *this);
+        convergence_->placeBeside(*this);
+    }
     convergence_->show();
     convergence_->raise();
     convergence_->activateWindow();

@@ -7,12 +7,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -208,6 +210,17 @@ void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.size(), window->picture().size());
     QVERIFY(closer.boxes.size() <= 1);  // the solution's message, no failure
+
+    // The Menu key opens it wherever the focus is, the check box too.
+    QWidget* opened = nullptr;
+    QTimer::singleShot(0, window, [&] {
+        opened = QApplication::activePopupWidget();
+        if (opened) opened->close();
+    });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                              window->compareBox()->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(window->compareBox(), &menuKey);
+    QCOMPARE(opened, window->menu());
 }
 
 QTEST_MAIN(MethodsWindowTest)
