@@ -16,9 +16,11 @@ constexpr std::array<ActionInfo, 9> actions = {{
     {"end", "TEXT", "type TEXT into the end edit (\"Koniec\")", "5"},
     {"precision", "TEXT", "type TEXT into the precision edit (\"Precyzja\")", "0.001"},
     {"auto", "on|off", "tick or clear the \"Auto\" check box", "on"},
+    // Two lines of the help: one would run far past the others.
     {"method", "NAME",
-     "choose the method in the window menu's \"Metoda\", for the next \"Zatwierdź\": regula-falsi (the "
-     "default), illinois, pegasus, anderson-bjorck or bisection",
+     "choose the method for the next \"Zatwierdź\", as the window menu's\n"
+     "      \"Metoda\" does: regula-falsi (the default), illinois, pegasus,\n"
+     "      anderson-bjorck or bisection",
      "illinois"},
     {"apply", "", "press \"Zatwierdź\": plot the function, set the bracket", ""},
     {"compute", "", "press \"Licz\": run the steps", ""},

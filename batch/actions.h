@@ -2,8 +2,8 @@
 // What a batch session does, one action at a time: a user's input to the
 // main dialog (typing into an edit, choosing a function, ticking "Auto",
 // choosing a method in the window menu, pressing a button) or a look at the
-// solver state. The same actions come
-// from the command line (--start 0) and from a script line (start 0).
+// solver state. The same actions come from the command line (--start 0) and
+// from a script line (start 0).
 
 #include <optional>
 #include <span>

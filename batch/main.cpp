@@ -216,11 +216,6 @@ Example: f(x) = x*x-4 on 0 to 5 with precision 0.001, run to the end:
   )" << programFileName
               << R"( --function 1 --start 0 --end 5 --precision 0.001 \
       --auto on --apply --compute --state
-The cubic by the Illinois repair, with the chart of all five methods:
-  )" << programFileName
-              << R"( --function 2 --start 0 --end 5 --precision 0.001 \
-      --auto on --method illinois --apply --compute \
-      --convergence-png chart.png
 The same as a script, run with --script FILE:
   function 1
   start 0
@@ -230,6 +225,12 @@ The same as a script, run with --script FILE:
   apply
   compute
   state
+
+The cubic by the Illinois repair, with the chart of all five methods:
+  )" << programFileName
+              << R"( --function 2 --start 0 --end 5 --precision 0.001 \
+      --auto on --method illinois --apply --compute \
+      --convergence-png chart.png
 
 Exit status: 0 on success, 1 when a file could not be written, 2 on bad
 use (an unknown action or mode, a missing or wrong value, an unreadable

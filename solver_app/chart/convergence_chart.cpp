@@ -108,7 +108,9 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all) {
         QPen pen(colourOf(s.method));
         pen.setWidthF(s.current ? 3 : 1.5);
         line->setPen(pen);
-        line->setPointsVisible(true);
+        // A marker per step while they stand apart; a list of thousands
+        // of steps, made press by press, is a line.
+        line->setPointsVisible(s.values.size() <= 300);
         line->setMarkerSize(s.current ? 4 : 3);
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(s.values.size()));
