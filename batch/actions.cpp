@@ -4,25 +4,33 @@
 #include <array>
 #include <charconv>
 
+#include "methods.h"
+
 namespace kalmerostin::batch {
 
 namespace {
 
-constexpr std::array<ActionInfo, 9> actions = {{
+constexpr std::array<ActionInfo, 10> actions = {{
     {"function", "K", "choose item K of the function combo box (1 to 5, own functions 6 on)", "1"},
     {"expression", "TEXT", "add the own function f(x) = TEXT and choose it (\"Własna funkcja...\")", "'x^3-2*x-5'"},
     {"start", "TEXT", "type TEXT into the start edit (\"Początek\")", "0"},
     {"end", "TEXT", "type TEXT into the end edit (\"Koniec\")", "5"},
     {"precision", "TEXT", "type TEXT into the precision edit (\"Precyzja\")", "0.001"},
     {"auto", "on|off", "tick or clear the \"Auto\" check box", "on"},
+    // Two lines of the help: one would run far past the others.
+    {"method", "NAME",
+     "choose the method for the next \"Zatwierdź\", as the window menu's\n"
+     "      \"Metoda\" does: regula-falsi (the default), illinois, pegasus,\n"
+     "      anderson-bjorck or bisection",
+     "illinois"},
     {"apply", "", "press \"Zatwierdź\": plot the function, set the bracket", ""},
     {"compute", "", "press \"Licz\": run the steps", ""},
     {"state", "", "print the solver state", ""},
 }};
 
-constexpr ActionKind kinds[] = {ActionKind::Function, ActionKind::Expression, ActionKind::Start,
-                                ActionKind::End,      ActionKind::Precision,  ActionKind::Auto,
-                                ActionKind::Apply,    ActionKind::Compute,    ActionKind::State};
+constexpr ActionKind kinds[] = {ActionKind::Function,  ActionKind::Expression, ActionKind::Start,  ActionKind::End,
+                                ActionKind::Precision, ActionKind::Auto,       ActionKind::Method, ActionKind::Apply,
+                                ActionKind::Compute,   ActionKind::State};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -101,6 +109,17 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
             action.on = v == "on";
             return action;
         }
+        case ActionKind::Method: {
+            const auto method = methodWithId(trimBlanks(*value));
+            if (!method) {
+                std::string ids;
+                for (const Method m : allMethods) ids += (ids.empty() ? "" : ", ") + std::string(methodId(m));
+                error = "unknown method " + inQuotes(*value) + " (one of " + ids + ")";
+                return std::nullopt;
+            }
+            action.method = *method;
+            return action;
+        }
         default:
             // What the user typed, blanks and all: the data exchange decides
             // whether it is a number.
@@ -166,6 +185,7 @@ void perform(MemoryDialog& dialog, const Action& action) {
         case ActionKind::End: dialog.window.typeInto(EditId::End, action.text); break;
         case ActionKind::Precision: dialog.window.typeInto(EditId::Precision, action.text); break;
         case ActionKind::Auto: dialog.window.tickAuto(action.on); break;
+        case ActionKind::Method: dialog.commands.chooseMethod(action.method); break;
         case ActionKind::Apply: dialog.commands.onApply(); break;
         case ActionKind::Compute: dialog.commands.onCompute(); break;
         case ActionKind::State: break;

@@ -1,8 +1,9 @@
 #pragma once
 // What a batch session does, one action at a time: a user's input to the
 // main dialog (typing into an edit, choosing a function, ticking "Auto",
-// pressing a button) or a look at the solver state. The same actions come
-// from the command line (--start 0) and from a script line (start 0).
+// choosing a method in the window menu, pressing a button) or a look at the
+// solver state. The same actions come from the command line (--start 0) and
+// from a script line (start 0).
 
 #include <optional>
 #include <span>
@@ -12,21 +13,23 @@
 
 #include "function_catalogue.h"
 #include "memory_window.h"
+#include "methods.h"
 
 namespace kalmerostin::batch {
 
-enum class ActionKind { Function, Expression, Start, End, Precision, Auto, Apply, Compute, State };
+enum class ActionKind { Function, Expression, Start, End, Precision, Auto, Method, Apply, Compute, State };
 
 struct Action {
     ActionKind kind = ActionKind::State;
     std::string text;  // Start, End, Precision: the edit's whole new text, verbatim; Expression: as typed
     int item = 0;      // Function: the combo box item, from 0
     bool on = false;   // Auto: ticked
+    Method method = Method::RegulaFalsi;  // Method
 };
 
 struct ActionInfo {
     std::string_view name;       // "function": --function on the command line
-    std::string_view valueHelp;  // "K", "TEXT", "on|off"; empty: takes no value
+    std::string_view valueHelp;  // "K", "TEXT", "on|off", "NAME"; empty: takes no value
     std::string_view help;
     std::string_view example;  // a value, or empty
 };

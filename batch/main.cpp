@@ -2,6 +2,7 @@
 // and prints its trace. The whole command line, scripts included, is read
 // before the first action runs, so a mistake anywhere prints no half trace.
 
+#include <QApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convergence_chart.h"
 #include "expression.h"
 #include "plot_picture.h"
 #include "save_file.h"
@@ -35,6 +37,7 @@ struct CommandLine {
     // Files written after the last action.
     std::optional<std::string> pngPath;
     std::optional<std::string> csvPath;
+    std::optional<std::string> convergencePath;
     std::vector<Action> actions;
 };
 
@@ -107,10 +110,10 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
         }
-        if (arg == "--png" || arg == "--csv") {
+        if (arg == "--png" || arg == "--csv" || arg == "--convergence-png") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
-            (arg == "--png" ? line.pngPath : line.csvPath) = std::string(*path);
+            (arg == "--png" ? line.pngPath : arg == "--csv" ? line.csvPath : line.convergencePath) = std::string(*path);
             continue;
         }
         if (arg == "--script") {
@@ -211,8 +214,15 @@ Options:
   --png FILE          write the plot area as the dialog shows it after the
                       last action, as a PNG picture
   --csv FILE          write the steps of the list after the last action as
-                      CSV: step,a,b,x,fx,converged (the bracket a step
-                      started from, its point and the value there)
+                      CSV: step,a,b,x,fx,converged,method (the bracket a
+                      step started from, its point, the value there, and
+                      the method that made it)
+  --convergence-png FILE
+                      write the convergence chart after the last action as
+                      a PNG picture: |f(x_k)| against the step k for the
+                      list's run and for each other method run from the
+                      applied interval to its own end, as the window
+                      "Zbieżność..." shows it with "Porównaj metody" ticked
   -h, --help          print this help and exit
 
 Output, one event a line, fields separated by one tab:
@@ -252,6 +262,12 @@ The first example as a script, run with --script FILE:
   apply
   compute
   state
+
+The cubic by the Illinois repair, with the chart of all five methods:
+  )" << programFileName
+              << R"( --function 2 --start 0 --end 5 --precision 0.001 \
+      --auto on --method illinois --apply --compute \
+      --convergence-png chart.png
 
 Exit status: 0 on success, 1 when a file could not be written, 2 on bad
 use (an unknown action or mode, a missing or wrong value, an expression
@@ -300,6 +316,19 @@ int main(int argc, char** argv) {
             return saveFileAtomically(path, QByteArray::fromStdString(stepTableCsv(session.steps())));
         })) {
         return exitWriteFailed;
+    }
+    if (line->convergencePath) {
+        // Qt Charts draws with widgets, which need an application object:
+        // made only here, so that a run without the chart starts as fast as
+        // it always has, and without a display unless one is asked for.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        const auto series = session.convergence();
+        if (!save("--convergence-png", *line->convergencePath, [&](const QString& path) {
+                return savePngAtomically(path, convergencePicture(series, convergencePictureSize));
+            })) {
+            return exitWriteFailed;
+        }
     }
     return 0;
 }

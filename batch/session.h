@@ -23,6 +23,8 @@ public:
     const PlotImage& picture() const { return dialog_.window.picture(); }
     // The steps behind the list's rows.
     const StepTable& steps() const { return dialog_.commands.steps(); }
+    // The convergence chart's numbers, every method compared.
+    std::vector<ConvergenceSeries> convergence() const { return dialog_.commands.convergence(true); }
     const SolverState& state() const { return dialog_.commands.state(); }
 
 private:

@@ -1,16 +1,19 @@
 #pragma once
 // The method of false position: the bracket test, one step with its stop
 // test and the rule that moves the bracket, the step budget of one press,
-// and the driver that runs the steps of one press.
+// and the driver that runs the steps of one press. A step is one of the
+// methods of methods.h: the plain one unless a caller chooses another.
 //
-// Values that outlive an operation are floats; every formula is computed in
-// double on the exact operands and rounded to float only where the method
-// rounds (each such rounding is a call of `single`).
+// Values that outlive an operation are floats, but for function values,
+// which stay unrounded, as a repair's kept value does; every formula is
+// computed in double on the exact operands and rounded to float only where
+// the method rounds (each such rounding is a call of `single`).
 
 #include <cstdint>
 #include <functional>
 
 #include "function.h"
+#include "methods.h"
 
 namespace kalmerostin {
 
@@ -18,12 +21,34 @@ namespace kalmerostin {
 // this; the test comes before the step, so a fresh run makes 201 steps.
 inline constexpr std::int32_t autoRowLimit = 200;
 
+enum class BracketEnd : std::int32_t { Neither, Start, End };
+
+// What a repair carries from one step to the next. The plain method stalls
+// when one end of the bracket never moves; a repair weighs that end in the
+// chord with a value it scales down every time the same end is kept again,
+// which tilts the chord towards the root.
+struct Repair {
+    // The end the last step moved; Neither before the first step, which is
+    // therefore the plain step.
+    BracketEnd newest = BracketEnd::Neither;
+    // The chord's value at the other end, the kept one: its function value
+    // when it was last moved, scaled each time it was kept since. Unrounded.
+    double keptValue = 0;
+    friend bool operator==(const Repair&, const Repair&) = default;
+};
+
 struct StepResult {
     float point = 0;         // the zero of the chord
     double value = 0;        // the function at `point`, unrounded
     bool converged = false;  // |value| within the tolerance
     float nextStart = 0;     // the bracket after the step
     float nextEnd = 0;
+    // The values the chord ran through over the bracket's start and end:
+    // the function's, but a repair's scaled value at the end it keeps.
+    // Bisection runs no chord; for it these are the function's values.
+    double startValue = 0;
+    double endValue = 0;
+    Repair nextRepair;  // what the next step starts from
 };
 
 enum class RunOutcome { NoSignChange, Converged, NotConverged };
@@ -34,6 +59,7 @@ struct RunResult {
     float bracketEnd = 0;
     std::int32_t nextRow = 1;
     float estimate = 0;  // point of the last step; meaningless for NoSignChange
+    Repair repair;       // after the last step; as given for NoSignChange
 };
 
 // Called once per step, before the bracket moves: the row number of the step,
@@ -43,12 +69,16 @@ using OnStep = std::function<void(std::int32_t rowNumber, float a, float b, cons
 bool hasSignChange(const Function& function, float a, float b);
 
 // Requires a bracket that passed hasSignChange, directly or as the result of
-// earlier steps of the same run.
-StepResult falsePositionStep(const Function& function, float a, float b, float tolerance);
+// earlier steps of the same run, and for a repair the Repair the previous
+// step of the run left (a default one for the first). Every method moves
+// the bracket by the same rule, on the function's own values at its ends,
+// so the bracket keeps its sign change whatever the chord was weighed with.
+StepResult falsePositionStep(const Function& function, float a, float b, float tolerance,
+                             Method method = Method::RegulaFalsi, const Repair& repair = {});
 
 bool isLastStep(bool autoRun, std::int32_t nextRow);
 
 RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
-                   const OnStep& onStep);
+                   const OnStep& onStep, Method method = Method::RegulaFalsi, const Repair& repair = {});
 
 }  // namespace kalmerostin

@@ -1,6 +1,7 @@
 // Fuzzes whole sessions of the main dialog: a script of the batch tool's
 // actions (typing any text into the edits, choosing functions, typing own
-// ones, "Auto", pressing the two buttons), run in-process on the dialog kept in memory.
+// ones, "Auto" and methods, pressing the two buttons), run in-process on
+// the dialog kept in memory.
 // Each line is parsed on its own, so a mangled line drops out and the rest
 // still runs. After every action the iteration list must hold nextRow - 1
 // rows, and the steps kept behind it as many; what is drawn in black, the

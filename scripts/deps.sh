@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   g++ cmake make pkgconf locales libmuparser-dev
   qt6-base-dev libqt6svg6
+  # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
+  qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-svg-dev dpkg-dev desktop-file-utils appstream qt6-translations-l10n
   help2man lintian xvfb x11-utils xdotool

@@ -1,7 +1,8 @@
 // "&Zatwierdź": chooses the function, wipes a plot and a list that no longer
-// fit the interval or the function, draws the axes, the labels and the
-// curve, tests both ends for a zero and records the interval and the
-// precision as the bracket and the tolerance of the compute command.
+// fit the interval, the function or the method, draws the axes, the labels and the
+// curve, tests both ends for a zero and records the interval, the
+// precision and the method as the bracket, the tolerance and the method of
+// the compute command.
 
 #include "curve.h"
 #include "range_labels.h"
@@ -17,9 +18,11 @@ void SolverCommands::onApply() {
     updateData(true);
     chooseFunction();
 
+    // Another method is a new run, as another function is: its chords and
+    // rows start from the interval, not from where the last method left off.
     if (state_.plotState != PlotState::None &&
         (state_.appliedStart != members_.startValue || state_.appliedEnd != members_.endValue ||
-         state_.functionChange == FunctionChange::NewFunction)) {
+         state_.functionChange == FunctionChange::NewFunction || state_.chosenMethod != state_.method)) {
         wipe();
     }
 
@@ -72,6 +75,10 @@ void SolverCommands::recordInterval(bool accepted) {
     // Compared, not assigned: an unchanged precision keeps the sign of its zero.
     if (state_.appliedPrecision != members_.precision) state_.appliedPrecision = members_.precision;
     if (accepted) state_.plotState = PlotState::Accepted;
+    // Whatever else was kept, a repair starts from the function's own
+    // values at the bracket's ends.
+    state_.method = state_.chosenMethod;
+    state_.repair = {};
 }
 
 void SolverCommands::wipe() {

@@ -1,7 +1,8 @@
-// "&Licz": runs the method of false position on the bracket and tolerance
-// the apply command left, one step per press or, with "Auto", up to the step
-// budget; one list row per step, and a chord and a marker over the plot for
-// every step that has not converged.
+// "&Licz": runs the method the apply command chose (the method of false
+// position unless another was chosen) on the bracket and tolerance it left,
+// one step per press or, with "Auto", up to the step budget; one list row
+// per step, and a chord and a marker over the plot for every step that has
+// not converged (a marker alone for bisection, which runs no chord).
 
 #include "c_format.h"
 #include "false_position.h"
@@ -24,19 +25,21 @@ void SolverCommands::onCompute() {
     const PlotFrame frame = computePlotFrame(state_.appliedStart, state_.appliedEnd, function, state_.rect);
     updateData(true);
 
-    const RunResult run =
-        runSteps(function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, members_.autoRun != 0,
-                 state_.nextRow, [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
-                     window_.appendRow(rowText(r));
-                     steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged});
-                     window_.selectRow(rowNumber - 1);
-                     if (r.converged) {
-                         window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
-                                            "Rozwiązanie", MessageIcon::Information);
-                     } else {
-                         drawStep(frame, a, b, r.point, r.value);
-                     }
-                 });
+    const RunResult run = runSteps(
+        function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, members_.autoRun != 0,
+        state_.nextRow,
+        [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
+            window_.appendRow(rowText(r));
+            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method});
+            window_.selectRow(rowNumber - 1);
+            if (r.converged) {
+                window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
+                                   "Rozwiązanie", MessageIcon::Information);
+            } else {
+                drawStep(frame, a, b, r);
+            }
+        },
+        state_.method, state_.repair);
 
     if (run.outcome == RunOutcome::NoSignChange) {
         window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
@@ -47,20 +50,25 @@ void SolverCommands::onCompute() {
     state_.bracketEnd = run.bracketEnd;
     state_.nextRow = run.nextRow;
     state_.estimate = run.estimate;
+    state_.repair = run.repair;
 }
 
-void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, float point, double value) {
-    const Function function = currentFunction();
+void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {
     const PlotRect& rect = state_.rect;
 
-    // The chord runs from the curve point over b to the one over a; a line
-    // with an end that has no pixel (a degenerate frame) is skipped.
-    const auto bColumn = valueColumn(frame, b), bRow = valueRow(frame, rect, function(b));
-    const auto aColumn = valueColumn(frame, a), aRow = valueRow(frame, rect, function(a));
-    if (bColumn && bRow && aColumn && aRow) window_.drawLine({*bColumn, *bRow}, {*aColumn, *aRow}, blue);
+    // The chord runs from its point over b to the one over a: on the curve,
+    // but for a repair's kept end, which it meets at the scaled value, so
+    // the student sees it tilt towards the root. A line with an end that
+    // has no pixel (a degenerate frame) is skipped.
+    if (state_.method != Method::Bisection) {
+        const auto bColumn = valueColumn(frame, b), bRow = valueRow(frame, rect, step.endValue);
+        const auto aColumn = valueColumn(frame, a), aRow = valueRow(frame, rect, step.startValue);
+        if (bColumn && bRow && aColumn && aRow) window_.drawLine({*bColumn, *bRow}, {*aColumn, *aRow}, blue);
+    }
 
     // The marker: from the x axis up or down to the curve at the new point.
-    const auto column = valueColumn(frame, point), axis = axisRow(frame), curve = valueRow(frame, rect, value);
+    const auto column = valueColumn(frame, step.point), axis = axisRow(frame),
+               curve = valueRow(frame, rect, step.value);
     if (column && axis && curve) window_.drawLine({*column, *axis}, {*column, *curve}, grey);
 }
 

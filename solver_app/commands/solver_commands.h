@@ -7,8 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "convergence.h"
 #include "dialog_members.h"
 #include "expression.h"
+#include "false_position.h"
 #include "function_catalogue.h"
 #include "plot_frame.h"
 #include "solver_state.h"
@@ -31,6 +33,8 @@ public:
 
     void onApply();
     void onCompute();
+    // The window menu's "Metoda": the next apply takes it over.
+    void chooseMethod(Method method) { state_.chosenMethod = method; }
 
     // What choosing "Własna funkcja..." and confirming `text` does: the
     // function the text describes gets an item of the function combo box
@@ -38,6 +42,12 @@ public:
     // selected. When the text is no expression, nothing changes and the
     // reason comes back.
     std::optional<ExpressionError> addOwnFunction(std::string_view text);
+
+    // The convergence chart's numbers for the run in the list and, with
+    // `compare`, the other methods on the same interval.
+    std::vector<ConvergenceSeries> convergence(bool compare) const {
+        return convergenceSeries(currentFunction(), state_, steps_, compare);
+    }
 
     const DialogMembers& members() const { return members_; }
     const SolverState& state() const { return state_; }
@@ -58,7 +68,7 @@ private:
     void drawCurve(const PlotSamples& samples);
     bool testEnds();  // whether either end is a zero
     void recordInterval(bool accepted);
-    void drawStep(const PlotFrame& frame, float a, float b, float point, double value);
+    void drawStep(const PlotFrame& frame, float a, float b, const StepResult& step);
     void drawLines(const std::vector<LineSegment>& lines, Rgb colour);
 
     SolverWindow& window_;

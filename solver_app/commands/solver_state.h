@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "false_position.h"
 #include "plot_rect.h"
 
 namespace kalmerostin {
@@ -37,6 +38,13 @@ struct SolverState {
     PlotState plotState = PlotState::None;
     std::int32_t currentFunction = 0;  // the index evaluated: 0 until a function is chosen
     FunctionChange functionChange = FunctionChange::NoChoice;
+    // The window menu's choice, and the method the compute command runs:
+    // the choice as the latest apply found it, like the precision.
+    Method chosenMethod = Method::RegulaFalsi;
+    Method method = Method::RegulaFalsi;
+    // What a repair keeps from one press to the next; every apply starts
+    // it afresh.
+    Repair repair;
 
     // Nothing chosen yet: the catalogue's entry 0, a constant 1, is
     // evaluated, and neither the y axis nor the curve is drawn.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "methods.h"
+
 namespace kalmerostin {
 
 struct StepRecord {
@@ -14,6 +16,7 @@ struct StepRecord {
     float x = 0;    // the new point
     double fx = 0;  // the function there, unrounded
     bool converged = false;
+    Method method = Method::RegulaFalsi;  // the method that made the step
 };
 
 using StepTable = std::vector<StepRecord>;

@@ -5,7 +5,7 @@
 namespace kalmerostin {
 
 std::string stepTableCsv(const StepTable& steps) {
-    std::string csv = "step,a,b,x,fx,converged\n";
+    std::string csv = "step,a,b,x,fx,converged,method\n";
     for (const StepRecord& s : steps) {
         csv += std::to_string(s.step);
         for (const float v : {s.a, s.b, s.x}) {
@@ -14,7 +14,9 @@ std::string stepTableCsv(const StepTable& steps) {
         }
         csv += ',';
         csv += formatSignificant(s.fx, 17);
-        csv += s.converged ? ",1\n" : ",0\n";
+        csv += s.converged ? ",1," : ",0,";
+        csv += methodId(s.method);
+        csv += '\n';
     }
     return csv;
 }

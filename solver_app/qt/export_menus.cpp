@@ -116,7 +116,9 @@ void ExportMenus::copySelection() {
     }
 }
 
-void ExportMenus::copyPlot() { QGuiApplication::clipboard()->setImage(toQImage(controls_.plotArea->image())); }
+void ExportMenus::copyPlot() { copyPicture(toQImage(controls_.plotArea->image())); }
+
+void ExportMenus::copyPicture(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
 
 void ExportMenus::saveTable() {
     static constexpr SaveTarget table{"Zapisz tabelę", "kalmerostin-kroki.csv", "Pliki CSV (*.csv)", "csv"};
@@ -129,6 +131,12 @@ void ExportMenus::saveTable() {
 void ExportMenus::savePlot() {
     static constexpr SaveTarget plot{"Zapisz wykres", "kalmerostin-wykres.png", "Obrazy PNG (*.png)", "png"};
     save(plot, [this](const QString& path) { return savePngAtomically(path, toQImage(controls_.plotArea->image())); });
+}
+
+void ExportMenus::saveChart(const QImage& picture) {
+    static constexpr SaveTarget chart{"Zapisz wykres zbieżności", "kalmerostin-zbieznosc.png", "Obrazy PNG (*.png)",
+                                      "png"};
+    save(chart, [&](const QString& path) { return savePngAtomically(path, picture); });
 }
 
 void ExportMenus::save(const SaveTarget& target, const Writer& write) {

@@ -1,10 +1,12 @@
 #pragma once
 // Taking a run out of the window: the iteration list's rows and its step
-// table, and the plot picture, to the clipboard or to a file. The list and
+// table, the plot picture and the convergence chart's, to the clipboard or
+// to a file. The list and
 // the plot area each have a menu of their own; the same actions also stand
 // in the window menu, since the plot area takes no focus and the list is no
 // tab stop, and the keyboard must reach them too.
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -54,6 +56,12 @@ public slots:
     void savePlot();
     // The list's menu where the keyboard is: at the current row.
     void showListMenuAtCurrentRow();
+
+public:
+    // The convergence chart's picture, as the plot's: to the clipboard, or
+    // through the same save dialog into a PNG file.
+    void copyPicture(const QImage& picture);
+    void saveChart(const QImage& picture);
 
 private:
     struct SaveTarget;

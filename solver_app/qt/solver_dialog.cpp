@@ -1,6 +1,7 @@
 #include "solver_dialog.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -13,11 +14,13 @@
 #include <vector>
 
 #include "about_dialog.h"
+#include "convergence_window.h"
 #include "dialog_layout.h"
 #include "function_box.h"
 #include "functions.h"
 #include "icon.h"
 #include "iteration_list.h"
+#include "methods.h"
 #include "own_function_dialog.h"
 #include "plot_canvas.h"
 #include "remembered_store.h"
@@ -145,6 +148,8 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     return c;
 }
 
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 bool isEnterOrEscape(const QKeyEvent& key) {
     // Alt+Enter belongs to the window manager (it toggles full screen in
     // many), so it passes.
@@ -188,12 +193,23 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
 
 void CSolverDialog::onApply() {
     commands_.onApply();
-    window_.showPendingRows();
+    showPress();
 }
 
 void CSolverDialog::onCompute() {
     commands_.onCompute();
+    showPress();
+}
+
+void CSolverDialog::showPress() {
     window_.showPendingRows();
+    // The method Licz runs, once Zatwierdź has taken it over; the plain
+    // method leaves the title as it always was.
+    const Method method = commands_.state().method;
+    QString title = QStringLiteral("Kalmerostin");
+    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + fromUtf8(methodLabel(method));
+    setWindowTitle(title);
+    if (convergence_) convergence_->refresh();
 }
 
 void CSolverDialog::createWindowMenu() {
@@ -209,6 +225,10 @@ void CSolverDialog::createWindowMenu() {
     windowMenu_->addSeparator();
     exports_.addActionsTo(*windowMenu_);
     windowMenu_->addSeparator();
+    addMethodMenu();
+    QAction* convergence = windowMenu_->addAction(QStringLiteral("Z&bieżność..."));
+    connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
+    windowMenu_->addSeparator();
     QAction* about = windowMenu_->addAction(QStringLiteral("&About Kalmerostin..."));
     connect(about, &QAction::triggered, this, &CSolverDialog::openAbout);
 }
@@ -221,6 +241,32 @@ void CSolverDialog::chooseOwnFunction() {
     // The keyboard comes back here at once, for the next press of
     // Alt+Z, also where no window manager hands it back.
     activateWindow();
+}
+
+// Radio items; the choice waits for the next Zatwierdź, as a new precision does.
+void CSolverDialog::addMethodMenu() {
+    QMenu* menu = windowMenu_->addMenu(QStringLiteral("&Metoda"));
+    methods_ = new QActionGroup(this);
+    for (const Method method : allMethods) {
+        // Each label's first letter is the mnemonic: they all differ.
+        QAction* item = menu->addAction(QLatin1Char('&') + fromUtf8(methodLabel(method)));
+        item->setCheckable(true);
+        item->setChecked(method == commands_.state().chosenMethod);
+        methods_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, method] { commands_.chooseMethod(method); });
+    }
+}
+
+QList<QAction*> CSolverDialog::methodActions() const { return methods_->actions(); }
+
+void CSolverDialog::openConvergence() {
+    if (!convergence_) {
+        convergence_ = new ConvergenceWindow(commands_, exports_, *this);
+        convergence_->placeBeside(*this);
+    }
+    convergence_->show();
+    convergence_->raise();
+    convergence_->activateWindow();
 }
 
 void CSolverDialog::showWindowMenu(const QPoint& globalPos) { windowMenu_->exec(globalPos); }

@@ -1,9 +1,9 @@
 #pragma once
-// The main program's only window: its controls laid out in the build's
-// pixels, the two commands behind its buttons, keys that must not end it,
-// a window menu of its own that leads to the About box (a window
-// manager's menu cannot be extended), and the menus that take the rows
-// and the plot out of the window.
+// The main program's window: its controls laid out in the build's pixels,
+// the two commands behind its buttons, keys that must not end it, a window
+// menu of its own (a window manager's menu cannot be extended) with the
+// choice of method, the convergence chart and the About box, and the menus
+// that take the rows and the plot out of the window.
 
 #include <QDialog>
 
@@ -13,9 +13,12 @@
 #include "solver_commands.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 
 namespace kalmerostin {
+
+class ConvergenceWindow;
 
 class CSolverDialog : public QDialog {
     Q_OBJECT
@@ -27,7 +30,11 @@ public:
     const DialogMembers& members() const { return commands_.members(); }
     const SolverState& state() const { return commands_.state(); }
     QMenu* windowMenu() const { return windowMenu_; }
+    // The window menu's "Metoda": one checkable action per method, in menu order.
+    QList<QAction*> methodActions() const;
     ExportMenus& exports() { return exports_; }
+    // Nothing until "Zbieżność..." first opens it.
+    ConvergenceWindow* convergenceWindow() const { return convergence_; }
 
 public slots:
     void onApply();
@@ -37,6 +44,7 @@ public slots:
     // "Własna funkcja": asks for an expression and, on OK, adds the
     // function and selects it.
     void chooseOwnFunction();
+    void openConvergence();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,10 +52,15 @@ protected:
 
 private:
     void createWindowMenu();
+    void addMethodMenu();
+    // After every press: the method in force in the title, the chart redrawn.
+    void showPress();
 
     const ScreenMode mode_;
     SolverControls controls_;
     QMenu* windowMenu_ = nullptr;
+    QActionGroup* methods_ = nullptr;
+    ConvergenceWindow* convergence_ = nullptr;
     QtSolverWindow window_;
     SolverCommands commands_;
     ExportMenus exports_;

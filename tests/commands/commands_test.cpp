@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "convergence.h"
+#include "functions.h"
 #include "session.h"
 #include "step_table_csv.h"
 #include "worked_example.h"
@@ -326,11 +328,268 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
         lines.push_back(csv.substr(at, next - at));
     }
     ASSERT_EQ(lines.size(), 13u);
-    EXPECT_EQ(lines[0], "step,a,b,x,fx,converged");
+    EXPECT_EQ(lines[0], "step,a,b,x,fx,converged,method");
     EXPECT_EQ(lines[1].substr(0, 20), "1,0,5,0.800000012,-3");
     EXPECT_EQ(lines[12].substr(0, 31), "12,1.99964178,5,1.99984646,-0.0");
-    EXPECT_EQ(lines[12].back(), '1');
-    EXPECT_EQ(lines[11].back(), '0');
+    EXPECT_TRUE(lines[12].ends_with(",1,regula-falsi"));
+    EXPECT_TRUE(lines[11].ends_with(",0,regula-falsi"));
+
+    // Each line names the method that made its step.
+    s.dialog.commands.chooseMethod(Method::AndersonBjorck);
+    s.apply();
+    s.compute();
+    const std::string other = stepTableCsv(s.steps());
+    EXPECT_TRUE(
+        other.starts_with("step,a,b,x,fx,converged,method\n1,0,5,0.800000012,-3.3599999809265135,0,"
+                          "anderson-bjorck\n"))
+        << other;
+    EXPECT_TRUE(other.ends_with(",1,anderson-bjorck\n")) << other;
+}
+
+}  // namespace
+}  // namespace kalmerostin
+
+namespace kalmerostin {
+namespace {
+
+// The cubic on 0 to 5, "Auto" ticked: the plain method's 50 steps.
+void typeCubic(Session& s, bool autoRun) { s.type(2, "0", "5", "0.001", autoRun); }
+
+TEST(Methods, TheChoiceTakesEffectAtTheNextApply) {
+    Session before, after;
+    typeCubic(before, true);
+    typeCubic(after, true);
+    before.dialog.commands.chooseMethod(Method::Illinois);
+    before.apply();
+    after.apply();
+    after.dialog.commands.chooseMethod(Method::Illinois);
+    EXPECT_EQ(before.state().method, Method::Illinois);
+    EXPECT_EQ(after.state().method, Method::RegulaFalsi);
+    EXPECT_EQ(after.state().chosenMethod, Method::Illinois);
+    before.compute();
+    after.compute();
+    EXPECT_EQ(before.rows().size(), 9u);
+    EXPECT_EQ(after.rows().size(), 50u);
+    EXPECT_EQ(before.steps().back().method, Method::Illinois);
+    EXPECT_EQ(after.steps().back().method, Method::RegulaFalsi);
+    // Every method ends with the same message, at its own point.
+    EXPECT_EQ(before.messageTexts(), std::vector<std::string>{"Wyznaczono miejsce zerowe funkcji w punkcie x=1.00000"});
+
+    // The next apply takes it over, and starts a new run as another
+    // function would: the plot and the list wiped, the bracket the interval.
+    after.fills.clear();
+    after.apply();
+    EXPECT_EQ(after.state().method, Method::Illinois);
+    EXPECT_EQ(after.fills.size(), 1u);
+    EXPECT_TRUE(after.rows().empty());
+    EXPECT_EQ(after.state().nextRow, 1);
+    EXPECT_EQ(after.state().bracketStart, 0.0f);
+    EXPECT_EQ(after.state().bracketEnd, 5.0f);
+    after.compute();
+    EXPECT_EQ(after.rows(), before.rows());
+    // The same method again keeps the list, as the same function does.
+    after.apply();
+    EXPECT_EQ(after.fills.size(), 1u);
+    EXPECT_EQ(after.rows().size(), 9u);
+}
+
+// With "Auto" cleared each press continues the repair from the scaled
+// value the press before kept: the rows and chords of one automatic run.
+TEST(Methods, PressesContinueARepairFromTheValueItKept) {
+    for (const Method method : {Method::Illinois, Method::Pegasus, Method::AndersonBjorck}) {
+        SCOPED_TRACE(methodId(method));
+        Session whole, pressed;
+        for (Session* s : {&whole, &pressed}) {
+            typeCubic(*s, s == &whole);
+            s->dialog.commands.chooseMethod(method);
+            s->apply();
+        }
+        whole.compute();
+        for (std::size_t press = 1; press <= whole.rows().size(); ++press) {
+            pressed.compute();
+            if (press == 3) {
+                // The end at 5 kept three times, scaled after the second and third.
+                EXPECT_EQ(pressed.state().repair.newest, BracketEnd::Start);
+                EXPECT_LT(pressed.state().repair.keptValue, evaluate(5.0f, 2));
+                EXPECT_GT(pressed.state().repair.keptValue, 0);
+            }
+        }
+        EXPECT_EQ(pressed.rows(), whole.rows());
+        EXPECT_EQ(pressed.linesIn(blue).size(), whole.linesIn(blue).size());
+        for (std::size_t i = 0; i < whole.lines.size() && i < pressed.lines.size(); ++i) {
+            EXPECT_EQ(pressed.lines[i].from, whole.lines[i].from) << i;
+        }
+        EXPECT_EQ(pressed.state().repair, whole.state().repair);
+    }
+}
+
+// Zatwierdź starts a repair afresh, also when the same interval keeps the
+// bracket the presses moved: the next step weighs both ends with their own
+// values.
+TEST(Methods, ApplyStartsARepairAfresh) {
+    Session s;
+    typeCubic(s, false);
+    s.dialog.commands.chooseMethod(Method::Illinois);
+    s.apply();
+    for (int press = 0; press < 3; ++press) s.compute();
+    ASSERT_EQ(s.state().repair.keptValue, evaluate(5.0f, 2) / 4);
+    const float a = s.state().bracketStart, b = s.state().bracketEnd;
+
+    s.apply();
+    EXPECT_EQ(s.state().repair, Repair{});
+    EXPECT_EQ(s.rows().size(), 3u);
+    s.compute();
+    const StepResult fresh = falsePositionStep(2, a, b, 0.001f, Method::Illinois);
+    EXPECT_EQ(s.steps().back().x, fresh.point);
+    EXPECT_NE(fresh.point,
+              falsePositionStep(2, a, b, 0.001f, Method::Illinois, {BracketEnd::Start, evaluate(5.0f, 2) / 4}).point);
+}
+
+// A repair's chord meets the kept end at its scaled value: below the curve
+// over 5, lower with every scaling, so it tilts towards the root. The
+// marker is the plain method's. Bisection draws the markers alone.
+TEST(Methods, ChordsTiltTowardsTheRootAndBisectionDrawsMarkersOnly) {
+    Session s;
+    typeCubic(s, true);
+    s.dialog.commands.chooseMethod(Method::Illinois);
+    s.apply();
+    const std::size_t drawnByApply = s.lines.size();
+    s.compute();
+    const auto chords = s.linesIn(blue), markers = s.linesIn(grey);
+    ASSERT_EQ(chords.size(), 8u);
+    ASSERT_EQ(markers.size(), 8u);
+    const PixelPoint curveOver5{751, 60};
+    EXPECT_EQ(chords[0].from, curveOver5);
+    EXPECT_EQ(chords[1].from, curveOver5);  // kept once, not yet scaled
+    for (std::size_t i = 2; i < 4; ++i) {
+        EXPECT_EQ(chords[i].from.column, 751) << i;
+        EXPECT_GT(chords[i].from.row, chords[i - 1].from.row) << i;
+    }
+    // Its markers stand where the plain method's would for the same points.
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const float x = s.steps()[i].x;
+        const PlotFrame frame = computePlotFrame(0.0f, 5.0f, 2, s.state().rect);
+        EXPECT_EQ(markers[i].to.row, *valueRow(frame, s.state().rect, evaluate(x, 2))) << i;
+    }
+    EXPECT_GT(s.lines.size(), drawnByApply);
+
+    Session bisection;
+    typeCubic(bisection, true);
+    bisection.dialog.commands.chooseMethod(Method::Bisection);
+    bisection.apply();
+    bisection.compute();
+    EXPECT_EQ(bisection.rows().size(), 14u);
+    EXPECT_TRUE(bisection.linesIn(blue).empty());
+    EXPECT_EQ(bisection.linesIn(grey).size(), 13u);
+    EXPECT_EQ(bisection.rows().front(), "x=2.50000      |      f(x)=37.875000");
+}
+
+std::vector<std::size_t> lengths(const std::vector<ConvergenceSeries>& all) {
+    std::vector<std::size_t> out;
+    for (const ConvergenceSeries& s : all) out.push_back(s.values.size());
+    return out;
+}
+
+std::vector<std::string> legends(const std::vector<ConvergenceSeries>& all) {
+    std::vector<std::string> out;
+    for (const ConvergenceSeries& s : all) out.push_back(convergenceLegend(s));
+    return out;
+}
+
+TEST(Convergence, TheListsRunHoldsItsRowValues) {
+    Session s;
+    s.type(1, "0", "5", "0.001", true);
+    s.apply();
+    EXPECT_EQ(legends(s.dialog.commands.convergence(false)),
+              std::vector<std::string>{"Regula falsi (lista kroków): 0 kroków"});
+    s.compute();
+    const auto all = s.dialog.commands.convergence(false);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_TRUE(all[0].current);
+    EXPECT_TRUE(all[0].converged);
+    ASSERT_EQ(all[0].values.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(all[0].values[i], std::fabs(s.steps()[i].fx)) << i;
+    EXPECT_NEAR(all[0].values.front(), 3.36, 1e-7);
+    EXPECT_EQ(convergenceLegend(all[0]), "Regula falsi (lista kroków): 12 kroków");
+}
+
+// Compared, the other four methods run from the applied interval to their
+// own end, whatever the list did: on the cubic the plain method is the
+// slowest by far.
+TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
+    Session s;
+    typeCubic(s, false);
+    s.apply();
+    s.compute();  // one step of the plain method in the list
+    auto all = s.dialog.commands.convergence(true);
+    EXPECT_EQ(lengths(all), (std::vector<std::size_t>{1, 9, 7, 10, 14}));
+    EXPECT_EQ(legends(all),
+              (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków",
+                                        "Pegasus: 7 kroków", "Anderson–Björck: 10 kroków", "Bisekcja: 14 kroków"}));
+
+    s.dialog.window.tickAuto(true);
+    s.compute();
+    all = s.dialog.commands.convergence(true);
+    ASSERT_EQ(all[0].values.size(), 50u);
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        EXPECT_TRUE(all[i].converged);
+        EXPECT_LT(all[i].values.size(), all[0].values.size());
+    }
+
+    // With a repair chosen and applied, the plain method joins the others.
+    s.dialog.commands.chooseMethod(Method::Pegasus);
+    s.dialog.window.chooseFunction(0);
+    s.apply();
+    s.compute();
+    all = s.dialog.commands.convergence(true);
+    EXPECT_EQ(legends(all),
+              (std::vector<std::string>{"Pegasus (lista kroków): 6 kroków", "Regula falsi: 12 kroków",
+                                        "Illinois: 5 kroków", "Anderson–Björck: 6 kroków", "Bisekcja: 13 kroków"}));
+}
+
+// The list's run is of the method in force; a method chosen but not yet
+// applied changes nothing.
+TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
+    Session s;
+    typeCubic(s, false);
+    s.dialog.commands.chooseMethod(Method::Bisection);
+    s.apply();
+    s.compute();
+    s.dialog.commands.chooseMethod(Method::Illinois);
+    auto all = s.dialog.commands.convergence(true);
+    EXPECT_EQ(all[0].name, "Bisekcja");
+    EXPECT_EQ(all[0].method, Method::Bisection);
+    EXPECT_EQ(all[1].method, Method::RegulaFalsi);
+    EXPECT_EQ(all.size(), 5u);
+
+    // A negative precision is never met: every run ends by its budget.
+    Session t;
+    t.type(1, "0", "5", "-1", true);
+    t.apply();
+    all = t.dialog.commands.convergence(true);
+    EXPECT_EQ(convergenceLegend(all[1]), "Illinois: 201 kroków, bez zbieżności");
+    // Without a sign change no method makes a step.
+    Session u;
+    u.type(1, "3", "5", "0.001", true);
+    u.apply();
+    all = u.dialog.commands.convergence(true);
+    EXPECT_EQ(lengths(all), (std::vector<std::size_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(convergenceLegend(all[4]), "Bisekcja: 0 kroków");
+}
+
+TEST(Convergence, LegendCountsStepsInPolish) {
+    const std::pair<std::size_t, const char*> cases[] = {
+        {1, "1 krok"},     {2, "2 kroki"},     {4, "4 kroki"},      {5, "5 kroków"},
+        {11, "11 kroków"}, {12, "12 kroków"},  {14, "14 kroków"},   {22, "22 kroki"},
+        {25, "25 kroków"}, {104, "104 kroki"}, {112, "112 kroków"}, {201, "201 kroków"},
+    };
+    for (const auto& [n, text] : cases) {
+        ConvergenceSeries series;
+        series.name = "Pegasus";
+        series.converged = true;
+        series.values.assign(n, 1.0);
+        EXPECT_EQ(convergenceLegend(series), std::string("Pegasus: ") + text);
+    }
 }
 
 }  // namespace

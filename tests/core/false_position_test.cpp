@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "functions.h"
@@ -30,12 +32,15 @@ struct Recorded {
     std::vector<Row> rows;
 };
 
-Recorded record(int index, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow) {
+Recorded record(int index, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
+                Method method = Method::RegulaFalsi, const Repair& repair = {}) {
     Recorded r;
-    r.result = runSteps(index, a, b, tolerance, autoRun, nextRow,
-                        [&](std::int32_t row, float ra, float rb, const StepResult& s) {
-                            r.rows.push_back({row, ra, rb, s});
-                        });
+    r.result = runSteps(
+        index, a, b, tolerance, autoRun, nextRow,
+        [&](std::int32_t row, float ra, float rb, const StepResult& s) {
+            r.rows.push_back({row, ra, rb, s});
+        },
+        method, repair);
     return r;
 }
 
@@ -313,18 +318,17 @@ struct BracketCase {
     float tolerance;
 };
 
-void PrintTo(const BracketCase& c, std::ostream* os) { *os << c.name; }
+class BracketProperties : public testing::TestWithParam<std::tuple<BracketCase, Method>> {};
 
-class BracketProperties : public testing::TestWithParam<BracketCase> {};
-
-// What must hold along any run: the bracket keeps its sign change, at most
-// one end moves and only to the new point, onStep sees each step's starting
-// bracket in order, and the row counter counts the onStep calls.
+// What must hold along any run of any method: the bracket keeps its sign
+// change, at most one end moves and only to the new point, onStep sees each
+// step's starting bracket in order, and the row counter counts the onStep
+// calls.
 TEST_P(BracketProperties, HoldAlongTheRun) {
-    const BracketCase& c = GetParam();
+    const auto& [c, method] = GetParam();
     ASSERT_TRUE(hasSignChange(c.index, c.a, c.b));
     const std::int32_t firstRow = 3;
-    const Recorded r = record(c.index, c.a, c.b, c.tolerance, true, firstRow);
+    const Recorded r = record(c.index, c.a, c.b, c.tolerance, true, firstRow, method);
     ASSERT_FALSE(r.rows.empty());
 
     float a = c.a, b = c.b;
@@ -369,8 +373,17 @@ const BracketCase bracketCases[] = {
     {"cube_sine_never_converging", 5, 0.0f, 3.0f, -1.0f},
 };
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, BracketProperties, testing::ValuesIn(bracketCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string testName(Method method) {
+    std::string name(methodId(method));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BracketProperties,
+                         testing::Combine(testing::ValuesIn(bracketCases), testing::ValuesIn(allMethods)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + testName(std::get<1>(info.param));
+                         });
 
 // Ends near the top of the float range overflow the chord's products, and
 // the point becomes infinite or not a number. A NaN point neither converges
@@ -419,6 +432,148 @@ TEST(RunSteps, OverflowingBracketEndsByItsBudget) {
             EXPECT_EQ(r.result.bracketEnd, r.rows.back().step.nextEnd);
         }
     }
+}
+
+// The cubic on 0 to 5, the plain method's slow case: its start creeps up
+// to the root while the end at 5 never moves. Every repair and bisection
+// converge in a handful of steps; the plain method is as it always was.
+TEST(Methods, CubicOnZeroToFive) {
+    struct Case {
+        Method method;
+        std::size_t steps;
+        float lastPoint;
+    };
+    const Case cases[] = {
+        {Method::RegulaFalsi, 50, 0.999913692f}, {Method::Illinois, 9, 0.999999881f},
+        {Method::Pegasus, 7, 0.999955118f},      {Method::AndersonBjorck, 10, 1.00000751f},
+        {Method::Bisection, 14, 1.00006104f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(methodId(c.method));
+        const Recorded r = record(2, 0.0f, 5.0f, 0.001f, true, 1, c.method);
+        EXPECT_EQ(r.rows.size(), c.steps);
+        EXPECT_EQ(r.result.outcome, RunOutcome::Converged);
+        EXPECT_EQ(r.result.estimate, c.lastPoint);
+        // The first step of a repair is the plain one: nothing is kept yet.
+        if (isRepair(c.method)) {
+            const StepResult plain = falsePositionStep(2, 0.0f, 5.0f, 0.001f);
+            EXPECT_EQ(r.rows[0].step.point, plain.point);
+            EXPECT_EQ(r.rows[0].step.startValue, evaluate(0.0f, 2));
+            EXPECT_EQ(r.rows[0].step.endValue, evaluate(5.0f, 2));
+        }
+    }
+    // Bisection halves the bracket: its points are the midpoints.
+    const Recorded bisection = record(2, 0.0f, 5.0f, 0.001f, true, 1, Method::Bisection);
+    const float midpoints[] = {2.5f, 1.25f, 0.625f, 0.9375f, 1.09375f};
+    for (std::size_t i = 0; i < std::size(midpoints); ++i) EXPECT_EQ(bisection.rows[i].step.point, midpoints[i]) << i;
+}
+
+// What each repair keeps, step by step on the cubic, checked against its
+// rule written out here: the first three steps of every repair move the
+// start, so the end at 5 is kept from the first step on and its value
+// scaled after the second and the third.
+TEST(Methods, EachRepairScalesTheKeptEndByItsRule) {
+    for (const Method method : {Method::Illinois, Method::Pegasus, Method::AndersonBjorck}) {
+        SCOPED_TRACE(methodId(method));
+        float a = 0.0f;
+        const float b = 5.0f;
+        Repair repair;
+        double kept = evaluate(b, 2);
+        for (int step = 1; step <= 3; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            const StepResult r = falsePositionStep(2, a, b, 0.001f, method, repair);
+            ASSERT_FALSE(r.converged);
+            ASSERT_EQ(r.nextStart, r.point);
+            ASSERT_EQ(r.nextEnd, b);
+            // The chord meets the kept end at the value kept so far, the
+            // start on the curve.
+            EXPECT_EQ(r.startValue, evaluate(a, 2));
+            EXPECT_EQ(r.endValue, kept);
+            if (step > 1) {
+                const double f1 = evaluate(a, 2), fx = r.value;
+                switch (method) {
+                    case Method::Illinois: kept = kept / 2; break;
+                    case Method::Pegasus: kept = kept * (f1 / (f1 + fx)); break;
+                    default: {
+                        const double m = 1 - fx / f1;
+                        kept = (m > 0 ? m : 0.5) * kept;
+                    }
+                }
+            }
+            EXPECT_EQ(r.nextRepair.newest, BracketEnd::Start);
+            EXPECT_EQ(r.nextRepair.keptValue, kept);
+            a = r.nextStart;
+            repair = r.nextRepair;
+        }
+    }
+}
+
+// When a step moves the other end, the end left behind enters with its own
+// value, unscaled, and the scaled one is forgotten: Illinois on the cubic
+// moves its start four times and then its end.
+TEST(Methods, AnEndLeftBehindEntersUnscaled) {
+    const Recorded r = record(2, 0.0f, 5.0f, 0.001f, true, 1, Method::Illinois);
+    ASSERT_GE(r.rows.size(), 6u);
+    const Row& turn = r.rows[4];
+    ASSERT_EQ(turn.step.nextEnd, turn.step.point);
+    EXPECT_EQ(turn.step.endValue, evaluate(5.0f, 2) / 8);  // kept through three scalings
+    EXPECT_EQ(turn.step.nextRepair, (Repair{BracketEnd::End, evaluate(turn.a, 2)}));
+    const Row& next = r.rows[5];
+    EXPECT_EQ(next.step.startValue, evaluate(next.a, 2));
+    EXPECT_EQ(next.step.endValue, evaluate(next.b, 2));
+}
+
+// One step per press continues a repair from what the press before kept:
+// the same steps as one automatic run, and a converged step keeps it.
+TEST(Methods, PressByPressEqualsOneRun) {
+    for (const Method method : allMethods) {
+        SCOPED_TRACE(methodId(method));
+        const Recorded whole = record(2, 0.0f, 5.0f, 0.001f, true, 1, method);
+        float a = 0.0f, b = 5.0f;
+        Repair repair;
+        for (std::size_t i = 0; i <= whole.rows.size(); ++i) {
+            const Recorded press = record(2, a, b, 0.001f, false, static_cast<std::int32_t>(i + 1), method, repair);
+            ASSERT_EQ(press.rows.size(), 1u);
+            // One press past the end repeats the converged step.
+            const Row& expected = whole.rows[std::min(i, whole.rows.size() - 1)];
+            EXPECT_EQ(press.rows[0].step.point, expected.step.point) << i;
+            EXPECT_EQ(press.rows[0].step.startValue, expected.step.startValue) << i;
+            EXPECT_EQ(press.rows[0].step.endValue, expected.step.endValue) << i;
+            a = press.result.bracketStart;
+            b = press.result.bracketEnd;
+            repair = press.result.repair;
+        }
+        EXPECT_EQ(repair, whole.result.repair);
+    }
+}
+
+// The zero at the end of a stretch that, at the scale of the bracket, is
+// flat: x*x-4 on 0 to 1e30, where the chord's zero creeps away from 0 by
+// about 4e-30 a step. The plain method runs out its budget; every repair
+// and bisection still stop within it.
+TEST(Methods, RepairsStopWithinTheBudgetBesideALongFlatStretch) {
+    for (const Method method : allMethods) {
+        SCOPED_TRACE(methodId(method));
+        const Recorded r = record(1, 0.0f, 1e30f, 0.001f, true, 1, method);
+        if (method == Method::RegulaFalsi) {
+            EXPECT_EQ(r.result.outcome, RunOutcome::NotConverged);
+            EXPECT_EQ(r.rows.size(), 201u);
+            EXPECT_LT(r.result.estimate, 1e-20f);
+        } else {
+            EXPECT_EQ(r.result.outcome, RunOutcome::Converged);
+            EXPECT_LT(r.rows.size(), 201u);
+            EXPECT_NEAR(r.result.estimate, 2.0f, 1e-3f);
+        }
+    }
+}
+
+TEST(Methods, NamesAndIds) {
+    for (const Method method : allMethods) EXPECT_EQ(methodWithId(methodId(method)), method);
+    EXPECT_EQ(methodLabel(Method::AndersonBjorck), "Anderson–Björck");
+    EXPECT_EQ(methodId(Method::AndersonBjorck), "anderson-bjorck");
+    EXPECT_EQ(methodLabel(Method::Bisection), "Bisekcja");
+    EXPECT_EQ(methodWithId("newton"), std::nullopt);
+    EXPECT_EQ(methodWithId("Illinois"), std::nullopt);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // student who types anything into the edits and presses anything in any
 // order. Every message box is answered as it comes, by a click, Enter or
 // Escape; the About box, the window menu and the list's menu are opened and
-// closed too.
+// closed too, methods chosen, and the convergence chart kept open beside.
 // After every action the list must hold nextRow - 1 rows, the dialog must
 // still be open, and no box may be left waiting. Run in the sanitizer build,
 // a memory error or undefined behaviour anywhere on the way ends the run.
@@ -29,6 +29,7 @@
 #include <string>
 
 #include "about_dialog.h"
+#include "convergence_window.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
 #include "solver_dialog.h"
@@ -246,6 +247,10 @@ void MonkeyTest::act() {
     const std::size_t roll = pick(100);
     if (roll < 34) {
         typeText();
+    } else if (roll < 40) {
+        count("method chosen");
+        const auto methods = dialog_->methodActions();
+        methods[static_cast<qsizetype>(pick(static_cast<std::size_t>(methods.size())))]->trigger();
     } else if (roll < 42) {
         count("function chosen");
         if (pick(3) == 0) {
@@ -273,6 +278,11 @@ void MonkeyTest::act() {
     } else if (roll < 96) {
         count("focus moved");
         keyInto(randomControl(), pick(2) ? Qt::Key_Tab : Qt::Key_Backtab);
+    } else if (roll < 98 && pick(4) == 0) {
+        // Drawn anew at every press from here on; compared or not.
+        count("convergence chart opened");
+        dialog_->openConvergence();
+        if (pick(2)) dialog_->convergenceWindow()->compareBox()->click();
     } else if (roll < 98) {
         count("About box opened");
         dialog_->openAbout();

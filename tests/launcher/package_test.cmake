@@ -39,8 +39,8 @@ endif()
 # them), and what it cannot see: the platform plugins Qt loads and the
 # list's condensed font.
 field(Depends depends)
-foreach(dependency qt6-qpa-plugins fonts-dejavu-extra libqt6widgets6 libqt6gui6 libqt6core6 libmuparser2v5
-    libstdc\\+\\+6 libc6)
+foreach(dependency qt6-qpa-plugins fonts-dejavu-extra libqt6charts6 libqt6widgets6 libqt6gui6 libqt6core6
+    libmuparser2v5 libstdc\+\+6 libc6)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
     fail("Depends lacks ${dependency}: ${depends}")
   endif()

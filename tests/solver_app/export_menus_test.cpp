@@ -94,7 +94,8 @@ QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) +
 
 const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Zapisz tabelę...")};
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres...")};
-// The window menu: Zamknij, own functions, the items of both menus, the About box.
+// The window menu: Zamknij, own functions, the items of both menus, the
+// methods and the chart, the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Własna funkcja..."),
@@ -103,6 +104,9 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      listItems[1],
                                      plotItems[0],
                                      plotItems[1],
+                                     QStringLiteral("-"),
+                                     QStringLiteral("Metoda"),
+                                     QStringLiteral("Zbieżność..."),
                                      QStringLiteral("-"),
                                      QStringLiteral("About Kalmerostin...")};
 
@@ -443,7 +447,7 @@ void ExportMenusTest::appendedExtensionAsksBeforeReplacing() {
         QVERIFY(box.ownedByDialog);
     }
     QCOMPARE(fileBytes(target) == "old\n", !replaced);
-    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged\n"), replaced);
+    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method\n"), replaced);
 }
 
 void ExportMenusTest::cancelledSaveWritesNothing() {

@@ -398,11 +398,13 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     });
     openMenu(*dialog_);
 
-    QCOMPARE(menuItems, QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"),
-                                     QStringLiteral("Własna &funkcja...\t"), QStringLiteral("-"),
-                                     QStringLiteral("Kopiuj &wiersze\t"), QStringLiteral("Zapisz &tabelę...\t"),
-                                     QStringLiteral("&Kopiuj wykres\t"), QStringLiteral("&Zapisz wykres...\t"),
-                                     QStringLiteral("-"), QStringLiteral("&About Kalmerostin...\t")}));
+    QCOMPARE(menuItems,
+             QStringList({QStringLiteral("Zamknij	Alt+F4"), QStringLiteral("-"),
+                          QStringLiteral("Własna &funkcja...	"), QStringLiteral("-"),
+                          QStringLiteral("Kopiuj &wiersze	"), QStringLiteral("Zapisz &tabelę...	"),
+                          QStringLiteral("&Kopiuj wykres	"), QStringLiteral("&Zapisz wykres...	"),
+                          QStringLiteral("-"), QStringLiteral("&Metoda	"), QStringLiteral("Z&bieżność...	"),
+                          QStringLiteral("-"), QStringLiteral("&About Kalmerostin...	")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);

@@ -1,0 +1,42 @@
+#pragma once
+// The catalogue of the methods the user can choose: the method of false
+// position as the program has always run it, its three classic repairs for
+// the end that never moves, and bisection to compare them with.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kalmerostin {
+
+enum class Method : std::int32_t {
+    RegulaFalsi,     // the plain method, the default
+    Illinois,        // Dowell and Jarratt, 1971
+    Pegasus,         // Dowell and Jarratt, 1972
+    AndersonBjorck,  // Anderson and Björck, 1973
+    Bisection,
+};
+
+// In the order the window menu lists them.
+inline constexpr std::array<Method, 5> allMethods = {Method::RegulaFalsi, Method::Illinois, Method::Pegasus,
+                                                     Method::AndersonBjorck, Method::Bisection};
+
+// The three repairs weigh the end they keep with a scaled value; the plain
+// method and bisection keep nothing from one step to the next.
+constexpr bool isRepair(Method method) {
+    return method == Method::Illinois || method == Method::Pegasus || method == Method::AndersonBjorck;
+}
+
+// As the window menu, the title and the convergence chart name it:
+// "Regula falsi", "Anderson–Björck", "Bisekcja".
+std::string_view methodLabel(Method method);
+
+// As the batch tool takes it and the CSV writes it, in ASCII:
+// "regula-falsi", "anderson-bjorck", "bisection".
+std::string_view methodId(Method method);
+
+// The method with this id, or nothing.
+std::optional<Method> methodWithId(std::string_view id);
+
+}  // namespace kalmerostin

@@ -1,0 +1,25 @@
+#pragma once
+// The convergence chart drawn with Qt Charts: |f(x_k)| on a logarithmic
+// scale against the step k, one line per series, the list's run drawn
+// boldest, and a legend that gives each series' steps.
+
+#include <QImage>
+#include <QSize>
+
+#include <vector>
+
+#include "convergence.h"
+
+class QChart;
+
+namespace kalmerostin {
+
+// Replaces whatever `chart` showed with `series`.
+void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& series);
+
+// The chart of `series` alone, as a picture; needs a QApplication.
+QImage convergencePicture(const std::vector<ConvergenceSeries>& series, QSize size);
+
+inline constexpr QSize convergencePictureSize{800, 500};
+
+}  // namespace kalmerostin

@@ -1,0 +1,38 @@
+#pragma once
+// The numbers of the convergence chart: |f(x_k)| against the step k for the
+// run in the list and, to compare, for each other method run afresh on the
+// applied interval, function and precision, each to its own end.
+
+#include <string>
+#include <vector>
+
+#include "function.h"
+#include "methods.h"
+#include "solver_state.h"
+#include "step_table.h"
+
+namespace kalmerostin {
+
+struct ConvergenceSeries {
+    Method method = Method::RegulaFalsi;
+    // The list's run; the others are the comparison's.
+    bool current = false;
+    std::string name;            // the method's label
+    std::vector<double> values;  // |f(x_k)| for k = 1, 2, ..., unrounded
+    bool converged = false;      // the last step met the precision
+};
+
+// The list's run first, then, with `compare`, the methods other than its
+// own in menu order. A comparison run starts from the applied interval with
+// "Auto" ticked and a fresh list, so it stops where a press of "Licz" after
+// "Zatwierdź" would: converged or at the step budget; without a sign change
+// it has no steps.
+std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const SolverState& state,
+                                                 const StepTable& steps, bool compare);
+
+// What the chart's legend says of a series: its name and its steps in
+// Polish ("Illinois: 9 kroków"), marked when it is the list's run and when
+// a comparison run ended at the budget without converging.
+std::string convergenceLegend(const ConvergenceSeries& series);
+
+}  // namespace kalmerostin

@@ -1,0 +1,227 @@
+// The methods on real widgets, without a display: the window menu's
+// "Metoda" and the title that names the method in force, and the window
+// "Zbieżność..." with its chart, its comparison and its picture.
+
+#include <QAction>
+#include <QChart>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+#include "box_answerer.h"
+#include "convergence_window.h"
+#include "export_menus.h"
+#include "iteration_list.h"
+#include "solver_dialog.h"
+#include "worked_example.h"
+
+using namespace kalmerostin;
+using namespace kalmerostin::test;
+
+namespace {
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+QList<QLineSeries*> lines(const QChart* chart) {
+    QList<QLineSeries*> out;
+    for (QAbstractSeries* s : chart->series()) out << qobject_cast<QLineSeries*>(s);
+    return out;
+}
+
+}  // namespace
+
+class MethodsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuChoosesAndTitleNamesTheMethodInForce();
+    void chartHoldsTheRowsAndComparesTheMethods();
+    void chartIsCopiedAndSavedAsAPicture();
+
+private:
+    // Function `function` (1 to 5) on 0 to 5, precision 0.001, "Auto" ticked.
+    void typeOnZeroToFive(int function);
+    QAction* methodItem(const QString& text) const;
+
+    std::unique_ptr<CSolverDialog> dialog_;
+};
+
+void MethodsWindowTest::init() {
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+}
+
+void MethodsWindowTest::cleanup() { dialog_.reset(); }
+
+void MethodsWindowTest::typeOnZeroToFive(int function) {
+    const SolverControls& c = dialog_->controls();
+    c.function->setCurrentIndex(function - 1);
+    typeInto(c.start, QStringLiteral("0"));
+    typeInto(c.end, QStringLiteral("5"));
+    typeInto(c.precision, QStringLiteral("0.001"));
+    if (!c.autoRun->isChecked()) QTest::mouseClick(c.autoRun, Qt::LeftButton);
+}
+
+QAction* MethodsWindowTest::methodItem(const QString& text) const {
+    for (QAction* a : dialog_->methodActions()) {
+        if (a->text() == text) return a;
+    }
+    return nullptr;
+}
+
+void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
+    QStringList items;
+    for (QAction* a : dialog_->methodActions()) items << a->text() + (a->isChecked() ? QStringLiteral(" *") : "");
+    QCOMPARE(items,
+             QStringList({QStringLiteral("&Regula falsi *"), QStringLiteral("&Illinois"), QStringLiteral("&Pegasus"),
+                          QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja")}));
+    // The submenu and the chart stand in the window menu, before About.
+    QStringList top;
+    for (QAction* a : dialog_->windowMenu()->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(top.mid(top.size() - 4), QStringList({QStringLiteral("&Metoda"), QStringLiteral("Z&bieżność..."),
+                                                   QStringLiteral("-"), QStringLiteral("&About Kalmerostin...")}));
+
+    typeOnZeroToFive(2);
+    BoxAnswerer closer(dialog_.get());
+    methodItem(QStringLiteral("&Illinois"))->trigger();
+    QVERIFY(methodItem(QStringLiteral("&Illinois"))->isChecked());
+    QVERIFY(!methodItem(QStringLiteral("&Regula falsi"))->isChecked());
+    // Chosen, not yet in force: the title waits for Zatwierdź.
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin"));
+    QTest::keyClick(dialog_.get(), Qt::Key_Z, Qt::AltModifier);
+    QTRY_COMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin — Illinois"));
+    QTest::keyClick(dialog_.get(), Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(closer.boxes.size(), std::size_t{1});  // the solution, answered
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(dialog_->controls().iterationList->count(), 9);
+
+    methodItem(QStringLiteral("&Anderson–Björck"))->trigger();
+    QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin — Anderson–Björck"));
+    methodItem(QStringLiteral("&Regula falsi"))->trigger();
+    QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin"));
+}
+
+void MethodsWindowTest::chartHoldsTheRowsAndComparesTheMethods() {
+    BoxAnswerer closer(dialog_.get());
+    typeOnZeroToFive(1);
+    QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog_->controls().compute, Qt::LeftButton);
+    QCOMPARE(dialog_->controls().iterationList->count(), 12);
+
+    QCOMPARE(dialog_->convergenceWindow(), nullptr);
+    dialog_->openConvergence();
+    ConvergenceWindow* window = dialog_->convergenceWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QCOMPARE(window->parentWidget(), dialog_.get());
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->compareBox()->isChecked());
+
+    // The worked example's twelve rows, |f(x_k)| at k = 1 to 12.
+    auto series = lines(window->chart());
+    QCOMPARE(series.size(), 1);
+    QCOMPARE(series[0]->name(), QStringLiteral("Regula falsi (lista kroków): 12 kroków"));
+    const QList<QPointF> points = series[0]->points();
+    QCOMPARE(points.size(), 12);
+    for (int k = 0; k < 12; ++k) {
+        const QString row = QString::fromUtf8(workedExampleRows[k]);
+        const double shown = row.section(QStringLiteral("f(x)="), 1).toDouble();
+        QCOMPARE(points[k].x(), double(k + 1));
+        QVERIFY2(std::fabs(points[k].y() - std::fabs(shown)) <= 5e-7, qPrintable(row));
+    }
+
+    // Compared: the other four, each to its own end.
+    window->compareBox()->click();
+    series = lines(window->chart());
+    QStringList names;
+    for (QLineSeries* s : series) names << s->name();
+    QCOMPARE(names, QStringList({QStringLiteral("Regula falsi (lista kroków): 12 kroków"),
+                                 QStringLiteral("Illinois: 5 kroków"), QStringLiteral("Pegasus: 6 kroków"),
+                                 QStringLiteral("Anderson–Björck: 6 kroków"), QStringLiteral("Bisekcja: 13 kroków")}));
+
+    // Every press redraws it: the cubic, plain, the slowest of the five.
+    dialog_->controls().function->setCurrentIndex(1);
+    QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
+    QCOMPARE(lines(window->chart())[0]->count(), 0);
+    QTest::mouseClick(dialog_->controls().compute, Qt::LeftButton);
+    series = lines(window->chart());
+    QCOMPARE(series.size(), 5);
+    QCOMPARE(series[0]->count(), 50);
+    for (int i = 1; i < 5; ++i) QVERIFY(series[i]->count() < 15);
+
+    // Closed and opened again, it is the same window, drawn afresh.
+    window->close();
+    QVERIFY(!window->isVisible());
+    dialog_->openConvergence();
+    QCOMPARE(dialog_->convergenceWindow(), window);
+    QCOMPARE(lines(window->chart()).size(), 5);
+}
+
+void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {
+    BoxAnswerer closer(dialog_.get());
+    typeOnZeroToFive(2);
+    QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog_->controls().compute, Qt::LeftButton);
+    dialog_->openConvergence();
+    ConvergenceWindow* window = dialog_->convergenceWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(window, QKeySequence::Copy);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QVERIFY(!copied.isNull());
+    QCOMPARE(copied.size(), window->picture().size());
+    QStringList items;
+    for (QAction* a : window->menu()->actions()) items << a->text();
+    QCOMPARE(items, QStringList({QStringLiteral("&Kopiuj wykres"), QStringLiteral("&Zapisz wykres...")}));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString asked;
+    dialog_->exports().setSavePathAsker([&](const QString& caption, const QString& suggested, const QString&) {
+        asked = caption + QLatin1Char('|') + suggested;
+        return folder.filePath(QStringLiteral("wykres"));
+    });
+    QTest::keySequence(window, QKeySequence::Save);
+    QCOMPARE(asked, QStringLiteral("Zapisz wykres zbieżności|kalmerostin-zbieznosc.png"));
+    const QImage saved(folder.filePath(QStringLiteral("wykres.png")));
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.size(), window->picture().size());
+    QVERIFY(closer.boxes.size() <= 1);  // the solution's message, no failure
+
+    // The Menu key opens it wherever the focus is, the check box too.
+    QWidget* opened = nullptr;
+    QTimer::singleShot(0, window, [&] {
+        opened = QApplication::activePopupWidget();
+        if (opened) opened->close();
+    });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                              window->compareBox()->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(window->compareBox(), &menuKey);
+    QCOMPARE(opened, window->menu());
+}
+
+QTEST_MAIN(MethodsWindowTest)
+#include "methods_window_test.moc"
