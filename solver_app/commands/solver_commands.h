@@ -24,6 +24,8 @@ public:
     // Gives false when a number could not be read.
     bool updateData(bool saveAndValidate);
 
+    // Each press of a button ends at an unreadable number, which the read
+    // has reported: nothing is drawn, written back or computed.
     void onApply();
     void onCompute();
 

@@ -41,6 +41,8 @@ struct SolverState {
     // Nothing chosen yet: the catalogue's entry 0, a constant 1, is
     // evaluated, and neither the y axis nor the curve is drawn.
     bool noFunction() const { return currentFunction == 0; }
+
+    friend bool operator==(const SolverState&, const SolverState&) = default;
 };
 
 }  // namespace kalmerostin
