@@ -9,7 +9,7 @@ namespace kalmerostin::batch {
 
 namespace {
 
-constexpr std::array<ActionInfo, 8> actions = {{
+constexpr std::array<ActionInfo, 9> actions = {{
     {"function", "K", "choose item K (1 to 5) of the function combo box", "1"},
     {"start", "TEXT", "type TEXT into the start edit (\"Początek\")", "0"},
     {"end", "TEXT", "type TEXT into the end edit (\"Koniec\")", "5"},
@@ -17,11 +17,14 @@ constexpr std::array<ActionInfo, 8> actions = {{
     {"auto", "on|off", "tick or clear the \"Auto\" check box", "on"},
     {"apply", "", "press \"Zatwierdź\": plot the function, set the bracket", ""},
     {"compute", "", "press \"Licz\": run the steps", ""},
+    {"start-over", "", "choose \"Od nowa\": wipe the plot and the list, empty the labels, start afresh", ""},
     {"state", "", "print the solver state", ""},
 }};
 
-constexpr ActionKind kinds[] = {ActionKind::Function, ActionKind::Start, ActionKind::End,     ActionKind::Precision,
-                                ActionKind::Auto,     ActionKind::Apply, ActionKind::Compute, ActionKind::State};
+constexpr ActionKind kinds[] = {ActionKind::Function,  ActionKind::Start,     ActionKind::End,
+                                ActionKind::Precision, ActionKind::Auto,      ActionKind::Apply,
+                                ActionKind::Compute,   ActionKind::StartOver, ActionKind::State};
+static_assert(std::size(kinds) == actions.size());
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -143,6 +146,7 @@ void perform(MemoryDialog& dialog, const Action& action) {
         case ActionKind::Auto: dialog.window.tickAuto(action.on); break;
         case ActionKind::Apply: dialog.commands.onApply(); break;
         case ActionKind::Compute: dialog.commands.onCompute(); break;
+        case ActionKind::StartOver: dialog.commands.onStartOver(); break;
         case ActionKind::State: break;
     }
 }

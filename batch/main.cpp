@@ -188,7 +188,8 @@ Output, one event a line, fields separated by one tab:
   message CAPTION TEXT           a message box shown
   labels XMIN XMAX YMAX YMIN     the range labels, and then
   edits START END PRECISION      the edits, after the members were written
-                                 back to the controls
+                                 back to the controls, or the range labels
+                                 emptied by start-over
   line X0 Y0 X1 Y1 #rrggbb       (--draw) a line in whole-window pixels, the
                                  first pixel painted, the last one not
   fill X Y W H #rrggbb           (--draw) a solid rectangle

@@ -1,8 +1,9 @@
 #pragma once
 // The main dialog's behaviour: the data exchange between its controls and
-// its members, and the two commands, apply ("&Zatwierdź") and compute
-// ("&Licz"). Written against SolverWindow, so the Qt dialog and the dialog
-// kept in memory run the very same code.
+// its members, the two commands, apply ("&Zatwierdź") and compute
+// ("&Licz"), and starting over ("Od nowa" in the window menu). Written
+// against SolverWindow, so the Qt dialog and the dialog kept in memory run
+// the very same code.
 
 #include "dialog_members.h"
 #include "plot_frame.h"
@@ -28,6 +29,10 @@ public:
     // has reported: nothing is drawn, written back or computed.
     void onApply();
     void onCompute();
+    // Wipes the plot and the list, empties the range labels and resets the
+    // solver state as a fresh start has it; the edits, the combo box and
+    // "Auto" keep what they show, so the same input can be applied again.
+    void onStartOver();
 
     const DialogMembers& members() const { return members_; }
     const SolverState& state() const { return state_; }
@@ -37,6 +42,7 @@ public:
 private:
     bool readControls();
     void writeControls();
+    void writeRangeLabels();
     void chooseFunction();
     void wipe();
     void drawAxes(const PlotFrame& frame);

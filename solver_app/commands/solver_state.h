@@ -1,7 +1,7 @@
 #pragma once
 // What the two commands hand each other from one press to the next. One
 // record per dialog, living as long as the dialog; the commands reset
-// single fields, never the whole.
+// single fields, never the whole, but "Od nowa", which starts afresh.
 
 #include <cstdint>
 #include <optional>

@@ -383,6 +383,53 @@ TEST(Compute, DegenerateFrameSkipsTheLinesButKeepsTheRows) {
     EXPECT_EQ(s.lines.size(), drawnBefore);
 }
 
+// "Od nowa" after some work: the plot and the list wiped, the labels
+// emptied, the state as on a fresh start, the input kept; then the worked
+// example applied and run again goes as on a fresh dialog, message for
+// message, row for row and line for line.
+TEST(StartOver, RunsTheSameInputAgainAsAFreshDialogDoes) {
+    Session fresh, again;
+    again.type(2, "-3", "4", "0.1", true);
+    again.apply();
+    again.compute();
+    again.type(1, "0", "5", "0.001", true);
+    again.apply();
+    again.compute();
+    again.dialog.window.typeInto(EditId::Start, "0,5");  // what is typed stays, read or not
+    again.fills.clear();
+
+    again.startOver();
+    EXPECT_TRUE(again.state() == fresh.state());
+    EXPECT_TRUE(again.rows().empty());
+    EXPECT_TRUE(again.steps().empty());
+    EXPECT_EQ(again.window().selectedRow(), -1);
+    EXPECT_EQ(again.labels(), fresh.labels());
+    EXPECT_EQ(again.members().xMinText, "");
+    EXPECT_EQ(again.edits(), (std::array<std::string, 3>{"0,5", "5", "0.001"}));
+    EXPECT_EQ(again.window().functionSelection(), 0);
+    EXPECT_EQ(again.window().checkState(), 1);
+    ASSERT_EQ(again.fills.size(), 1u);
+    EXPECT_EQ(again.fills[0].rect, drawingArea(again.state().rect));
+    EXPECT_EQ(again.fills[0].colour, white);
+
+    again.dialog.window.typeInto(EditId::Start, "0");
+    again.messages.clear();
+    again.lines.clear();
+    fresh.type(1, "0", "5", "0.001", true);
+    for (Session* s : {&fresh, &again}) {
+        s->apply();
+        s->compute();
+    }
+    EXPECT_EQ(again.messageTexts(), fresh.messageTexts());
+    EXPECT_EQ(again.rows(), fresh.rows());
+    EXPECT_EQ(again.lines.size(), fresh.lines.size());
+    EXPECT_TRUE(std::equal(fresh.lines.begin(), fresh.lines.end(), again.lines.begin(), again.lines.end(),
+                           [](const LineDrawn& a, const LineDrawn& b) {
+                               return a.from == b.from && a.to == b.to && a.colour == b.colour;
+                           }));
+    EXPECT_TRUE(again.state() == fresh.state());
+}
+
 }  // namespace
 }  // namespace kalmerostin
 
