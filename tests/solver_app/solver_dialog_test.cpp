@@ -82,7 +82,8 @@ private slots:
     void opensWithEmptyControls();
     void workedExample();
     void firstPressOnAFreshDialog();
-    void decimalCommaStopsTheRead();
+    void unreadableFieldKeepsWhatWasTyped_data();
+    void unreadableFieldKeepsWhatWasTyped();
     void longRunKeepsTheNewestRowInView();
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
@@ -234,7 +235,17 @@ void SolverDialogTest::firstPressOnAFreshDialog() {
     QCOMPARE(dialog_->state().plotState, PlotState::None);
 }
 
-void SolverDialogTest::decimalCommaStopsTheRead() {
+void SolverDialogTest::unreadableFieldKeepsWhatWasTyped_data() {
+    QTest::addColumn<bool>("compute");
+    QTest::newRow("Zatwierdź") << false;
+    QTest::newRow("Licz") << true;
+}
+
+// The mistake of a decimal comma: one box, the focus on the precision with
+// its text selected, and nothing else: every edit keeps what was typed, the
+// labels, the plot and the list stay as they were.
+void SolverDialogTest::unreadableFieldKeepsWhatWasTyped() {
+    QFETCH(bool, compute);
     const SolverControls& c = dialog_->controls();
     BoxAnswerer closer(dialog_.get());
     c.function->setCurrentIndex(0);
@@ -242,12 +253,11 @@ void SolverDialogTest::decimalCommaStopsTheRead() {
     typeInto(c.end, QStringLiteral("3"));
     QTest::mouseClick(c.autoRun, Qt::LeftButton);
     typeInto(c.precision, QStringLiteral("0,001"));
+    const QImage plot = toQImage(c.plotArea->image());
 
-    // "&Licz" reads the controls once and writes nothing back, so what the
-    // failed read left stays to be seen.
-    QTest::mouseClick(c.compute, Qt::LeftButton);
+    QTest::mouseClick(compute ? c.compute : c.apply, Qt::LeftButton);
 
-    QVERIFY(closer.boxes.size() >= 1);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
     QCOMPARE(closer.boxes[0].text, QStringLiteral("Please enter a number."));
     // The executable's file name, as a build's is Kalmerostin_86lf.
     QCOMPARE(closer.boxes[0].caption, QStringLiteral("solver_dialog_tests"));
@@ -256,12 +266,13 @@ void SolverDialogTest::decimalCommaStopsTheRead() {
 
     QCOMPARE(dialog_->focusWidget(), c.precision);
     QCOMPARE(c.precision->selectedText(), QStringLiteral("0,001"));
-    // Read only up to the unreadable precision: nothing after it.
-    const DialogMembers& m = dialog_->members();
-    QCOMPARE(m.startValue, 0.0f);
-    QCOMPARE(m.endValue, 0.0f);
-    QCOMPARE(m.autoRun, 0);
-    QCOMPARE(m.functionText, std::string());
+    QCOMPARE(c.start->text(), QStringLiteral("1"));
+    QCOMPARE(c.end->text(), QStringLiteral("3"));
+    QCOMPARE(c.precision->text(), QStringLiteral("0,001"));
+    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) QCOMPARE(label->text(), QString());
+    QCOMPARE(c.iterationList->count(), 0);
+    QCOMPARE(toQImage(c.plotArea->image()), plot);
+    QCOMPARE(dialog_->state().plotState, PlotState::None);
 }
 
 void SolverDialogTest::longRunKeepsTheNewestRowInView() {
