@@ -69,6 +69,21 @@ QRect whiteArea(const PlotImage& image, const ScreenMode& mode) {
     return QRect(w.left - mode.frameLeft, w.top - mode.frameTop, w.width, w.height);
 }
 
+// Types the input into the controls and presses "&Zatwierdź" and, when
+// asked, "&Licz", answering every box.
+void applyInput(CSolverDialog& dialog, int function, const QString& start, const QString& end, const QString& precision,
+                bool compute) {
+    const SolverControls& c = dialog.controls();
+    BoxAnswerer closer(&dialog);
+    c.function->setCurrentIndex(function - 1);
+    c.start->setText(start);
+    c.end->setText(end);
+    c.precision->setText(precision);
+    c.autoRun->setChecked(true);
+    dialog.onApply();
+    if (compute) dialog.onCompute();
+}
+
 }  // namespace
 
 class SolverDialogTest : public QObject {
@@ -85,6 +100,8 @@ private slots:
     void unreadableFieldKeepsWhatWasTyped_data();
     void unreadableFieldKeepsWhatWasTyped();
     void longRunKeepsTheNewestRowInView();
+    void newestRowShowsWhole_data();
+    void newestRowShowsWhole();
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
     void closingEndsTheDialog_data();
@@ -290,6 +307,34 @@ void SolverDialogTest::longRunKeepsTheNewestRowInView() {
     const QRect shown = c.iterationList->visualRowRect(201);
     QVERIFY(shown.top() >= 0);
     QVERIFY(shown.bottom() <= c.iterationList->viewport()->height());
+}
+
+void SolverDialogTest::newestRowShowsWhole_data() { addScreenModeRows(); }
+
+// Function 2 on 0 to 5 takes 50 steps: the list grows a vertical scroll
+// bar, its rows then a horizontal one, and the newest row, selected, must
+// still show whole above it once the list is laid out.
+void SolverDialogTest::newestRowShowsWhole() {
+    QFETCH(QString, id);
+    CSolverDialog dialog(*findScreenMode(id.toStdString()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    applyInput(dialog, 2, QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0.001"), true);
+    QCoreApplication::processEvents();
+
+    const IterationList* list = dialog.controls().iterationList;
+    QCOMPARE(list->count(), 50);
+    QVERIFY(list->isRowSelected(49));
+    // Whole from top to bottom; a row wider than the list scrolls sideways.
+    const QRect shown = list->visualRowRect(49), viewport = list->viewport()->rect();
+    QVERIFY2(shown.top() >= viewport.top() && shown.bottom() <= viewport.bottom(),
+             qPrintable(QStringLiteral("row %1,%2 %3x%4 in a viewport %5x%6")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(viewport.width())
+                            .arg(viewport.height())));
 }
 
 void SolverDialogTest::enterAndEscapeDoNothing_data() {
