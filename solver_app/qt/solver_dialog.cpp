@@ -19,6 +19,7 @@
 #include "icon.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
+#include "range_label_layout.h"
 
 namespace kalmerostin {
 
@@ -36,6 +37,12 @@ public:
     template <typename Widget>
     Widget* add(Widget* widget, int x, int y, int width, int height) {
         placeControl(*widget, mode_, x, y, width, height);
+        return add(widget);
+    }
+    // A control whose place the screen mode's table gives in pixels.
+    template <typename Widget>
+    Widget* add(Widget* widget, const PixelRect& r) {
+        widget->setGeometry(r.left, r.top, r.width, r.height);
         return add(widget);
     }
     // A control that places itself.
@@ -64,16 +71,17 @@ public:
     }
 
     QGroupBox* group(const char* title, int x, int y, int width, int height) {
-        auto* g = add(new QGroupBox(QString::fromUtf8(title), &dialog_), x, y, width, height);
-        // The frame's top line runs through the middle of the title, as the
-        // template was laid out for: the styles' default puts it a whole
-        // line lower, across the range label at the plot's top right.
-        const int halfLine = g->fontMetrics().height() / 2;
-        g->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: %2px; padding: 0px 2px; }")
-                             .arg(halfLine)
-                             .arg(halfLine / 2));
-        return g;
+        return styleGroup(add(new QGroupBox(QString::fromUtf8(title), &dialog_), x, y, width, height));
+    }
+    QGroupBox* group(const char* title, const PixelRect& r) {
+        return styleGroup(add(new QGroupBox(QString::fromUtf8(title), &dialog_), r));
+    }
+
+    // A range label; the window layer places it for its text.
+    QLabel* rangeLabel(const char* placeholder, LabelId id) {
+        auto* l = add(new QLabel(QString::fromUtf8(placeholder), &dialog_), rangeLabelAnchor(mode_, id));
+        l->setTextFormat(Qt::PlainText);
+        return l;
     }
 
     // A window stacks its first control on top and its group boxes, which
@@ -84,6 +92,20 @@ public:
     }
 
 private:
+    static QGroupBox* styleGroup(QGroupBox* g) {
+        // The frame's top line runs through the middle of the title, as the
+        // template was laid out for: the styles' default puts it a whole
+        // line lower, across the range label at the plot's top right. The
+        // range labels keep clear of the title as this places it
+        // (plotGroupTitle).
+        const int halfLine = g->fontMetrics().height() / 2;
+        g->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: %2px; padding: 0px 2px; }")
+                             .arg(halfLine)
+                             .arg(halfLine / 2));
+        return g;
+    }
+
     QDialog& dialog_;
     const ScreenMode& mode_;
     std::vector<QWidget*> created_;
@@ -128,14 +150,14 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     t.text("Początek", 7, 40, 34, 8, Qt::AlignHCenter);
     t.text("Koniec", 44, 40, 34, 8, Qt::AlignHCenter);
     t.text("Precyzja", 81, 40, 34, 8, Qt::AlignHCenter);
-    t.group("Wykres", 119, 2, 277, 255);
+    c.plotGroup = t.group(plotGroupTitleText, plotGroupBox(mode));
     t.group("Funkcja", 2, 2, 118, 255);
     c.buildLabel = t.text(std::string(mode.buildLabel).c_str(), 2, 258, 118, 8, Qt::AlignLeft);
     // The template's placeholders; the first write of the members empties them.
-    c.yMin = t.text("Ymin", 364, 240, 30, 8, Qt::AlignRight);
-    c.yMax = t.text("Ymax", 364, 7, 30, 8, Qt::AlignRight);
-    c.xMin = t.text("Xmin", 122, 248, 30, 8, Qt::AlignLeft);
-    c.xMax = t.text("Xmax", 350, 248, 30, 8, Qt::AlignRight);
+    c.yMin = t.rangeLabel("Ymin", LabelId::YMin);
+    c.yMax = t.rangeLabel("Ymax", LabelId::YMax);
+    c.xMin = t.rangeLabel("Xmin", LabelId::XMin);
+    c.xMax = t.rangeLabel("Xmax", LabelId::XMax);
 
     t.stackAsTemplate();
     // The canvas reaches a few pixels beyond the white plot area, where a
@@ -162,7 +184,7 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       mode_(mode),
       controls_(createControls(*this, mode)),
-      window_(*this, controls_),
+      window_(*this, controls_, mode),
       commands_(window_, plotRect(mode)),
       exports_(*this, controls_, commands_, window_) {
     setWindowTitle(QStringLiteral("Kalmerostin"));

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -84,6 +85,19 @@ void applyInput(CSolverDialog& dialog, int function, const QString& start, const
     if (compute) dialog.onCompute();
 }
 
+// The group box's title where its style draws it.
+QRect titleRect(QGroupBox& group) {
+    group.ensurePolished();  // the style sheet's rules
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.textAlignment = group.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    const QRect inGroup = group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    return inGroup.translated(group.pos());
+}
+
 }  // namespace
 
 class SolverDialogTest : public QObject {
@@ -102,6 +116,8 @@ private slots:
     void longRunKeepsTheNewestRowInView();
     void newestRowShowsWhole_data();
     void newestRowShowsWhole();
+    void rangeLabelsShowWholeOrMarkedCut_data();
+    void rangeLabelsShowWholeOrMarkedCut();
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
     void closingEndsTheDialog_data();
@@ -335,6 +351,92 @@ void SolverDialogTest::newestRowShowsWhole() {
                             .arg(shown.height())
                             .arg(viewport.width())
                             .arg(viewport.height())));
+}
+
+void SolverDialogTest::rangeLabelsShowWholeOrMarkedCut_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("whole");  // every label must show its whole text
+    struct Case {
+        const char* name;
+        int function;
+        const char *start, *end;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"worked example", 1, "0", "5", true},
+        {"cubic on 1e6 either side", 2, "-1e6", "1e6", true},
+        {"square on 1e19 either side", 1, "-1e19", "1e19", true},
+        {"sine across the float range", 3, "-3e38", "3e38", false},
+        {"one end huge, one small", 4, "-1e38", "1", false},
+        {"a tiny interval", 5, "1e-30", "2e-30", true},
+    };
+    for (const ScreenMode& mode : screenModes()) {
+        for (const Case& c : cases) {
+            const QString id = QString::fromLatin1(mode.id.data(), mode.id.size());
+            QTest::newRow(qPrintable(id + QStringLiteral(", ") + QString::fromUtf8(c.name)))
+                << id << c.function << QString::fromLatin1(c.start) << QString::fromLatin1(c.end) << c.whole;
+        }
+    }
+}
+
+// Each range label shows its whole text, or what fits of it with "…" on
+// the cut side and the whole text in its tooltip; it keeps its anchor, stays
+// in the "Wykres" box and off the plot, the box's title and the other labels.
+void SolverDialogTest::rangeLabelsShowWholeOrMarkedCut() {
+    QFETCH(QString, id);
+    QFETCH(int, function);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(bool, whole);
+    const ScreenMode& mode = *findScreenMode(id.toStdString());
+    CSolverDialog dialog(mode);
+    applyInput(dialog, function, start, end, QStringLiteral("0.001"), false);
+
+    const SolverControls& c = dialog.controls();
+    const DialogMembers& m = dialog.members();
+    const QLabel* labels[] = {c.xMin, c.xMax, c.yMax, c.yMin};
+    const std::string texts[] = {m.xMinText, m.xMaxText, m.yMaxText, m.yMinText};
+    const LabelId ids[] = {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin};
+    const QRect white = whiteArea(c.plotArea->image(), mode);
+    const QRect box = c.plotGroup->geometry().adjusted(1, 1, -1, -1);
+    const QRect title = titleRect(*c.plotGroup);
+    QVERIFY(!title.isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        const QLabel* label = labels[i];
+        const QString text = QString::fromStdString(texts[i]);
+        const QString shown = label->text();
+        QVERIFY2(!text.isEmpty(), label->toolTip().toUtf8());
+        const QFontMetrics metrics = label->fontMetrics();
+        QVERIFY2(metrics.horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+        QVERIFY2(label->toolTip().endsWith(QStringLiteral(": ") + text), qPrintable(label->toolTip()));
+        const bool left = ids[i] == LabelId::XMin;
+        if (shown != text) {
+            QVERIFY2(!whole, qPrintable(shown + QStringLiteral(" for ") + text));
+            const QString kept = shown;
+            QVERIFY2(left ? kept.endsWith(QChar(0x2026)) : kept.startsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(left ? text.startsWith(kept.chopped(1)) : text.endsWith(kept.mid(1)), qPrintable(shown));
+        }
+        // Grown away from the anchor, never moved off it.
+        const PixelRect anchor = rangeLabelAnchor(mode, ids[i]);
+        const QRect r = label->geometry();
+        QCOMPARE(r.top(), anchor.top);
+        QCOMPARE(r.height(), anchor.height);
+        QVERIFY(r.width() >= anchor.width);
+        if (left) {
+            QCOMPARE(r.left(), anchor.left);
+        } else {
+            QCOMPARE(r.right(), anchor.left + anchor.width - 1);
+        }
+        if (metrics.horizontalAdvance(text) <= anchor.width) QCOMPARE(r.width(), anchor.width);
+
+        QVERIFY2(box.contains(r), qPrintable(shown));
+        QVERIFY2(!r.intersects(white), qPrintable(shown));
+        QVERIFY2(!r.intersects(title), qPrintable(shown));
+        for (int j = 0; j < i; ++j) QVERIFY2(!r.intersects(labels[j]->geometry()), qPrintable(shown));
+    }
 }
 
 void SolverDialogTest::enterAndEscapeDoNothing_data() {
