@@ -3,7 +3,9 @@
 // before the first action runs, so a mistake anywhere prints no half trace.
 
 #include <QFile>
+#include <QGuiApplication>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framed_plot.h"
 #include "plot_picture.h"
 #include "save_file.h"
 #include "session.h"
@@ -33,6 +36,7 @@ struct CommandLine {
     bool help = false;
     // Files written after the last action.
     std::optional<std::string> pngPath;
+    std::optional<std::string> framedPngPath;  // --png-labels
     std::optional<std::string> csvPath;
     std::vector<Action> actions;
 };
@@ -104,10 +108,10 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
         }
-        if (arg == "--png" || arg == "--csv") {
+        if (arg == "--png" || arg == "--png-labels" || arg == "--csv") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
-            (arg == "--png" ? line.pngPath : line.csvPath) = std::string(*path);
+            (arg == "--png" ? line.pngPath : arg == "--csv" ? line.csvPath : line.framedPngPath) = std::string(*path);
             continue;
         }
         if (arg == "--script") {
@@ -177,6 +181,11 @@ Options:
   --draw              also print every line drawn and rectangle filled
   --png FILE          write the plot area as the dialog shows it after the
                       last action, as a PNG picture
+  --png-labels FILE   write the plot as the dialog's "Wykres" box shows it
+                      after the last action, with the four range labels
+                      around it and the function's label below, as a PNG
+                      picture: what the dialog copies and saves. Drawn in the
+                      build's font; no display is needed
   --csv FILE          write the steps of the list after the last action as
                       CSV: step,a,b,x,fx,converged (the bracket a step
                       started from, its point and the value there)
@@ -263,6 +272,28 @@ int main(int argc, char** argv) {
             return saveFileAtomically(path, QByteArray::fromStdString(stepTableCsv(session.steps())));
         })) {
         return exitWriteFailed;
+    }
+    if (line->framedPngPath) {
+        // Texts need a QGuiApplication, and only this picture has any: made
+        // here alone, a trace costs no start of Qt. Without a display unless
+        // the user names a platform.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's notes on its surroundings (no XDG_RUNTIME_DIR under cron or
+        // ssh, say) are not the tool's messages; its failures still are.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::cerr << programFileName << ": " << message.toStdString() << '\n';
+        });
+        int appArgc = 1;
+        QGuiApplication app(appArgc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        if (!save("--png-labels", *line->framedPngPath, [&](const QString& path) {
+                const MemoryDialog& dialog = session.dialog();
+                return savePngAtomically(
+                    path, framedPlotImage(session.mode(), dialog.window.picture(), dialog.window, dialog.commands));
+            })) {
+            return exitWriteFailed;
+        }
     }
     return 0;
 }

@@ -62,6 +62,10 @@ void SolverCommands::chooseFunction() {
     }
 }
 
+std::string SolverCommands::plottedFunctionLabel() const {
+    return state_.noFunction() ? std::string() : std::string(functionLabel(state_.currentFunction));
+}
+
 // An accepted interval becomes the bracket and the tolerance. Otherwise a
 // changed interval restarts the bracket, and an unchanged one keeps the
 // bracket the compute command has moved: only a new precision is taken

@@ -34,6 +34,9 @@ public:
     // "Auto" keep what they show, so the same input can be applied again.
     void onStartOver();
 
+    // The label of the function the plot shows, empty before any.
+    std::string plottedFunctionLabel() const;
+
     const DialogMembers& members() const { return members_; }
     const SolverState& state() const { return state_; }
     // The steps behind the list's rows, one per row.

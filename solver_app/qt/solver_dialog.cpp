@@ -186,7 +186,7 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
       controls_(createControls(*this, mode)),
       window_(*this, controls_, mode),
       commands_(window_, plotRect(mode)),
-      exports_(*this, controls_, commands_, window_) {
+      exports_(*this, mode, controls_, commands_, window_) {
     setWindowTitle(QStringLiteral("Kalmerostin"));
     setWindowIcon(kalmerostinWindowIcon());
     const PixelRect client = clientArea(mode);
