@@ -1,5 +1,6 @@
 #include "solver_dialog.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <vector>
 
@@ -111,6 +113,22 @@ private:
     std::vector<QWidget*> created_;
 };
 
+// The open list as wide as its longest item, however narrow the closed
+// box; fitted again as items come and go.
+void fitOpenListToItems(QComboBox& box) {
+    QAbstractItemView* view = box.view();
+    int width = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    if (box.count() > box.maxVisibleItems()) width += view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(width);
+}
+
+// The chosen label whole, which the closed box may cut, and what the box is for.
+void describeChoice(QComboBox& box) {
+    const QString chosen = box.currentIndex() >= 0 ? box.currentText() : QStringLiteral("Nie wybrano funkcji.");
+    box.setToolTip(chosen + QStringLiteral("\nFunkcja, której miejsca zerowego szukamy;\n"
+                                           "Zatwierdź rysuje jej wykres w podanym zakresie."));
+}
+
 SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     // The font first: the check box's width below depends on it.
     dialog.setFont(dialogFont(mode));
@@ -124,6 +142,15 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     }
     c.function->setCurrentIndex(-1);
     c.function->setContextMenuPolicy(Qt::PreventContextMenu);
+    fitOpenListToItems(*c.function);
+    QComboBox* box = c.function;
+    const QAbstractItemModel* items = box->model();
+    for (const auto itemsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        QObject::connect(items, itemsChanged, box, [box] { fitOpenListToItems(*box); });
+    }
+    QObject::connect(items, &QAbstractItemModel::dataChanged, box, [box] { fitOpenListToItems(*box); });
+    describeChoice(*box);
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { describeChoice(*box); });
 
     c.start = t.edit(7, 50);
     c.end = t.edit(44, 50);

@@ -6,6 +6,7 @@
 // The suite runs under a Polish locale (see CMakeLists.txt), so every
 // number that shows a decimal point here proves the program ignores it.
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -118,6 +119,8 @@ private slots:
     void newestRowShowsWhole();
     void rangeLabelsShowWholeOrMarkedCut_data();
     void rangeLabelsShowWholeOrMarkedCut();
+    void functionLabelsShowWhole_data();
+    void functionLabelsShowWhole();
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
     void closingEndsTheDialog_data();
@@ -436,6 +439,34 @@ void SolverDialogTest::rangeLabelsShowWholeOrMarkedCut() {
         QVERIFY2(!r.intersects(white), qPrintable(shown));
         QVERIFY2(!r.intersects(title), qPrintable(shown));
         for (int j = 0; j < i; ++j) QVERIFY2(!r.intersects(labels[j]->geometry()), qPrintable(shown));
+    }
+}
+
+void SolverDialogTest::functionLabelsShowWhole_data() { addScreenModeRows(); }
+
+// The open list is as wide as its longest item; the closed box, which may
+// cut the chosen label, shows it whole in its tooltip.
+void SolverDialogTest::functionLabelsShowWhole() {
+    QFETCH(QString, id);
+    CSolverDialog dialog(*findScreenMode(id.toStdString()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* box = dialog.controls().function;
+    QVERIFY(box->toolTip().startsWith(QStringLiteral("Nie wybrano funkcji.\n")));
+
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    for (int row = 0; row < box->count(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        QVERIFY2(view->sizeHintForIndex(index).width() <= view->viewport()->width(), qPrintable(box->itemText(row)));
+    }
+    box->hidePopup();
+
+    for (int function = 1; function <= functionCount; ++function) {
+        box->setCurrentIndex(function - 1);
+        const QString label = QString::fromUtf8(functionLabel(function).data());
+        QVERIFY2(box->toolTip().startsWith(label + QLatin1Char('\n')), qPrintable(box->toolTip()));
     }
 }
 
