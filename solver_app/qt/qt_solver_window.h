@@ -34,7 +34,12 @@ struct SolverControls {
     PlotCanvas* plotArea = nullptr;
     IterationList* iterationList = nullptr;
     QLabel* buildLabel = nullptr;
-    QGroupBox* plotGroup = nullptr;  // "Wykres"
+    // The captions above the edits, and the two group boxes.
+    QLabel* startCaption = nullptr;
+    QLabel* endCaption = nullptr;
+    QLabel* precisionCaption = nullptr;
+    QGroupBox* functionGroup = nullptr;  // "Funkcja"
+    QGroupBox* plotGroup = nullptr;      // "Wykres"
     QLabel* yMin = nullptr;
     QLabel* yMax = nullptr;
     QLabel* xMin = nullptr;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <vector>
@@ -18,6 +19,7 @@
 #include "about_dialog.h"
 #include "dialog_layout.h"
 #include "functions.h"
+#include "help_window.h"
 #include "icon.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
@@ -129,6 +131,39 @@ void describeChoice(QComboBox& box) {
                                            "Zatwierdź rysuje jej wykres w podanym zakresie."));
 }
 
+void describeControls(const SolverControls& c) {
+    const QString start = QStringLiteral("Początek zakresu: liczba z kropką dziesiętną, np. 0 albo -2.5.");
+    const QString end = QStringLiteral(
+        "Koniec zakresu: liczba z kropką dziesiętną, np. 5.\nNa końcach zakresu funkcja musi mieć różne znaki.");
+    const QString precision = QStringLiteral(
+        "Precyzja: metoda kończy się, gdy |f(x)| ≤ precyzja\n(dokładność wartości funkcji, nie błąd x).\n"
+        "Liczba z kropką dziesiętną, np. 0.001.");
+    c.start->setToolTip(start);
+    c.startCaption->setToolTip(start);
+    c.end->setToolTip(end);
+    c.endCaption->setToolTip(end);
+    c.precision->setToolTip(precision);
+    c.precisionCaption->setToolTip(precision);
+    c.apply->setToolTip(
+        QStringLiteral("Rysuje wykres funkcji w podanym zakresie i przyjmuje zakres\ni precyzję do obliczeń (Alt+Z)."));
+    c.compute->setToolTip(
+        QStringLiteral("Wykonuje krok metody i dopisuje go do listy;\nz zaznaczonym Auto do 201 kroków (Alt+L)."));
+    c.autoRun->setToolTip(
+        QStringLiteral("Zaznaczone: jedno naciśnięcie Licz wykonuje kroki aż do znalezienia\n"
+                       "miejsca zerowego, najwyżej 201. Niezaznaczone: jeden krok na naciśnięcie."));
+    c.iterationList->setToolTip(
+        QStringLiteral("Kroki metody: nowy punkt x i wartość f(x) w nim.\nPrawy przycisk myszy: kopiowanie wierszy, "
+                       "zapis tabeli (CSV)."));
+    c.plotArea->setToolTip(
+        QStringLiteral("Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).\n"
+                       "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG)."));
+    c.functionGroup->setToolTip(QStringLiteral("Funkcja, zakres, precyzja i kroki metody. F1: pomoc."));
+    c.plotGroup->setToolTip(QStringLiteral("Wykres funkcji z opisem zakresu. F1: pomoc."));
+    c.buildLabel->setToolTip(
+        QStringLiteral("Wersja programu dla tej rozdzielczości ekranu i wielkości czcionek;\n"
+                       "inną wybiera się w oknie startowym."));
+}
+
 SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     // The font first: the check box's width below depends on it.
     dialog.setFont(dialogFont(mode));
@@ -174,17 +209,18 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     c.iterationList->setFocusPolicy(Qt::ClickFocus);  // no tab stop
     c.iterationList->setFont(listFont(mode));
 
-    t.text("Początek", 7, 40, 34, 8, Qt::AlignHCenter);
-    t.text("Koniec", 44, 40, 34, 8, Qt::AlignHCenter);
-    t.text("Precyzja", 81, 40, 34, 8, Qt::AlignHCenter);
+    c.startCaption = t.text("Początek", 7, 40, 34, 8, Qt::AlignHCenter);
+    c.endCaption = t.text("Koniec", 44, 40, 34, 8, Qt::AlignHCenter);
+    c.precisionCaption = t.text("Precyzja", 81, 40, 34, 8, Qt::AlignHCenter);
     c.plotGroup = t.group(plotGroupTitleText, plotGroupBox(mode));
-    t.group("Funkcja", 2, 2, 118, 255);
+    c.functionGroup = t.group("Funkcja", 2, 2, 118, 255);
     c.buildLabel = t.text(std::string(mode.buildLabel).c_str(), 2, 258, 118, 8, Qt::AlignLeft);
     // The template's placeholders; the first write of the members empties them.
     c.yMin = t.rangeLabel("Ymin", LabelId::YMin);
     c.yMax = t.rangeLabel("Ymax", LabelId::YMax);
     c.xMin = t.rangeLabel("Xmin", LabelId::XMin);
     c.xMax = t.rangeLabel("Xmax", LabelId::XMax);
+    describeControls(c);
 
     t.stackAsTemplate();
     // The canvas reaches a few pixels beyond the white plot area, where a
@@ -243,16 +279,32 @@ void CSolverDialog::onCompute() {
     window_.showPendingRows();
 }
 
+void CSolverDialog::onStartOver() { commands_.onStartOver(); }
+
+// The items with a shortcut are also actions of the dialog, so that the
+// shortcut works wherever the focus is.
 void CSolverDialog::createWindowMenu() {
     windowMenu_ = new QMenu(this);
     QAction* close = windowMenu_->addAction(QStringLiteral("Zamknij"));
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    // Also on the dialog, so Alt+F4 closes it where no window manager does.
+    // Alt+F4 closes the dialog also where no window manager does.
     addAction(close);
     connect(close, &QAction::triggered, this, &QDialog::close);
     windowMenu_->addSeparator();
+
+    QAction* startOver = windowMenu_->addAction(QStringLiteral("&Od nowa"));
+    startOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    addAction(startOver);
+    connect(startOver, &QAction::triggered, this, &CSolverDialog::onStartOver);
+    windowMenu_->addSeparator();
+
     exports_.addActionsTo(*windowMenu_);
     windowMenu_->addSeparator();
+
+    QAction* help = windowMenu_->addAction(QStringLiteral("&Pomoc"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(help);
+    connect(help, &QAction::triggered, this, &CSolverDialog::openHelp);
     QAction* about = windowMenu_->addAction(QStringLiteral("&About Kalmerostin..."));
     connect(about, &QAction::triggered, this, &CSolverDialog::openAbout);
 }
@@ -262,6 +314,21 @@ void CSolverDialog::showWindowMenu(const QPoint& globalPos) { windowMenu_->exec(
 void CSolverDialog::openAbout() {
     CAboutDialog about(mode_, this);
     about.exec();
+}
+
+void CSolverDialog::openHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(mode_, this);
+        // Beside the dialog where the screen has room for it, so that both
+        // show whole; else centred over it, as a dialog opens.
+        const QPoint beside(frameGeometry().right() + 1, frameGeometry().top());
+        if (const QScreen* s = screen(); s && s->availableGeometry().contains(QRect(beside, help_->size()))) {
+            help_->move(beside);
+        }
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -1,9 +1,9 @@
 #pragma once
-// The main program's only window: its controls laid out in the build's
+// The main program's main window: its controls laid out in the build's
 // pixels, the two commands behind its buttons, keys that must not end it,
-// a window menu of its own that leads to the About box (a window
-// manager's menu cannot be extended), and the menus that take the rows
-// and the plot out of the window.
+// a window menu of its own that starts over and leads to the help and the
+// About box (a window manager's menu cannot be extended), and the menus
+// that take the rows and the plot out of the window.
 
 #include <QDialog>
 
@@ -17,6 +17,8 @@ class QMenu;
 
 namespace kalmerostin {
 
+class HelpWindow;
+
 class CSolverDialog : public QDialog {
     Q_OBJECT
 
@@ -28,12 +30,16 @@ public:
     const SolverState& state() const { return commands_.state(); }
     QMenu* windowMenu() const { return windowMenu_; }
     ExportMenus& exports() { return exports_; }
+    // Nothing until the help is first opened.
+    HelpWindow* helpWindow() const { return help_; }
 
 public slots:
     void onApply();
     void onCompute();
+    void onStartOver();  // "Od nowa", Ctrl+N
     void showWindowMenu(const QPoint& globalPos);
     void openAbout();
+    void openHelp();  // "Pomoc", F1
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +51,7 @@ private:
     const ScreenMode mode_;
     SolverControls controls_;
     QMenu* windowMenu_ = nullptr;
+    HelpWindow* help_ = nullptr;
     QtSolverWindow window_;
     SolverCommands commands_;
     ExportMenus exports_;

@@ -96,14 +96,18 @@ QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) +
 
 const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Zapisz tabelę...")};
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres...")};
-// The window menu: Zamknij, the items of both menus, the About box.
+// The window menu: Zamknij, Od nowa, the items of both menus, the help and
+// the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("Od nowa"),
                                      QStringLiteral("-"),
                                      listItems[0],
                                      listItems[1],
                                      plotItems[0],
                                      plotItems[1],
                                      QStringLiteral("-"),
+                                     QStringLiteral("Pomoc"),
                                      QStringLiteral("About Kalmerostin...")};
 
 // The worked example's plot as the batch tool frames it.

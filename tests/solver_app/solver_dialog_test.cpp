@@ -1,7 +1,9 @@
 // The main dialog on real widgets, without a display: the controls as they
 // open, the worked example through the buttons' mnemonics, the message
-// boxes, the keys that must do nothing, the window menu and the About box,
-// and the layout of every screen-mode build.
+// boxes, the keys that must do nothing, the window menu with Od nowa, the
+// help and the About box, the tooltips, and the layout of every
+// screen-mode build: the newest row in view, the range labels and the
+// function labels shown whole or visibly cut.
 //
 // The suite runs under a Polish locale (see CMakeLists.txt), so every
 // number that shows a decimal point here proves the program ignores it.
@@ -18,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -29,6 +32,7 @@
 #include "about_dialog.h"
 #include "box_answerer.h"
 #include "functions.h"
+#include "help_window.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
 #include "plot_picture.h"
@@ -121,6 +125,9 @@ private slots:
     void rangeLabelsShowWholeOrMarkedCut();
     void functionLabelsShowWhole_data();
     void functionLabelsShowWhole();
+    void everyControlExplainsItself();
+    void helpOpensBesideTheDialog();
+    void startOverKeepsTheInput();
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
     void closingEndsTheDialog_data();
@@ -470,6 +477,83 @@ void SolverDialogTest::functionLabelsShowWhole() {
     }
 }
 
+// Every control has a tooltip in Polish that says what it takes.
+void SolverDialogTest::everyControlExplainsItself() {
+    for (QWidget* child : dialog_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;
+        QVERIFY2(!child->toolTip().isEmpty(), child->metaObject()->className());
+    }
+    const SolverControls& c = dialog_->controls();
+    QVERIFY(c.precision->toolTip().contains(QStringLiteral("|f(x)| ≤ precyzja")));
+    QVERIFY(c.precision->toolTip().contains(QStringLiteral("nie błąd x")));
+    QVERIFY(c.autoRun->toolTip().contains(QStringLiteral("201")));
+    QVERIFY(c.start->toolTip().contains(QStringLiteral("kropką")));
+}
+
+// F1 anywhere, and Pomoc in the window menu, open the one help window,
+// beside the dialog and not modal over it.
+void SolverDialogTest::helpOpensBesideTheDialog() {
+    const SolverControls& c = dialog_->controls();
+    QCOMPARE(dialog_->helpWindow(), nullptr);
+    c.start->setFocus();
+    QTest::keyClick(c.start, Qt::Key_F1);
+    HelpWindow* help = dialog_->helpWindow();
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    QVERIFY(!help->isModal());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Kalmerostin – pomoc"));
+    const QString page = help->browser()->toPlainText();
+    for (const char* topic : {"Zatwierdź", "Auto", "201", "kropka", "|f(x)| ≤ precyzja", "Please enter a number.",
+                              "Nie wybrano żadnej funkcji", "W podanym przedziale nie można wyznaczyć miejsca zerowego",
+                              "Od nowa", "Metoda", "Funkcje"}) {
+        QVERIFY2(page.contains(QString::fromUtf8(topic)), topic);
+    }
+    const PixelRect client = clientArea(defaultScreenMode());
+    QVERIFY(help->width() <= client.width && help->height() <= client.height);
+
+    help->close();
+    QTimer::singleShot(0, dialog_.get(), [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_P);  // Pomoc
+    });
+    QTest::keyClick(c.start, Qt::Key_Menu);
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(dialog_->helpWindow(), help);
+    QCOMPARE(dialog_->findChildren<HelpWindow*>().size(), 1);
+    // Escape ends the help, not the dialog.
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(dialog_->isVisible());
+}
+
+// Ctrl+N after a run: the plot, the list and the labels as on a fresh
+// start, the input as typed.
+void SolverDialogTest::startOverKeepsTheInput() {
+    const SolverControls& c = dialog_->controls();
+    BoxAnswerer closer(dialog_.get());
+    applyWorkedExampleInput(QStringLiteral("0.001"));
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QTest::mouseClick(c.compute, Qt::LeftButton);
+    QCOMPARE(c.iterationList->count(), 12);
+    // The offscreen platform leaves no window active when the box closes.
+    dialog_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+
+    QTest::keyClick(c.end, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(c.iterationList->count(), 0);
+    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) QCOMPARE(label->text(), QString());
+    for (const Rgb colour : {black, red, blue, grey}) QCOMPARE(countPixels(c.plotArea->image(), colour), 0);
+    QCOMPARE(c.start->text(), QStringLiteral("0"));
+    QCOMPARE(c.end->text(), QStringLiteral("5"));
+    QCOMPARE(c.precision->text(), QStringLiteral("0.001"));
+    QCOMPARE(c.function->currentIndex(), 0);
+    QVERIFY(c.autoRun->isChecked());
+    QCOMPARE(dialog_->state().plotState, PlotState::None);
+    QCOMPARE(dialog_->state().nextRow, 1);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});  // the solution, before
+}
+
 void SolverDialogTest::enterAndEscapeDoNothing_data() {
     QTest::addColumn<int>("control");
     const char* names[] = {"function", "start", "end", "precision", "apply", "compute", "autoRun", "list"};
@@ -583,10 +667,12 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     });
     openMenu(*dialog_);
 
-    QCOMPARE(menuItems, QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"),
-                                     QStringLiteral("Kopiuj &wiersze\t"), QStringLiteral("Zapisz &tabelę...\t"),
-                                     QStringLiteral("&Kopiuj wykres\t"), QStringLiteral("&Zapisz wykres...\t"),
-                                     QStringLiteral("-"), QStringLiteral("&About Kalmerostin...\t")}));
+    QCOMPARE(
+        menuItems,
+        QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"), QStringLiteral("&Od nowa\tCtrl+N"),
+                     QStringLiteral("-"), QStringLiteral("Kopiuj &wiersze\t"), QStringLiteral("Zapisz &tabelę...\t"),
+                     QStringLiteral("&Kopiuj wykres\t"), QStringLiteral("&Zapisz wykres...\t"), QStringLiteral("-"),
+                     QStringLiteral("&Pomoc\tF1"), QStringLiteral("&About Kalmerostin...\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);
