@@ -278,8 +278,10 @@ void MonkeyTest::act() {
         count("About box opened");
         dialog_->openAbout();
     } else if (roll < 98) {
+        // Called, not keyed: the offscreen platform leaves the dialog
+        // inactive after a box, and a shortcut then goes nowhere.
         count("Od nowa");
-        keyInto(randomControl(), Qt::Key_N, Qt::ControlModifier);
+        dialog_->onStartOver();
     } else if (roll < 99 && pick(2)) {
         // The help is no modal window: it stays open beside the dialog
         // until Escape ends it.
@@ -288,7 +290,7 @@ void MonkeyTest::act() {
             QTest::keyClick(help, Qt::Key_Escape);
         } else {
             count("help opened");
-            keyInto(randomControl(), Qt::Key_F1);
+            dialog_->openHelp();
         }
     } else {
         count("window menu opened");
