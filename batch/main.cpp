@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -16,6 +17,7 @@
 
 #include "convergence_chart.h"
 #include "expression.h"
+#include "framed_plot.h"
 #include "plot_picture.h"
 #include "save_file.h"
 #include "session.h"
@@ -36,6 +38,7 @@ struct CommandLine {
     bool help = false;
     // Files written after the last action.
     std::optional<std::string> pngPath;
+    std::optional<std::string> framedPngPath;  // --png-labels
     std::optional<std::string> csvPath;
     std::optional<std::string> convergencePath;
     std::vector<Action> actions;
@@ -110,10 +113,13 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
         }
-        if (arg == "--png" || arg == "--csv" || arg == "--convergence-png") {
+        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
-            (arg == "--png" ? line.pngPath : arg == "--csv" ? line.csvPath : line.convergencePath) = std::string(*path);
+            (arg == "--png"          ? line.pngPath
+             : arg == "--png-labels" ? line.framedPngPath
+             : arg == "--csv"        ? line.csvPath
+                                     : line.convergencePath) = std::string(*path);
             continue;
         }
         if (arg == "--script") {
@@ -213,6 +219,11 @@ Options:
   --draw              also print every line drawn and rectangle filled
   --png FILE          write the plot area as the dialog shows it after the
                       last action, as a PNG picture
+  --png-labels FILE   write the plot as the dialog's "Wykres" box shows it
+                      after the last action, with the four range labels
+                      around it and the function's label below, as a PNG
+                      picture: what the dialog copies and saves. Drawn in the
+                      build's font; no display is needed
   --csv FILE          write the steps of the list after the last action as
                       CSV: step,a,b,x,fx,converged,method (the bracket a
                       step started from, its point, the value there, and
@@ -231,7 +242,8 @@ Output, one event a line, fields separated by one tab:
   message CAPTION TEXT           a message box shown
   labels XMIN XMAX YMAX YMIN     the range labels, and then
   edits START END PRECISION      the edits, after the members were written
-                                 back to the controls
+                                 back to the controls, or the range labels
+                                 emptied by start-over
   line X0 Y0 X1 Y1 #rrggbb       (--draw) a line in whole-window pixels, the
                                  first pixel painted, the last one not
   fill X Y W H #rrggbb           (--draw) a solid rectangle
@@ -317,15 +329,29 @@ int main(int argc, char** argv) {
         })) {
         return exitWriteFailed;
     }
-    if (line->convergencePath) {
-        // Qt Charts draws with widgets, which need an application object:
-        // made only here, so that a run without the chart starts as fast as
-        // it always has, and without a display unless one is asked for.
+    if (line->framedPngPath || line->convergencePath) {
+        // Texts and the chart's widgets need an application object, and only
+        // these pictures have any: made here alone, a trace costs no start
+        // of Qt. Without a display unless the user names a platform.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication application(argc, argv);
-        const auto series = session.convergence();
-        if (!save("--convergence-png", *line->convergencePath, [&](const QString& path) {
-                return savePngAtomically(path, convergencePicture(series, convergencePictureSize));
+        // Qt's notes on its surroundings (no XDG_RUNTIME_DIR under cron or
+        // ssh, say) are not the tool's messages; its failures still are.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::cerr << programFileName << ": " << message.toStdString() << '\n';
+        });
+        int appArgc = 1;
+        QApplication app(appArgc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {
+                const MemoryDialog& dialog = session.dialog();
+                return savePngAtomically(
+                    path, framedPlotImage(session.mode(), dialog.window.picture(), dialog.window, dialog.commands));
+            })) {
+            return exitWriteFailed;
+        }
+        if (line->convergencePath && !save("--convergence-png", *line->convergencePath, [&](const QString& path) {
+                return savePngAtomically(path, convergencePicture(session.convergence(), convergencePictureSize));
             })) {
             return exitWriteFailed;
         }

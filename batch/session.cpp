@@ -26,7 +26,8 @@ constexpr int noFunctionChosenInTrace = 10;
 
 }  // namespace
 
-Session::Session(const ScreenMode& mode, std::ostream& trace, bool draw) : dialog_(mode), trace_(trace), draw_(draw) {
+Session::Session(const ScreenMode& mode, std::ostream& trace, bool draw)
+    : mode_(mode), dialog_(mode), trace_(trace), draw_(draw) {
     // Watched only now: the members' first write, as the dialog opens,
     // is no event of the session.
     dialog_.window.watch([this](const WindowEvent& event) { print(event); });

@@ -21,6 +21,10 @@ public:
 
     // The plot area as the dialog's canvas shows it now.
     const PlotImage& picture() const { return dialog_.window.picture(); }
+    // The dialog and its screen mode, for the picture framed as the
+    // "Wykres" box shows it.
+    const MemoryDialog& dialog() const { return dialog_; }
+    const ScreenMode& mode() const { return mode_; }
     // The steps behind the list's rows.
     const StepTable& steps() const { return dialog_.commands.steps(); }
     // The convergence chart's numbers, every method compared.
@@ -32,6 +36,7 @@ private:
     void printState();
     void line(std::initializer_list<std::string_view> fields);
 
+    const ScreenMode& mode_;
     MemoryDialog dialog_;
     std::ostream& trace_;
     bool draw_;

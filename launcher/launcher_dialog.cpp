@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -32,12 +33,19 @@ struct TemplateControl {
     Kind kind;
     const char* text;  // UTF-8
     int x, y, width, height;
+    const char* toolTip = nullptr;  // UTF-8; what a control takes or does
 };
 
+constexpr char modeToolTip[] =
+    "Rozdzielczość ekranu i wielkość czcionek, dla których przygotowano\n"
+    "wersję programu. Enter uruchamia wybraną.";
+
 constexpr TemplateControl templateControls[] = {
-    {Kind::Combo, nullptr, 81, 159, 96, 79},
-    {Kind::Button, "&Uruchom", 179, 159, 44, 12},
-    {Kind::Text, "Wybierz rozdzielczość:", 7, 160, 73, 10},
+    {Kind::Combo, nullptr, 81, 159, 96, 79, modeToolTip},
+    {Kind::Button, "&Uruchom", 179, 159, 44, 12,
+     "Uruchamia program w wybranej wersji (Enter, Alt+U).\n"
+     "To okno zostaje otwarte: można uruchomić kilka wersji."},
+    {Kind::Text, "Wybierz rozdzielczość:", 7, 160, 73, 10, modeToolTip},
     {Kind::Icon, nullptr, 7, 7, 21, 20},
     {Kind::Text, "KALMEROSTIN", 31, 7, 97, 8},
     {Kind::Text, "wersja 3.03", 31, 15, 97, 8},
@@ -121,9 +129,8 @@ void CLauncherDialog::layOutFromTemplate() {
             }
             case Kind::Button:
                 runButton_ = new QPushButton(QString::fromUtf8(control.text), this);
-                // Enter is dispatched in keyPressEvent, and only presses the
-                // button when it has the focus: so it must not look like a
-                // default button that Enter would press from anywhere.
+                // Enter is dispatched in keyPressEvent; a default button's
+                // frame would promise no more than that.
                 runButton_->setAutoDefault(false);
                 widget = runButton_;
                 break;
@@ -137,6 +144,7 @@ void CLauncherDialog::layOutFromTemplate() {
             }
             case Kind::Icon: widget = new QLabel(this); break;
         }
+        if (control.toolTip) widget->setToolTip(QString::fromUtf8(control.toolTip));
         placed.push_back({&control, widget});
     }
     setTabOrder(modeCombo_, runButton_);
@@ -195,23 +203,34 @@ void CLauncherDialog::updateData(bool saveAndValidate) {
 void CLauncherDialog::onRun() {
     updateData(true);
     const QString program = programForMode(modeText, baseDir_);
-    if (program.isEmpty()) return;
-    // Fire and forget: no shell, no arguments, no wait. A build that cannot
-    // be started (missing file or folder) is passed over in silence and the
-    // launcher stays as it was.
-    (void)QProcess::startDetached(program, {});
+    if (program.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, windowTitle(), QStringLiteral("Wybierz rozdzielczość"),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        modeCombo_->setFocus();
+        return;
+    }
+    // No shell, no arguments, no wait: the build runs on its own and the
+    // launcher stays open for another.
+    QProcess process;
+    process.setProgram(program);
+    if (!process.startDetached()) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("Nie można uruchomić programu\n%1\n%2").arg(program, process.errorString()),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void CLauncherDialog::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (enter && modifiers == Qt::NoModifier) {
-        // A focused push button takes Enter; anywhere else Enter ends the
-        // dialog as OK, which starts nothing.
-        if (focusWidget() == runButton_)
-            runButton_->click();
-        else
-            accept();
+        // Enter starts the chosen build wherever the focus is, as
+        // "&Uruchom" does; the dialog stays open.
+        runButton_->click();
         return;
     }
     QDialog::keyPressEvent(event);  // Escape rejects

@@ -1,7 +1,9 @@
 #pragma once
 // The launcher's only window: a short description of the project and a
-// combo box of screen modes; "&Uruchom" starts the main program's build for
-// the chosen mode and leaves the launcher open.
+// combo box of screen modes; "&Uruchom" or Enter starts the main program's
+// build for the chosen mode and leaves the launcher open. No mode chosen
+// and a build that cannot be started are each reported in a message box;
+// Escape closes the launcher.
 
 #include <QDialog>
 #include <QString>

@@ -15,6 +15,7 @@ struct PlotRect {
     std::int32_t plotHeight = 0;
     std::int32_t plotRight = 0;   // plotLeft + plotWidth
     std::int32_t plotBottom = 0;  // plotTop + plotHeight
+    friend bool operator==(const PlotRect&, const PlotRect&) = default;
 };
 
 constexpr PlotRect makePlotRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {

@@ -13,9 +13,10 @@
 namespace kalmerostin {
 
 void SolverCommands::onApply() {
-    // Neither read's result matters: an unreadable field was reported and
-    // the command goes on with the members as they stand.
-    updateData(true);
+    // An unreadable field has been reported with the focus on it; going on
+    // would report mistakes the user did not make and write the old values
+    // over what was typed.
+    if (!updateData(true)) return;
     chooseFunction();
 
     // Another method is a new run, as another function is: its chords and
@@ -40,8 +41,9 @@ void SolverCommands::onApply() {
     if (!state_.noFunction() && start != end) drawCurve(samples);
 
     // From here on the numbers are those the edits show, which the plot may
-    // have drawn with a few more digits.
-    updateData(true);
+    // have drawn with a few more digits. Every number written back reads
+    // again, so this read fails only on a broken window.
+    if (!updateData(true)) return;
 
     const bool noZeroAtEnds = !testEnds();
     const bool empty = members_.startValue == members_.endValue;
@@ -60,6 +62,10 @@ void SolverCommands::chooseFunction() {
         // A choice left by an earlier apply keeps the message away.
         window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
     }
+}
+
+std::string SolverCommands::plottedFunctionLabel() const {
+    return state_.noFunction() ? std::string() : std::string(catalogue_.label(state_.currentFunction));
 }
 
 // An accepted interval becomes the bracket and the tolerance. Otherwise a

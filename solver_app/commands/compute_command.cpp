@@ -19,11 +19,13 @@ std::string rowText(const StepResult& r) {
 }  // namespace
 
 void SolverCommands::onCompute() {
+    // Only "Auto" is taken from the controls, but an unreadable number is
+    // reported as in any read, and the press ends there.
+    if (!updateData(true)) return;
     // The chords and markers go over the plot on screen, which the last
     // apply drew for the interval it recorded, whatever the edits show now.
     const Function function = currentFunction();
     const PlotFrame frame = computePlotFrame(state_.appliedStart, state_.appliedEnd, function, state_.rect);
-    updateData(true);
 
     const RunResult run = runSteps(
         function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, members_.autoRun != 0,

@@ -45,21 +45,25 @@ void SolverCommands::writeControls() {
         const std::string text = formatEditNumber(value);
         if (window_.editText(edit) != text) window_.setEditText(edit, text);
     };
-    auto writeLabel = [&](LabelId label, const std::string& text) {
-        if (window_.labelText(label) != text) window_.setLabelText(label, text);
-    };
 
     writeNumber(EditId::Precision, members_.precision);
-    writeLabel(LabelId::XMax, members_.xMaxText);
-    writeLabel(LabelId::XMin, members_.xMinText);
-    writeLabel(LabelId::YMax, members_.yMaxText);
-    writeLabel(LabelId::YMin, members_.yMinText);
+    writeRangeLabels();
     writeNumber(EditId::End, members_.endValue);
     writeNumber(EditId::Start, members_.startValue);
     if (members_.autoRun < 0 || members_.autoRun > 2) members_.autoRun = 0;
     window_.setCheckState(members_.autoRun);
     if (const int k = catalogue_.forWriteBack(members_.functionText); k != 0) window_.setFunctionSelection(k - 1);
     window_.controlsWritten();
+}
+
+void SolverCommands::writeRangeLabels() {
+    auto writeLabel = [&](LabelId label, const std::string& text) {
+        if (window_.labelText(label) != text) window_.setLabelText(label, text);
+    };
+    writeLabel(LabelId::XMax, members_.xMaxText);
+    writeLabel(LabelId::XMin, members_.xMinText);
+    writeLabel(LabelId::YMax, members_.yMaxText);
+    writeLabel(LabelId::YMin, members_.yMinText);
 }
 
 }  // namespace kalmerostin

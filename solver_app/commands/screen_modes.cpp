@@ -23,6 +23,7 @@ constexpr int templateWidth = 398;
 constexpr int templateHeight = 268;
 constexpr int plotAreaX = 128, plotAreaY = 16, plotAreaWidth = 247, plotAreaHeight = 223;
 constexpr int controlsRight = 396;
+constexpr int plotGroupX = 119, plotGroupY = 2, plotGroupWidth = 277, plotGroupHeight = 255;
 
 std::int32_t scale(int units, double perUnit) { return static_cast<std::int32_t>(std::floor(units * perUnit + 0.5)); }
 
@@ -64,6 +65,20 @@ PixelRect canvasAreaInWindow(const ScreenMode& mode) {
     const std::int32_t right = std::max(plot.left + plot.width, drawn.left + drawn.width);
     const std::int32_t bottom = std::max(plot.top + plot.height, drawn.top + drawn.height);
     return {left, top, right - left, bottom - top};
+}
+
+PixelRect plotGroupBox(const ScreenMode& mode) {
+    return dialogUnitsToPixels(mode, plotGroupX, plotGroupY, plotGroupWidth, plotGroupHeight);
+}
+
+PixelRect rangeLabelAnchor(const ScreenMode& mode, LabelId label) {
+    switch (label) {
+        case LabelId::XMin: return dialogUnitsToPixels(mode, 122, 248, 30, 8);
+        case LabelId::XMax: return dialogUnitsToPixels(mode, 350, 248, 30, 8);
+        case LabelId::YMax: return dialogUnitsToPixels(mode, 364, 7, 30, 8);
+        case LabelId::YMin: return dialogUnitsToPixels(mode, 364, 240, 30, 8);
+    }
+    return {};
 }
 
 PlotRect plotRect(const ScreenMode& mode) {

@@ -11,6 +11,7 @@
 
 #include "pixel.h"
 #include "plot_rect.h"
+#include "solver_window.h"
 
 namespace kalmerostin {
 
@@ -56,5 +57,14 @@ PlotRect plotRect(const ScreenMode& mode);
 // What the plot's canvas covers: the white plot area and every pixel the
 // commands draw around it.
 PixelRect canvasAreaInWindow(const ScreenMode& mode);
+
+// The "Wykres" group box around the plot area, in client-area pixels.
+PixelRect plotGroupBox(const ScreenMode& mode);
+
+// Where a range label stands as the template places it, in client-area
+// pixels: xMin left-aligned below the plot's left end, the other three
+// right-aligned at the plot's right. A text too long for it grows the
+// label away from that side (solver_app/export/range_label_layout.h).
+PixelRect rangeLabelAnchor(const ScreenMode& mode, LabelId label);
 
 }  // namespace kalmerostin

@@ -1,8 +1,9 @@
 #pragma once
 // The main dialog's behaviour: the data exchange between its controls and
-// its members, and the two commands, apply ("&Zatwierdź") and compute
-// ("&Licz"). Written against SolverWindow, so the Qt dialog and the dialog
-// kept in memory run the very same code.
+// its members, the two commands, apply ("&Zatwierdź") and compute
+// ("&Licz"), and starting over ("Od nowa" in the window menu). Written
+// against SolverWindow, so the Qt dialog and the dialog kept in memory run
+// the very same code.
 
 #include <optional>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
     // Gives false when a number could not be read.
     bool updateData(bool saveAndValidate);
 
+    // Each press of a button ends at an unreadable number, which the read
+    // has reported: nothing is drawn, written back or computed.
     void onApply();
     void onCompute();
     // The window menu's "Metoda": the next apply takes it over.
@@ -49,6 +52,14 @@ public:
         return convergenceSeries(currentFunction(), state_, steps_, compare);
     }
 
+    // Wipes the plot and the list, empties the range labels and resets the
+    // solver state as a fresh start has it; the edits, the combo box and
+    // "Auto" keep what they show, so the same input can be applied again.
+    void onStartOver();
+
+    // The label of the function the plot shows, empty before any.
+    std::string plottedFunctionLabel() const;
+
     const DialogMembers& members() const { return members_; }
     const SolverState& state() const { return state_; }
     // The steps behind the list's rows, one per row.
@@ -62,6 +73,7 @@ private:
     Function currentFunction() const { return catalogue_.function(state_.currentFunction); }
     bool readControls();
     void writeControls();
+    void writeRangeLabels();
     void chooseFunction();
     void wipe();
     void drawAxes(const PlotFrame& frame);

@@ -1,7 +1,7 @@
 #pragma once
 // What the two commands hand each other from one press to the next. One
 // record per dialog, living as long as the dialog; the commands reset
-// single fields, never the whole.
+// single fields, never the whole, but "Od nowa", which starts afresh.
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +49,8 @@ struct SolverState {
     // Nothing chosen yet: the catalogue's entry 0, a constant 1, is
     // evaluated, and neither the y axis nor the curve is drawn.
     bool noFunction() const { return currentFunction == 0; }
+
+    friend bool operator==(const SolverState&, const SolverState&) = default;
 };
 
 }  // namespace kalmerostin

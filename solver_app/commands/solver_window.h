@@ -32,7 +32,8 @@ public:
     virtual int checkState() const = 0;
     virtual void setCheckState(int state) = 0;
 
-    // Called once every member has been written to its control.
+    // Called once the members have been written to their controls: all of
+    // them, or the range labels alone when starting over.
     virtual void controlsWritten() {}
 
     // Index of the selected item of the function combo box, -1 for none.

@@ -28,7 +28,8 @@ struct MessageShown {
     std::string caption;
     MessageIcon icon;
 };
-// Every member has been written back to its control.
+// The members have been written back to their controls (the range labels
+// alone when starting over).
 struct ControlsWritten {};
 struct RectFilled {
     PixelRect rect;

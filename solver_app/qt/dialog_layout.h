@@ -5,6 +5,7 @@
 
 #include <QFont>
 
+#include "dialog_font.h"
 #include "screen_modes.h"
 
 class QWidget;
@@ -13,9 +14,6 @@ namespace kalmerostin {
 
 // Places `widget` on the dialog-unit rectangle, in client-area pixels.
 void placeControl(QWidget& widget, const ScreenMode& mode, int x, int y, int width, int height);
-
-// The desktop's sans-serif at the build's pixel size.
-QFont dialogFont(const ScreenMode& mode);
 
 // The list of steps' font: a condensed sans-serif at the build's pixel
 // size, narrow enough that a row of the worked example shows whole in

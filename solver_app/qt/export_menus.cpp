@@ -12,9 +12,9 @@
 
 #include <string>
 
+#include "framed_plot.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
-#include "plot_picture.h"
 #include "qt_solver_window.h"
 #include "save_file.h"
 #include "solver_commands.h"
@@ -41,9 +41,9 @@ QString rowLines(const QStringList& rows) {
 
 }  // namespace
 
-ExportMenus::ExportMenus(QWidget& dialog, const SolverControls& controls, const SolverCommands& commands,
-                         SolverWindow& window)
-    : dialog_(dialog), controls_(controls), commands_(commands), window_(window) {
+ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls,
+                         const SolverCommands& commands, SolverWindow& window)
+    : dialog_(dialog), mode_(mode), controls_(controls), commands_(commands), window_(window) {
     askSavePath_ = [this](const QString& caption, const QString& suggestedPath, const QString& nameFilter) {
         return QFileDialog::getSaveFileName(&dialog_, caption, suggestedPath, nameFilter);
     };
@@ -116,7 +116,11 @@ void ExportMenus::copySelection() {
     }
 }
 
-void ExportMenus::copyPlot() { copyPicture(toQImage(controls_.plotArea->image())); }
+QImage ExportMenus::framedPlot() const {
+    return framedPlotImage(mode_, controls_.plotArea->image(), window_, commands_);
+}
+
+void ExportMenus::copyPlot() { copyPicture(framedPlot()); }
 
 void ExportMenus::copyPicture(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
 
@@ -130,7 +134,7 @@ void ExportMenus::saveTable() {
 
 void ExportMenus::savePlot() {
     static constexpr SaveTarget plot{"Zapisz wykres", "kalmerostin-wykres.png", "Obrazy PNG (*.png)", "png"};
-    save(plot, [this](const QString& path) { return savePngAtomically(path, toQImage(controls_.plotArea->image())); });
+    save(plot, [this](const QString& path) { return savePngAtomically(path, framedPlot()); });
 }
 
 void ExportMenus::saveChart(const QImage& picture) {

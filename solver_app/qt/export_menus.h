@@ -23,6 +23,7 @@ namespace kalmerostin {
 
 class SolverCommands;
 class SolverWindow;
+struct ScreenMode;
 struct SolverControls;
 
 // Asks where to save, as a save dialog does with this caption, suggested
@@ -35,8 +36,10 @@ class ExportMenus : public QObject {
     Q_OBJECT
 
 public:
-    // Menus and boxes are owned by `dialog`; `window` shows the messages.
-    ExportMenus(QWidget& dialog, const SolverControls& controls, const SolverCommands& commands, SolverWindow& window);
+    // Menus and boxes are owned by `dialog`, a dialog of `mode`; `window`
+    // shows the messages.
+    ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls, const SolverCommands& commands,
+                SolverWindow& window);
 
     QMenu* listMenu() const { return listMenu_; }
     QMenu* plotMenu() const { return plotMenu_; }
@@ -52,6 +55,8 @@ public slots:
     // The selected row, or every row when none is: what Ctrl+C copies.
     void copySelection();
     void saveTable();
+    // The plot as the "Wykres" box shows it: with its range labels and the
+    // function's label below.
     void copyPlot();
     void savePlot();
     // The list's menu where the keyboard is: at the current row.
@@ -72,9 +77,11 @@ private:
     // Nothing to copy or save from an empty list.
     void enableTableActions();
     void save(const SaveTarget& target, const Writer& write);
+    QImage framedPlot() const;
     bool confirmReplace(const QString& caption, const QString& path);
 
     QWidget& dialog_;
+    const ScreenMode& mode_;
     const SolverControls& controls_;
     const SolverCommands& commands_;
     SolverWindow& window_;

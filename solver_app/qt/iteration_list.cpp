@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -114,9 +115,20 @@ void IterationList::setCurrentRow(int row) {
 QRect IterationList::visualRowRect(int row) const { return visualRect(rows_->index(row, 0)); }
 
 bool IterationList::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::Resize) return QTableView::viewportEvent(event);
     // The scroll bars come and go with the rows, and the viewport with them.
-    if (event->type() == QEvent::Resize) fitColumn();
-    return QTableView::viewportEvent(event);
+    fitColumn();
+    // They are laid out after the list has scrolled to its newest row, and
+    // a bar that comes then would cover that row: the current row, if it
+    // showed whole before, is scrolled to again once the view has taken
+    // its new size.
+    const QModelIndex current = currentIndex();
+    const QRect shown = current.isValid() ? visualRect(current) : QRect();
+    const auto wholeIn = [&](int height) { return shown.isValid() && shown.top() >= 0 && shown.bottom() < height; };
+    const bool wasWhole = wholeIn(static_cast<const QResizeEvent*>(event)->oldSize().height());
+    const bool handled = QTableView::viewportEvent(event);
+    if (wasWhole && !wholeIn(viewport()->height())) scrollTo(current);
+    return handled;
 }
 
 void IterationList::changeEvent(QEvent* event) {

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "dialog_font.h"
 #include "function_box.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
+#include "range_label_layout.h"
 
 namespace kalmerostin {
 
@@ -22,7 +24,28 @@ QString fromUtf8(const std::string& text) {
 
 std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
+std::size_t index(LabelId id) { return static_cast<std::size_t>(id); }
+
+// What each range label stands for, before its whole text in the tooltip.
+QString rangeLabelMeaning(LabelId id) {
+    switch (id) {
+        case LabelId::XMin: return QStringLiteral("Początek zakresu (lewy koniec osi x)");
+        case LabelId::XMax: return QStringLiteral("Koniec zakresu (prawy koniec osi x)");
+        case LabelId::YMax: return QStringLiteral("Największa wartość funkcji na wykresie (góra osi y)");
+        case LabelId::YMin: return QStringLiteral("Najmniejsza wartość funkcji na wykresie (dół osi y)");
+    }
+    return {};
+}
+
 }  // namespace
+
+QtSolverWindow::QtSolverWindow(QDialog& dialog, const SolverControls& controls, const ScreenMode& mode)
+    : dialog_(dialog), controls_(controls), mode_(mode) {
+    for (const LabelId id : {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin}) {
+        rangeTexts_[index(id)] = label(id)->text();
+    }
+    layOutRangeLabels();
+}
 
 QLineEdit* QtSolverWindow::edit(EditId id) const {
     switch (id) {
@@ -53,9 +76,26 @@ void QtSolverWindow::focusEdit(EditId id) {
     e->selectAll();
 }
 
-std::string QtSolverWindow::labelText(LabelId id) const { return toUtf8(label(id)->text()); }
+std::string QtSolverWindow::labelText(LabelId id) const { return toUtf8(rangeTexts_[index(id)]); }
 
-void QtSolverWindow::setLabelText(LabelId id, const std::string& text) { label(id)->setText(fromUtf8(text)); }
+void QtSolverWindow::setLabelText(LabelId id, const std::string& text) { rangeTexts_[index(id)] = fromUtf8(text); }
+
+// The labels are placed together, once their texts are all written: the
+// two below the plot share their row.
+void QtSolverWindow::controlsWritten() { layOutRangeLabels(); }
+
+void QtSolverWindow::layOutRangeLabels() {
+    const RangeLabelPlaces places = placeRangeLabels(mode_, dialogFont(mode_), rangeTexts_);
+    for (const LabelId id : {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin}) {
+        QLabel* l = label(id);
+        const PlacedRangeLabel& place = places[index(id)];
+        l->setGeometry(place.rect);
+        l->setAlignment(place.alignment | Qt::AlignTop);
+        l->setText(place.shown);
+        const QString& whole = rangeTexts_[index(id)];
+        l->setToolTip(whole.isEmpty() ? rangeLabelMeaning(id) : rangeLabelMeaning(id) + QStringLiteral(": ") + whole);
+    }
+}
 
 int QtSolverWindow::checkState() const {
     switch (controls_.autoRun->checkState()) {

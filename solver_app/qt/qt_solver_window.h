@@ -4,11 +4,15 @@
 
 #include <QStringList>
 
+#include <array>
+
 #include "function_box.h"
+#include "screen_modes.h"
 #include "solver_window.h"
 
 class QCheckBox;
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +34,12 @@ struct SolverControls {
     PlotCanvas* plotArea = nullptr;
     IterationList* iterationList = nullptr;
     QLabel* buildLabel = nullptr;
+    // The captions above the edits, and the two group boxes.
+    QLabel* startCaption = nullptr;
+    QLabel* endCaption = nullptr;
+    QLabel* precisionCaption = nullptr;
+    QGroupBox* functionGroup = nullptr;  // "Funkcja"
+    QGroupBox* plotGroup = nullptr;      // "Wykres"
     QLabel* yMin = nullptr;
     QLabel* yMax = nullptr;
     QLabel* xMin = nullptr;
@@ -38,15 +48,18 @@ struct SolverControls {
 
 class QtSolverWindow : public SolverWindow {
 public:
-    // Message boxes are owned by `dialog`, modal over it.
-    QtSolverWindow(QDialog& dialog, const SolverControls& controls) : dialog_(dialog), controls_(controls) {}
+    // Message boxes are owned by `dialog`, modal over it. The range labels
+    // are laid out for `mode` from now on.
+    QtSolverWindow(QDialog& dialog, const SolverControls& controls, const ScreenMode& mode);
 
     std::string editText(EditId edit) const override;
     void setEditText(EditId edit, const std::string& text) override;
     void focusEdit(EditId edit) override;
 
+    // A range label's whole text, whatever part of it the label shows.
     std::string labelText(LabelId label) const override;
     void setLabelText(LabelId label, const std::string& text) override;
+    void controlsWritten() override;
 
     int checkState() const override;
     void setCheckState(int state) override;
@@ -73,9 +86,14 @@ public:
 private:
     QLineEdit* edit(EditId id) const;
     QLabel* label(LabelId id) const;
+    // Places the range labels for their texts, grown or cut as they need,
+    // each with its whole text in its tooltip.
+    void layOutRangeLabels();
 
     QDialog& dialog_;
     const SolverControls& controls_;
+    const ScreenMode& mode_;
+    std::array<QString, 4> rangeTexts_;  // by LabelId
     // Rows reach the list once per command, not once per step: a run of
     // 201 steps is one insertion, one selection and one scroll.
     QStringList pendingRows_;

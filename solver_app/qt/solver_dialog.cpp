@@ -1,5 +1,6 @@
 #include "solver_dialog.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <vector>
 
@@ -18,11 +21,13 @@
 #include "dialog_layout.h"
 #include "function_box.h"
 #include "functions.h"
+#include "help_window.h"
 #include "icon.h"
 #include "iteration_list.h"
 #include "methods.h"
 #include "own_function_dialog.h"
 #include "plot_canvas.h"
+#include "range_label_layout.h"
 #include "remembered_store.h"
 
 namespace kalmerostin {
@@ -41,6 +46,12 @@ public:
     template <typename Widget>
     Widget* add(Widget* widget, int x, int y, int width, int height) {
         placeControl(*widget, mode_, x, y, width, height);
+        return add(widget);
+    }
+    // A control whose place the screen mode's table gives in pixels.
+    template <typename Widget>
+    Widget* add(Widget* widget, const PixelRect& r) {
+        widget->setGeometry(r.left, r.top, r.width, r.height);
         return add(widget);
     }
     // A control that places itself.
@@ -69,16 +80,17 @@ public:
     }
 
     QGroupBox* group(const char* title, int x, int y, int width, int height) {
-        auto* g = add(new QGroupBox(QString::fromUtf8(title), &dialog_), x, y, width, height);
-        // The frame's top line runs through the middle of the title, as the
-        // template was laid out for: the styles' default puts it a whole
-        // line lower, across the range label at the plot's top right.
-        const int halfLine = g->fontMetrics().height() / 2;
-        g->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: %2px; padding: 0px 2px; }")
-                             .arg(halfLine)
-                             .arg(halfLine / 2));
-        return g;
+        return styleGroup(add(new QGroupBox(QString::fromUtf8(title), &dialog_), x, y, width, height));
+    }
+    QGroupBox* group(const char* title, const PixelRect& r) {
+        return styleGroup(add(new QGroupBox(QString::fromUtf8(title), &dialog_), r));
+    }
+
+    // A range label; the window layer places it for its text.
+    QLabel* rangeLabel(const char* placeholder, LabelId id) {
+        auto* l = add(new QLabel(QString::fromUtf8(placeholder), &dialog_), rangeLabelAnchor(mode_, id));
+        l->setTextFormat(Qt::PlainText);
+        return l;
     }
 
     // A window stacks its first control on top and its group boxes, which
@@ -89,10 +101,73 @@ public:
     }
 
 private:
+    static QGroupBox* styleGroup(QGroupBox* g) {
+        // The frame's top line runs through the middle of the title, as the
+        // template was laid out for: the styles' default puts it a whole
+        // line lower, across the range label at the plot's top right. The
+        // range labels keep clear of the title as this places it
+        // (plotGroupTitle).
+        const int halfLine = g->fontMetrics().height() / 2;
+        g->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: %2px; padding: 0px 2px; }")
+                             .arg(halfLine)
+                             .arg(halfLine / 2));
+        return g;
+    }
+
     QDialog& dialog_;
     const ScreenMode& mode_;
     std::vector<QWidget*> created_;
 };
+
+// The open list as wide as its longest item, however narrow the closed
+// box; fitted again as items come and go.
+void fitOpenListToItems(QComboBox& box) {
+    QAbstractItemView* view = box.view();
+    int width = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    if (box.count() > box.maxVisibleItems()) width += view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(width);
+}
+
+// The chosen label whole, which the closed box may cut, and what the box is for.
+void describeChoice(QComboBox& box) {
+    const QString chosen = box.currentIndex() >= 0 ? box.currentText() : QStringLiteral("Nie wybrano funkcji.");
+    box.setToolTip(chosen + QStringLiteral("\nFunkcja, której miejsca zerowego szukamy;\n"
+                                           "Zatwierdź rysuje jej wykres w podanym zakresie."));
+}
+
+void describeControls(const SolverControls& c) {
+    const QString start = QStringLiteral("Początek zakresu: liczba z kropką dziesiętną, np. 0 albo -2.5.");
+    const QString end = QStringLiteral(
+        "Koniec zakresu: liczba z kropką dziesiętną, np. 5.\nNa końcach zakresu funkcja musi mieć różne znaki.");
+    const QString precision = QStringLiteral(
+        "Precyzja: metoda kończy się, gdy |f(x)| ≤ precyzja\n(dokładność wartości funkcji, nie błąd x).\n"
+        "Liczba z kropką dziesiętną, np. 0.001.");
+    c.start->setToolTip(start);
+    c.startCaption->setToolTip(start);
+    c.end->setToolTip(end);
+    c.endCaption->setToolTip(end);
+    c.precision->setToolTip(precision);
+    c.precisionCaption->setToolTip(precision);
+    c.apply->setToolTip(
+        QStringLiteral("Rysuje wykres funkcji w podanym zakresie i przyjmuje zakres\ni precyzję do obliczeń (Alt+Z)."));
+    c.compute->setToolTip(
+        QStringLiteral("Wykonuje krok metody i dopisuje go do listy;\nz zaznaczonym Auto do 201 kroków (Alt+L)."));
+    c.autoRun->setToolTip(
+        QStringLiteral("Zaznaczone: jedno naciśnięcie Licz wykonuje kroki aż do znalezienia\n"
+                       "miejsca zerowego, najwyżej 201. Niezaznaczone: jeden krok na naciśnięcie."));
+    c.iterationList->setToolTip(
+        QStringLiteral("Kroki metody: nowy punkt x i wartość f(x) w nim.\nPrawy przycisk myszy: kopiowanie wierszy, "
+                       "zapis tabeli (CSV)."));
+    c.plotArea->setToolTip(
+        QStringLiteral("Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).\n"
+                       "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG)."));
+    c.functionGroup->setToolTip(QStringLiteral("Funkcja, zakres, precyzja i kroki metody. F1: pomoc."));
+    c.plotGroup->setToolTip(QStringLiteral("Wykres funkcji z opisem zakresu. F1: pomoc."));
+    c.buildLabel->setToolTip(
+        QStringLiteral("Wersja programu dla tej rozdzielczości ekranu i wielkości czcionek;\n"
+                       "inną wybiera się w oknie startowym."));
+}
 
 SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     // The font first: the check box's width below depends on it.
@@ -106,6 +181,15 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
         c.function->addFunction(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
     }
     c.function->setContextMenuPolicy(Qt::PreventContextMenu);
+    fitOpenListToItems(*c.function);
+    QComboBox* box = c.function;
+    const QAbstractItemModel* items = box->model();
+    for (const auto itemsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        QObject::connect(items, itemsChanged, box, [box] { fitOpenListToItems(*box); });
+    }
+    QObject::connect(items, &QAbstractItemModel::dataChanged, box, [box] { fitOpenListToItems(*box); });
+    describeChoice(*box);
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { describeChoice(*box); });
 
     c.start = t.edit(7, 50);
     c.end = t.edit(44, 50);
@@ -129,17 +213,18 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     c.iterationList->setFocusPolicy(Qt::ClickFocus);  // no tab stop
     c.iterationList->setFont(listFont(mode));
 
-    t.text("Początek", 7, 40, 34, 8, Qt::AlignHCenter);
-    t.text("Koniec", 44, 40, 34, 8, Qt::AlignHCenter);
-    t.text("Precyzja", 81, 40, 34, 8, Qt::AlignHCenter);
-    t.group("Wykres", 119, 2, 277, 255);
-    t.group("Funkcja", 2, 2, 118, 255);
+    c.startCaption = t.text("Początek", 7, 40, 34, 8, Qt::AlignHCenter);
+    c.endCaption = t.text("Koniec", 44, 40, 34, 8, Qt::AlignHCenter);
+    c.precisionCaption = t.text("Precyzja", 81, 40, 34, 8, Qt::AlignHCenter);
+    c.plotGroup = t.group(plotGroupTitleText, plotGroupBox(mode));
+    c.functionGroup = t.group("Funkcja", 2, 2, 118, 255);
     c.buildLabel = t.text(std::string(mode.buildLabel).c_str(), 2, 258, 118, 8, Qt::AlignLeft);
     // The template's placeholders; the first write of the members empties them.
-    c.yMin = t.text("Ymin", 364, 240, 30, 8, Qt::AlignRight);
-    c.yMax = t.text("Ymax", 364, 7, 30, 8, Qt::AlignRight);
-    c.xMin = t.text("Xmin", 122, 248, 30, 8, Qt::AlignLeft);
-    c.xMax = t.text("Xmax", 350, 248, 30, 8, Qt::AlignRight);
+    c.yMin = t.rangeLabel("Ymin", LabelId::YMin);
+    c.yMax = t.rangeLabel("Ymax", LabelId::YMax);
+    c.xMin = t.rangeLabel("Xmin", LabelId::XMin);
+    c.xMax = t.rangeLabel("Xmax", LabelId::XMax);
+    describeControls(c);
 
     t.stackAsTemplate();
     // The canvas reaches a few pixels beyond the white plot area, where a
@@ -168,9 +253,9 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       mode_(mode),
       controls_(createControls(*this, mode)),
-      window_(*this, controls_),
+      window_(*this, controls_, mode),
       commands_(window_, plotRect(mode)),
-      exports_(*this, controls_, commands_, window_) {
+      exports_(*this, mode, controls_, commands_, window_) {
     setWindowTitle(QStringLiteral("Kalmerostin"));
     setWindowIcon(kalmerostinWindowIcon());
     const PixelRect client = clientArea(mode);
@@ -212,23 +297,42 @@ void CSolverDialog::showPress() {
     if (convergence_) convergence_->refresh();
 }
 
+void CSolverDialog::onStartOver() {
+    commands_.onStartOver();
+    showPress();
+}
+
+// The items with a shortcut are also actions of the dialog, so that the
+// shortcut works wherever the focus is.
 void CSolverDialog::createWindowMenu() {
     windowMenu_ = new QMenu(this);
     QAction* close = windowMenu_->addAction(QStringLiteral("Zamknij"));
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    // Also on the dialog, so Alt+F4 closes it where no window manager does.
+    // Alt+F4 closes the dialog also where no window manager does.
     addAction(close);
     connect(close, &QAction::triggered, this, &QDialog::close);
     windowMenu_->addSeparator();
+
+    QAction* startOver = windowMenu_->addAction(QStringLiteral("&Od nowa"));
+    startOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    addAction(startOver);
+    connect(startOver, &QAction::triggered, this, &CSolverDialog::onStartOver);
     QAction* own = windowMenu_->addAction(QStringLiteral("Własna &funkcja..."));
     connect(own, &QAction::triggered, this, &CSolverDialog::chooseOwnFunction);
     windowMenu_->addSeparator();
+
     exports_.addActionsTo(*windowMenu_);
     windowMenu_->addSeparator();
+
     addMethodMenu();
     QAction* convergence = windowMenu_->addAction(QStringLiteral("Z&bieżność..."));
     connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
     windowMenu_->addSeparator();
+
+    QAction* help = windowMenu_->addAction(QStringLiteral("&Pomoc"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(help);
+    connect(help, &QAction::triggered, this, &CSolverDialog::openHelp);
     QAction* about = windowMenu_->addAction(QStringLiteral("&About Kalmerostin..."));
     connect(about, &QAction::triggered, this, &CSolverDialog::openAbout);
 }
@@ -274,6 +378,21 @@ void CSolverDialog::showWindowMenu(const QPoint& globalPos) { windowMenu_->exec(
 void CSolverDialog::openAbout() {
     CAboutDialog about(mode_, this);
     about.exec();
+}
+
+void CSolverDialog::openHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(mode_, this);
+        // Beside the dialog where the screen has room for it, so that both
+        // show whole; else centred over it, as a dialog opens.
+        const QPoint beside(frameGeometry().right() + 1, frameGeometry().top());
+        if (const QScreen* s = screen(); s && s->availableGeometry().contains(QRect(beside, help_->size()))) {
+            help_->move(beside);
+        }
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
-// The main program's window: its controls laid out in the build's pixels,
-// the two commands behind its buttons, keys that must not end it, a window
-// menu of its own (a window manager's menu cannot be extended) with the
-// choice of method, the convergence chart and the About box, and the menus
+// The main program's main window: its controls laid out in the build's
+// pixels, the two commands behind its buttons, keys that must not end it,
+// a window menu of its own (a window manager's menu cannot be extended)
+// that starts over, adds own functions, chooses the method, leads to the
+// convergence chart, the help and the About box, and the menus
 // that take the rows and the plot out of the window.
 
 #include <QDialog>
@@ -19,6 +20,7 @@ class QMenu;
 namespace kalmerostin {
 
 class ConvergenceWindow;
+class HelpWindow;
 
 class CSolverDialog : public QDialog {
     Q_OBJECT
@@ -35,16 +37,20 @@ public:
     ExportMenus& exports() { return exports_; }
     // Nothing until "Zbieżność..." first opens it.
     ConvergenceWindow* convergenceWindow() const { return convergence_; }
+    // Nothing until the help is first opened.
+    HelpWindow* helpWindow() const { return help_; }
 
 public slots:
     void onApply();
     void onCompute();
+    void onStartOver();  // "Od nowa", Ctrl+N
     void showWindowMenu(const QPoint& globalPos);
     void openAbout();
     // "Własna funkcja": asks for an expression and, on OK, adds the
     // function and selects it.
     void chooseOwnFunction();
     void openConvergence();
+    void openHelp();  // "Pomoc", F1
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +67,7 @@ private:
     QMenu* windowMenu_ = nullptr;
     QActionGroup* methods_ = nullptr;
     ConvergenceWindow* convergence_ = nullptr;
+    HelpWindow* help_ = nullptr;
     QtSolverWindow window_;
     SolverCommands commands_;
     ExportMenus exports_;

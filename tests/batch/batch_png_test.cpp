@@ -1,6 +1,7 @@
 // The pictures the batch tool writes: for the worked example (86lf) what
-// the dialog's plot area shows, in the area's own pixels; for the cubic the
-// convergence chart with all five methods.
+// the dialog's plot area shows, in the area's own pixels, and the plot
+// framed as the "Wykres" box shows it; for the cubic the convergence chart
+// with all five methods.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,43 @@ TEST(BatchPng, ConvergenceChartShowsFiveMethods) {
         }
         EXPECT_GT(n, 50) << std::hex << colour;
     }
+}
+
+// Dark pixels of text: far from both white and the box's light grey.
+int darkPixels(const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 128;
+    }
+    return n;
+}
+
+// The framed picture spans the "Wykres" box and a caption line below it;
+// the plot area inside is the bare picture, pixel for pixel; each range
+// label and the caption show text where the dialog puts them.
+TEST(BatchPng, FramedPictureShowsThePlotWithItsLabels) {
+    const QImage bare(BATCH_PNG), framed(BATCH_FRAMED_PNG);
+    ASSERT_FALSE(framed.isNull()) << "cannot load " << BATCH_FRAMED_PNG;
+    const ScreenMode& mode = *findScreenMode("86lf");
+    const PixelRect box = plotGroupBox(mode);
+    ASSERT_EQ(framed.width(), box.width);
+    ASSERT_GT(framed.height(), box.height + 8);
+    ASSERT_LT(framed.height(), box.height + 60);
+
+    const PixelRect area = plotAreaInWindow(mode);
+    const QPoint plotAt(area.left - mode.frameLeft - box.left, area.top - mode.frameTop - box.top);
+    EXPECT_EQ(framed.copy(QRect(plotAt, bare.size())).convertToFormat(QImage::Format_RGB32),
+              bare.convertToFormat(QImage::Format_RGB32));
+
+    for (const LabelId id : {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin}) {
+        const PixelRect a = rangeLabelAnchor(mode, id);
+        EXPECT_GT(darkPixels(framed, QRect(a.left - box.left, a.top - box.top, a.width, a.height)), 10)
+            << "label " << static_cast<int>(id);
+    }
+    const QRect caption(plotAt.x(), box.height, box.width - plotAt.x(), framed.height() - box.height);
+    EXPECT_GT(darkPixels(framed, caption), 20);
+    // Between the labels, around the plot: the box's background.
+    EXPECT_EQ(framed.pixel(2, 2), qRgb(0xef, 0xef, 0xef));
 }
 
 }  // namespace

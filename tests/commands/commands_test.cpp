@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "convergence.h"
 #include "functions.h"
@@ -233,9 +235,84 @@ TEST(Apply, PlotsWhatWasTypedButRecordsWhatIsShown) {
     EXPECT_EQ(s.labels()[0], "0.1");
 }
 
+// An unreadable field ends either press at its one message, with the focus
+// on it and its text selected: nothing is drawn, written back, computed or
+// listed, and every edit keeps what was typed. Another function and "Auto"
+// are chosen with the mistake, so a read that got past it would show as a
+// wipe, a new curve or a run.
+TEST(UnreadableField, EndsThePressAndKeepsWhatWasTyped) {
+    struct Case {
+        const char* name;
+        bool afterTwoSteps;  // else on a fresh dialog
+        std::array<std::string, 3> typed;
+        bool compute;
+        EditId focused;
+    };
+    const Case cases[] = {
+        {"decimal comma on a fresh dialog, Zatwierdź", false, {"0", "5", "0,001"}, false, EditId::Precision},
+        {"decimal comma, Zatwierdź", true, {"0", "5", "0,001"}, false, EditId::Precision},
+        {"letters after the end, Zatwierdź", true, {"-1", "5x", "0.001"}, false, EditId::End},
+        {"empty start, Zatwierdź", true, {"", "4", "0.01"}, false, EditId::Start},
+        {"start beyond the float range, Zatwierdź", true, {"1e39", "5", "0.001"}, false, EditId::Start},
+        {"decimal comma, Licz", true, {"0", "5", "0,001"}, true, EditId::Precision},
+        {"letters after the end, Licz", true, {"0", "5x", "0.001"}, true, EditId::End},
+        {"empty start, Licz", true, {"", "5", "0.001"}, true, EditId::Start},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        if (c.afterTwoSteps) {
+            s.type(1, "0", "5", "0.001", false);
+            s.apply();
+            s.compute();
+            s.compute();
+        }
+        const SolverState state = s.state();
+        const auto labels = s.labels();
+        const auto rows = s.rows();
+        const int selected = s.window().selectedRow();
+        const auto pixels = s.window().picture().pixels();
+        const std::vector<std::uint32_t> picture(pixels.begin(), pixels.end());
+        const int textWrites = s.window().textWrites();
+        s.messages.clear();
+        s.lines.clear();
+
+        s.type(2, c.typed[0], c.typed[1], c.typed[2], true);
+        c.compute ? s.compute() : s.apply();
+
+        ASSERT_EQ(s.messages.size(), 1u);
+        EXPECT_EQ(s.messages[0].text, "Please enter a number.");
+        EXPECT_EQ(s.messages[0].caption, "Kalmerostin_86lf");
+        EXPECT_EQ(s.window().focusedEdit(), c.focused);
+        EXPECT_EQ(s.edits(), c.typed);
+        EXPECT_EQ(s.window().textWrites(), textWrites);
+        EXPECT_EQ(s.labels(), labels);
+        EXPECT_TRUE(s.state() == state);
+        EXPECT_EQ(s.rows(), rows);
+        EXPECT_EQ(s.steps().size(), rows.size());
+        EXPECT_EQ(s.window().selectedRow(), selected);
+        EXPECT_TRUE(s.lines.empty());
+        EXPECT_TRUE(s.fills.empty());
+        EXPECT_TRUE(std::equal(picture.begin(), picture.end(), s.window().picture().pixels().begin()));
+    }
+}
+
+// Mended where it was typed, the same input goes through.
+TEST(UnreadableField, OnceMendedThePressGoesThrough) {
+    Session s;
+    s.type(1, "0", "5", "0,001", true);
+    s.apply();
+    s.dialog.window.typeInto(EditId::Precision, "0.001");
+    s.apply();
+    s.compute();
+    EXPECT_EQ(s.captions(), (std::vector<std::string>{"Kalmerostin_86lf", "Rozwiązanie"}));
+    EXPECT_EQ(s.rows().size(), 12u);
+    EXPECT_EQ(s.rows().back(), workedExampleRows[11]);
+}
+
 // What the program writes into an edit, its next read takes: a number
-// beyond the float range is refused where it is typed, and one that rounds
-// to a negative zero is stored as zero.
+// that rounds to a negative zero is stored as zero, and a denormal shows
+// in a form that reads back.
 TEST(Apply, EveryNumberWrittenBackReadsAgain) {
     struct Case {
         const char* name;
@@ -245,8 +322,7 @@ TEST(Apply, EveryNumberWrittenBackReadsAgain) {
         float bracketStart;
     };
     const Case cases[] = {
-        {"start beyond the float range", "1e39", {"Please enter a number."}, "0", 0.0f},
-        {"start beyond the float range, negative", "-1e39", {"Please enter a number."}, "0", 0.0f},
+        {"start beyond the float range, negative: refused", "-1e39", {"Please enter a number."}, "-1e39", 0.0f},
         {"start rounding to a negative zero", "-1e-50", {}, "0", 0.0f},
         {"start rounding to a denormal", "1e-45", {}, "1.4013e-045", 1e-45f},
     };
@@ -307,6 +383,53 @@ TEST(Compute, DegenerateFrameSkipsTheLinesButKeepsTheRows) {
     s.compute();
     EXPECT_EQ(s.rows().size(), 2u);
     EXPECT_EQ(s.lines.size(), drawnBefore);
+}
+
+// "Od nowa" after some work: the plot and the list wiped, the labels
+// emptied, the state as on a fresh start, the input kept; then the worked
+// example applied and run again goes as on a fresh dialog, message for
+// message, row for row and line for line.
+TEST(StartOver, RunsTheSameInputAgainAsAFreshDialogDoes) {
+    Session fresh, again;
+    again.type(2, "-3", "4", "0.1", true);
+    again.apply();
+    again.compute();
+    again.type(1, "0", "5", "0.001", true);
+    again.apply();
+    again.compute();
+    again.dialog.window.typeInto(EditId::Start, "0,5");  // what is typed stays, read or not
+    again.fills.clear();
+
+    again.startOver();
+    EXPECT_TRUE(again.state() == fresh.state());
+    EXPECT_TRUE(again.rows().empty());
+    EXPECT_TRUE(again.steps().empty());
+    EXPECT_EQ(again.window().selectedRow(), -1);
+    EXPECT_EQ(again.labels(), fresh.labels());
+    EXPECT_EQ(again.members().xMinText, "");
+    EXPECT_EQ(again.edits(), (std::array<std::string, 3>{"0,5", "5", "0.001"}));
+    EXPECT_EQ(again.window().functionSelection(), 0);
+    EXPECT_EQ(again.window().checkState(), 1);
+    ASSERT_EQ(again.fills.size(), 1u);
+    EXPECT_EQ(again.fills[0].rect, drawingArea(again.state().rect));
+    EXPECT_EQ(again.fills[0].colour, white);
+
+    again.dialog.window.typeInto(EditId::Start, "0");
+    again.messages.clear();
+    again.lines.clear();
+    fresh.type(1, "0", "5", "0.001", true);
+    for (Session* s : {&fresh, &again}) {
+        s->apply();
+        s->compute();
+    }
+    EXPECT_EQ(again.messageTexts(), fresh.messageTexts());
+    EXPECT_EQ(again.rows(), fresh.rows());
+    EXPECT_EQ(again.lines.size(), fresh.lines.size());
+    EXPECT_TRUE(std::equal(fresh.lines.begin(), fresh.lines.end(), again.lines.begin(), again.lines.end(),
+                           [](const LineDrawn& a, const LineDrawn& b) {
+                               return a.from == b.from && a.to == b.to && a.colour == b.colour;
+                           }));
+    EXPECT_TRUE(again.state() == fresh.state());
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ public:
     }
     void apply() { dialog.commands.onApply(); }
     void compute() { dialog.commands.onCompute(); }
+    void startOver() { dialog.commands.onStartOver(); }
 
     const MemoryWindow& window() const { return dialog.window; }
     const SolverState& state() const { return dialog.commands.state(); }

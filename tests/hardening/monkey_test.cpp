@@ -1,8 +1,9 @@
 // A monkey on the real main dialog: a seeded stream of random actions, as a
 // student who types anything into the edits and presses anything in any
 // order. Every message box is answered as it comes, by a click, Enter or
-// Escape; the About box, the window menu and the list's menu are opened and
-// closed too, methods chosen, and the convergence chart kept open beside.
+// Escape; the About box, the help, the window menu and the list's menu are
+// opened and closed too, methods chosen, the convergence chart kept open
+// beside, and the dialog starts over now and then.
 // After every action the list must hold nextRow - 1 rows, the dialog must
 // still be open, and no box may be left waiting. Run in the sanitizer build,
 // a memory error or undefined behaviour anywhere on the way ends the run.
@@ -30,6 +31,7 @@
 
 #include "about_dialog.h"
 #include "convergence_window.h"
+#include "help_window.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
 #include "solver_dialog.h"
@@ -278,14 +280,29 @@ void MonkeyTest::act() {
     } else if (roll < 96) {
         count("focus moved");
         keyInto(randomControl(), pick(2) ? Qt::Key_Tab : Qt::Key_Backtab);
-    } else if (roll < 98 && pick(4) == 0) {
+    } else if (roll < 97 && pick(4) == 0) {
         // Drawn anew at every press from here on; compared or not.
         count("convergence chart opened");
         dialog_->openConvergence();
         if (pick(2)) dialog_->convergenceWindow()->compareBox()->click();
-    } else if (roll < 98) {
+    } else if (roll < 97) {
         count("About box opened");
         dialog_->openAbout();
+    } else if (roll < 98) {
+        // Called, not keyed: the offscreen platform leaves the dialog
+        // inactive after a box, and a shortcut then goes nowhere.
+        count("Od nowa");
+        dialog_->onStartOver();
+    } else if (roll < 99 && pick(2)) {
+        // The help is no modal window: it stays open beside the dialog
+        // until Escape ends it.
+        if (HelpWindow* help = dialog_->helpWindow(); help && help->isVisible() && pick(2)) {
+            count("help closed");
+            QTest::keyClick(help, Qt::Key_Escape);
+        } else {
+            count("help opened");
+            dialog_->openHelp();
+        }
     } else {
         count("window menu opened");
         if (pick(2)) {

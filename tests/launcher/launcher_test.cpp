@@ -1,6 +1,7 @@
 // The launcher on real widgets (offscreen): what it offers, how its layout
 // holds up in other fonts, which program each mode starts and with what
-// arguments, and what the keys do. The builds are stand-ins copied into a
+// arguments, what the keys do, and the messages when there is nothing to
+// start or it cannot be started. The builds are stand-ins copied into a
 // temporary ScreenMode/ folder; each logs its starts beside itself.
 
 #include <QApplication>
@@ -9,13 +10,16 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
 
 #include "icon.h"
 #include "launcher_dialog.h"
@@ -77,6 +81,31 @@ private:
 
 QComboBox* comboOf(QWidget& dialog) { return dialog.findChild<QComboBox*>(); }
 QPushButton* runButtonOf(QWidget& dialog) { return dialog.findChild<QPushButton*>(); }
+
+// Answers with OK every message box that opens while it lives, and keeps
+// what each said.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer() { poll(); }
+
+    struct Shown {
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon;
+        QWidget* parent;
+    };
+    std::vector<Shown> boxes;
+
+private:
+    // From a timer, so that it also runs inside the event loop of the box.
+    void poll() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->parentWidget()});
+            box->accept();
+        }
+        QTimer::singleShot(1, this, &BoxAnswerer::poll);
+    }
+};
 
 // The dialog on screen and active, as a user finds it.
 std::unique_ptr<CLauncherDialog> openLauncher(const QString& baseDir) {
@@ -272,37 +301,63 @@ private slots:
         QCOMPARE(comboOf(*dialog)->currentIndex(), mode);
     }
 
-    void noModeChosenStartsNothing() {
+    // "&Uruchom" or Enter with no mode chosen asks for one and starts nothing.
+    void noModeChosenAsksForOne_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Uruchom") << false;
+        QTest::newRow("Enter on the combo box") << true;
+    }
+
+    void noModeChosenAsksForOne() {
+        QFETCH(bool, byEnter);
         BuildsFolder folder;
         auto dialog = openLauncher(folder.base());
         QVERIFY(dialog);
-        QTest::mouseClick(runButtonOf(*dialog), Qt::LeftButton);
+        BoxAnswerer answerer;
+        if (byEnter)
+            QTest::keyClick(comboOf(*dialog), Qt::Key_Return);
+        else
+            QTest::mouseClick(runButtonOf(*dialog), Qt::LeftButton);
         QTest::qWait(graceMs);
+
+        QCOMPARE(answerer.boxes.size(), std::size_t{1});
+        QCOMPARE(answerer.boxes[0].text, QStringLiteral("Wybierz rozdzielczość"));
+        QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Projekt KALMEROSTIN"));
+        QCOMPARE(answerer.boxes[0].parent, dialog.get());
         QCOMPARE(folder.startedBuilds(), QStringList{});
         QVERIFY(dialog->isVisible());
         QCOMPARE(comboOf(*dialog)->currentIndex(), -1);
     }
 
-    // Without ScreenMode/ the start fails in silence: no message, no other
-    // window, the launcher open with the same selection.
-    void missingFolderChangesNothing() {
+    // A build that cannot be started (here ScreenMode/ is missing) is
+    // reported with its path and the reason; the launcher stays open with
+    // the same selection.
+    void failedStartIsReported() {
         BuildsFolder folder(false);
         auto dialog = openLauncher(folder.base());
         QVERIFY(dialog);
         comboOf(*dialog)->setCurrentIndex(4);
-        const QImage before = dialog->grab().toImage();
+        BoxAnswerer answerer;
 
-        QTest::mouseClick(runButtonOf(*dialog), Qt::LeftButton);
+        QTest::keyClick(comboOf(*dialog), Qt::Key_Return);
         QTest::qWait(graceMs);
 
+        QCOMPARE(answerer.boxes.size(), std::size_t{1});
+        const QString head = QStringLiteral("Nie można uruchomić programu\n") + folder.base() +
+                             QStringLiteral("/ScreenMode/Kalmerostin_17sf\n");
+        QVERIFY2(answerer.boxes[0].text.startsWith(head), qPrintable(answerer.boxes[0].text));
+        QVERIFY2(answerer.boxes[0].text.size() > head.size(), "no reason given");
+        QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(answerer.boxes[0].parent, dialog.get());
         QVERIFY(dialog->isVisible());
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QWidgetList visible;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible()) visible << widget;
-        QCOMPARE(visible, QWidgetList{dialog.get()});
         QCOMPARE(comboOf(*dialog)->currentIndex(), 4);
-        QCOMPARE(dialog->grab().toImage(), before);
+    }
+
+    // What each control takes or does, in Polish.
+    void controlsExplainThemselves() {
+        CLauncherDialog dialog(QDir::tempPath());
+        QVERIFY(comboOf(dialog)->toolTip().contains(QStringLiteral("Enter")));
+        QVERIFY(runButtonOf(dialog)->toolTip().contains(QStringLiteral("Uruchamia")));
     }
 
     // A mode is chosen first, so a key that wrongly pressed "&Uruchom" would
@@ -317,13 +372,11 @@ private slots:
 
         const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
         const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
-        const int accepted = QDialog::Accepted;
         const int rejected = QDialog::Rejected;
         QTest::newRow("Escape on the combo box") << false << int(Qt::Key_Escape) << none << false << rejected << false;
         QTest::newRow("Escape on the button") << true << int(Qt::Key_Escape) << none << false << rejected << false;
-        QTest::newRow("Return on the combo box") << false << int(Qt::Key_Return) << none << false << accepted << false;
-        QTest::newRow("keypad Enter on the combo box")
-            << false << int(Qt::Key_Enter) << keypad << false << accepted << false;
+        QTest::newRow("Return on the combo box") << false << int(Qt::Key_Return) << none << true << 0 << true;
+        QTest::newRow("keypad Enter on the combo box") << false << int(Qt::Key_Enter) << keypad << true << 0 << true;
         QTest::newRow("Return on the button") << true << int(Qt::Key_Return) << none << true << 0 << true;
         QTest::newRow("keypad Enter on the button") << true << int(Qt::Key_Enter) << keypad << true << 0 << true;
         QTest::newRow("Alt+U on the combo box")

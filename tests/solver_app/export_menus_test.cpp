@@ -1,7 +1,8 @@
 // Taking a run out of the main dialog, on real widgets without a display:
 // the menus of the list and the plot area and how each is reached, the
-// clipboard, the files written (the table byte for byte as the batch tool
-// writes it), and saves that fail or would replace a file.
+// clipboard, the files written (the table byte for byte and the plot pixel
+// for pixel as the batch tool writes them), and saves that fail or would
+// replace a file.
 //
 // The suite runs under a Polish locale (see CMakeLists.txt), so the points
 // in the saved table prove the locale is ignored.
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -94,10 +96,11 @@ QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) +
 
 const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Zapisz tabelę...")};
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres...")};
-// The window menu: Zamknij, own functions, the items of both menus, the
-// methods and the chart, the About box.
+// The window menu: Zamknij, Od nowa and own functions, the items of both
+// menus, the methods and the chart, the help and the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
+                                     QStringLiteral("Od nowa"),
                                      QStringLiteral("Własna funkcja..."),
                                      QStringLiteral("-"),
                                      listItems[0],
@@ -108,7 +111,11 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("Metoda"),
                                      QStringLiteral("Zbieżność..."),
                                      QStringLiteral("-"),
+                                     QStringLiteral("Pomoc"),
                                      QStringLiteral("About Kalmerostin...")};
+
+// The worked example's plot as the batch tool frames it.
+QImage batchFramedPlot() { return QImage(QStringLiteral(BATCH_FRAMED_PNG)).convertToFormat(QImage::Format_RGB32); }
 
 }  // namespace
 
@@ -125,10 +132,10 @@ private slots:
     void menuKeyOpensOneMenu_data();
     void menuKeyOpensOneMenu();
     void tableIsTheBatchToolsCsv();
-    void plotIsSavedAsTheCanvasShowsIt();
+    void plotIsSavedAsTheWykresBoxShowsIt();
     void copiedRowsAreTheRowsShown_data();
     void copiedRowsAreTheRowsShown();
-    void copiedPlotIsTheCanvasImage();
+    void copiedPlotIsTheSavedOne();
     void failedSaveIsReportedAndLeavesNothing_data();
     void failedSaveIsReportedAndLeavesNothing();
     void appendedExtensionAsksBeforeReplacing_data();
@@ -155,6 +162,11 @@ private:
     void runWorkedExample();
     QString inFolder(const QString& name) const { return folder_->filePath(name); }
     const SolverControls& controls() const { return dialog_->controls(); }
+    // Where the white plot area begins on the canvas.
+    QPoint whiteOffset() const {
+        const PlotImage& image = controls().plotArea->image();
+        return QPoint(image.plotArea().left - image.area().left, image.plotArea().top - image.area().top);
+    }
 
     std::unique_ptr<CSolverDialog> dialog_;
     std::unique_ptr<QTemporaryDir> folder_;
@@ -302,7 +314,9 @@ void ExportMenusTest::tableIsTheBatchToolsCsv() {
     QCOMPARE(asked_[1].suggestedPath, inFolder(QStringLiteral("kalmerostin-kroki.csv")));
 }
 
-void ExportMenusTest::plotIsSavedAsTheCanvasShowsIt() {
+// The plot with its range labels and the function's label, by the same
+// code as the batch tool's --png-labels: the same picture, pixel for pixel.
+void ExportMenusTest::plotIsSavedAsTheWykresBoxShowsIt() {
     runWorkedExample();
     saveThroughMenu([&] { rightClick(controls().plotArea, QPoint(100, 100)); }, Qt::Key_Z, QStringLiteral("wykres"),
                     {QStringLiteral("Zapisz wykres"), QStringLiteral("kalmerostin-wykres.png"),
@@ -311,7 +325,14 @@ void ExportMenusTest::plotIsSavedAsTheCanvasShowsIt() {
     if (QTest::currentTestFailed()) return;
     QImage saved(inFolder(QStringLiteral("wykres.png")), "PNG");
     QVERIFY(!saved.isNull());
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), toQImage(controls().plotArea->image()));
+    saved = saved.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.width(), controls().plotGroup->width());
+    QVERIFY(saved.height() > controls().plotGroup->height());
+    QCOMPARE(saved, batchFramedPlot());
+    // The canvas as the dialog shows it, inside.
+    const QImage plot = toQImage(controls().plotArea->image());
+    const QPoint at = controls().plotArea->pos() + whiteOffset() - controls().plotGroup->pos();
+    QCOMPARE(saved.copy(QRect(at, plot.size())), plot);
 }
 
 void ExportMenusTest::copiedRowsAreTheRowsShown_data() {
@@ -359,14 +380,13 @@ void ExportMenusTest::copiedRowsAreTheRowsShown() {
     QCOMPARE(controls().iterationList->count(), 12);
 }
 
-void ExportMenusTest::copiedPlotIsTheCanvasImage() {
+void ExportMenusTest::copiedPlotIsTheSavedOne() {
     runWorkedExample();
     const OpenedMenu opened = openMenu([&] { rightClick(controls().plotArea, QPoint(5, 5)); },
                                        [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_K); });
     QVERIFY(opened.menu);
     QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
-    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-             toQImage(controls().plotArea->image()));
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), batchFramedPlot());
     // The run's first chord, not a blank area.
     QVERIFY(controls().plotArea->image().pixel(firstChord.from.column, firstChord.from.row) == blue);
 }

@@ -1,11 +1,14 @@
 // The main dialog on real widgets, without a display: the controls as they
 // open, the worked example through the buttons' mnemonics, the message
-// boxes, the keys that must do nothing, the window menu and the About box,
-// and the layout of every screen-mode build.
+// boxes, the keys that must do nothing, the window menu with Od nowa, the
+// help and the About box, the tooltips, and the layout of every
+// screen-mode build: the newest row in view, the range labels and the
+// function labels shown whole or visibly cut.
 //
 // The suite runs under a Polish locale (see CMakeLists.txt), so every
 // number that shows a decimal point here proves the program ignores it.
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +19,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -27,6 +32,7 @@
 #include "about_dialog.h"
 #include "box_answerer.h"
 #include "functions.h"
+#include "help_window.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
 #include "plot_picture.h"
@@ -69,6 +75,34 @@ QRect whiteArea(const PlotImage& image, const ScreenMode& mode) {
     return QRect(w.left - mode.frameLeft, w.top - mode.frameTop, w.width, w.height);
 }
 
+// Types the input into the controls and presses "&Zatwierdź" and, when
+// asked, "&Licz", answering every box.
+void applyInput(CSolverDialog& dialog, int function, const QString& start, const QString& end, const QString& precision,
+                bool compute) {
+    const SolverControls& c = dialog.controls();
+    BoxAnswerer closer(&dialog);
+    c.function->setCurrentIndex(function - 1);
+    c.start->setText(start);
+    c.end->setText(end);
+    c.precision->setText(precision);
+    c.autoRun->setChecked(true);
+    dialog.onApply();
+    if (compute) dialog.onCompute();
+}
+
+// The group box's title where its style draws it.
+QRect titleRect(QGroupBox& group) {
+    group.ensurePolished();  // the style sheet's rules
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.textAlignment = group.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    const QRect inGroup = group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    return inGroup.translated(group.pos());
+}
+
 }  // namespace
 
 class SolverDialogTest : public QObject {
@@ -82,8 +116,18 @@ private slots:
     void opensWithEmptyControls();
     void workedExample();
     void firstPressOnAFreshDialog();
-    void decimalCommaStopsTheRead();
+    void unreadableFieldKeepsWhatWasTyped_data();
+    void unreadableFieldKeepsWhatWasTyped();
     void longRunKeepsTheNewestRowInView();
+    void newestRowShowsWhole_data();
+    void newestRowShowsWhole();
+    void rangeLabelsShowWholeOrMarkedCut_data();
+    void rangeLabelsShowWholeOrMarkedCut();
+    void functionLabelsShowWhole_data();
+    void functionLabelsShowWhole();
+    void everyControlExplainsItself();
+    void helpOpensBesideTheDialog();
+    void startOverKeepsTheInput();
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
     void closingEndsTheDialog_data();
@@ -238,7 +282,17 @@ void SolverDialogTest::firstPressOnAFreshDialog() {
     QCOMPARE(dialog_->state().plotState, PlotState::None);
 }
 
-void SolverDialogTest::decimalCommaStopsTheRead() {
+void SolverDialogTest::unreadableFieldKeepsWhatWasTyped_data() {
+    QTest::addColumn<bool>("compute");
+    QTest::newRow("Zatwierdź") << false;
+    QTest::newRow("Licz") << true;
+}
+
+// The mistake of a decimal comma: one box, the focus on the precision with
+// its text selected, and nothing else: every edit keeps what was typed, the
+// labels, the plot and the list stay as they were.
+void SolverDialogTest::unreadableFieldKeepsWhatWasTyped() {
+    QFETCH(bool, compute);
     const SolverControls& c = dialog_->controls();
     BoxAnswerer closer(dialog_.get());
     c.function->setCurrentIndex(0);
@@ -246,12 +300,11 @@ void SolverDialogTest::decimalCommaStopsTheRead() {
     typeInto(c.end, QStringLiteral("3"));
     QTest::mouseClick(c.autoRun, Qt::LeftButton);
     typeInto(c.precision, QStringLiteral("0,001"));
+    const QImage plot = toQImage(c.plotArea->image());
 
-    // "&Licz" reads the controls once and writes nothing back, so what the
-    // failed read left stays to be seen.
-    QTest::mouseClick(c.compute, Qt::LeftButton);
+    QTest::mouseClick(compute ? c.compute : c.apply, Qt::LeftButton);
 
-    QVERIFY(closer.boxes.size() >= 1);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
     QCOMPARE(closer.boxes[0].text, QStringLiteral("Please enter a number."));
     // The executable's file name, as a build's is Kalmerostin_86lf.
     QCOMPARE(closer.boxes[0].caption, QStringLiteral("solver_dialog_tests"));
@@ -260,12 +313,13 @@ void SolverDialogTest::decimalCommaStopsTheRead() {
 
     QCOMPARE(dialog_->focusWidget(), c.precision);
     QCOMPARE(c.precision->selectedText(), QStringLiteral("0,001"));
-    // Read only up to the unreadable precision: nothing after it.
-    const DialogMembers& m = dialog_->members();
-    QCOMPARE(m.startValue, 0.0f);
-    QCOMPARE(m.endValue, 0.0f);
-    QCOMPARE(m.autoRun, 0);
-    QCOMPARE(m.functionText, std::string());
+    QCOMPARE(c.start->text(), QStringLiteral("1"));
+    QCOMPARE(c.end->text(), QStringLiteral("3"));
+    QCOMPARE(c.precision->text(), QStringLiteral("0,001"));
+    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) QCOMPARE(label->text(), QString());
+    QCOMPARE(c.iterationList->count(), 0);
+    QCOMPARE(toQImage(c.plotArea->image()), plot);
+    QCOMPARE(dialog_->state().plotState, PlotState::None);
 }
 
 void SolverDialogTest::longRunKeepsTheNewestRowInView() {
@@ -283,6 +337,225 @@ void SolverDialogTest::longRunKeepsTheNewestRowInView() {
     const QRect shown = c.iterationList->visualRowRect(201);
     QVERIFY(shown.top() >= 0);
     QVERIFY(shown.bottom() <= c.iterationList->viewport()->height());
+}
+
+void SolverDialogTest::newestRowShowsWhole_data() { addScreenModeRows(); }
+
+// Function 2 on 0 to 5 takes 50 steps: the list grows a vertical scroll
+// bar, its rows then a horizontal one, and the newest row, selected, must
+// still show whole above it once the list is laid out.
+void SolverDialogTest::newestRowShowsWhole() {
+    QFETCH(QString, id);
+    CSolverDialog dialog(*findScreenMode(id.toStdString()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    applyInput(dialog, 2, QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0.001"), true);
+    QCoreApplication::processEvents();
+
+    const IterationList* list = dialog.controls().iterationList;
+    QCOMPARE(list->count(), 50);
+    QVERIFY(list->isRowSelected(49));
+    // Whole from top to bottom; a row wider than the list scrolls sideways.
+    const QRect shown = list->visualRowRect(49), viewport = list->viewport()->rect();
+    QVERIFY2(shown.top() >= viewport.top() && shown.bottom() <= viewport.bottom(),
+             qPrintable(QStringLiteral("row %1,%2 %3x%4 in a viewport %5x%6")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(viewport.width())
+                            .arg(viewport.height())));
+}
+
+void SolverDialogTest::rangeLabelsShowWholeOrMarkedCut_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("whole");  // every label must show its whole text
+    struct Case {
+        const char* name;
+        int function;
+        const char *start, *end;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"worked example", 1, "0", "5", true},
+        {"cubic on 1e6 either side", 2, "-1e6", "1e6", true},
+        {"square on 1e19 either side", 1, "-1e19", "1e19", true},
+        {"sine across the float range", 3, "-3e38", "3e38", false},
+        {"one end huge, one small", 4, "-1e38", "1", false},
+        {"a tiny interval", 5, "1e-30", "2e-30", true},
+    };
+    for (const ScreenMode& mode : screenModes()) {
+        for (const Case& c : cases) {
+            const QString id = QString::fromLatin1(mode.id.data(), mode.id.size());
+            QTest::newRow(qPrintable(id + QStringLiteral(", ") + QString::fromUtf8(c.name)))
+                << id << c.function << QString::fromLatin1(c.start) << QString::fromLatin1(c.end) << c.whole;
+        }
+    }
+}
+
+// Each range label shows its whole text, or what fits of it with "…" on
+// the cut side and the whole text in its tooltip; it keeps its anchor, stays
+// in the "Wykres" box and off the plot, the box's title and the other labels.
+void SolverDialogTest::rangeLabelsShowWholeOrMarkedCut() {
+    QFETCH(QString, id);
+    QFETCH(int, function);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(bool, whole);
+    const ScreenMode& mode = *findScreenMode(id.toStdString());
+    CSolverDialog dialog(mode);
+    applyInput(dialog, function, start, end, QStringLiteral("0.001"), false);
+
+    const SolverControls& c = dialog.controls();
+    const DialogMembers& m = dialog.members();
+    const QLabel* labels[] = {c.xMin, c.xMax, c.yMax, c.yMin};
+    const std::string texts[] = {m.xMinText, m.xMaxText, m.yMaxText, m.yMinText};
+    const LabelId ids[] = {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin};
+    const QRect white = whiteArea(c.plotArea->image(), mode);
+    const QRect box = c.plotGroup->geometry().adjusted(1, 1, -1, -1);
+    const QRect title = titleRect(*c.plotGroup);
+    QVERIFY(!title.isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        const QLabel* label = labels[i];
+        const QString text = QString::fromStdString(texts[i]);
+        const QString shown = label->text();
+        QVERIFY2(!text.isEmpty(), label->toolTip().toUtf8());
+        const QFontMetrics metrics = label->fontMetrics();
+        QVERIFY2(metrics.horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+        QVERIFY2(label->toolTip().endsWith(QStringLiteral(": ") + text), qPrintable(label->toolTip()));
+        const bool left = ids[i] == LabelId::XMin;
+        if (shown != text) {
+            QVERIFY2(!whole, qPrintable(shown + QStringLiteral(" for ") + text));
+            const QString kept = shown;
+            QVERIFY2(left ? kept.endsWith(QChar(0x2026)) : kept.startsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(left ? text.startsWith(kept.chopped(1)) : text.endsWith(kept.mid(1)), qPrintable(shown));
+        }
+        // Grown away from the anchor, never moved off it.
+        const PixelRect anchor = rangeLabelAnchor(mode, ids[i]);
+        const QRect r = label->geometry();
+        QCOMPARE(r.top(), anchor.top);
+        QCOMPARE(r.height(), anchor.height);
+        QVERIFY(r.width() >= anchor.width);
+        if (left) {
+            QCOMPARE(r.left(), anchor.left);
+        } else {
+            QCOMPARE(r.right(), anchor.left + anchor.width - 1);
+        }
+        if (metrics.horizontalAdvance(text) <= anchor.width) QCOMPARE(r.width(), anchor.width);
+
+        QVERIFY2(box.contains(r), qPrintable(shown));
+        QVERIFY2(!r.intersects(white), qPrintable(shown));
+        QVERIFY2(!r.intersects(title), qPrintable(shown));
+        for (int j = 0; j < i; ++j) QVERIFY2(!r.intersects(labels[j]->geometry()), qPrintable(shown));
+    }
+}
+
+void SolverDialogTest::functionLabelsShowWhole_data() { addScreenModeRows(); }
+
+// The open list is as wide as its longest item; the closed box, which may
+// cut the chosen label, shows it whole in its tooltip.
+void SolverDialogTest::functionLabelsShowWhole() {
+    QFETCH(QString, id);
+    CSolverDialog dialog(*findScreenMode(id.toStdString()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* box = dialog.controls().function;
+    QVERIFY(box->toolTip().startsWith(QStringLiteral("Nie wybrano funkcji.\n")));
+
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    for (int row = 0; row < box->count(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        QVERIFY2(view->sizeHintForIndex(index).width() <= view->viewport()->width(), qPrintable(box->itemText(row)));
+    }
+    box->hidePopup();
+
+    for (int function = 1; function <= functionCount; ++function) {
+        box->setCurrentIndex(function - 1);
+        const QString label = QString::fromUtf8(functionLabel(function).data());
+        QVERIFY2(box->toolTip().startsWith(label + QLatin1Char('\n')), qPrintable(box->toolTip()));
+    }
+}
+
+// Every control has a tooltip in Polish that says what it takes.
+void SolverDialogTest::everyControlExplainsItself() {
+    for (QWidget* child : dialog_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;
+        QVERIFY2(!child->toolTip().isEmpty(), child->metaObject()->className());
+    }
+    const SolverControls& c = dialog_->controls();
+    QVERIFY(c.precision->toolTip().contains(QStringLiteral("|f(x)| ≤ precyzja")));
+    QVERIFY(c.precision->toolTip().contains(QStringLiteral("nie błąd x")));
+    QVERIFY(c.autoRun->toolTip().contains(QStringLiteral("201")));
+    QVERIFY(c.start->toolTip().contains(QStringLiteral("kropką")));
+}
+
+// F1 anywhere, and Pomoc in the window menu, open the one help window,
+// beside the dialog and not modal over it.
+void SolverDialogTest::helpOpensBesideTheDialog() {
+    const SolverControls& c = dialog_->controls();
+    QCOMPARE(dialog_->helpWindow(), nullptr);
+    c.start->setFocus();
+    QTest::keyClick(c.start, Qt::Key_F1);
+    HelpWindow* help = dialog_->helpWindow();
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    QVERIFY(!help->isModal());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Kalmerostin – pomoc"));
+    const QString page = help->browser()->toPlainText();
+    for (const char* topic : {"Zatwierdź", "Auto", "201", "kropka", "|f(x)| ≤ precyzja", "Please enter a number.",
+                              "Nie wybrano żadnej funkcji", "W podanym przedziale nie można wyznaczyć miejsca zerowego",
+                              "Od nowa", "Metoda", "Funkcje"}) {
+        QVERIFY2(page.contains(QString::fromUtf8(topic)), topic);
+    }
+    const PixelRect client = clientArea(defaultScreenMode());
+    QVERIFY(help->width() <= client.width && help->height() <= client.height);
+
+    help->close();
+    QTimer::singleShot(0, dialog_.get(), [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_P);  // Pomoc
+    });
+    QTest::keyClick(c.start, Qt::Key_Menu);
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(dialog_->helpWindow(), help);
+    QCOMPARE(dialog_->findChildren<HelpWindow*>().size(), 1);
+    // Escape ends the help, not the dialog.
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(dialog_->isVisible());
+}
+
+// Ctrl+N after a run: the plot, the list and the labels as on a fresh
+// start, the input as typed.
+void SolverDialogTest::startOverKeepsTheInput() {
+    const SolverControls& c = dialog_->controls();
+    BoxAnswerer closer(dialog_.get());
+    applyWorkedExampleInput(QStringLiteral("0.001"));
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QTest::mouseClick(c.compute, Qt::LeftButton);
+    QCOMPARE(c.iterationList->count(), 12);
+    // The offscreen platform leaves no window active when the box closes.
+    dialog_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+
+    QTest::keyClick(c.end, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(c.iterationList->count(), 0);
+    for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) QCOMPARE(label->text(), QString());
+    for (const Rgb colour : {black, red, blue, grey}) QCOMPARE(countPixels(c.plotArea->image(), colour), 0);
+    QCOMPARE(c.start->text(), QStringLiteral("0"));
+    QCOMPARE(c.end->text(), QStringLiteral("5"));
+    QCOMPARE(c.precision->text(), QStringLiteral("0.001"));
+    QCOMPARE(c.function->currentIndex(), 0);
+    QVERIFY(c.autoRun->isChecked());
+    QCOMPARE(dialog_->state().plotState, PlotState::None);
+    QCOMPARE(dialog_->state().nextRow, 1);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});  // the solution, before
 }
 
 void SolverDialogTest::enterAndEscapeDoNothing_data() {
@@ -398,13 +671,14 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     });
     openMenu(*dialog_);
 
-    QCOMPARE(menuItems,
-             QStringList({QStringLiteral("Zamknij	Alt+F4"), QStringLiteral("-"),
-                          QStringLiteral("Własna &funkcja...	"), QStringLiteral("-"),
-                          QStringLiteral("Kopiuj &wiersze	"), QStringLiteral("Zapisz &tabelę...	"),
-                          QStringLiteral("&Kopiuj wykres	"), QStringLiteral("&Zapisz wykres...	"),
-                          QStringLiteral("-"), QStringLiteral("&Metoda	"), QStringLiteral("Z&bieżność...	"),
-                          QStringLiteral("-"), QStringLiteral("&About Kalmerostin...	")}));
+    QCOMPARE(
+        menuItems,
+        QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"), QStringLiteral("&Od nowa\tCtrl+N"),
+                     QStringLiteral("Własna &funkcja...\t"), QStringLiteral("-"), QStringLiteral("Kopiuj &wiersze\t"),
+                     QStringLiteral("Zapisz &tabelę...\t"), QStringLiteral("&Kopiuj wykres\t"),
+                     QStringLiteral("&Zapisz wykres...\t"), QStringLiteral("-"), QStringLiteral("&Metoda\t"),
+                     QStringLiteral("Z&bieżność...\t"), QStringLiteral("-"), QStringLiteral("&Pomoc\tF1"),
+                     QStringLiteral("&About Kalmerostin...\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);

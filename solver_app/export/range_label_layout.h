@@ -1,0 +1,39 @@
+#pragma once
+// Where the four range labels stand in the "Wykres" box and what each
+// shows, for the dialog's labels and for the framed picture alike. A label
+// keeps its template rectangle while its text fits; a longer text grows it
+// away from its anchor (xMin to the right, the others to the left) within
+// the box, over nothing else; where even that is too little, the text is
+// cut on the far side and the cut marked with "…".
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+#include "screen_modes.h"
+#include "solver_window.h"
+
+namespace kalmerostin {
+
+struct PlacedRangeLabel {
+    QRect rect;               // in client-area pixels
+    Qt::Alignment alignment;  // the anchor's side, horizontally
+    QString shown;            // the whole text, or what of it fits and "…"
+    bool elided = false;
+};
+
+// Texts and places indexed by LabelId.
+using RangeLabelTexts = std::array<QString, 4>;
+using RangeLabelPlaces = std::array<PlacedRangeLabel, 4>;
+
+RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts);
+
+// The title of the "Wykres" group box, in client-area pixels, as the
+// dialog's style sheet places it: the top range label keeps clear of it.
+QRect plotGroupTitle(const ScreenMode& mode, const QFont& font);
+
+inline constexpr char plotGroupTitleText[] = "Wykres";
+
+}  // namespace kalmerostin

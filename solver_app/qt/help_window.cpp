@@ -1,0 +1,29 @@
+#include "help_window.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "dialog_layout.h"
+
+namespace kalmerostin {
+
+HelpWindow::HelpWindow(const ScreenMode& mode, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Kalmerostin – pomoc"));
+    setFont(dialogFont(mode));
+
+    browser_ = new QTextBrowser(this);
+    browser_->setSource(QUrl(QString::fromLatin1(pageUrl)));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+
+    // Sized with the build's dialog, which fits the build's screen: as tall
+    // as the dialog, a little narrower, so both can be seen at once.
+    const PixelRect client = clientArea(mode);
+    resize(client.width * 3 / 4, client.height);
+}
+
+}  // namespace kalmerostin

@@ -1,0 +1,30 @@
+#pragma once
+// The help: a short page in Polish on the workflow, the controls, the
+// number format, the messages and the method, kept in the program's
+// resources. Not modal: the dialog stays usable beside it, and opening the
+// help again brings the same window forward.
+
+#include <QDialog>
+
+#include "screen_modes.h"
+
+class QTextBrowser;
+
+namespace kalmerostin {
+
+class HelpWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // The page, in the resources.
+    static constexpr const char* pageUrl = "qrc:/help/pomoc.html";
+
+    HelpWindow(const ScreenMode& mode, QWidget* parent);
+
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_ = nullptr;
+};
+
+}  // namespace kalmerostin
