@@ -18,6 +18,7 @@
 #include "convergence_chart.h"
 #include "expression.h"
 #include "framed_plot.h"
+#include "lab_report_page.h"
 #include "plot_picture.h"
 #include "save_file.h"
 #include "session.h"
@@ -41,6 +42,7 @@ struct CommandLine {
     std::optional<std::string> framedPngPath;  // --png-labels
     std::optional<std::string> csvPath;
     std::optional<std::string> convergencePath;
+    std::optional<std::string> pdfPath;
     std::vector<Action> actions;
 };
 
@@ -113,13 +115,14 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
         }
-        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png") {
+        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
-            (arg == "--png"          ? line.pngPath
-             : arg == "--png-labels" ? line.framedPngPath
-             : arg == "--csv"        ? line.csvPath
-                                     : line.convergencePath) = std::string(*path);
+            (arg == "--png"               ? line.pngPath
+             : arg == "--png-labels"      ? line.framedPngPath
+             : arg == "--csv"             ? line.csvPath
+             : arg == "--convergence-png" ? line.convergencePath
+                                          : line.pdfPath) = std::string(*path);
             continue;
         }
         if (arg == "--script") {
@@ -234,6 +237,14 @@ Options:
                       list's run and for each other method run from the
                       applied interval to its own end, as the window
                       "Zbieżność..." shows it with "Porównaj metody" ticked
+  --pdf FILE          write the lab report after the last action as a PDF
+                      file, the pages the dialog's "Drukuj..." prints, on
+                      A4: the function, the interval, the precision, the
+                      method and today's date beside the plot (drawn as
+                      vectors, with its range labels), the steps (k, a, b,
+                      x, f(x), with the list's digits) over as many pages as
+                      they take, the result, and the convergence chart of
+                      the list's run when it has more than one step
   -h, --help          print this help and exit
 
 Output, one event a line, fields separated by one tab:
@@ -261,6 +272,10 @@ Example: f(x) = x*x-4 on 0 to 5 with precision 0.001, run to the end:
   )" << programFileName
               << R"( --function 1 --start 0 --end 5 --precision 0.001 \
       --auto on --apply --compute --state
+The same run printed as a lab report:
+  )" << programFileName
+              << R"( --function 1 --start 0 --end 5 --precision 0.001 \
+      --auto on --apply --compute --pdf report.pdf
 An own function, f(x) = x^3-2*x-5 on 2 to 3 with precision 0.00001:
   )" << programFileName
               << R"( --expression 'x^3-2*x-5' --start 2 --end 3 \
@@ -329,10 +344,11 @@ int main(int argc, char** argv) {
         })) {
         return exitWriteFailed;
     }
-    if (line->framedPngPath || line->convergencePath) {
+    if (line->framedPngPath || line->convergencePath || line->pdfPath) {
         // Texts and the chart's widgets need an application object, and only
-        // these pictures have any: made here alone, a trace costs no start
-        // of Qt. Without a display unless the user names a platform.
+        // these pictures and the report have any: made here alone, a trace
+        // costs no start of Qt. Without a display unless the user names a
+        // platform.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         // Qt's notes on its surroundings (no XDG_RUNTIME_DIR under cron or
         // ssh, say) are not the tool's messages; its failures still are.
@@ -352,6 +368,13 @@ int main(int argc, char** argv) {
         }
         if (line->convergencePath && !save("--convergence-png", *line->convergencePath, [&](const QString& path) {
                 return savePngAtomically(path, convergencePicture(session.convergence(), convergencePictureSize));
+            })) {
+            return exitWriteFailed;
+        }
+        if (line->pdfPath && !save("--pdf", *line->pdfPath, [&](const QString& path) {
+                const MemoryDialog& dialog = session.dialog();
+                return saveLabReportPdf(path, labReport(dialog.commands, labReportDate()), session.mode(),
+                                        dialog.window.picture().drawing());
             })) {
             return exitWriteFailed;
         }

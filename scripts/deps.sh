@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-svg-dev dpkg-dev desktop-file-utils appstream qt6-translations-l10n
   help2man lintian xvfb x11-utils xdotool
+  # pdfinfo, pdftotext and pdfimages read the printed report back in the tests.
+  poppler-utils
   clang-14 libclang-rt-14-dev clang-format-14
   fonts-dejavu-extra
   "$@"

@@ -26,7 +26,8 @@ PlotImage::PlotImage(const PixelRect& area, const PixelRect& plotArea)
       plotArea_(plotArea),
       width_(std::max(area.width, 0)),
       height_(std::max(area.height, 0)),
-      pixels_(static_cast<std::size_t>(width_ * height_), notDrawn) {
+      pixels_(static_cast<std::size_t>(width_ * height_), notDrawn),
+      drawing_(area) {
     fillRect(plotArea, white);
 }
 
@@ -35,6 +36,7 @@ void PlotImage::paint(std::int64_t x, std::int64_t y, std::uint32_t colour) {
 }
 
 void PlotImage::fillRect(const PixelRect& rect, Rgb colour) {
+    drawing_.fillRect(rect, colour);
     // In picture coordinates; 64 bits, since a rectangle may reach beyond
     // the int range from anywhere in it.
     const std::int64_t left = std::max<std::int64_t>(std::int64_t{rect.left} - area_.left, 0);
@@ -48,6 +50,7 @@ void PlotImage::fillRect(const PixelRect& rect, Rgb colour) {
 }
 
 void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
+    drawing_.drawLine(from, to, colour);
     // Differences of two 32-bit coordinates take 33 bits.
     const std::int64_t dx = std::int64_t{to.column} - from.column, dy = std::int64_t{to.row} - from.row;
     const bool xMajor = std::abs(dx) >= std::abs(dy);

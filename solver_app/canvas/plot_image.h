@@ -3,13 +3,15 @@
 // whole-window coordinates, kept so that the drawing survives every
 // repaint. What falls outside the picture is clipped. A pixel nothing has
 // been drawn on yet, outside the white plot area, is left transparent, so
-// that what lies beneath shows there.
+// that what lies beneath shows there. The calls that made the picture are
+// kept beside it, to draw it again as vectors.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "pixel.h"
+#include "plot_drawing.h"
 
 namespace kalmerostin {
 
@@ -37,6 +39,8 @@ public:
     // or 0 where nothing has been drawn: the layout of a 32-bit ARGB
     // image, so a picture can be shown or saved without converting it.
     std::span<const std::uint32_t> pixels() const { return pixels_; }
+    // The same picture as the fills and lines that painted it.
+    const PlotDrawing& drawing() const { return drawing_; }
 
 private:
     void paint(std::int64_t x, std::int64_t y, std::uint32_t colour);
@@ -47,6 +51,7 @@ private:
     std::int64_t width_ = 0;  // the area's size, or 0 for an empty one
     std::int64_t height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    PlotDrawing drawing_;
 };
 
 }  // namespace kalmerostin

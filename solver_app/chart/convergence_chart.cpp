@@ -2,6 +2,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -134,6 +136,36 @@ QImage convergencePicture(const std::vector<ConvergenceSeries>& series, QSize si
     view.setRenderHint(QPainter::Antialiasing);
     view.resize(size);
     return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void paintConvergence(QPainter& painter, const QRectF& target, const std::vector<ConvergenceSeries>& series) {
+    if (target.isEmpty()) return;
+    const QRectF frame(0, 0, convergencePictureSize.width(),
+                       convergencePictureSize.width() * target.height() / target.width());
+    QGraphicsScene scene(frame);
+    auto* chart = new QChart;
+    scene.addItem(chart);
+    showConvergence(*chart, series);
+    // Fonts in points would be sized for the page's resolution and then
+    // scaled again with the chart; pixel sizes scale with it alone.
+    auto font = [](int pixels, bool bold = false) {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(pixels);
+        f.setBold(bold);
+        return f;
+    };
+    chart->setTitleFont(font(16, true));
+    // One series, which the page's width gives to the chart rather than
+    // to a legend beside it.
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(font(13));
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsFont(font(12));
+        axis->setTitleFont(font(13));
+    }
+    chart->setGeometry(frame);
+    chart->layout()->activate();
+    scene.render(&painter, target, frame);
 }
 
 }  // namespace kalmerostin

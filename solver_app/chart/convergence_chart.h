@@ -4,6 +4,8 @@
 // boldest, and a legend that gives each series' steps.
 
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QSize>
 
 #include <vector>
@@ -21,5 +23,11 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& series
 QImage convergencePicture(const std::vector<ConvergenceSeries>& series, QSize size);
 
 inline constexpr QSize convergencePictureSize{800, 500};
+
+// The chart of `series` alone, painted as vectors onto `target`, its texts
+// as text: for a printed page. Laid out as a picture 800 units wide and
+// as tall as the target's proportions make it, in fonts sized in those
+// units; needs a QApplication.
+void paintConvergence(QPainter& painter, const QRectF& target, const std::vector<ConvergenceSeries>& series);
 
 }  // namespace kalmerostin

@@ -8,12 +8,17 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 #include <string>
 
 #include "framed_plot.h"
 #include "iteration_list.h"
+#include "lab_report_page.h"
 #include "plot_canvas.h"
 #include "qt_solver_window.h"
 #include "save_file.h"
@@ -48,21 +53,30 @@ ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverCo
         return QFileDialog::getSaveFileName(&dialog_, caption, suggestedPath, nameFilter);
     };
 
-    // Mnemonics that differ across all four, as they share the window menu.
+    // Mnemonics that differ across all six, as they share the window menu.
     copyRows_ = new QAction(QStringLiteral("Kopiuj &wiersze"), this);
     saveTable_ = new QAction(QStringLiteral("Zapisz &tabelę..."), this);
     copyPlot_ = new QAction(QStringLiteral("&Kopiuj wykres"), this);
     savePlot_ = new QAction(QStringLiteral("&Zapisz wykres..."), this);
+    print_ = new QAction(QStringLiteral("&Drukuj..."), this);
+    print_->setShortcut(QKeySequence::Print);
+    // The shortcut works wherever the focus is in the dialog.
+    dialog.addAction(print_);
+    printPreview_ = new QAction(QStringLiteral("Podgląd wyd&ruku..."), this);
     connect(copyRows_, &QAction::triggered, this, &ExportMenus::copyRows);
     connect(saveTable_, &QAction::triggered, this, &ExportMenus::saveTable);
     connect(copyPlot_, &QAction::triggered, this, &ExportMenus::copyPlot);
     connect(savePlot_, &QAction::triggered, this, &ExportMenus::savePlot);
+    connect(print_, &QAction::triggered, this, &ExportMenus::print);
+    connect(printPreview_, &QAction::triggered, this, &ExportMenus::printPreview);
 
     listMenu_ = new QMenu(&dialog);
     listMenu_->addActions({copyRows_, saveTable_});
     connect(listMenu_, &QMenu::aboutToShow, this, &ExportMenus::enableTableActions);
     plotMenu_ = new QMenu(&dialog);
     plotMenu_->addActions({copyPlot_, savePlot_});
+    plotMenu_->addSeparator();
+    plotMenu_->addActions({print_, printPreview_});
 
     // A list view reports the place of a right click in its viewport.
     IterationList* list = controls_.iterationList;
@@ -76,6 +90,8 @@ ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverCo
 
 void ExportMenus::addActionsTo(QMenu& menu) {
     menu.addActions({copyRows_, saveTable_, copyPlot_, savePlot_});
+    menu.addSeparator();
+    menu.addActions({print_, printPreview_});
     connect(&menu, &QMenu::aboutToShow, this, &ExportMenus::enableTableActions);
 }
 
@@ -162,6 +178,51 @@ void ExportMenus::save(const SaveTarget& target, const Writer& write) {
         return;
     }
     lastFolder_ = QFileInfo(path).absolutePath();
+}
+
+void ExportMenus::preparePrinter(QPrinter& printer) const {
+    // The printer's paper, upright, with margins every printer can print in.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(labReportPageLayout().margins(), QPageLayout::Millimeter);
+    printer.setDocName(QStringLiteral("kalmerostin-raport"));
+    printer.setCreator(QStringLiteral("Kalmerostin"));
+    // With no printer to choose, the dialog's choice is a PDF file, named
+    // for the report in the folder of the last save.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+        printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("kalmerostin-raport.pdf")));
+    }
+}
+
+bool ExportMenus::printReport(QPrinter& printer) {
+    const LabReport report = labReport(commands_, labReportDate());
+    if (printLabReport(printer, report, mode_, controls_.plotArea->image().drawing()) > 0) return true;
+    QString text = QStringLiteral("Nie można wydrukować raportu.");
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        text = saveFailedText(printer.outputFileName(), QStringLiteral("Nie można utworzyć pliku PDF."));
+    }
+    window_.messageBox(text.toStdString(), "Błąd drukowania", MessageIcon::Exclamation);
+    return false;
+}
+
+void ExportMenus::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer);
+    QPrintDialog dialog(&printer, &dialog_);
+    dialog.setWindowTitle(QStringLiteral("Drukuj"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (printReport(printer) && printer.outputFormat() == QPrinter::PdfFormat) {
+        lastFolder_ = QFileInfo(printer.outputFileName()).absolutePath();
+    }
+}
+
+void ExportMenus::printPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer);
+    QPrintPreviewDialog preview(&printer, &dialog_);
+    preview.setWindowTitle(QStringLiteral("Podgląd wydruku"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printReport(*p); });
+    preview.exec();
 }
 
 bool ExportMenus::confirmReplace(const QString& caption, const QString& path) {

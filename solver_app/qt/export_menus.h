@@ -1,7 +1,7 @@
 #pragma once
 // Taking a run out of the window: the iteration list's rows and its step
 // table, the plot picture and the convergence chart's, to the clipboard or
-// to a file. The list and
+// to a file, and the lab report to a printer or a PDF file. The list and
 // the plot area each have a menu of their own; the same actions also stand
 // in the window menu, since the plot area takes no focus and the list is no
 // tab stop, and the keyboard must reach them too.
@@ -17,6 +17,7 @@
 class QAction;
 class QMenu;
 class QPoint;
+class QPrinter;
 class QWidget;
 
 namespace kalmerostin {
@@ -44,7 +45,8 @@ public:
     QMenu* listMenu() const { return listMenu_; }
     QMenu* plotMenu() const { return plotMenu_; }
 
-    // Adds every action, the list's first, to `menu` (the window menu).
+    // Adds every action, the list's first and printing last, to `menu`
+    // (the window menu).
     void addActionsTo(QMenu& menu);
 
     // The file dialog unless replaced, as tests do.
@@ -61,6 +63,13 @@ public slots:
     void savePlot();
     // The list's menu where the keyboard is: at the current row.
     void showListMenuAtCurrentRow();
+    // "Drukuj..." (Ctrl+P): the lab report through the print dialog, which
+    // also offers a PDF file; with no printer installed the file is its
+    // choice.
+    void print();
+    // "Podgląd wydruku...": the report's pages as they will print, from
+    // where they can be printed.
+    void printPreview();
 
 public:
     // The convergence chart's picture, as the plot's: to the clipboard, or
@@ -79,6 +88,9 @@ private:
     void save(const SaveTarget& target, const Writer& write);
     QImage framedPlot() const;
     bool confirmReplace(const QString& caption, const QString& path);
+    void preparePrinter(QPrinter& printer) const;
+    // Reports a printer or file that cannot be printed on.
+    bool printReport(QPrinter& printer);
 
     QWidget& dialog_;
     const ScreenMode& mode_;
@@ -93,6 +105,8 @@ private:
     QAction* saveTable_ = nullptr;
     QAction* copyPlot_ = nullptr;
     QAction* savePlot_ = nullptr;
+    QAction* print_ = nullptr;
+    QAction* printPreview_ = nullptr;
     QMenu* listMenu_ = nullptr;
     QMenu* plotMenu_ = nullptr;
 };

@@ -161,7 +161,7 @@ void describeControls(const SolverControls& c) {
                        "zapis tabeli (CSV)."));
     c.plotArea->setToolTip(
         QStringLiteral("Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).\n"
-                       "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG)."));
+                       "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P)."));
     c.functionGroup->setToolTip(QStringLiteral("Funkcja, zakres, precyzja i kroki metody. F1: pomoc."));
     c.plotGroup->setToolTip(QStringLiteral("Wykres funkcji z opisem zakresu. F1: pomoc."));
     c.buildLabel->setToolTip(

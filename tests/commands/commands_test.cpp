@@ -226,6 +226,52 @@ TEST(Apply, AnotherFunctionWipesThePlotAndTheList) {
     EXPECT_EQ(s.rows().size(), 50u);
 }
 
+// The drawing kept for the printed page is what the window was told to
+// draw since the last wipe, each call at its latest place; pressing
+// Zatwierdź again on the same interval redraws the axes and the curve over
+// themselves and adds nothing to it.
+void expectSameMarks(const std::vector<PlotMark>& actual, const std::vector<PlotMark>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) ASSERT_EQ(actual[i], expected[i]) << "mark " << i;
+}
+
+TEST(Apply, ThePlotsDrawingIsWhatTheWindowDrewSinceTheWipe) {
+    Session s;
+    auto sinceTheWipe = [&s] {
+        std::vector<PlotMark> kept;
+        for (const PlotMark& m : s.drawn) {
+            // A curve's two samples on one pixel make a line that paints nothing.
+            if (!m.filled && m.line.from == m.line.to) continue;
+            // Every fill of a session is a wipe of the whole picture.
+            if (m.filled) kept.clear();
+            std::erase(kept, m);
+            kept.push_back(m);
+        }
+        return kept;
+    };
+    const PlotDrawing& drawing = s.window().picture().drawing();
+
+    s.type(1, "0", "5", "0.001", true);
+    s.apply();
+    s.compute();
+    ASSERT_TRUE(s.fills.empty());
+    // The white plot area the dialog opens with, then every line.
+    std::vector<PlotMark> expected = sinceTheWipe();
+    expected.insert(expected.begin(), {true, plotAreaInWindow(defaultScreenMode()), {}, white});
+    expectSameMarks(drawing.marks(), expected);
+    const std::size_t afterTheRun = drawing.size();
+
+    for (int press = 0; press < 3; ++press) s.apply();
+    EXPECT_EQ(drawing.size(), afterTheRun);
+
+    s.dialog.window.chooseFunction(1);
+    s.apply();
+    s.compute();
+    ASSERT_EQ(s.fills.size(), 1u);
+    expectSameMarks(drawing.marks(), sinceTheWipe());
+    EXPECT_EQ(drawing.marks().front().rect, s.fills[0].rect);
+}
+
 TEST(Apply, PlotsWhatWasTypedButRecordsWhatIsShown) {
     Session s;
     s.type(1, "0.1234567", "5", "0.001", true);

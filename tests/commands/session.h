@@ -4,10 +4,26 @@
 // helpers that type and press as a user would.
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "memory_window.h"
+
+namespace kalmerostin {
+
+// A failed comparison of drawings names the calls.
+inline void PrintTo(const PlotMark& m, std::ostream* out) {
+    if (m.filled) {
+        *out << "fill " << m.rect.left << ' ' << m.rect.top << ' ' << m.rect.width << ' ' << m.rect.height;
+    } else {
+        *out << "line " << m.line.from.column << ' ' << m.line.from.row << ' ' << m.line.to.column << ' '
+             << m.line.to.row;
+    }
+    *out << " #" << int(m.colour.red) << ',' << int(m.colour.green) << ',' << int(m.colour.blue);
+}
+
+}  // namespace kalmerostin
 
 namespace kalmerostin::test {
 
@@ -24,6 +40,8 @@ public:
     std::vector<MessageShown> messages;
     std::vector<LineDrawn> lines;
     std::vector<RectFilled> fills;
+    // Every fill and line, in the order drawn.
+    std::vector<PlotMark> drawn;
 
     // Chooses function `function` (1 to 5, 0 for none), types the three
     // edits and sets "Auto", as a user would before pressing a button.
@@ -77,8 +95,14 @@ public:
 private:
     void record(const WindowEvent& event) {
         if (const auto* m = std::get_if<MessageShown>(&event)) messages.push_back(*m);
-        if (const auto* l = std::get_if<LineDrawn>(&event)) lines.push_back(*l);
-        if (const auto* f = std::get_if<RectFilled>(&event)) fills.push_back(*f);
+        if (const auto* l = std::get_if<LineDrawn>(&event)) {
+            lines.push_back(*l);
+            drawn.push_back({false, {}, {l->from, l->to}, l->colour});
+        }
+        if (const auto* f = std::get_if<RectFilled>(&event)) {
+            fills.push_back(*f);
+            drawn.push_back({true, f->rect, {}, f->colour});
+        }
     }
 };
 

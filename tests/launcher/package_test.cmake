@@ -36,10 +36,12 @@ if(NOT version STREQUAL VERSION)
   fail("package version ${version}, expected ${VERSION}")
 endif()
 # Found by dpkg-shlibdeps (the expression parser of own functions among
-# them), and what it cannot see: the platform plugins Qt loads and the
-# list's condensed font.
+# them, and Qt Print Support with its printer plugin for "Drukuj..."), and
+# what it cannot see: the platform plugins Qt loads and the list's
+# condensed font, which brings the report's DejaVu Sans with it.
 field(Depends depends)
-foreach(dependency qt6-qpa-plugins fonts-dejavu-extra libqt6charts6 libqt6widgets6 libqt6gui6 libqt6core6
+foreach(dependency qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libqt6charts6 libqt6printsupport6 libqt6widgets6 libqt6gui6
+    libqt6core6
     libmuparser2v5 libstdc\+\+6 libc6)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
     fail("Depends lacks ${dependency}: ${depends}")

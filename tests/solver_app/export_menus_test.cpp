@@ -16,6 +16,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -95,9 +100,11 @@ QStringList rowTexts(const IterationList& list) { return list.rowTexts(); }
 QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
 
 const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Zapisz tabelę...")};
-const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres...")};
+const QStringList printItems = {QStringLiteral("Drukuj..."), QStringLiteral("Podgląd wydruku...")};
+const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres..."), QStringLiteral("-"),
+                               printItems[0], printItems[1]};
 // The window menu: Zamknij, Od nowa and own functions, the items of both
-// menus, the methods and the chart, the help and the About box.
+// menus, printing, the methods and the chart, the help and the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Od nowa"),
@@ -107,6 +114,9 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      listItems[1],
                                      plotItems[0],
                                      plotItems[1],
+                                     QStringLiteral("-"),
+                                     printItems[0],
+                                     printItems[1],
                                      QStringLiteral("-"),
                                      QStringLiteral("Metoda"),
                                      QStringLiteral("Zbieżność..."),
@@ -142,6 +152,8 @@ private slots:
     void appendedExtensionAsksBeforeReplacing();
     void cancelledSaveWritesNothing();
     void nothingToTakeFromAnEmptyList();
+    void printingWithoutAPrinterWritesAPdfFile();
+    void previewShowsThePagesToPrint();
 
 private:
     struct Asked {
@@ -518,6 +530,72 @@ void ExportMenusTest::nothingToTakeFromAnEmptyList() {
     const QList<QByteArray> lines = fileBytes(inFolder(QStringLiteral("kroki.csv"))).split('\n');
     QCOMPARE(lines.size(), 3);  // the header, one step and the end of the last line
     QVERIFY2(lines[1].startsWith("1,0,6,"), lines[1].constData());
+}
+
+// No printer is installed here: Ctrl+P opens the print dialog with a PDF
+// file as its one choice, named for the report, and printing writes the
+// report there without a message.
+void ExportMenusTest::printingWithoutAPrinterWritesAPdfFile() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed");
+    runWorkedExample();
+    const QString pdf = inFolder(QStringLiteral("raport.pdf"));
+    QStringList offered;
+    QString suggested;
+    bool looked = false;
+    BoxAnswerer closer(dialog_.get());
+    // The keyboard back in the dialog after the solution's message, as a
+    // click on it gives it.
+    dialog_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    QTimer::singleShot(0, dialog_.get(), [&] {
+        looked = true;
+        auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(print);
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(printers && file);
+        for (int i = 0; i < printers->count(); ++i) offered << printers->itemText(i);
+        suggested = file->text();
+        file->setText(pdf);
+        print->accept();
+    });
+    QTest::keyClick(controls().start, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(looked);
+    QCOMPARE(offered.size(), 1);
+    QVERIFY2(offered[0].contains(QStringLiteral("PDF")), qPrintable(offered[0]));
+    QVERIFY2(suggested.endsWith(QStringLiteral("/kalmerostin-raport.pdf")), qPrintable(suggested));
+    QVERIFY(closer.boxes.empty());
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"f(x) = x*x-4", "-0.000614", "x=1.99985", "Strona 1 z 1"}) {
+        QVERIFY2(read.contains(QString::fromUtf8(expected)), expected);
+    }
+}
+
+void ExportMenusTest::previewShowsThePagesToPrint() {
+    runWorkedExample();
+    int pages = 0;
+    BoxAnswerer closer(dialog_.get());
+    const auto look = [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        QVERIFY(preview);
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(widget);
+        QTRY_VERIFY(widget->pageCount() > 0);
+        pages = widget->pageCount();
+        preview->reject();
+    };
+    const OpenedMenu opened = openMenu([&] { rightClick(controls().plotArea, QPoint(5, 5)); },
+                                       [&](QMenu& menu) {
+                                           QTimer::singleShot(0, dialog_.get(), look);
+                                           QTest::keyClick(&menu, Qt::Key_R);  // "Podgląd wyd&ruku..."
+                                       });
+    QVERIFY(opened.menu);
+    QCOMPARE(pages, 1);
+    QVERIFY(closer.boxes.empty());
 }
 
 QTEST_MAIN(ExportMenusTest)

@@ -676,7 +676,8 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
         QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"), QStringLiteral("&Od nowa\tCtrl+N"),
                      QStringLiteral("Własna &funkcja...\t"), QStringLiteral("-"), QStringLiteral("Kopiuj &wiersze\t"),
                      QStringLiteral("Zapisz &tabelę...\t"), QStringLiteral("&Kopiuj wykres\t"),
-                     QStringLiteral("&Zapisz wykres...\t"), QStringLiteral("-"), QStringLiteral("&Metoda\t"),
+                     QStringLiteral("&Zapisz wykres...\t"), QStringLiteral("-"), QStringLiteral("&Drukuj...\tCtrl+P"),
+                     QStringLiteral("Podgląd wyd&ruku...\t"), QStringLiteral("-"), QStringLiteral("&Metoda\t"),
                      QStringLiteral("Z&bieżność...\t"), QStringLiteral("-"), QStringLiteral("&Pomoc\tF1"),
                      QStringLiteral("&About Kalmerostin...\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));

@@ -1,0 +1,50 @@
+#include "lab_report.h"
+
+#include "c_format.h"
+#include "edit_number.h"
+
+namespace kalmerostin {
+
+namespace {
+
+// "po 1 kroku", "po 12 krokach": the locative takes one plural form.
+std::string afterSteps(std::size_t n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokach"); }
+
+std::string resultLine(const SolverState& state, const StepTable& steps) {
+    if (steps.empty()) {
+        return state.plotState == PlotState::EndpointRoot ? "Wynik: miejsce zerowe funkcji leży na końcu zakresu"
+                                                          : "Wynik: nie wykonano żadnego kroku metody";
+    }
+    // The point the message box named, with its digits.
+    if (steps.back().converged) {
+        return "Wynik: miejsce zerowe funkcji w punkcie x=" + formatFixed(steps.back().x, 5) + " (" +
+               afterSteps(steps.size()) + ")";
+    }
+    return "Wynik: brak zbieżności " + afterSteps(steps.size());
+}
+
+}  // namespace
+
+LabReport labReport(const SolverCommands& commands, const std::string& date) {
+    const SolverState& state = commands.state();
+    const DialogMembers& members = commands.members();
+    LabReport report;
+    const std::string function = commands.plottedFunctionLabel();
+    report.facts = {
+        {"Funkcja", function.empty() ? "nie wybrano" : function},
+        {"Przedział", "od " + formatEditNumber(state.appliedStart) + " do " + formatEditNumber(state.appliedEnd)},
+        {"Precyzja", formatEditNumber(state.appliedPrecision)},
+        {"Metoda", std::string(methodLabel(state.method))},
+        {"Data", date},
+    };
+    report.rangeLabels = {members.xMinText, members.xMaxText, members.yMaxText, members.yMinText};
+    for (const StepRecord& s : commands.steps()) {
+        report.rows.push_back({std::to_string(s.step), formatFixed(s.a, 5), formatFixed(s.b, 5), formatFixed(s.x, 5),
+                               formatFixed(s.fx, 6)});
+    }
+    report.result = resultLine(state, commands.steps());
+    if (commands.steps().size() > 1) report.convergence = commands.convergence(false);
+    return report;
+}
+
+}  // namespace kalmerostin

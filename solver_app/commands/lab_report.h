@@ -1,0 +1,54 @@
+#pragma once
+// The printed lab report of the run in the dialog, as plain values: its
+// title, what was solved and how, the steps as the list shows them, the
+// result and the convergence chart's numbers. The page that lays them out
+// and the plot's drawing are the Qt side's (solver_app/report).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "convergence.h"
+#include "solver_commands.h"
+
+namespace kalmerostin {
+
+inline constexpr char labReportTitle[] = "Kalmerostin — miejsce zerowe funkcji";
+
+struct LabReportFact {
+    std::string name;  // "Funkcja"
+    std::string value;
+};
+
+// One step with the digits the list shows: the bracket it started from and
+// its point with five decimals, the value there with six.
+struct LabReportRow {
+    std::string step;
+    std::string a;
+    std::string b;
+    std::string x;
+    std::string fx;
+};
+
+inline constexpr std::array<const char*, 5> labReportColumns = {"k", "a", "b", "x", "f(x)"};
+
+struct LabReport {
+    std::string title = labReportTitle;
+    // The function, the interval, the precision, the method and the date.
+    std::vector<LabReportFact> facts;
+    // The range labels' whole texts, by LabelId.
+    std::array<std::string, 4> rangeLabels;
+    std::vector<LabReportRow> rows;
+    // The converged point, or why there is none.
+    std::string result;
+    // The list's run alone, when it has more than one step; else nothing.
+    std::vector<ConvergenceSeries> convergence;
+};
+
+// The report of what `commands` hold now: the interval, the precision and
+// the method as the last Zatwierdź took them over, which the plot and the
+// list belong to, whatever the edits show since. `date` is printed as
+// given.
+LabReport labReport(const SolverCommands& commands, const std::string& date);
+
+}  // namespace kalmerostin

@@ -1,0 +1,261 @@
+#include "lab_report_page.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+#include <QTextTable>
+
+#include "convergence_chart.h"
+#include "plot_vectors.h"
+
+namespace kalmerostin {
+
+namespace {
+
+enum ObjectType { plotObject = QTextFormat::UserObject + 1, chartObject };
+constexpr int sizeProperty = QTextFormat::UserProperty + 1;
+
+const QString fontFamily = QStringLiteral("DejaVu Sans");
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The plot and the chart stand in the text as objects of a given size,
+// which the text layout moves to the next page when the rest of a page is
+// too short for them, and which paint themselves as vectors.
+class ReportObjects : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    ReportObjects(const LabReport& report, const ScreenMode& mode, const PlotDrawing& drawing)
+        : report_(report), mode_(mode), drawing_(drawing) {
+        for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = fromUtf8(report.rangeLabels[i]);
+    }
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
+        return format.property(sizeProperty).toSizeF();
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override {
+        if (format.objectType() == plotObject) {
+            paintPlotVectors(*painter, rect, mode_, drawing_, labels_);
+        } else {
+            paintConvergence(*painter, rect, report_.convergence);
+        }
+    }
+
+private:
+    const LabReport& report_;
+    const ScreenMode& mode_;
+    const PlotDrawing& drawing_;
+    RangeLabelTexts labels_;
+};
+
+QTextCharFormat textFormat(double points, bool bold = false) {
+    QTextCharFormat f;
+    f.setFontFamilies({fontFamily});
+    f.setFontPointSize(points);
+    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
+QTextBlockFormat blockFormat(Qt::Alignment alignment, double topMargin = 0, double bottomMargin = 0) {
+    QTextBlockFormat f;
+    f.setAlignment(alignment);
+    f.setTopMargin(topMargin);
+    f.setBottomMargin(bottomMargin);
+    return f;
+}
+
+void insertObject(QTextCursor& cursor, ObjectType type, QSizeF size) {
+    QTextCharFormat f;
+    f.setObjectType(type);
+    f.setProperty(sizeProperty, size);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
+}
+
+// The text layout takes the lengths of its formats (margins, padding,
+// borders, column widths) in pixels of 1/96 inch, which it scales to the
+// device; the objects' sizes it takes in the device's own pixels.
+struct PageUnits {
+    double mm = 96 / 25.4;
+    double point = 96 / 72.0;
+};
+
+// `width` in the device's pixels, `formatWidth` the same in the formats'.
+void insertTitleAndPlot(QTextCursor& cursor, const LabReport& report, const ScreenMode& mode, double width, PageUnits u,
+                        double formatWidth) {
+    cursor.setBlockFormat(blockFormat(Qt::AlignLeft, 0, 5 * u.mm));
+    cursor.insertText(fromUtf8(report.title), textFormat(16, true));
+
+    // The plot on the left, what it shows on the right.
+    const double plotWidth = 0.58 * width, gap = 6 * u.mm;
+    QTextTableFormat side;
+    side.setBorder(0);
+    side.setCellPadding(0);
+    side.setCellSpacing(0);
+    side.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    side.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, 0.58 * formatWidth + gap), QTextLength(QTextLength::VariableLength, 0)});
+    QTextTable* table = cursor.insertTable(1, 2, side);
+    QTextCursor plot = table->cellAt(0, 0).firstCursorPosition();
+    insertObject(plot, plotObject, QSizeF(plotWidth, plotVectorsHeight(mode, plotWidth)));
+
+    QTextCursor facts = table->cellAt(0, 1).firstCursorPosition();
+    bool first = true;
+    for (const LabReportFact& fact : report.facts) {
+        if (!first) facts.insertBlock();
+        facts.setBlockFormat(blockFormat(Qt::AlignLeft, first ? 0 : 3 * u.mm));
+        facts.insertText(fromUtf8(fact.name), textFormat(9, true));
+        facts.insertBlock(blockFormat(Qt::AlignLeft));
+        facts.insertText(fromUtf8(fact.value), textFormat(10));
+        first = false;
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+void insertSteps(QTextCursor& cursor, const LabReport& report, PageUnits u) {
+    if (report.rows.empty()) return;
+    cursor.setBlockFormat(blockFormat(Qt::AlignLeft, 5 * u.mm, 2 * u.mm));
+    cursor.insertText(QStringLiteral("Kroki metody"), textFormat(11, true));
+
+    // A rule under the header, which each page repeats, and none between
+    // the rows: the columns align the numbers.
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setCellPadding(0.6 * u.mm);
+    format.setCellSpacing(0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 75));
+    const int columns = static_cast<int>(labReportColumns.size());
+    QTextTable* table = cursor.insertTable(static_cast<int>(report.rows.size()) + 1, columns, format);
+
+    // Numbers to the right, so their points stand one under another.
+    auto put = [&](int row, int column, const QString& text, const QTextCharFormat& chars) {
+        QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
+        cell.setBlockFormat(blockFormat(Qt::AlignRight));
+        cell.insertText(text, chars);
+    };
+    const QTextCharFormat header = textFormat(9, true), numbers = textFormat(9);
+    QTextTableCellFormat ruled;
+    ruled.setBottomBorder(0.8 * u.point);
+    ruled.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    ruled.setBottomBorderBrush(Qt::black);
+    for (int c = 0; c < columns; ++c) {
+        table->cellAt(0, c).setFormat(ruled);
+        put(0, c, QString::fromUtf8(labReportColumns[c]), header);
+    }
+    int row = 1;
+    for (const LabReportRow& r : report.rows) {
+        int c = 0;
+        for (const std::string* text : {&r.step, &r.a, &r.b, &r.x, &r.fx}) put(row, c++, fromUtf8(*text), numbers);
+        ++row;
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+void insertResultAndChart(QTextCursor& cursor, const LabReport& report, double width, PageUnits u) {
+    cursor.insertBlock(blockFormat(Qt::AlignLeft, 4 * u.mm, 0));
+    cursor.insertText(fromUtf8(report.result), textFormat(11, true));
+    if (report.convergence.empty()) return;
+    cursor.insertBlock(blockFormat(Qt::AlignLeft, 5 * u.mm, 0));
+    insertObject(cursor, chartObject, QSizeF(width, 0.36 * width));
+}
+
+}  // namespace
+
+QPageLayout labReportPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+std::string labReportDate() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(); }
+
+int printLabReport(QPagedPaintDevice& device, const LabReport& report, const ScreenMode& mode,
+                   const PlotDrawing& drawing) {
+    QPainter painter;
+    if (!painter.begin(&device)) return 0;
+    // The painter starts at the top left corner of the paper's printable
+    // part, in the device's pixels.
+    const double width = device.width(), height = device.height();
+    const PageUnits u;
+    const double deviceMm = device.logicalDpiY() / 25.4;
+    const double footer = 8 * deviceMm;
+
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDocumentMargin(0);
+    QFont font(fontFamily);
+    font.setPointSizeF(10);
+    document.setDefaultFont(font);
+    // A number too long for its column breaks where it must, never cut.
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    document.setPageSize(QSizeF(width, height - footer));
+    ReportObjects objects(report, mode, drawing);
+    document.documentLayout()->registerHandler(plotObject, &objects);
+    document.documentLayout()->registerHandler(chartObject, &objects);
+
+    QTextCursor cursor(&document);
+    // Laid out once when complete, not again after every cell.
+    cursor.beginEditBlock();
+    insertTitleAndPlot(cursor, report, mode, width, u, width / deviceMm * u.mm);
+    insertSteps(cursor, report, u);
+    insertResultAndChart(cursor, report, width, u);
+    cursor.endEditBlock();
+
+    const int pages = document.pageCount();
+    const double pageHeight = document.pageSize().height();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    QFont footerFont(fontFamily);
+    footerFont.setPointSizeF(8);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) device.newPage();
+        painter.save();
+        painter.translate(0, -page * pageHeight);
+        context.clip = QRectF(0, page * pageHeight, width, pageHeight);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        painter.setFont(footerFont);
+        painter.setPen(QColor(90, 90, 90));
+        const QRectF foot(0, height - footer, width, footer);
+        painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, fromUtf8(report.title));
+        painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
+                         QStringLiteral("Strona %1 z %2").arg(page + 1).arg(pages));
+    }
+    painter.end();
+    return pages;
+}
+
+std::optional<QString> saveLabReportPdf(const QString& path, const LabReport& report, const ScreenMode& mode,
+                                        const PlotDrawing& drawing) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(labReportPageLayout());
+        writer.setTitle(fromUtf8(report.title));
+        writer.setCreator(QStringLiteral("Kalmerostin"));
+        if (printLabReport(writer, report, mode, drawing) == 0) {
+            file.cancelWriting();
+            return QStringLiteral("the PDF could not be painted");
+        }
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+}  // namespace kalmerostin
+
+#include "lab_report_page.moc"
