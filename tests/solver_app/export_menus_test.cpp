@@ -37,6 +37,7 @@
 #include "plot_picture.h"
 #include "save_file.h"
 #include "solver_dialog.h"
+#include "typing.h"
 #include "worked_example.h"
 
 using namespace kalmerostin;
@@ -229,8 +230,7 @@ void ExportMenusTest::runWorkedExample() {
     c.function->setCurrentIndex(0);
     const std::pair<QLineEdit*, const char*> inputs[] = {{c.start, "0"}, {c.end, "5"}, {c.precision, "0.001"}};
     for (const auto& [edit, text] : inputs) {
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(text));
+        typeInto(edit, QString::fromLatin1(text));
     }
     QTest::mouseClick(c.autoRun, Qt::LeftButton);
     QTest::mouseClick(c.apply, Qt::LeftButton);
@@ -509,8 +509,7 @@ void ExportMenusTest::nothingToTakeFromAnEmptyList() {
     runWorkedExample();
     {
         BoxAnswerer closer(dialog_.get());
-        controls().end->selectAll();
-        QTest::keyClicks(controls().end, QStringLiteral("6"));
+        typeInto(controls().end, QStringLiteral("6"));
         QTest::mouseClick(controls().apply, Qt::LeftButton);
     }
     QCOMPARE(controls().iterationList->count(), 0);

@@ -25,17 +25,13 @@
 #include "export_menus.h"
 #include "iteration_list.h"
 #include "solver_dialog.h"
+#include "typing.h"
 #include "worked_example.h"
 
 using namespace kalmerostin;
 using namespace kalmerostin::test;
 
 namespace {
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 QList<QLineSeries*> lines(const QChart* chart) {
     QList<QLineSeries*> out;

@@ -23,16 +23,12 @@
 #include "own_function_dialog.h"
 #include "remembered_store.h"
 #include "solver_dialog.h"
+#include "typing.h"
 
 using namespace kalmerostin;
 using namespace kalmerostin::test;
 
 namespace {
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 QPushButton* button(OwnFunctionDialog* d, const QString& text) {
     for (QPushButton* b : d->findChildren<QPushButton*>()) {

@@ -37,6 +37,7 @@
 #include "plot_canvas.h"
 #include "plot_picture.h"
 #include "solver_dialog.h"
+#include "typing.h"
 #include "worked_example.h"
 
 namespace kalmerostin {
@@ -51,11 +52,6 @@ using namespace kalmerostin;
 using namespace kalmerostin::test;
 
 namespace {
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 // Pixels drawn in `colour`, anywhere on the canvas.
 int countPixels(const PlotImage& image, Rgb colour) {
