@@ -55,9 +55,11 @@ void SolverCommands::onApply() {
 
 void SolverCommands::chooseFunction() {
     if (const int k = catalogue_.withLabel(members_.functionText); k != 0) {
+        // Only a match sets the current function, so it is the one the
+        // latest matching apply chose, and 0 never equals a match.
+        state_.functionChange =
+            state_.currentFunction == k ? FunctionChange::SameFunction : FunctionChange::NewFunction;
         state_.currentFunction = k;
-        state_.functionChange = state_.lastFunction == k ? FunctionChange::SameFunction : FunctionChange::NewFunction;
-        state_.lastFunction = k;
     } else if (state_.functionChange == FunctionChange::NoChoice) {
         // A choice left by an earlier apply keeps the message away.
         window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
