@@ -67,7 +67,8 @@ void SolverCommands::chooseFunction() {
 }
 
 std::string SolverCommands::plottedFunctionLabel() const {
-    return state_.noFunction() ? std::string() : std::string(catalogue_.label(state_.currentFunction));
+    // The no-function entry 0 has no label.
+    return std::string(catalogue_.label(state_.currentFunction));
 }
 
 // An accepted interval becomes the bracket and the tolerance. Otherwise a
