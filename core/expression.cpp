@@ -2,6 +2,7 @@
 
 #include <muParser.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -90,10 +91,8 @@ std::string_view characterAt(std::string_view text, std::size_t at) {
 std::string quoted(std::string_view s) { return "„" + std::string(s) + "”"; }
 
 bool isOwnFunctionName(std::string_view name) {
-    for (const UnaryFunction& f : unaryFunctions) {
-        if (f.name == name) return true;
-    }
-    return name == "min" || name == "max";
+    const std::span<const std::string_view> names = ownFunctionNames();
+    return std::ranges::find(names, name) != names.end();
 }
 
 // Whether the parenthesis at `open` holds a function's arguments: a name
