@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "expression.h"
 #include "methods.h"
 
 namespace kalmerostin::batch {
@@ -35,12 +36,6 @@ constexpr ActionKind kinds[] = {ActionKind::Function,  ActionKind::Expression, A
 static_assert(std::size(kinds) == actions.size());
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 

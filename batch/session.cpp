@@ -77,8 +77,8 @@ void Session::printState() {
     const SolverState& s = state();
     line({"state", std::to_string(s.nextRow), std::to_string(static_cast<int>(s.plotState)),
           std::to_string(static_cast<int>(s.functionChange)), std::to_string(s.currentFunction),
-          std::to_string(s.lastFunction.value_or(noFunctionChosenInTrace)), real(s.bracketStart), real(s.bracketEnd),
-          real(s.appliedStart), real(s.appliedEnd), real(s.appliedPrecision), real(s.estimate)});
+          std::to_string(s.noFunction() ? noFunctionChosenInTrace : s.currentFunction), real(s.bracketStart),
+          real(s.bracketEnd), real(s.appliedStart), real(s.appliedEnd), real(s.appliedPrecision), real(s.estimate)});
 }
 
 }  // namespace kalmerostin::batch

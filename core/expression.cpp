@@ -2,6 +2,7 @@
 
 #include <muParser.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -90,10 +91,8 @@ std::string_view characterAt(std::string_view text, std::size_t at) {
 std::string quoted(std::string_view s) { return "„" + std::string(s) + "”"; }
 
 bool isOwnFunctionName(std::string_view name) {
-    for (const UnaryFunction& f : unaryFunctions) {
-        if (f.name == name) return true;
-    }
-    return name == "min" || name == "max";
+    const std::span<const std::string_view> names = ownFunctionNames();
+    return std::ranges::find(names, name) != names.end();
 }
 
 // Whether the parenthesis at `open` holds a function's arguments: a name
@@ -226,6 +225,12 @@ std::string describe(const ExpressionError& error) {
     return error.reason + " (znak " + std::to_string(error.position + 1) + ")";
 }
 
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 std::span<const std::string_view> ownFunctionNames() {
     static const auto names = [] {
         std::array<std::string_view, unaryFunctions.size() + 2> all{};
@@ -238,10 +243,9 @@ std::span<const std::string_view> ownFunctionNames() {
 }
 
 std::optional<Expression> Expression::parse(std::string_view typed, ExpressionError& error) {
-    std::size_t begin = 0, end = typed.size();
-    while (begin < end && isBlank(typed[begin])) ++begin;
-    while (end > begin && isBlank(typed[end - 1])) --end;
-    const std::string_view text = typed.substr(begin, end - begin);
+    const std::string_view text = trimBlanks(typed);
+    // Positions are reported in the text as typed, blanks included.
+    const std::size_t begin = static_cast<std::size_t>(text.data() - typed.data());
     auto refuse = [&](const Refusal& r) -> std::optional<Expression> {
         error = {r.reason, characters(typed, begin + std::min(r.at, text.size())), r.atEnd};
         return std::nullopt;

@@ -33,6 +33,10 @@ struct ExpressionError {
 // where the fault lies unless it is the text's end.
 std::string describe(const ExpressionError& error);
 
+// `text` without the blanks and tabs at its ends, which count neither in
+// an expression nor in a value the batch tool is given.
+std::string_view trimBlanks(std::string_view text);
+
 // The names of the functions an expression may call, in the order the help lists them.
 std::span<const std::string_view> ownFunctionNames();
 

@@ -13,15 +13,21 @@ bool startsWithIgnoringCase(std::string_view label, std::string_view prefix) {
            });
 }
 
-}  // namespace
-
+// "f(x) = " + text: how an own function is labelled.
 std::string ownFunctionLabel(std::string_view expressionText) { return "f(x) = " + std::string(expressionText); }
 
+}  // namespace
+
+const FunctionCatalogue::Own* FunctionCatalogue::ownAt(int index) const {
+    if (index <= functionCount || index > size()) return nullptr;
+    return &own_[static_cast<std::size_t>(index - functionCount - 1)];
+}
+
+// functionLabel is empty outside 1..5, so an index that is no own function
+// needs no test of its own.
 std::string_view FunctionCatalogue::label(int index) const {
-    if (index >= 1 && index <= functionCount) return functionLabel(index);
-    if (index > functionCount && index <= size())
-        return own_[static_cast<std::size_t>(index - functionCount - 1)].label;
-    return {};
+    if (const Own* own = ownAt(index)) return own->label;
+    return functionLabel(index);
 }
 
 int FunctionCatalogue::withLabel(std::string_view text) const {
@@ -41,9 +47,7 @@ int FunctionCatalogue::forWriteBack(std::string_view text) const {
 }
 
 Function FunctionCatalogue::function(int index) const {
-    if (index > functionCount && index <= size()) {
-        return Function(own_[static_cast<std::size_t>(index - functionCount - 1)].expression);
-    }
+    if (const Own* own = ownAt(index)) return Function(own->expression);
     return Function(index);
 }
 

@@ -53,9 +53,10 @@ private:
     // A deque keeps every expression where it is as more are added, so a
     // Function taken earlier stays valid.
     std::deque<Own> own_;
-};
 
-// "f(x) = " + text: how an own function is labelled.
-std::string ownFunctionLabel(std::string_view expressionText);
+    // The own function `index` names; null for a built-in one and any
+    // index outside 1..size().
+    const Own* ownAt(int index) const;
+};
 
 }  // namespace kalmerostin

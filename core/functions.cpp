@@ -1,8 +1,6 @@
 #include "functions.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 
 namespace kalmerostin {
@@ -39,27 +37,6 @@ double evaluate(float xs, int index) {
 std::string_view functionLabel(int index) {
     if (index < 1 || index > functionCount) return {};
     return labels[static_cast<std::size_t>(index - 1)];
-}
-
-int functionWithLabel(std::string_view label) {
-    for (int index = 1; index <= functionCount; ++index) {
-        if (functionLabel(index) == label) return index;
-    }
-    return 0;
-}
-
-int functionWithLabelStarting(std::string_view prefix) {
-    if (prefix.empty()) return 0;
-    const auto startsWith = [&](std::string_view label) {
-        return prefix.size() <= label.size() &&
-               std::equal(prefix.begin(), prefix.end(), label.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    for (int index = 1; index <= functionCount; ++index) {
-        if (startsWith(functionLabel(index))) return index;
-    }
-    return 0;
 }
 
 }  // namespace kalmerostin

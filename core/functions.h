@@ -18,12 +18,4 @@ double evaluate(float x, int index);
 // empty for any other index.
 std::string_view functionLabel(int index);
 
-// The function whose label is exactly `label`, or 0 when none is.
-int functionWithLabel(std::string_view label);
-
-// The first function, in index order, whose label begins with `prefix`
-// compared without regard to case; 0 when none does, and always for an
-// empty prefix.
-int functionWithLabelStarting(std::string_view prefix);
-
 }  // namespace kalmerostin

@@ -55,9 +55,11 @@ void SolverCommands::onApply() {
 
 void SolverCommands::chooseFunction() {
     if (const int k = catalogue_.withLabel(members_.functionText); k != 0) {
+        // Only a match sets the current function, so it is the one the
+        // latest matching apply chose, and 0 never equals a match.
+        state_.functionChange =
+            state_.currentFunction == k ? FunctionChange::SameFunction : FunctionChange::NewFunction;
         state_.currentFunction = k;
-        state_.functionChange = state_.lastFunction == k ? FunctionChange::SameFunction : FunctionChange::NewFunction;
-        state_.lastFunction = k;
     } else if (state_.functionChange == FunctionChange::NoChoice) {
         // A choice left by an earlier apply keeps the message away.
         window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
@@ -65,7 +67,8 @@ void SolverCommands::chooseFunction() {
 }
 
 std::string SolverCommands::plottedFunctionLabel() const {
-    return state_.noFunction() ? std::string() : std::string(catalogue_.label(state_.currentFunction));
+    // The no-function entry 0 has no label.
+    return std::string(catalogue_.label(state_.currentFunction));
 }
 
 // An accepted interval becomes the bracket and the tolerance. Otherwise a

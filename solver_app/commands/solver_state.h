@@ -4,7 +4,6 @@
 // single fields, never the whole, but "Od nowa", which starts afresh.
 
 #include <cstdint>
-#include <optional>
 
 #include "false_position.h"
 #include "plot_rect.h"
@@ -25,10 +24,7 @@ enum class FunctionChange : std::int32_t {
 
 struct SolverState {
     std::int32_t nextRow = 1;  // one more than the rows of the iteration list
-    // The function matched by the latest apply that matched one; none before
-    // the first.
-    std::optional<std::int32_t> lastFunction;
-    PlotRect rect;  // the build's plot rectangle; never changes
+    PlotRect rect;             // the build's plot rectangle; never changes
     float appliedStart = 0;
     float appliedEnd = 0;
     float appliedPrecision = 0;  // also the tolerance of the stop test

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "function_catalogue.h"
+
 namespace kalmerostin {
 namespace {
 
@@ -110,11 +112,12 @@ TEST(FunctionLabel, NoLabelOutsideTheCatalogue) {
 }
 
 TEST(FunctionLabel, LookedUpByTheWholeTextOrByItsBeginning) {
-    EXPECT_EQ(functionWithLabel("f(x) = sin(x)"), 3);
-    EXPECT_EQ(functionWithLabel("f(x) = x*x*x+5*x*x-2*x-4"), 2);
+    const FunctionCatalogue builtIn;
+    EXPECT_EQ(builtIn.withLabel("f(x) = sin(x)"), 3);
+    EXPECT_EQ(builtIn.withLabel("f(x) = x*x*x+5*x*x-2*x-4"), 2);
     // The whole text, byte for byte.
     for (const char* other : {"", "f(x) = x*x", "F(X) = SIN(X)", "f(x) = sin(x) ", "f(x) = x*x-4 "}) {
-        EXPECT_EQ(functionWithLabel(other), 0) << other;
+        EXPECT_EQ(builtIn.withLabel(other), 0) << other;
     }
 
     // The first label that begins with the text, compared without case.
@@ -126,7 +129,7 @@ TEST(FunctionLabel, LookedUpByTheWholeTextOrByItsBeginning) {
         {"nothing like it", 0},
         {"", 0},
     };
-    for (const auto& [text, index] : prefixes) EXPECT_EQ(functionWithLabelStarting(text), index) << text;
+    for (const auto& [text, index] : prefixes) EXPECT_EQ(builtIn.forWriteBack(text), index) << text;
 }
 
 }  // namespace
