@@ -22,10 +22,6 @@ constexpr int sizeProperty = QTextFormat::UserProperty + 1;
 
 const QString fontFamily = QStringLiteral("DejaVu Sans");
 
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The plot and the chart stand in the text as objects of a given size,
 // which the text layout moves to the next page when the rest of a page is
 // too short for them, and which paint themselves as vectors.
@@ -36,7 +32,7 @@ class ReportObjects : public QObject, public QTextObjectInterface {
 public:
     ReportObjects(const LabReport& report, const ScreenMode& mode, const PlotDrawing& drawing)
         : report_(report), mode_(mode), drawing_(drawing) {
-        for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = fromUtf8(report.rangeLabels[i]);
+        for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = QString::fromStdString(report.rangeLabels[i]);
     }
 
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
@@ -93,7 +89,7 @@ struct PageUnits {
 void insertTitleAndPlot(QTextCursor& cursor, const LabReport& report, const ScreenMode& mode, double width, PageUnits u,
                         double formatWidth) {
     cursor.setBlockFormat(blockFormat(Qt::AlignLeft, 0, 5 * u.mm));
-    cursor.insertText(fromUtf8(report.title), textFormat(16, true));
+    cursor.insertText(QString::fromStdString(report.title), textFormat(16, true));
 
     // The plot on the left, what it shows on the right.
     const double plotWidth = 0.58 * width, gap = 6 * u.mm;
@@ -113,9 +109,9 @@ void insertTitleAndPlot(QTextCursor& cursor, const LabReport& report, const Scre
     for (const LabReportFact& fact : report.facts) {
         if (!first) facts.insertBlock();
         facts.setBlockFormat(blockFormat(Qt::AlignLeft, first ? 0 : 3 * u.mm));
-        facts.insertText(fromUtf8(fact.name), textFormat(9, true));
+        facts.insertText(QString::fromStdString(fact.name), textFormat(9, true));
         facts.insertBlock(blockFormat(Qt::AlignLeft));
-        facts.insertText(fromUtf8(fact.value), textFormat(10));
+        facts.insertText(QString::fromStdString(fact.value), textFormat(10));
         first = false;
     }
     cursor.movePosition(QTextCursor::End);
@@ -156,7 +152,8 @@ void insertSteps(QTextCursor& cursor, const LabReport& report, PageUnits u) {
     int row = 1;
     for (const LabReportRow& r : report.rows) {
         int c = 0;
-        for (const std::string* text : {&r.step, &r.a, &r.b, &r.x, &r.fx}) put(row, c++, fromUtf8(*text), numbers);
+        for (const std::string* text : {&r.step, &r.a, &r.b, &r.x, &r.fx})
+            put(row, c++, QString::fromStdString(*text), numbers);
         ++row;
     }
     cursor.movePosition(QTextCursor::End);
@@ -164,7 +161,7 @@ void insertSteps(QTextCursor& cursor, const LabReport& report, PageUnits u) {
 
 void insertResultAndChart(QTextCursor& cursor, const LabReport& report, double width, PageUnits u) {
     cursor.insertBlock(blockFormat(Qt::AlignLeft, 4 * u.mm, 0));
-    cursor.insertText(fromUtf8(report.result), textFormat(11, true));
+    cursor.insertText(QString::fromStdString(report.result), textFormat(11, true));
     if (report.convergence.empty()) return;
     cursor.insertBlock(blockFormat(Qt::AlignLeft, 5 * u.mm, 0));
     insertObject(cursor, chartObject, QSizeF(width, 0.36 * width));
@@ -230,7 +227,7 @@ int printLabReport(QPagedPaintDevice& device, const LabReport& report, const Scr
         painter.setFont(footerFont);
         painter.setPen(QColor(90, 90, 90));
         const QRectF foot(0, height - footer, width, footer);
-        painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, fromUtf8(report.title));
+        painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(report.title));
         painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("Strona %1 z %2").arg(page + 1).arg(pages));
     }
@@ -245,7 +242,7 @@ std::optional<QString> saveLabReportPdf(const QString& path, const LabReport& re
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(labReportPageLayout());
-        writer.setTitle(fromUtf8(report.title));
+        writer.setTitle(QString::fromStdString(report.title));
         writer.setCreator(QStringLiteral("Kalmerostin"));
         if (printLabReport(writer, report, mode, drawing) == 0) {
             file.cancelWriting();
