@@ -1,6 +1,7 @@
 #include "range_label_layout.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ PlacedRangeLabel place(const QFontMetrics& metrics, const PixelRect& anchor, boo
     PlacedRangeLabel label;
     label.rect = alignedLeft ? QRect(anchor.left, anchor.top, width, anchor.height)
                              : QRect(rightOf(anchor) - width, anchor.top, width, anchor.height);
-    label.alignment = alignedLeft ? Qt::AlignLeft : Qt::AlignRight;
+    label.alignment = (alignedLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop;
     label.elided = needed > width;
     label.shown = label.elided ? metrics.elidedText(text, alignedLeft ? Qt::ElideRight : Qt::ElideLeft, width) : text;
     return label;
@@ -79,6 +80,12 @@ RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, con
     places[index(LabelId::YMax)] = place(metrics, yMax, false, texts[index(LabelId::YMax)], roomYMax);
     places[index(LabelId::YMin)] = place(metrics, yMin, false, texts[index(LabelId::YMin)], roomYMin);
     return places;
+}
+
+void drawRangeLabels(QPainter& painter, const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts) {
+    for (const PlacedRangeLabel& label : placeRangeLabels(mode, font, texts)) {
+        painter.drawText(QRectF(label.rect), int(label.alignment), label.shown);
+    }
 }
 
 }  // namespace kalmerostin

@@ -88,7 +88,7 @@ void QtSolverWindow::layOutRangeLabels() {
         QLabel* l = label(id);
         const PlacedRangeLabel& place = places[index(id)];
         l->setGeometry(place.rect);
-        l->setAlignment(place.alignment | Qt::AlignTop);
+        l->setAlignment(place.alignment);
         l->setText(place.shown);
         const QString& whole = rangeTexts_[index(id)];
         l->setToolTip(whole.isEmpty() ? rangeLabelMeaning(id) : rangeLabelMeaning(id) + QStringLiteral(": ") + whole);
