@@ -50,7 +50,7 @@ QImage framedPlotImage(const ScreenMode& mode, const PlotImage& picture, const S
                        const SolverCommands& commands) {
     RangeLabelTexts labels;
     for (const LabelId id : {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin}) {
-        labels[static_cast<std::size_t>(id)] = QString::fromStdString(window.labelText(id));
+        labels[labelIndex(id)] = QString::fromStdString(window.labelText(id));
     }
     return framedPlotImage(mode, picture, labels, QString::fromStdString(commands.plottedFunctionLabel()));
 }

@@ -9,8 +9,6 @@ namespace kalmerostin {
 
 namespace {
 
-std::size_t index(LabelId id) { return static_cast<std::size_t>(id); }
-
 int rightOf(const PixelRect& r) { return r.left + r.width; }  // one past the last column
 
 // A label at its anchor, as wide as its text where `room` allows and
@@ -48,7 +46,7 @@ RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, con
     const PixelRect xMin = rangeLabelAnchor(mode, LabelId::XMin), xMax = rangeLabelAnchor(mode, LabelId::XMax);
     const PixelRect yMax = rangeLabelAnchor(mode, LabelId::YMax), yMin = rangeLabelAnchor(mode, LabelId::YMin);
     auto needed = [&](LabelId id, const PixelRect& anchor) {
-        return std::max(anchor.width, metrics.horizontalAdvance(texts[index(id)]));
+        return std::max(anchor.width, metrics.horizontalAdvance(texts[labelIndex(id)]));
     };
 
     // The two x labels share their row. Both whole when they fit; else the
@@ -75,10 +73,10 @@ RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, con
     const int roomYMin = rightOf(yMin) - (group.left + 1 + gap);
 
     RangeLabelPlaces places;
-    places[index(LabelId::XMin)] = place(metrics, xMin, true, texts[index(LabelId::XMin)], roomMin);
-    places[index(LabelId::XMax)] = place(metrics, xMax, false, texts[index(LabelId::XMax)], roomMax);
-    places[index(LabelId::YMax)] = place(metrics, yMax, false, texts[index(LabelId::YMax)], roomYMax);
-    places[index(LabelId::YMin)] = place(metrics, yMin, false, texts[index(LabelId::YMin)], roomYMin);
+    places[labelIndex(LabelId::XMin)] = place(metrics, xMin, true, texts[labelIndex(LabelId::XMin)], roomMin);
+    places[labelIndex(LabelId::XMax)] = place(metrics, xMax, false, texts[labelIndex(LabelId::XMax)], roomMax);
+    places[labelIndex(LabelId::YMax)] = place(metrics, yMax, false, texts[labelIndex(LabelId::YMax)], roomYMax);
+    places[labelIndex(LabelId::YMin)] = place(metrics, yMin, false, texts[labelIndex(LabelId::YMin)], roomYMin);
     return places;
 }
 

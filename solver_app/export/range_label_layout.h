@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 #include "screen_modes.h"
 #include "solver_window.h"
@@ -29,6 +30,8 @@ struct PlacedRangeLabel {
 // Texts and places indexed by LabelId.
 using RangeLabelTexts = std::array<QString, 4>;
 using RangeLabelPlaces = std::array<PlacedRangeLabel, 4>;
+
+constexpr std::size_t labelIndex(LabelId id) { return static_cast<std::size_t>(id); }
 
 RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts);
 

@@ -18,8 +18,6 @@ namespace kalmerostin {
 
 namespace {
 
-std::size_t index(LabelId id) { return static_cast<std::size_t>(id); }
-
 // What each range label stands for, before its whole text in the tooltip.
 QString rangeLabelMeaning(LabelId id) {
     switch (id) {
@@ -36,7 +34,7 @@ QString rangeLabelMeaning(LabelId id) {
 QtSolverWindow::QtSolverWindow(QDialog& dialog, const SolverControls& controls, const ScreenMode& mode)
     : dialog_(dialog), controls_(controls), mode_(mode) {
     for (const LabelId id : {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin}) {
-        rangeTexts_[index(id)] = label(id)->text();
+        rangeTexts_[labelIndex(id)] = label(id)->text();
     }
     layOutRangeLabels();
 }
@@ -72,10 +70,10 @@ void QtSolverWindow::focusEdit(EditId id) {
     e->selectAll();
 }
 
-std::string QtSolverWindow::labelText(LabelId id) const { return rangeTexts_[index(id)].toStdString(); }
+std::string QtSolverWindow::labelText(LabelId id) const { return rangeTexts_[labelIndex(id)].toStdString(); }
 
 void QtSolverWindow::setLabelText(LabelId id, const std::string& text) {
-    rangeTexts_[index(id)] = QString::fromStdString(text);
+    rangeTexts_[labelIndex(id)] = QString::fromStdString(text);
 }
 
 // The labels are placed together, once their texts are all written: the
@@ -86,11 +84,11 @@ void QtSolverWindow::layOutRangeLabels() {
     const RangeLabelPlaces places = placeRangeLabels(mode_, dialogFont(mode_), rangeTexts_);
     for (const LabelId id : {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin}) {
         QLabel* l = label(id);
-        const PlacedRangeLabel& place = places[index(id)];
+        const PlacedRangeLabel& place = places[labelIndex(id)];
         l->setGeometry(place.rect);
         l->setAlignment(place.alignment);
         l->setText(place.shown);
-        const QString& whole = rangeTexts_[index(id)];
+        const QString& whole = rangeTexts_[labelIndex(id)];
         l->setToolTip(whole.isEmpty() ? rangeLabelMeaning(id) : rangeLabelMeaning(id) + QStringLiteral(": ") + whole);
     }
 }
