@@ -21,13 +21,13 @@ PlacedRangeLabel place(const QFontMetrics& metrics, const PixelRect& anchor, boo
     label.rect = alignedLeft ? QRect(anchor.left, anchor.top, width, anchor.height)
                              : QRect(rightOf(anchor) - width, anchor.top, width, anchor.height);
     label.alignment = (alignedLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop;
-    label.elided = needed > width;
-    label.shown = label.elided ? metrics.elidedText(text, alignedLeft ? Qt::ElideRight : Qt::ElideLeft, width) : text;
+    const bool elided = needed > width;
+    label.shown = elided ? metrics.elidedText(text, alignedLeft ? Qt::ElideRight : Qt::ElideLeft, width) : text;
     return label;
 }
 
-}  // namespace
-
+// The title of the "Wykres" group box, in client-area pixels, as the
+// dialog's style sheet places it: the top range label keeps clear of it.
 QRect plotGroupTitle(const ScreenMode& mode, const QFont& font) {
     // The style sheet of the dialog's group boxes: the title's origin half
     // a line's half in from the box's left edge, two pixels of padding on
@@ -38,6 +38,8 @@ QRect plotGroupTitle(const ScreenMode& mode, const QFont& font) {
     const int width = 2 + metrics.horizontalAdvance(QString::fromUtf8(plotGroupTitleText)) + 2;
     return QRect(group.left + halfLine / 2, group.top, width, metrics.height());
 }
+
+}  // namespace
 
 RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts) {
     const QFontMetrics metrics(font);

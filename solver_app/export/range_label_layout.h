@@ -24,7 +24,6 @@ struct PlacedRangeLabel {
     QRect rect;               // in client-area pixels
     Qt::Alignment alignment;  // the anchor's side, and the top
     QString shown;            // the whole text, or what of it fits and "…"
-    bool elided = false;
 };
 
 // Texts and places indexed by LabelId.
@@ -39,10 +38,6 @@ RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, con
 // painter's own font and pen: the saved picture and the vectors draw them
 // alike.
 void drawRangeLabels(QPainter& painter, const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts);
-
-// The title of the "Wykres" group box, in client-area pixels, as the
-// dialog's style sheet places it: the top range label keeps clear of it.
-QRect plotGroupTitle(const ScreenMode& mode, const QFont& font);
 
 inline constexpr char plotGroupTitleText[] = "Wykres";
 
