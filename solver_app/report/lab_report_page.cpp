@@ -20,8 +20,6 @@ namespace {
 enum ObjectType { plotObject = QTextFormat::UserObject + 1, chartObject };
 constexpr int sizeProperty = QTextFormat::UserProperty + 1;
 
-const QString fontFamily = QStringLiteral("DejaVu Sans");
-
 // The plot and the chart stand in the text as objects of a given size,
 // which the text layout moves to the next page when the rest of a page is
 // too short for them, and which paint themselves as vectors.
@@ -56,7 +54,7 @@ private:
 
 QTextCharFormat textFormat(double points, bool bold = false) {
     QTextCharFormat f;
-    f.setFontFamilies({fontFamily});
+    f.setFontFamilies({printFontFamily});
     f.setFontPointSize(points);
     f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     return f;
@@ -190,7 +188,7 @@ int printLabReport(QPagedPaintDevice& device, const LabReport& report, const Scr
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
     document.setDocumentMargin(0);
-    QFont font(fontFamily);
+    QFont font(printFontFamily);
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     // A number too long for its column breaks where it must, never cut.
@@ -214,7 +212,7 @@ int printLabReport(QPagedPaintDevice& device, const LabReport& report, const Scr
     const double pageHeight = document.pageSize().height();
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    QFont footerFont(fontFamily);
+    QFont footerFont(printFontFamily);
     footerFont.setPointSizeF(8);
     for (int page = 0; page < pages; ++page) {
         if (page > 0) device.newPage();
