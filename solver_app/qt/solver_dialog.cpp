@@ -43,10 +43,10 @@ class TemplateBuilder {
 public:
     TemplateBuilder(QDialog& dialog, const ScreenMode& mode) : dialog_(dialog), mode_(mode) {}
 
+    // A control on its template rectangle in dialog units.
     template <typename Widget>
     Widget* add(Widget* widget, int x, int y, int width, int height) {
-        placeControl(*widget, mode_, x, y, width, height);
-        return add(widget);
+        return add(widget, dialogUnitsToPixels(mode_, x, y, width, height));
     }
     // A control whose place the screen mode's table gives in pixels.
     template <typename Widget>
@@ -80,7 +80,7 @@ public:
     }
 
     QGroupBox* group(const char* title, int x, int y, int width, int height) {
-        return styleGroup(add(new QGroupBox(QString::fromUtf8(title), &dialog_), x, y, width, height));
+        return group(title, dialogUnitsToPixels(mode_, x, y, width, height));
     }
     QGroupBox* group(const char* title, const PixelRect& r) {
         return styleGroup(add(new QGroupBox(QString::fromUtf8(title), &dialog_), r));
