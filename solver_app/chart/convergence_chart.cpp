@@ -135,8 +135,10 @@ QImage convergencePicture(const std::vector<ConvergenceSeries>& series, QSize si
     QChartView view(chart);
     view.setRenderHint(QPainter::Antialiasing);
     view.resize(size);
-    return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return chartViewPicture(view);
 }
+
+QImage chartViewPicture(QChartView& view) { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 void paintConvergence(QPainter& painter, const QRectF& target, const std::vector<ConvergenceSeries>& series) {
     if (target.isEmpty()) return;
@@ -149,7 +151,7 @@ void paintConvergence(QPainter& painter, const QRectF& target, const std::vector
     // Fonts in points would be sized for the page's resolution and then
     // scaled again with the chart; pixel sizes scale with it alone.
     auto font = [](int pixels, bool bold = false) {
-        QFont f(QStringLiteral("DejaVu Sans"));
+        QFont f(printFontFamily);
         f.setPixelSize(pixels);
         f.setBold(bold);
         return f;

@@ -7,12 +7,14 @@
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
 #include <vector>
 
 #include "convergence.h"
 
 class QChart;
+class QChartView;
 
 namespace kalmerostin {
 
@@ -23,6 +25,13 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& series
 QImage convergencePicture(const std::vector<ConvergenceSeries>& series, QSize size);
 
 inline constexpr QSize convergencePictureSize{800, 500};
+
+// What `view` shows, as a picture to copy or save.
+QImage chartViewPicture(QChartView& view);
+
+// The font of a printed page, its texts and its chart alike; the package
+// depends on it, so a page looks the same wherever it is printed.
+inline constexpr QLatin1StringView printFontFamily{"DejaVu Sans"};
 
 // The chart of `series` alone, painted as vectors onto `target`, its texts
 // as text: for a printed page. Laid out as a picture 800 units wide and

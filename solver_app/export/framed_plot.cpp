@@ -37,9 +37,7 @@ QImage framedPlotImage(const ScreenMode& mode, const PlotImage& picture, const R
     const PixelRect& area = picture.area();
     painter.drawImage(area.left - mode.frameLeft, area.top - mode.frameTop, viewOf(picture));
 
-    for (const PlacedRangeLabel& label : placeRangeLabels(mode, font, labels)) {
-        painter.drawText(label.rect, int(label.alignment | Qt::AlignTop), label.shown);
-    }
+    drawRangeLabels(painter, mode, font, labels);
 
     // The caption starts where the white plot area does.
     const int left = picture.plotArea().left - mode.frameLeft;
@@ -52,7 +50,7 @@ QImage framedPlotImage(const ScreenMode& mode, const PlotImage& picture, const S
                        const SolverCommands& commands) {
     RangeLabelTexts labels;
     for (const LabelId id : {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin}) {
-        labels[static_cast<std::size_t>(id)] = QString::fromStdString(window.labelText(id));
+        labels[labelIndex(id)] = QString::fromStdString(window.labelText(id));
     }
     return framedPlotImage(mode, picture, labels, QString::fromStdString(commands.plottedFunctionLabel()));
 }

@@ -72,9 +72,7 @@ void paintPlotVectors(QPainter& painter, const QRectF& target, const ScreenMode&
     // dialog's labels are sized in its pixels.
     painter.setFont(dialogFont(mode));
     painter.setPen(Qt::black);
-    for (const PlacedRangeLabel& label : placeRangeLabels(mode, painter.font(), labels)) {
-        painter.drawText(QRectF(label.rect), int(label.alignment | Qt::AlignTop), label.shown);
-    }
+    drawRangeLabels(painter, mode, painter.font(), labels);
 
     // The plot's own pixels count from the window frame's corner.
     painter.translate(mode.frameLeft * -1.0, mode.frameTop * -1.0);

@@ -1,14 +1,13 @@
 #include "range_label_layout.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 
 namespace kalmerostin {
 
 namespace {
-
-std::size_t index(LabelId id) { return static_cast<std::size_t>(id); }
 
 int rightOf(const PixelRect& r) { return r.left + r.width; }  // one past the last column
 
@@ -21,14 +20,14 @@ PlacedRangeLabel place(const QFontMetrics& metrics, const PixelRect& anchor, boo
     PlacedRangeLabel label;
     label.rect = alignedLeft ? QRect(anchor.left, anchor.top, width, anchor.height)
                              : QRect(rightOf(anchor) - width, anchor.top, width, anchor.height);
-    label.alignment = alignedLeft ? Qt::AlignLeft : Qt::AlignRight;
-    label.elided = needed > width;
-    label.shown = label.elided ? metrics.elidedText(text, alignedLeft ? Qt::ElideRight : Qt::ElideLeft, width) : text;
+    label.alignment = (alignedLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop;
+    const bool elided = needed > width;
+    label.shown = elided ? metrics.elidedText(text, alignedLeft ? Qt::ElideRight : Qt::ElideLeft, width) : text;
     return label;
 }
 
-}  // namespace
-
+// The title of the "Wykres" group box, in client-area pixels, as the
+// dialog's style sheet places it: the top range label keeps clear of it.
 QRect plotGroupTitle(const ScreenMode& mode, const QFont& font) {
     // The style sheet of the dialog's group boxes: the title's origin half
     // a line's half in from the box's left edge, two pixels of padding on
@@ -40,6 +39,8 @@ QRect plotGroupTitle(const ScreenMode& mode, const QFont& font) {
     return QRect(group.left + halfLine / 2, group.top, width, metrics.height());
 }
 
+}  // namespace
+
 RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts) {
     const QFontMetrics metrics(font);
     const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
@@ -47,7 +48,7 @@ RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, con
     const PixelRect xMin = rangeLabelAnchor(mode, LabelId::XMin), xMax = rangeLabelAnchor(mode, LabelId::XMax);
     const PixelRect yMax = rangeLabelAnchor(mode, LabelId::YMax), yMin = rangeLabelAnchor(mode, LabelId::YMin);
     auto needed = [&](LabelId id, const PixelRect& anchor) {
-        return std::max(anchor.width, metrics.horizontalAdvance(texts[index(id)]));
+        return std::max(anchor.width, metrics.horizontalAdvance(texts[labelIndex(id)]));
     };
 
     // The two x labels share their row. Both whole when they fit; else the
@@ -74,11 +75,17 @@ RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, con
     const int roomYMin = rightOf(yMin) - (group.left + 1 + gap);
 
     RangeLabelPlaces places;
-    places[index(LabelId::XMin)] = place(metrics, xMin, true, texts[index(LabelId::XMin)], roomMin);
-    places[index(LabelId::XMax)] = place(metrics, xMax, false, texts[index(LabelId::XMax)], roomMax);
-    places[index(LabelId::YMax)] = place(metrics, yMax, false, texts[index(LabelId::YMax)], roomYMax);
-    places[index(LabelId::YMin)] = place(metrics, yMin, false, texts[index(LabelId::YMin)], roomYMin);
+    places[labelIndex(LabelId::XMin)] = place(metrics, xMin, true, texts[labelIndex(LabelId::XMin)], roomMin);
+    places[labelIndex(LabelId::XMax)] = place(metrics, xMax, false, texts[labelIndex(LabelId::XMax)], roomMax);
+    places[labelIndex(LabelId::YMax)] = place(metrics, yMax, false, texts[labelIndex(LabelId::YMax)], roomYMax);
+    places[labelIndex(LabelId::YMin)] = place(metrics, yMin, false, texts[labelIndex(LabelId::YMin)], roomYMin);
     return places;
+}
+
+void drawRangeLabels(QPainter& painter, const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts) {
+    for (const PlacedRangeLabel& label : placeRangeLabels(mode, font, texts)) {
+        painter.drawText(QRectF(label.rect), int(label.alignment), label.shown);
+    }
 }
 
 }  // namespace kalmerostin

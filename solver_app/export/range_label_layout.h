@@ -11,28 +11,33 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 #include "screen_modes.h"
 #include "solver_window.h"
+
+class QPainter;
 
 namespace kalmerostin {
 
 struct PlacedRangeLabel {
     QRect rect;               // in client-area pixels
-    Qt::Alignment alignment;  // the anchor's side, horizontally
+    Qt::Alignment alignment;  // the anchor's side, and the top
     QString shown;            // the whole text, or what of it fits and "…"
-    bool elided = false;
 };
 
 // Texts and places indexed by LabelId.
 using RangeLabelTexts = std::array<QString, 4>;
 using RangeLabelPlaces = std::array<PlacedRangeLabel, 4>;
 
+constexpr std::size_t labelIndex(LabelId id) { return static_cast<std::size_t>(id); }
+
 RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts);
 
-// The title of the "Wykres" group box, in client-area pixels, as the
-// dialog's style sheet places it: the top range label keeps clear of it.
-QRect plotGroupTitle(const ScreenMode& mode, const QFont& font);
+// The labels where `font` places them, in client-area pixels, in the
+// painter's own font and pen: the saved picture and the vectors draw them
+// alike.
+void drawRangeLabels(QPainter& painter, const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts);
 
 inline constexpr char plotGroupTitleText[] = "Wykres";
 

@@ -82,7 +82,7 @@ void ConvergenceWindow::showEvent(QShowEvent* event) {
     refresh();
 }
 
-QImage ConvergenceWindow::picture() const { return view_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage ConvergenceWindow::picture() const { return chartViewPicture(*view_); }
 
 void ConvergenceWindow::copyChart() { exports_.copyPicture(picture()); }
 

@@ -18,14 +18,6 @@ namespace kalmerostin {
 
 namespace {
 
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-std::size_t index(LabelId id) { return static_cast<std::size_t>(id); }
-
 // What each range label stands for, before its whole text in the tooltip.
 QString rangeLabelMeaning(LabelId id) {
     switch (id) {
@@ -42,7 +34,7 @@ QString rangeLabelMeaning(LabelId id) {
 QtSolverWindow::QtSolverWindow(QDialog& dialog, const SolverControls& controls, const ScreenMode& mode)
     : dialog_(dialog), controls_(controls), mode_(mode) {
     for (const LabelId id : {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin}) {
-        rangeTexts_[index(id)] = label(id)->text();
+        rangeTexts_[labelIndex(id)] = label(id)->text();
     }
     layOutRangeLabels();
 }
@@ -66,9 +58,11 @@ QLabel* QtSolverWindow::label(LabelId id) const {
     return controls_.xMin;
 }
 
-std::string QtSolverWindow::editText(EditId id) const { return toUtf8(edit(id)->text()); }
+std::string QtSolverWindow::editText(EditId id) const { return edit(id)->text().toStdString(); }
 
-void QtSolverWindow::setEditText(EditId id, const std::string& text) { edit(id)->setText(fromUtf8(text)); }
+void QtSolverWindow::setEditText(EditId id, const std::string& text) {
+    edit(id)->setText(QString::fromStdString(text));
+}
 
 void QtSolverWindow::focusEdit(EditId id) {
     QLineEdit* e = edit(id);
@@ -76,9 +70,11 @@ void QtSolverWindow::focusEdit(EditId id) {
     e->selectAll();
 }
 
-std::string QtSolverWindow::labelText(LabelId id) const { return toUtf8(rangeTexts_[index(id)]); }
+std::string QtSolverWindow::labelText(LabelId id) const { return rangeTexts_[labelIndex(id)].toStdString(); }
 
-void QtSolverWindow::setLabelText(LabelId id, const std::string& text) { rangeTexts_[index(id)] = fromUtf8(text); }
+void QtSolverWindow::setLabelText(LabelId id, const std::string& text) {
+    rangeTexts_[labelIndex(id)] = QString::fromStdString(text);
+}
 
 // The labels are placed together, once their texts are all written: the
 // two below the plot share their row.
@@ -88,11 +84,11 @@ void QtSolverWindow::layOutRangeLabels() {
     const RangeLabelPlaces places = placeRangeLabels(mode_, dialogFont(mode_), rangeTexts_);
     for (const LabelId id : {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin}) {
         QLabel* l = label(id);
-        const PlacedRangeLabel& place = places[index(id)];
+        const PlacedRangeLabel& place = places[labelIndex(id)];
         l->setGeometry(place.rect);
-        l->setAlignment(place.alignment | Qt::AlignTop);
+        l->setAlignment(place.alignment);
         l->setText(place.shown);
-        const QString& whole = rangeTexts_[index(id)];
+        const QString& whole = rangeTexts_[labelIndex(id)];
         l->setToolTip(whole.isEmpty() ? rangeLabelMeaning(id) : rangeLabelMeaning(id) + QStringLiteral(": ") + whole);
     }
 }
@@ -114,9 +110,11 @@ int QtSolverWindow::functionSelection() const { return controls_.function->curre
 
 void QtSolverWindow::setFunctionSelection(int item) { controls_.function->setCurrentIndex(item); }
 
-void QtSolverWindow::addFunctionItem(const std::string& label) { controls_.function->addFunction(fromUtf8(label)); }
+void QtSolverWindow::addFunctionItem(const std::string& label) {
+    controls_.function->addFunction(QString::fromStdString(label));
+}
 
-void QtSolverWindow::appendRow(const std::string& text) { pendingRows_.append(fromUtf8(text)); }
+void QtSolverWindow::appendRow(const std::string& text) { pendingRows_.append(QString::fromStdString(text)); }
 
 void QtSolverWindow::selectRow(int row) { pendingSelection_ = row; }
 
@@ -142,7 +140,7 @@ void QtSolverWindow::messageBox(const std::string& text, const std::string& capt
     // The list behind the box shows every row up to the one it speaks of.
     showPendingRows();
     QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
-                    fromUtf8(caption), fromUtf8(text), QMessageBox::Ok, &dialog_);
+                    QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, &dialog_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -150,7 +148,7 @@ void QtSolverWindow::messageBox(const std::string& text, const std::string& capt
 // The executable's file name without its extension, so each build shows its
 // own; not the application name, which all our programs share.
 std::string QtSolverWindow::applicationTitle() const {
-    return toUtf8(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
 }
 
 void QtSolverWindow::fillRect(const PixelRect& rect, Rgb colour) { controls_.plotArea->fillRect(rect, colour); }

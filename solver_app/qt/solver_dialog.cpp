@@ -43,10 +43,10 @@ class TemplateBuilder {
 public:
     TemplateBuilder(QDialog& dialog, const ScreenMode& mode) : dialog_(dialog), mode_(mode) {}
 
+    // A control on its template rectangle in dialog units.
     template <typename Widget>
     Widget* add(Widget* widget, int x, int y, int width, int height) {
-        placeControl(*widget, mode_, x, y, width, height);
-        return add(widget);
+        return add(widget, dialogUnitsToPixels(mode_, x, y, width, height));
     }
     // A control whose place the screen mode's table gives in pixels.
     template <typename Widget>
@@ -80,7 +80,7 @@ public:
     }
 
     QGroupBox* group(const char* title, int x, int y, int width, int height) {
-        return styleGroup(add(new QGroupBox(QString::fromUtf8(title), &dialog_), x, y, width, height));
+        return group(title, dialogUnitsToPixels(mode_, x, y, width, height));
     }
     QGroupBox* group(const char* title, const PixelRect& r) {
         return styleGroup(add(new QGroupBox(QString::fromUtf8(title), &dialog_), r));
@@ -178,7 +178,7 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     c.function = t.add(new FunctionBox(&dialog), 8, 18, 108, comboFieldHeight);
     for (int index = 1; index <= functionCount; ++index) {
         const std::string_view label = functionLabel(index);
-        c.function->addFunction(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+        c.function->addFunction(QString::fromUtf8(label));
     }
     c.function->setContextMenuPolicy(Qt::PreventContextMenu);
     fitOpenListToItems(*c.function);
@@ -232,8 +232,6 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) label->raise();
     return c;
 }
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 bool isEnterOrEscape(const QKeyEvent& key) {
     // Alt+Enter belongs to the window manager (it toggles full screen in
@@ -292,7 +290,7 @@ void CSolverDialog::showPress() {
     // method leaves the title as it always was.
     const Method method = commands_.state().method;
     QString title = QStringLiteral("Kalmerostin");
-    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + fromUtf8(methodLabel(method));
+    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
     setWindowTitle(title);
     if (convergence_) convergence_->refresh();
 }
@@ -353,7 +351,7 @@ void CSolverDialog::addMethodMenu() {
     methods_ = new QActionGroup(this);
     for (const Method method : allMethods) {
         // Each label's first letter is the mnemonic: they all differ.
-        QAction* item = menu->addAction(QLatin1Char('&') + fromUtf8(methodLabel(method)));
+        QAction* item = menu->addAction(QLatin1Char('&') + QString::fromUtf8(methodLabel(method)));
         item->setCheckable(true);
         item->setChecked(method == commands_.state().chosenMethod);
         methods_->addAction(item);

@@ -20,12 +20,6 @@ namespace {
 enum ObjectType { plotObject = QTextFormat::UserObject + 1, chartObject };
 constexpr int sizeProperty = QTextFormat::UserProperty + 1;
 
-const QString fontFamily = QStringLiteral("DejaVu Sans");
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The plot and the chart stand in the text as objects of a given size,
 // which the text layout moves to the next page when the rest of a page is
 // too short for them, and which paint themselves as vectors.
@@ -36,7 +30,7 @@ class ReportObjects : public QObject, public QTextObjectInterface {
 public:
     ReportObjects(const LabReport& report, const ScreenMode& mode, const PlotDrawing& drawing)
         : report_(report), mode_(mode), drawing_(drawing) {
-        for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = fromUtf8(report.rangeLabels[i]);
+        for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = QString::fromStdString(report.rangeLabels[i]);
     }
 
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
@@ -60,7 +54,7 @@ private:
 
 QTextCharFormat textFormat(double points, bool bold = false) {
     QTextCharFormat f;
-    f.setFontFamilies({fontFamily});
+    f.setFontFamilies({printFontFamily});
     f.setFontPointSize(points);
     f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     return f;
@@ -83,20 +77,19 @@ void insertObject(QTextCursor& cursor, ObjectType type, QSizeF size) {
 
 // The text layout takes the lengths of its formats (margins, padding,
 // borders, column widths) in pixels of 1/96 inch, which it scales to the
-// device; the objects' sizes it takes in the device's own pixels.
-struct PageUnits {
-    double mm = 96 / 25.4;
-    double point = 96 / 72.0;
-};
+// device; the objects' sizes it takes in the device's own pixels. A
+// millimetre and a point in the formats' pixels:
+constexpr double mm = 96 / 25.4;
+constexpr double point = 96 / 72.0;
 
 // `width` in the device's pixels, `formatWidth` the same in the formats'.
-void insertTitleAndPlot(QTextCursor& cursor, const LabReport& report, const ScreenMode& mode, double width, PageUnits u,
+void insertTitleAndPlot(QTextCursor& cursor, const LabReport& report, const ScreenMode& mode, double width,
                         double formatWidth) {
-    cursor.setBlockFormat(blockFormat(Qt::AlignLeft, 0, 5 * u.mm));
-    cursor.insertText(fromUtf8(report.title), textFormat(16, true));
+    cursor.setBlockFormat(blockFormat(Qt::AlignLeft, 0, 5 * mm));
+    cursor.insertText(QString::fromStdString(report.title), textFormat(16, true));
 
     // The plot on the left, what it shows on the right.
-    const double plotWidth = 0.58 * width, gap = 6 * u.mm;
+    const double plotWidth = 0.58 * width, gap = 6 * mm;
     QTextTableFormat side;
     side.setBorder(0);
     side.setCellPadding(0);
@@ -112,18 +105,18 @@ void insertTitleAndPlot(QTextCursor& cursor, const LabReport& report, const Scre
     bool first = true;
     for (const LabReportFact& fact : report.facts) {
         if (!first) facts.insertBlock();
-        facts.setBlockFormat(blockFormat(Qt::AlignLeft, first ? 0 : 3 * u.mm));
-        facts.insertText(fromUtf8(fact.name), textFormat(9, true));
+        facts.setBlockFormat(blockFormat(Qt::AlignLeft, first ? 0 : 3 * mm));
+        facts.insertText(QString::fromStdString(fact.name), textFormat(9, true));
         facts.insertBlock(blockFormat(Qt::AlignLeft));
-        facts.insertText(fromUtf8(fact.value), textFormat(10));
+        facts.insertText(QString::fromStdString(fact.value), textFormat(10));
         first = false;
     }
     cursor.movePosition(QTextCursor::End);
 }
 
-void insertSteps(QTextCursor& cursor, const LabReport& report, PageUnits u) {
+void insertSteps(QTextCursor& cursor, const LabReport& report) {
     if (report.rows.empty()) return;
-    cursor.setBlockFormat(blockFormat(Qt::AlignLeft, 5 * u.mm, 2 * u.mm));
+    cursor.setBlockFormat(blockFormat(Qt::AlignLeft, 5 * mm, 2 * mm));
     cursor.insertText(QStringLiteral("Kroki metody"), textFormat(11, true));
 
     // A rule under the header, which each page repeats, and none between
@@ -132,7 +125,7 @@ void insertSteps(QTextCursor& cursor, const LabReport& report, PageUnits u) {
     format.setHeaderRowCount(1);
     format.setBorder(0);
     format.setBorderCollapse(true);
-    format.setCellPadding(0.6 * u.mm);
+    format.setCellPadding(0.6 * mm);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 75));
     const int columns = static_cast<int>(labReportColumns.size());
@@ -146,7 +139,7 @@ void insertSteps(QTextCursor& cursor, const LabReport& report, PageUnits u) {
     };
     const QTextCharFormat header = textFormat(9, true), numbers = textFormat(9);
     QTextTableCellFormat ruled;
-    ruled.setBottomBorder(0.8 * u.point);
+    ruled.setBottomBorder(0.8 * point);
     ruled.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     ruled.setBottomBorderBrush(Qt::black);
     for (int c = 0; c < columns; ++c) {
@@ -156,17 +149,18 @@ void insertSteps(QTextCursor& cursor, const LabReport& report, PageUnits u) {
     int row = 1;
     for (const LabReportRow& r : report.rows) {
         int c = 0;
-        for (const std::string* text : {&r.step, &r.a, &r.b, &r.x, &r.fx}) put(row, c++, fromUtf8(*text), numbers);
+        for (const std::string* text : {&r.step, &r.a, &r.b, &r.x, &r.fx})
+            put(row, c++, QString::fromStdString(*text), numbers);
         ++row;
     }
     cursor.movePosition(QTextCursor::End);
 }
 
-void insertResultAndChart(QTextCursor& cursor, const LabReport& report, double width, PageUnits u) {
-    cursor.insertBlock(blockFormat(Qt::AlignLeft, 4 * u.mm, 0));
-    cursor.insertText(fromUtf8(report.result), textFormat(11, true));
+void insertResultAndChart(QTextCursor& cursor, const LabReport& report, double width) {
+    cursor.insertBlock(blockFormat(Qt::AlignLeft, 4 * mm, 0));
+    cursor.insertText(QString::fromStdString(report.result), textFormat(11, true));
     if (report.convergence.empty()) return;
-    cursor.insertBlock(blockFormat(Qt::AlignLeft, 5 * u.mm, 0));
+    cursor.insertBlock(blockFormat(Qt::AlignLeft, 5 * mm, 0));
     insertObject(cursor, chartObject, QSizeF(width, 0.36 * width));
 }
 
@@ -186,21 +180,21 @@ int printLabReport(QPagedPaintDevice& device, const LabReport& report, const Scr
     // The painter starts at the top left corner of the paper's printable
     // part, in the device's pixels.
     const double width = device.width(), height = device.height();
-    const PageUnits u;
     const double deviceMm = device.logicalDpiY() / 25.4;
     const double footer = 8 * deviceMm;
+    const double pageHeight = height - footer;
 
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
     document.setDocumentMargin(0);
-    QFont font(fontFamily);
+    QFont font(printFontFamily);
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     // A number too long for its column breaks where it must, never cut.
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(option);
-    document.setPageSize(QSizeF(width, height - footer));
+    document.setPageSize(QSizeF(width, pageHeight));
     ReportObjects objects(report, mode, drawing);
     document.documentLayout()->registerHandler(plotObject, &objects);
     document.documentLayout()->registerHandler(chartObject, &objects);
@@ -208,16 +202,15 @@ int printLabReport(QPagedPaintDevice& device, const LabReport& report, const Scr
     QTextCursor cursor(&document);
     // Laid out once when complete, not again after every cell.
     cursor.beginEditBlock();
-    insertTitleAndPlot(cursor, report, mode, width, u, width / deviceMm * u.mm);
-    insertSteps(cursor, report, u);
-    insertResultAndChart(cursor, report, width, u);
+    insertTitleAndPlot(cursor, report, mode, width, width / deviceMm * mm);
+    insertSteps(cursor, report);
+    insertResultAndChart(cursor, report, width);
     cursor.endEditBlock();
 
     const int pages = document.pageCount();
-    const double pageHeight = document.pageSize().height();
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    QFont footerFont(fontFamily);
+    QFont footerFont(printFontFamily);
     footerFont.setPointSizeF(8);
     for (int page = 0; page < pages; ++page) {
         if (page > 0) device.newPage();
@@ -229,8 +222,8 @@ int printLabReport(QPagedPaintDevice& device, const LabReport& report, const Scr
 
         painter.setFont(footerFont);
         painter.setPen(QColor(90, 90, 90));
-        const QRectF foot(0, height - footer, width, footer);
-        painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, fromUtf8(report.title));
+        const QRectF foot(0, pageHeight, width, footer);
+        painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(report.title));
         painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("Strona %1 z %2").arg(page + 1).arg(pages));
     }
@@ -245,7 +238,7 @@ std::optional<QString> saveLabReportPdf(const QString& path, const LabReport& re
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(labReportPageLayout());
-        writer.setTitle(fromUtf8(report.title));
+        writer.setTitle(QString::fromStdString(report.title));
         writer.setCreator(QStringLiteral("Kalmerostin"));
         if (printLabReport(writer, report, mode, drawing) == 0) {
             file.cancelWriting();
