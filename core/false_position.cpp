@@ -1,6 +1,7 @@
 #include "false_position.h"
 
 #include <cmath>
+#include <optional>
 
 #include "single.h"
 
@@ -95,9 +96,26 @@ StepResult falsePositionStep(const Function& function, float a, float b, float t
 
 bool isLastStep(bool autoRun, std::int32_t nextRow) { return !autoRun || nextRow > autoRowLimit; }
 
+namespace {
+
+// Whether the step `r`, made on the bracket a, b with `repair`, leads
+// nowhere, and how.
+std::optional<RunOutcome> deadEnd(float a, float b, const Repair& repair, const StepResult& r) {
+    if (r.converged) return std::nullopt;
+    if (!std::isfinite(r.point) || !std::isfinite(r.value)) return RunOutcome::NoValue;
+    if (r.nextStart != a || r.nextEnd != b) return std::nullopt;
+    // The bracket stays. Without anything else to change the next step
+    // repeats this one; a repair's scaled value still tilts the chord, but
+    // into a bracket with no float between its ends that leads nowhere.
+    if (r.nextRepair == repair || std::nextafter(a, b) == b) return RunOutcome::Stuck;
+    return std::nullopt;
+}
+
+}  // namespace
+
 RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
-                   const OnStep& onStep, Method method, const Repair& repair) {
-    RunResult result{RunOutcome::NoSignChange, a, b, nextRow, 0, repair};
+                   const OnStep& onStep, Method method, const Repair& repair, DeadEnds deadEnds) {
+    RunResult result{RunOutcome::NoSignChange, a, b, nextRow, 0, 0, repair};
     if (!hasSignChange(function, a, b)) return result;
 
     Repair kept = repair;
@@ -105,7 +123,9 @@ RunResult runSteps(const Function& function, float a, float b, float tolerance, 
         const bool last = isLastStep(autoRun, nextRow);
         const StepResult r = falsePositionStep(function, a, b, tolerance, method, kept);
         if (onStep) onStep(nextRow, a, b, r);
-        if (!r.converged) {
+        const std::optional<RunOutcome> dead =
+            deadEnds == DeadEnds::Stop ? deadEnd(a, b, kept, r) : std::optional<RunOutcome>();
+        if (!r.converged && !dead) {
             a = r.nextStart;
             b = r.nextEnd;
             kept = r.nextRepair;
@@ -113,12 +133,13 @@ RunResult runSteps(const Function& function, float a, float b, float tolerance, 
         // The counter is bounded by the budget for automatic runs, but one
         // step per press can go on for ever: saturate rather than wrap.
         if (nextRow < INT32_MAX) ++nextRow;
-        if (r.converged || last) {
-            result.outcome = r.converged ? RunOutcome::Converged : RunOutcome::NotConverged;
+        if (r.converged || dead || last) {
+            result.outcome = r.converged ? RunOutcome::Converged : dead ? *dead : RunOutcome::NotConverged;
             result.bracketStart = a;
             result.bracketEnd = b;
             result.nextRow = nextRow;
             result.estimate = r.point;
+            result.value = r.value;
             result.repair = kept;
             return result;
         }

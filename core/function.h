@@ -20,6 +20,11 @@ public:
     // The value at x, unrounded.
     double operator()(float x) const { return own_ ? own_->evaluate(x) : evaluate(x, builtin_); }
 
+    // Typed by the user. The five built in have a finite value at every
+    // finite x; an own function may have none (sqrt(x) for x < 0) or an
+    // infinite one (1/x at 0).
+    bool isOwn() const { return own_ != nullptr; }
+
 private:
     int builtin_ = 0;
     const Expression* own_ = nullptr;

@@ -20,6 +20,7 @@
 #include "solver_commands.h"
 #include "c_format.h"
 #include "curve.h"
+#include "edit_number.h"
 #include "false_position.h"
 #include "range_labels.h"
 #include "single.h"
@@ -29,8 +30,25 @@ namespace kalmerostin {
 
 namespace {
 
-std::string rowText(const StepResult& r) {
+// A run that stops at its dead ends never shows "nan": a step without a
+// number reads "brak", an infinity "+∞" or "-∞". The plain method on a
+// built-in function keeps the row it has always printed.
+std::string rowText(const StepResult& r, DeadEnds deadEnds) {
+    if (deadEnds == DeadEnds::Stop) {
+        return "x=" + readableFixed(r.point, 5) + "      |      f(x)=" + readableFixed(r.value, 6);
+    }
     return "x=" + formatFixed(r.point, 5) + "      |      f(x)=" + formatFixed(r.value, 6);
+}
+
+// Why an own function has no plot on the interval.
+std::string noPlotText(const PlotSamples& samples, float start, float end) {
+    const std::string interval = "od " + formatEditNumber(start) + " do " + formatEditNumber(end);
+    if (samples.overflow) {
+        return "Wartości funkcji w przedziale " + interval +
+               " przekraczają zakres liczb pojedynczej precyzji (±3.4e+38) albo są nieokreślone: nie ma czego "
+               "narysować.";
+    }
+    return "Funkcja nie ma wartości w żadnym punkcie przedziału " + interval + ": nie ma czego narysować.";
 }
 
 }  // namespace
@@ -52,16 +70,22 @@ void SolverCommands::onApply() {
 
     const float start = members_.startValue, end = members_.endValue;
     const PlotSamples samples = samplePlot(start, end, currentFunction(), state_.rect);
-    drawAxes(samples.frame);
+    // An own function without a value anywhere on the interval has no
+    // plot: no axes, no curve, no values to label.
+    if (samples.hasValues) drawAxes(samples.frame);
 
     const RangeLabels labels = rangeLabels(start, end, samples.frame);
     members_.xMinText = labels.xMin;
     members_.xMaxText = labels.xMax;
-    members_.yMaxText = labels.yMax;
-    members_.yMinText = labels.yMin;
+    members_.yMaxText = samples.hasValues ? labels.yMax : std::string();
+    members_.yMinText = samples.hasValues ? labels.yMin : std::string();
     updateData(false);
 
-    if (!state_.noFunction() && start != end) drawCurve(samples);
+    if (!samples.hasValues) {
+        window_.messageBox(noPlotText(samples, start, end), "Brak wykresu", MessageIcon::Exclamation);
+    } else if (!state_.noFunction() && start != end) {
+        drawCurve(samples);
+    }
 
     // From here on the numbers are those the edits show, which the plot may
     // have drawn with a few more digits. Every number written back reads
@@ -117,6 +141,7 @@ void SolverCommands::wipe() {
     window_.fillRect(drawingArea(state_.rect), white);
     window_.clearRows();
     steps_.clear();
+    noAnswer_.reset();
     state_.nextRow = 1;
     state_.functionChange = FunctionChange::NoChoice;
     state_.plotState = PlotState::None;
@@ -179,12 +204,13 @@ void SolverCommands::onCompute() {
     // apply drew for the interval it recorded, whatever the edits show now.
     const Function function = currentFunction();
     const PlotFrame frame = computePlotFrame(state_.appliedStart, state_.appliedEnd, function, state_.rect);
+    const DeadEnds deadEnds = deadEndsFor(function, state_.method);
+    const bool autoRun = members_.autoRun != 0;
 
     const RunResult run = runSteps(
-        function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, members_.autoRun != 0,
-        state_.nextRow,
+        function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, autoRun, state_.nextRow,
         [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
-            window_.appendRow(rowText(r));
+            window_.appendRow(rowText(r, deadEnds));
             steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
@@ -194,7 +220,7 @@ void SolverCommands::onCompute() {
                 drawStep(frame, a, b, r);
             }
         },
-        state_.method, state_.repair);
+        state_.method, state_.repair, deadEnds);
 
     if (run.outcome == RunOutcome::NoSignChange) {
         window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
@@ -206,6 +232,10 @@ void SolverCommands::onCompute() {
     state_.nextRow = run.nextRow;
     state_.estimate = run.estimate;
     state_.repair = run.repair;
+
+    // Said once, after the row that showed it, which stays the last.
+    noAnswer_ = noAnswerOf(function, appliedRun(), run, autoRun);
+    if (noAnswer_) window_.messageBox(noAnswerText(*noAnswer_), "Brak wyniku", MessageIcon::Exclamation);
 }
 
 void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {

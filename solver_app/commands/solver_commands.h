@@ -13,6 +13,7 @@
 #include "expression.h"
 #include "false_position.h"
 #include "function_catalogue.h"
+#include "no_answer.h"
 #include "plot_frame.h"
 #include "solver_state.h"
 #include "solver_window.h"
@@ -49,9 +50,7 @@ public:
     // The convergence chart's numbers for the run in the list and, with
     // `compare`, the other methods on the same interval.
     std::vector<ConvergenceSeries> convergence(bool compare) const {
-        return convergenceSeries(currentFunction(),
-                                 {state_.appliedStart, state_.appliedEnd, state_.appliedPrecision, state_.method},
-                                 steps_, compare);
+        return convergenceSeries(currentFunction(), appliedRun(), steps_, noAnswer_, compare);
     }
 
     // Wipes the plot and the list, empties the range labels and resets the
@@ -66,6 +65,9 @@ public:
     const SolverState& state() const { return state_; }
     // The steps behind the list's rows, one per row.
     const StepTable& steps() const { return steps_; }
+    // Why the run in the list has no answer, when its last press ended
+    // without one and said so.
+    const std::optional<NoAnswer>& noAnswer() const { return noAnswer_; }
     // The functions the combo box offers, by index.
     const FunctionCatalogue& catalogue() const { return catalogue_; }
 
@@ -73,6 +75,9 @@ private:
     // The function the commands evaluate: the one chosen at the last apply
     // that matched a label.
     Function currentFunction() const { return catalogue_.function(state_.currentFunction); }
+    AppliedRun appliedRun() const {
+        return {state_.appliedStart, state_.appliedEnd, state_.appliedPrecision, state_.method};
+    }
     bool readControls();
     void writeControls();
     void writeRangeLabels();
@@ -90,6 +95,7 @@ private:
     DialogMembers members_;
     SolverState state_;
     StepTable steps_;
+    std::optional<NoAnswer> noAnswer_;
 };
 
 }  // namespace kalmerostin

@@ -10,7 +10,9 @@ namespace {
 // "po 1 kroku", "po 12 krokach": the locative takes one plural form.
 std::string afterSteps(std::size_t n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokach"); }
 
-std::string resultLine(const SolverState& state, const StepTable& steps) {
+std::string resultLine(const SolverState& state, const StepTable& steps, const std::optional<NoAnswer>& noAnswer) {
+    // What the message box said when the run could not go on.
+    if (noAnswer) return "Wynik: brak wyniku. " + noAnswerText(*noAnswer);
     if (steps.empty()) {
         return state.plotState == PlotState::EndpointRoot ? "Wynik: miejsce zerowe funkcji leży na końcu zakresu"
                                                           : "Wynik: nie wykonano żadnego kroku metody";
@@ -39,10 +41,10 @@ LabReport labReport(const SolverCommands& commands, const std::string& date) {
     };
     report.rangeLabels = {members.xMinText, members.xMaxText, members.yMaxText, members.yMinText};
     for (const StepRecord& s : commands.steps()) {
-        report.rows.push_back({std::to_string(s.step), formatFixed(s.a, 5), formatFixed(s.b, 5), formatFixed(s.x, 5),
-                               formatFixed(s.fx, 6)});
+        report.rows.push_back({std::to_string(s.step), readableFixed(s.a, 5), readableFixed(s.b, 5),
+                               readableFixed(s.x, 5), readableFixed(s.fx, 6)});
     }
-    report.result = resultLine(state, commands.steps());
+    report.result = resultLine(state, commands.steps(), commands.noAnswer());
     if (commands.steps().size() > 1) report.convergence = commands.convergence(false);
     return report;
 }

@@ -8,7 +8,7 @@ namespace kalmerostin {
 
 namespace {
 
-ConvergenceSeries listRun(Method method, const StepTable& steps) {
+ConvergenceSeries listRun(Method method, const StepTable& steps, const std::optional<NoAnswer>& noAnswer) {
     ConvergenceSeries series;
     series.current = true;
     // Every row is of the method in force: Zatwierdź wipes the list when
@@ -17,6 +17,7 @@ ConvergenceSeries listRun(Method method, const StepTable& steps) {
     series.name = methodLabel(method);
     for (const StepRecord& step : steps) series.values.push_back(std::fabs(step.fx));
     series.converged = !steps.empty() && steps.back().converged;
+    series.noAnswer = noAnswer;
     return series;
 }
 
@@ -26,8 +27,10 @@ ConvergenceSeries comparisonRun(const Function& function, const AppliedRun& appl
     series.name = methodLabel(method);
     const RunResult run = runSteps(
         function, applied.start, applied.end, applied.precision, true, 1,
-        [&](std::int32_t, float, float, const StepResult& r) { series.values.push_back(std::fabs(r.value)); }, method);
+        [&](std::int32_t, float, float, const StepResult& r) { series.values.push_back(std::fabs(r.value)); }, method,
+        {}, deadEndsFor(function, method));
     series.converged = run.outcome == RunOutcome::Converged;
+    series.noAnswer = noAnswerOf(function, {applied.start, applied.end, applied.precision, method}, run, true);
     return series;
 }
 
@@ -41,8 +44,9 @@ std::string stepCount(std::size_t n) {
 }  // namespace
 
 std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const AppliedRun& run,
-                                                 const StepTable& steps, bool compare) {
-    std::vector<ConvergenceSeries> all{listRun(run.method, steps)};
+                                                 const StepTable& steps, const std::optional<NoAnswer>& listNoAnswer,
+                                                 bool compare) {
+    std::vector<ConvergenceSeries> all{listRun(run.method, steps, listNoAnswer)};
     if (!compare) return all;
     for (const Method m : allMethods) {
         if (m != all.front().method) all.push_back(comparisonRun(function, run, m));
@@ -54,7 +58,11 @@ std::string convergenceLegend(const ConvergenceSeries& series) {
     std::string text = series.name;
     if (series.current) text += " (lista kroków)";
     text += ": " + stepCount(series.values.size());
-    if (!series.current && !series.converged && !series.values.empty()) text += ", bez zbieżności";
+    if (series.noAnswer) {
+        text += ", " + noAnswerBrief(*series.noAnswer);
+    } else if (!series.current && !series.converged && !series.values.empty()) {
+        text += ", bez zbieżności";
+    }
     return text;
 }
 

@@ -8,6 +8,7 @@
 
 #include "function.h"
 #include "methods.h"
+#include "no_answer.h"
 #include "step_table.h"
 
 namespace kalmerostin {
@@ -19,28 +20,23 @@ struct ConvergenceSeries {
     std::string name;            // the method's label
     std::vector<double> values;  // |f(x_k)| for k = 1, 2, ..., unrounded
     bool converged = false;      // the last step met the precision
+    // Why the run has no answer, where it has none and says so.
+    std::optional<NoAnswer> noAnswer;
 };
 
 // The list's run first, then, with `compare`, the methods other than its
 // own in menu order. A comparison run starts from the applied interval with
 // "Auto" ticked and a fresh list, so it stops where a press of "Licz" after
-// "Zatwierdź" would: converged or at the step budget; without a sign change
-// it has no steps.
-// The run the list belongs to: the interval, the precision and the method
-// the last "Zatwierdź" took over.
-struct AppliedRun {
-    float start = 0;
-    float end = 0;
-    float precision = 0;
-    Method method = Method::RegulaFalsi;
-};
-
+// "Zatwierdź" would: converged, at a dead end or at the step budget; without
+// a sign change it has no steps. `listNoAnswer` is why the list's run has no
+// answer, when it has none.
 std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const AppliedRun& run,
-                                                 const StepTable& steps, bool compare);
+                                                 const StepTable& steps, const std::optional<NoAnswer>& listNoAnswer,
+                                                 bool compare);
 
 // What the chart's legend says of a series: its name and its steps in
-// Polish ("Illinois: 9 kroków"), marked when it is the list's run and when
-// a comparison run ended at the budget without converging.
+// Polish ("Illinois: 9 kroków"), marked when it is the list's run, and why
+// a run has no answer ("bez zbieżności", "granica pojedynczej precyzji").
 std::string convergenceLegend(const ConvergenceSeries& series);
 
 }  // namespace kalmerostin

@@ -1,8 +1,22 @@
 #include "step_table_csv.h"
 
+#include <cmath>
+
 #include "c_format.h"
 
 namespace kalmerostin {
+
+namespace {
+
+// A step without a number leaves its field empty, as a spreadsheet leaves a
+// cell without a value; an infinity is written "inf" or "-inf", which
+// numeric tools read back.
+std::string field(double v, int significantDigits) {
+    if (std::isnan(v)) return {};
+    return formatSignificant(v, significantDigits);
+}
+
+}  // namespace
 
 std::string stepTableCsv(const StepTable& steps) {
     std::string csv = "step,a,b,x,fx,converged,method\n";
@@ -10,10 +24,10 @@ std::string stepTableCsv(const StepTable& steps) {
         csv += std::to_string(s.step);
         for (const float v : {s.a, s.b, s.x}) {
             csv += ',';
-            csv += formatSignificant(v, 9);
+            csv += field(v, 9);
         }
         csv += ',';
-        csv += formatSignificant(s.fx, 17);
+        csv += field(s.fx, 17);
         csv += s.converged ? ",1," : ",0,";
         csv += methodId(s.method);
         csv += '\n';

@@ -10,6 +10,7 @@ namespace kalmerostin {
 // line per step, the method by its id ("regula-falsi"). The float values
 // carry nine significant digits and the double value seventeen, enough to
 // give back every bit; the decimal separator is a point whatever the locale.
+// A step without a number has an empty field, an infinity reads "inf".
 std::string stepTableCsv(const StepTable& steps);
 
 }  // namespace kalmerostin

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "convergence.h"
 #include "functions.h"
@@ -515,6 +516,15 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
     EXPECT_TRUE(other.ends_with(",1,anderson-bjorck\n")) << other;
 }
 
+// A step without a number leaves its field empty; an infinity reads back.
+TEST(StepTableCsv, NoNumberIsAnEmptyField) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const StepTable steps = {{1, 0, 1000, nan, nan, false, Method::RegulaFalsi},
+                             {2, -1, 1, 0, -inf, false, Method::Bisection}};
+    EXPECT_EQ(stepTableCsv(steps),
+              "step,a,b,x,fx,converged,method\n1,0,1000,,,0,regula-falsi\n2,-1,1,0,-inf,0,bisection\n");
+}
+
 }  // namespace
 }  // namespace kalmerostin
 
@@ -731,12 +741,22 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
     EXPECT_EQ(all[1].method, Method::RegulaFalsi);
     EXPECT_EQ(all.size(), 5u);
 
-    // A negative precision is never met: every run ends by its budget.
+    // A negative precision is never met: the plain method runs to its
+    // budget, as the list would; the others stop where a value rounds to
+    // zero and the bracket stays.
     Session t;
     t.type(1, "0", "5", "-1", true);
     t.apply();
     all = t.dialog.commands.convergence(true);
-    EXPECT_EQ(convergenceLegend(all[1]), "Illinois: 201 kroków, bez zbieżności");
+    EXPECT_EQ(legends(all), (std::vector<std::string>{"Regula falsi (lista kroków): 0 kroków",
+                                                      "Illinois: 8 kroków, f(x)=0 przy ujemnej precyzji",
+                                                      "Pegasus: 7 kroków, f(x)=0 przy ujemnej precyzji",
+                                                      "Anderson–Björck: 6 kroków, f(x)=0 przy ujemnej precyzji",
+                                                      "Bisekcja: 25 kroków, f(x)=0 przy ujemnej precyzji"}));
+    t.dialog.commands.chooseMethod(Method::Pegasus);
+    t.apply();
+    all = t.dialog.commands.convergence(true);
+    EXPECT_EQ(convergenceLegend(all[1]), "Regula falsi: 201 kroków, bez zbieżności");
     // Without a sign change no method makes a step.
     Session u;
     u.type(1, "3", "5", "0.001", true);
