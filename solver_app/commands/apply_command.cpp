@@ -84,10 +84,11 @@ void SolverCommands::recordInterval(bool accepted) {
     // Compared, not assigned: an unchanged precision keeps the sign of its zero.
     if (state_.appliedPrecision != members_.precision) state_.appliedPrecision = members_.precision;
     if (accepted) state_.plotState = PlotState::Accepted;
-    // Whatever else was kept, a repair starts from the function's own
-    // values at the bracket's ends.
+    // Whatever else was kept, a method starts its run afresh: a repair from
+    // the function's own values at the bracket's ends, ITP from the
+    // bracket's width and the precision.
     state_.method = state_.chosenMethod;
-    state_.repair = {};
+    state_.methodState = {};
 }
 
 void SolverCommands::wipe() {

@@ -2,10 +2,12 @@
 // position unless another was chosen) on the bracket and tolerance it left,
 // one step per press or, with "Auto", up to the step budget; one list row
 // per step, and a chord and a marker over the plot for every step that has
-// not converged (a marker alone for bisection, which runs no chord).
+// not converged (a marker alone for bisection, which runs no chord; and for
+// ITP a caret at the midpoint besides).
 
 #include "c_format.h"
 #include "false_position.h"
+#include "single.h"
 #include "solver_commands.h"
 
 namespace kalmerostin {
@@ -32,7 +34,7 @@ void SolverCommands::onCompute() {
         state_.nextRow,
         [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
             window_.appendRow(rowText(r));
-            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method});
+            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
                 window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
@@ -41,7 +43,7 @@ void SolverCommands::onCompute() {
                 drawStep(frame, a, b, r);
             }
         },
-        state_.method, state_.repair);
+        state_.method, state_.methodState);
 
     if (run.outcome == RunOutcome::NoSignChange) {
         window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
@@ -52,7 +54,7 @@ void SolverCommands::onCompute() {
     state_.bracketEnd = run.bracketEnd;
     state_.nextRow = run.nextRow;
     state_.estimate = run.estimate;
-    state_.repair = run.repair;
+    state_.methodState = run.state;
 }
 
 void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {
@@ -72,6 +74,21 @@ void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const St
     const auto column = valueColumn(frame, step.point), axis = axisRow(frame),
                curve = valueRow(frame, rect, step.value);
     if (column && axis && curve) window_.drawLine({*column, *axis}, {*column, *curve}, grey);
+
+    // ITP's midpoint, the point it pulls the chord's zero towards: a small
+    // caret under the x axis in the chord's blue, so the student sees the
+    // marker stand between the chord's zero and the caret. Its five columns
+    // and three rows stay within what a wipe clears, so it is drawn only
+    // where the axis lies above the plot's bottom edge.
+    if (step.itp) {
+        const auto middle = valueColumn(frame, single(step.itp->midpoint));
+        if (middle && axis && *middle >= rect.plotLeft && *middle <= rect.plotRight && *axis >= rect.plotTop &&
+            *axis < rect.plotBottom) {
+            const std::int32_t c = *middle, r = *axis;
+            window_.drawLine({c - 2, r + 3}, {c, r + 1}, blue);
+            window_.drawLine({c, r + 1}, {c + 3, r + 4}, blue);
+        }
+    }
 }
 
 }  // namespace kalmerostin
