@@ -1,7 +1,7 @@
 #pragma once
-// The catalogue of the methods the user can choose: the method of false
-// position as the program has always run it, its three classic repairs for
-// the end that never moves, and bisection to compare them with.
+// The catalogue of the methods the user can choose: the plain method of
+// false position (the default), its three classic repairs for the end that
+// never moves, and bisection to compare them with.
 
 #include <array>
 #include <cstdint>
