@@ -1,9 +1,9 @@
 #pragma once
-// The catalogue of the methods the user can choose: the method of false
-// position as the program has always run it, its three classic repairs for
-// the end that never moves, bisection to compare them with, and ITP, which
-// pulls the chord's zero towards the midpoint so as never to lose to
-// bisection's worst case.
+// The catalogue of the methods the user can choose: the plain method of
+// false position (the default), its three classic repairs for the end that
+// never moves, bisection to compare them with, and ITP, which pulls the
+// chord's zero towards the midpoint so as never to lose much to bisection's
+// worst case.
 
 #include <array>
 #include <cstdint>

@@ -78,7 +78,7 @@ void SolverCommands::onApply() {
 }
 
 void SolverCommands::chooseFunction() {
-    if (const int k = catalogue_.withLabel(members_.functionText); k != 0) {
+    if (const int k = members_.functionIndex; k != 0) {
         // Only a match sets the current function, so it is the one the
         // latest matching apply chose, and 0 never equals a match.
         state_.functionChange =
@@ -268,11 +268,15 @@ std::optional<ExpressionError> SolverCommands::addOwnFunction(std::string_view t
     ExpressionError error;
     std::optional<Expression> expression = Expression::parse(text, error);
     if (!expression) return error;
+    addOwnFunction(std::move(*expression));
+    return std::nullopt;
+}
+
+void SolverCommands::addOwnFunction(Expression expression) {
     bool added = false;
-    const int index = catalogue_.add(std::move(*expression), added);
+    const int index = catalogue_.add(std::move(expression), added);
     if (added) window_.addFunctionItem(std::string(catalogue_.label(index)));
     window_.setFunctionSelection(index - 1);
-    return std::nullopt;
 }
 
 }  // namespace kalmerostin
