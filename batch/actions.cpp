@@ -22,7 +22,7 @@ constexpr std::array<ActionInfo, 11> actions = {{
     {"method", "NAME",
      "choose the method for the next \"Zatwierdź\", as the window menu's\n"
      "      \"Metoda\" does: regula-falsi (the default), illinois, pegasus,\n"
-     "      anderson-bjorck or bisection",
+     "      anderson-bjorck, bisection or itp",
      "illinois"},
     {"apply", "", "press \"Zatwierdź\": plot the function, set the bracket", ""},
     {"compute", "", "press \"Licz\": run the steps", ""},
