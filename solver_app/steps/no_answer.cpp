@@ -90,9 +90,19 @@ std::string noAnswerText(const NoAnswer& r) {
                        " zaokrągla się do zera, ale ujemnej precyzji nie spełnia żaden krok: przedział " + bracket(r) +
                        " przestał się zmieniać.";
             }
-            return "Osiągnięto granicę pojedynczej precyzji: w kroku " + std::to_string(r.steps) + " przedział " +
-                   bracket(r) + " przestał się zmieniać i każdy następny krok dałby znów punkt " + at(r.point) + "." +
-                   poleSentence(r);
+            // Ends that are neighbouring floats: no method can narrow them.
+            if (std::nextafter(r.start, r.end) == r.end) {
+                return "Osiągnięto granicę pojedynczej precyzji: w kroku " + std::to_string(r.steps) +
+                       " końce przedziału " + bracket(r) +
+                       " są sąsiednimi liczbami pojedynczej precyzji i przedziału nie da się już zawęzić." +
+                       poleSentence(r);
+            }
+            // Otherwise it is the chord's zero that rounds to an end, and a
+            // method that tilts or halves the bracket gets past it.
+            return "Osiągnięto granicę pojedynczej precyzji: w kroku " + std::to_string(r.steps) +
+                   " miejsce zerowe cięciwy zaokrągla się do końca przedziału " + at(r.point) + ", więc przedział " +
+                   bracket(r) + " przestał się zmieniać i każdy następny krok byłby taki sam." +
+                   (r.pole ? poleSentence(r) : " Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej.");
         default:
             return "Brak zbieżności " + afterSteps(r.steps) + ": przedział " + bracket(r) + ", ostatni punkt " +
                    at(r.point) + "." + poleSentence(r);

@@ -106,8 +106,9 @@ TEST(OwnFunction, CubicConvergesOrStopsWhereTheBracketStopsMoving) {
     ASSERT_EQ(fine.messages.size(), 1u);
     EXPECT_EQ(fine.messages[0].caption, "Brak wyniku");
     EXPECT_EQ(fine.messages[0].text,
-              "Osiągnięto granicę pojedynczej precyzji: w kroku 14 przedział od 2.0945513 do 3 przestał się "
-              "zmieniać i każdy następny krok dałby znów punkt x=2.09455.");
+              "Osiągnięto granicę pojedynczej precyzji: w kroku 14 miejsce zerowe cięciwy zaokrągla się do końca "
+              "przedziału x=2.09455, więc przedział od 2.0945513 do 3 przestał się zmieniać i każdy następny krok "
+              "byłby taki sam. Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej.");
     EXPECT_EQ(fine.messages[0].icon, MessageIcon::Exclamation);
 
     // The bracket stayed: a further press repeats the step and says it again.
@@ -160,9 +161,10 @@ TEST(OwnFunction, ARunThatCannotGoOnSaysWhyOnce) {
         // A bracket closing on a pole: its ends become neighbouring floats.
         {"tan(x)", "1", "2", "0.001", RegulaFalsi, 56, RunOutcome::Stuck, true,
          "x=1.57080      |      f(x)=3185560.708055",
-         "Osiągnięto granicę pojedynczej precyzji: w kroku 56 przedział od 1.570796 do 1.5707964 przestał się "
-         "zmieniać i każdy następny krok dałby znów punkt x=1.57080. Wartości |f(x)| na końcach przedziału "
-         "rosną, gdy się on zwęża: przedział zamyka się wokół bieguna, a nie miejsca zerowego."},
+         "Osiągnięto granicę pojedynczej precyzji: w kroku 56 miejsce zerowe cięciwy zaokrągla się do końca "
+         "przedziału x=1.57080, więc przedział od 1.570796 do 1.5707964 przestał się zmieniać i każdy następny "
+         "krok byłby taki sam. Wartości |f(x)| na końcach przedziału rosną, gdy się on zwęża: przedział zamyka "
+         "się wokół bieguna, a nie miejsca zerowego."},
         {"tan(x)", "1", "2", "0.001", Illinois, 46, RunOutcome::Stuck, true,
          "x=1.57080      |      f(x)=13245401.606863", ""},
         {"tan(x)", "1", "2", "0.001", Pegasus, 45, RunOutcome::Stuck, true,
@@ -170,7 +172,14 @@ TEST(OwnFunction, ARunThatCannotGoOnSaysWhyOnce) {
         {"tan(x)", "1", "2", "0.001", AndersonBjorck, 46, RunOutcome::Stuck, true,
          "x=1.57080      |      f(x)=13245401.606863", ""},
         {"tan(x)", "1", "2", "0.001", Bisection, 24, RunOutcome::Stuck, true,
-         "x=1.57080      |      f(x)=13245401.606863", ""},
+         "x=1.57080      |      f(x)=13245401.606863",
+         "Osiągnięto granicę pojedynczej precyzji: w kroku 24 końce przedziału od 1.5707963 do 1.5707964 są "
+         "sąsiednimi liczbami pojedynczej precyzji i przedziału nie da się już zawęzić. Wartości |f(x)| na "
+         "końcach przedziału rosną, gdy się on zwęża: przedział zamyka się wokół bieguna, a nie miejsca "
+         "zerowego."},
+        {"tan(x)", "1", "2", "0.001", Itp, 25, RunOutcome::Stuck, true, "", ""},
+        // ITP falls back on the midpoint where the chord has no zero.
+        {"exp(x)-2", "0", "1000", "0.001", Itp, 8, std::nullopt, false, "", ""},
         // The repairs reach what the plain method cannot.
         {"x^3-2*x-5", "2", "3", "0.000001", Pegasus, 5, std::nullopt, false, "x=2.09455      |      f(x)=0.000001", ""},
         // The plain method creeping up from the end that never moves.
