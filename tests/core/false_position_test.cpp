@@ -666,5 +666,31 @@ TEST(Methods, NamesAndIds) {
     EXPECT_EQ(methodWithId("Illinois"), std::nullopt);
 }
 
+// A person may name a method as the window menu shows it.
+TEST(Methods, NamedByIdOrLabelInAnyCaseWithOrWithoutDiacritics) {
+    for (const Method method : allMethods) {
+        EXPECT_EQ(methodNamed(methodId(method)), method);
+        EXPECT_EQ(methodNamed(methodLabel(method)), method);
+    }
+    const std::pair<const char*, std::optional<Method>> cases[] = {
+        {"Illinois", Method::Illinois},
+        {"ILLINOIS", Method::Illinois},
+        {"Bisekcja", Method::Bisection},
+        {"bisection", Method::Bisection},
+        {"anderson–björck", Method::AndersonBjorck},
+        {"ANDERSON—BJÖRCK", Method::AndersonBjorck},
+        {"Anderson-Bjorck", Method::AndersonBjorck},
+        {"anderson bjorck", Method::AndersonBjorck},
+        {"Regula falsi", Method::RegulaFalsi},
+        {"regula_falsi", Method::RegulaFalsi},
+        {"itp", Method::Itp},
+        {"newton", std::nullopt},
+        {"illinoi", std::nullopt},
+        {"", std::nullopt},
+        {"regulafalsi", std::nullopt},
+    };
+    for (const auto& [name, method] : cases) EXPECT_EQ(methodNamed(name), method) << name;
+}
+
 }  // namespace
 }  // namespace kalmerostin
