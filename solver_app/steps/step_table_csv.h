@@ -13,4 +13,11 @@ namespace kalmerostin {
 // A step without a number has an empty field, an infinity reads "inf".
 std::string stepTableCsv(const StepTable& steps);
 
+// The steps as a spreadsheet takes them from the clipboard: a header
+// `k a b x f(x) metoda`, then one line per step, fields separated by tabs,
+// the method by its label ("Regula falsi"). Each number with the fewest
+// digits that give back its value (x as the float it is, f(x) as the
+// double), a point as the decimal separator; no number, no field.
+std::string stepTableTabs(const StepTable& steps);
+
 }  // namespace kalmerostin

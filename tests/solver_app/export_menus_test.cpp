@@ -100,7 +100,8 @@ QStringList rowTexts(const IterationList& list) { return list.rowTexts(); }
 
 QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
 
-const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Zapisz tabelę...")};
+const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Kopiuj tabelę"),
+                               QStringLiteral("Zapisz tabelę...")};
 const QStringList printItems = {QStringLiteral("Drukuj..."), QStringLiteral("Podgląd wydruku...")};
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres..."), QStringLiteral("-"),
                                printItems[0], printItems[1]};
@@ -113,6 +114,7 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      listItems[0],
                                      listItems[1],
+                                     listItems[2],
                                      plotItems[0],
                                      plotItems[1],
                                      QStringLiteral("-"),
@@ -146,6 +148,7 @@ private slots:
     void plotIsSavedAsTheWykresBoxShowsIt();
     void copiedRowsAreTheRowsShown_data();
     void copiedRowsAreTheRowsShown();
+    void copiedTableSplitsIntoColumns();
     void copiedPlotIsTheSavedOne();
     void failedSaveIsReportedAndLeavesNothing_data();
     void failedSaveIsReportedAndLeavesNothing();
@@ -390,6 +393,26 @@ void ExportMenusTest::copiedRowsAreTheRowsShown() {
     QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), onlyRow < 0 ? linesOf(rows) : linesOf({rows[onlyRow]}));
     QCOMPARE(controls().iterationList->count(), 12);
+}
+
+// "Kopiuj tabelę": a line a step, tab-separated, with every digit, as a
+// spreadsheet splits it into cells; from the list's menu and the window's.
+void ExportMenusTest::copiedTableSplitsIntoColumns() {
+    runWorkedExample();
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [&] { rightClick(controls().iterationList->viewport(), QPoint(5, 5)); },
+             [&] { QTest::keyClick(controls().start, Qt::Key_F10, Qt::ShiftModifier); }}) {
+        QGuiApplication::clipboard()->clear();
+        openMenu(open, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_L); });
+        QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 14);  // the header, 12 steps, and the end of the last line
+        QCOMPARE(lines[0], QStringLiteral("k\ta\tb\tx\tf(x)\tmetoda"));
+        QCOMPARE(lines[1], QStringLiteral("1\t0\t5\t0.8\t-3.3599999809265135\tRegula falsi"));
+        QCOMPARE(lines[12].split(QLatin1Char('\t')).mid(1, 3),
+                 QStringList({QStringLiteral("1.9996418"), QStringLiteral("5"), QStringLiteral("1.9998465")}));
+        QVERIFY(lines[13].isEmpty());
+    }
 }
 
 void ExportMenusTest::copiedPlotIsTheSavedOne() {
