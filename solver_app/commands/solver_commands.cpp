@@ -114,6 +114,17 @@ void SolverCommands::chooseFunction() {
     }
 }
 
+bool SolverCommands::inputChanged() const {
+    if (!applied_) return false;
+    auto differs = [&](EditId edit, float applied) {
+        const std::optional<float> value = readEditNumber(window_.editText(edit));
+        return !value || *value != applied;
+    };
+    return differs(EditId::Start, state_.appliedStart) || differs(EditId::End, state_.appliedEnd) ||
+           differs(EditId::Precision, state_.appliedPrecision) ||
+           window_.functionSelection() + 1 != state_.currentFunction || state_.chosenMethod != state_.method;
+}
+
 std::string SolverCommands::plottedFunctionLabel() const {
     // The no-function entry 0 has no label.
     return std::string(catalogue_.label(state_.currentFunction));
@@ -132,6 +143,7 @@ void SolverCommands::recordInterval(bool accepted) {
     // Compared, not assigned: an unchanged precision keeps the sign of its zero.
     if (state_.appliedPrecision != members_.precision) state_.appliedPrecision = members_.precision;
     if (accepted) state_.plotState = PlotState::Accepted;
+    applied_ = true;
     // Whatever else was kept, a method starts its run afresh: a repair from
     // the function's own values at the bracket's ends, ITP from the
     // bracket's width and the precision.
@@ -276,6 +288,7 @@ void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const St
 
 void SolverCommands::onStartOver() {
     wipe();
+    applied_ = false;
     // The only whole reset of the state: every field as a fresh start has
     // it but the build's rectangle, and the method the window menu shows,
     // which like the edits is input waiting for the next apply.
@@ -290,6 +303,18 @@ void SolverCommands::onStartOver() {
     members_.xMaxText.clear();
     members_.yMaxText.clear();
     members_.yMinText.clear();
+    writeRangeLabels();
+    window_.controlsWritten();
+}
+
+void SolverCommands::restoreWork(const Work& work) {
+    const Method chosen = state_.chosenMethod;
+    members_ = work.members;
+    state_ = work.state;
+    state_.chosenMethod = chosen;
+    steps_ = work.steps;
+    noAnswer_ = work.noAnswer;
+    applied_ = work.applied;
     writeRangeLabels();
     window_.controlsWritten();
 }

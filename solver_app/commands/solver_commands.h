@@ -60,6 +60,28 @@ public:
     // "Auto" keep what they show, so the same input can be applied again.
     void onStartOver();
 
+    // What "Od nowa" takes away from the commands: the members, the solver
+    // state, the steps and why they have no answer. The host keeps the
+    // plot and the rows beside it.
+    struct Work {
+        DialogMembers members;
+        SolverState state;
+        StepTable steps;
+        std::optional<NoAnswer> noAnswer;
+        bool applied = false;
+    };
+    Work work() const { return {members_, state_, steps_, noAnswer_, applied_}; }
+    // Gives the work back, the range labels written as they were; the
+    // method the window menu shows stays the one chosen since.
+    void restoreWork(const Work& work);
+
+    // Whether the controls hold input the last "Zatwierdź" did not take
+    // over: a start, an end or a precision other than the applied one (or
+    // one that cannot be read), another function, another method. Never
+    // before the first "Zatwierdź", nor after "Od nowa": then nothing has
+    // been applied to differ from.
+    bool inputChanged() const;
+
     // The label of the function the plot shows, empty before any.
     std::string plottedFunctionLabel() const;
 
@@ -98,6 +120,7 @@ private:
     SolverState state_;
     StepTable steps_;
     std::optional<NoAnswer> noAnswer_;
+    bool applied_ = false;  // a "Zatwierdź" has recorded its input since the start or "Od nowa"
 };
 
 }  // namespace kalmerostin

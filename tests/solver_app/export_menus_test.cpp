@@ -105,11 +105,14 @@ const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral(
 const QStringList printItems = {QStringLiteral("Drukuj..."), QStringLiteral("Podgląd wydruku...")};
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres..."), QStringLiteral("-"),
                                printItems[0], printItems[1]};
-// The window menu: Zamknij, Od nowa and own functions, the items of both
+// Enabled only after "Od nowa", until something else is done.
+const QString undoStartOverItem = QStringLiteral("Cofnij „Od nowa”");
+// The window menu: Zamknij, Od nowa and taking it back, own functions, the items of both
 // menus, printing, the methods and the chart, the help and the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Od nowa"),
+                                     undoStartOverItem,
                                      QStringLiteral("Własna funkcja..."),
                                      QStringLiteral("-"),
                                      listItems[0],
@@ -126,6 +129,13 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),
                                      QStringLiteral("About Kalmerostin...")};
+
+// An edit's own menu, as the toolkit makes it: undo, cut, copy, paste and the rest.
+QStringList editItems() {
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    return itemTexts(*menu);
+}
 
 // The worked example's plot as the batch tool frames it.
 QImage batchFramedPlot() { return QImage(QStringLiteral(BATCH_FRAMED_PNG)).convertToFormat(QImage::Format_RGB32); }
@@ -262,7 +272,10 @@ void ExportMenusTest::menusHoldTheirItems_data() {
         << Open([](CSolverDialog& d) { rightClick(d.controls().plotArea, QPoint(5, 5)); }) << plotItems;
     // The plot area takes no focus: the window menu is the keyboard's way to it.
     QTest::newRow("Menu key anywhere else")
-        << Open([](CSolverDialog& d) { QTest::keyClick(d.controls().start, Qt::Key_Menu); }) << windowMenuItems;
+        << Open([](CSolverDialog& d) { QTest::keyClick(d.controls().autoRun, Qt::Key_Menu); }) << windowMenuItems;
+    QTest::newRow("Shift+F10 in the function box")
+        << Open([](CSolverDialog& d) { QTest::keyClick(d.controls().function, Qt::Key_F10, Qt::ShiftModifier); })
+        << windowMenuItems;
 }
 
 void ExportMenusTest::menusHoldTheirItems() {
@@ -272,7 +285,9 @@ void ExportMenusTest::menusHoldTheirItems() {
     const OpenedMenu opened = openMenu([&] { open(*dialog_); });
     QVERIFY(opened.menu);
     QCOMPARE(opened.items, items);
-    QCOMPARE(opened.enabledItems, items);
+    QStringList enabled = items;
+    enabled.removeAll(undoStartOverItem);
+    QCOMPARE(opened.enabledItems, enabled);
     QVERIFY(dialog_->isVisible());
 }
 
@@ -282,8 +297,9 @@ void ExportMenusTest::menuKeyOpensOneMenu_data() {
     QTest::addColumn<std::function<QWidget*(const SolverControls&)>>("target");
     QTest::addColumn<QStringList>("items");
     using Target = std::function<QWidget*(const SolverControls&)>;
-    QTest::newRow("in an edit") << Target([](const SolverControls& c) -> QWidget* { return c.start; })
-                                << windowMenuItems;
+    QTest::newRow("in an edit") << Target([](const SolverControls& c) -> QWidget* { return c.start; }) << editItems();
+    QTest::newRow("in the check box") << Target([](const SolverControls& c) -> QWidget* { return c.autoRun; })
+                                      << windowMenuItems;
     QTest::newRow("in the list") << Target([](const SolverControls& c) -> QWidget* { return c.iterationList; })
                                  << listItems;
 }
@@ -363,7 +379,7 @@ void ExportMenusTest::copiedRowsAreTheRowsShown_data() {
                  [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_W); });
     }) << -1;
     QTest::newRow("Kopiuj wiersze in the window menu") << Copy([](CSolverDialog& d) {
-        openMenu([&] { QTest::keyClick(d.controls().start, Qt::Key_F10, Qt::ShiftModifier); },
+        openMenu([&] { QTest::keyClick(d.controls().autoRun, Qt::Key_F10, Qt::ShiftModifier); },
                  [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_W); });
     }) << -1;
     QTest::newRow("Ctrl+C on the row clicked") << Copy([=](CSolverDialog& d) {
@@ -401,7 +417,7 @@ void ExportMenusTest::copiedTableSplitsIntoColumns() {
     runWorkedExample();
     for (const auto& open : std::initializer_list<std::function<void()>>{
              [&] { rightClick(controls().iterationList->viewport(), QPoint(5, 5)); },
-             [&] { QTest::keyClick(controls().start, Qt::Key_F10, Qt::ShiftModifier); }}) {
+             [&] { QTest::keyClick(controls().autoRun, Qt::Key_F10, Qt::ShiftModifier); }}) {
         QGuiApplication::clipboard()->clear();
         openMenu(open, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_L); });
         QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
@@ -536,7 +552,7 @@ void ExportMenusTest::nothingToTakeFromAnEmptyList() {
         QTest::mouseClick(controls().apply, Qt::LeftButton);
     }
     QCOMPARE(controls().iterationList->count(), 0);
-    const OpenedMenu wiped = openMenu([&] { QTest::keyClick(controls().start, Qt::Key_Menu); });
+    const OpenedMenu wiped = openMenu([&] { QTest::keyClick(controls().autoRun, Qt::Key_Menu); });
     QVERIFY(!wiped.enabledItems.contains(listItems[0]));
     QVERIFY(!wiped.enabledItems.contains(listItems[1]));
 

@@ -519,7 +519,7 @@ void SolverDialogTest::helpOpensBesideTheDialog() {
         QVERIFY(menu);
         QTest::keyClick(menu, Qt::Key_P);  // Pomoc
     });
-    QTest::keyClick(c.start, Qt::Key_Menu);
+    QTest::keyClick(c.autoRun, Qt::Key_Menu);
     QTRY_VERIFY(help->isVisible());
     QCOMPARE(dialog_->helpWindow(), help);
     QCOMPARE(dialog_->findChildren<HelpWindow*>().size(), 1);
@@ -618,7 +618,7 @@ void SolverDialogTest::windowMenuOpensTheAboutBox_data() {
     QTest::addColumn<Action>("openMenu");
     QTest::addColumn<Action>("closeAbout");
     const Action menuKey = [](QWidget& d) {
-        QTest::keyClick(static_cast<CSolverDialog&>(d).controls().start, Qt::Key_Menu);
+        QTest::keyClick(static_cast<CSolverDialog&>(d).controls().autoRun, Qt::Key_Menu);
     };
     const Action shiftF10 = [](QWidget& d) { QTest::keyClick(&d, Qt::Key_F10, Qt::ShiftModifier); };
     // What a right click becomes; the offscreen platform makes none itself.
@@ -669,15 +669,26 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     });
     openMenu(*dialog_);
 
-    QCOMPARE(
-        menuItems,
-        QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"), QStringLiteral("&Od nowa\tCtrl+N"),
-                     QStringLiteral("Własna &funkcja...\t"), QStringLiteral("-"), QStringLiteral("Kopiuj &wiersze\t"),
-                     QStringLiteral("Zapisz &tabelę...\t"), QStringLiteral("&Kopiuj wykres\t"),
-                     QStringLiteral("&Zapisz wykres...\t"), QStringLiteral("-"), QStringLiteral("&Drukuj...\tCtrl+P"),
-                     QStringLiteral("Podgląd wyd&ruku...\t"), QStringLiteral("-"), QStringLiteral("&Metoda\t"),
-                     QStringLiteral("Z&bieżność...\t"), QStringLiteral("-"), QStringLiteral("&Pomoc\tF1"),
-                     QStringLiteral("&About Kalmerostin...\t")}));
+    QCOMPARE(menuItems, QStringList({QStringLiteral("Zamknij\tAlt+F4"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Od nowa\tCtrl+N"),
+                                     QStringLiteral("&Cofnij „Od nowa”\tCtrl+Z"),
+                                     QStringLiteral("Własna &funkcja...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("Kopiuj &wiersze\t"),
+                                     QStringLiteral("Kopiuj tabe&lę\t"),
+                                     QStringLiteral("Zapisz &tabelę...\t"),
+                                     QStringLiteral("&Kopiuj wykres\t"),
+                                     QStringLiteral("&Zapisz wykres...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Drukuj...\tCtrl+P"),
+                                     QStringLiteral("Podgląd wyd&ruku...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Metoda\t"),
+                                     QStringLiteral("Z&bieżność...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Pomoc\tF1"),
+                                     QStringLiteral("&About Kalmerostin...\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);
