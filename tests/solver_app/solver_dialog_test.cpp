@@ -507,7 +507,8 @@ void SolverDialogTest::helpOpensBesideTheDialog() {
     const QString page = help->browser()->toPlainText();
     for (const char* topic : {"Zatwierdź", "Auto", "201", "kropka", "|f(x)| ≤ precyzja", "Please enter a number.",
                               "Nie wybrano żadnej funkcji", "W podanym przedziale nie można wyznaczyć miejsca zerowego",
-                              "Od nowa", "Metoda", "Funkcje"}) {
+                              "Od nowa", "Metoda", "Funkcje", "Brak wyniku", "Brak wykresu", "Kopiuj tabelę",
+                              "Cofnij „Od nowa”", "zmienione dane, naciśnij Zatwierdź"}) {
         QVERIFY2(page.contains(QString::fromUtf8(topic)), topic);
     }
     const PixelRect client = clientArea(defaultScreenMode());
