@@ -17,6 +17,11 @@ struct StepRecord {
     double fx = 0;  // the function there, unrounded
     bool converged = false;
     Method method = Method::RegulaFalsi;  // the method that made the step
+    // The values the step's chord ran through over a and b: the function's,
+    // but a repair's scaled value at the end it keeps. Unrounded; for
+    // bisection, which runs no chord, the function's values.
+    double startValue = 0;
+    double endValue = 0;
 };
 
 using StepTable = std::vector<StepRecord>;
