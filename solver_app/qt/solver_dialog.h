@@ -3,7 +3,8 @@
 // pixels, the two commands behind its buttons, keys that must not end it,
 // a window menu of its own (a window manager's menu cannot be extended)
 // that starts over, adds own functions, chooses the method, leads to the
-// convergence chart, the help and the About box, and the menus
+// convergence chart, the presentation window, the help and the About box,
+// and the menus
 // that take the rows and the plot out of the window.
 
 #include <QDialog>
@@ -21,6 +22,7 @@ namespace kalmerostin {
 
 class ConvergenceWindow;
 class HelpWindow;
+class ShowWindow;
 
 class CSolverDialog : public QDialog {
     Q_OBJECT
@@ -39,6 +41,8 @@ public:
     ConvergenceWindow* convergenceWindow() const { return convergence_; }
     // Nothing until the help is first opened.
     HelpWindow* helpWindow() const { return help_; }
+    // Nothing until "Pokaz..." first opens it.
+    ShowWindow* showWindow() const { return show_; }
 
 public slots:
     void onApply();
@@ -51,6 +55,8 @@ public slots:
     void chooseOwnFunction();
     void openConvergence();
     void openHelp();  // "Pomoc", F1
+    // "Pokaz...", F5: the presentation window, following the dialog.
+    void openShow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,7 +65,8 @@ protected:
 private:
     void createWindowMenu();
     void addMethodMenu();
-    // After every press: the method in force in the title, the chart redrawn.
+    // After every press: the method in force in the title, the chart and
+    // the presentation redrawn.
     void showPress();
 
     const ScreenMode mode_;
@@ -68,6 +75,7 @@ private:
     QActionGroup* methods_ = nullptr;
     ConvergenceWindow* convergence_ = nullptr;
     HelpWindow* help_ = nullptr;
+    ShowWindow* show_ = nullptr;
     QtSolverWindow window_;
     SolverCommands commands_;
     ExportMenus exports_;
