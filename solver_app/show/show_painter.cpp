@@ -14,13 +14,15 @@ namespace kalmerostin {
 namespace {
 
 // The dialog's colours: the curve red, the chords blue, the markers grey;
-// the band a tint of the chords' blue.
+// the band a tint of the chords' blue. Tints are opaque: a stroke that
+// blends costs Qt several times one that covers, and the window's redraw
+// goal (8.3 ms at 1920x1080) leaves no room for that.
 const QColor curveColour(255, 0, 0);
 const QColor chordColour(0, 0, 255);
-const QColor earlierChordColour(0, 0, 255, 80);
+const QColor earlierChordColour(175, 175, 255);
 const QColor markerColour(164, 164, 164);
-const QColor bandColour(0, 0, 255, 26);
-const QColor bandEdgeColour(0, 0, 255, 90);
+const QColor bandColour(229, 229, 255);
+const QColor bandEdgeColour(165, 165, 255);
 const QColor gridColour(232, 232, 232);
 const QColor frameColour(150, 150, 150);
 const QColor markColour(0, 128, 64);
@@ -49,19 +51,24 @@ QPointF qt(PointD p) { return {p.x, p.y}; }
 QLineF qt(const SegmentD& s) { return {qt(s.from), qt(s.to)}; }
 QRectF qt(const DeviceRect& r) { return {r.left, r.top, r.width, r.height}; }
 
+// Flat ends: a round cap costs Qt's rasteriser as much as a long line.
 QPen pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
-    QPen p(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
-    return p;
+    return QPen(colour, width, style, Qt::FlatCap, Qt::RoundJoin);
 }
 
+// The lines of one emphasis, each drawn once where several coincide on
+// the screen (a stalled run's chords): the window's redraw goal of 8.3 ms
+// cannot pay for 201 long strokes of one line.
 void drawLines(QPainter& painter, const std::vector<SceneLine>& lines, Emphasis emphasis, const QPen& with) {
-    QList<QLineF> chosen;
+    std::vector<SegmentD> chosen;
     for (const SceneLine& l : lines) {
-        if (l.emphasis == emphasis) chosen.append(qt(l.line));
+        if (l.emphasis == emphasis) chosen.push_back(l.line);
     }
-    if (chosen.isEmpty()) return;
+    QList<QLineF> drawn;
+    for (const SegmentD& s : distinctSegments(chosen, 0.25)) drawn.append(qt(s));
+    if (drawn.isEmpty()) return;
     painter.setPen(with);
-    painter.drawLines(chosen);
+    painter.drawLines(drawn);
 }
 
 // A small triangle on the frame where the curve leaves or comes back,
@@ -114,13 +121,14 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         return tickMetrics.horizontalAdvance(QString::fromStdString(label));
     };
     size.xLabelGap = unit * 0.5;
+    // A tenth of a device pixel: no one sees the segments joined.
+    size.flatness = 0.1 / samplesPerUnit;
     ShowScene scene = buildScene(run, step, state, size);
 
     const QRectF plot = qt(size.plot);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.fillRect(plot, Qt::white);
+    // The area is white already: the window and the slide fill it.
     if (!run.plotted) {
         painter.setPen(quietTextColour);
         painter.setFont(font(unit));
@@ -136,10 +144,13 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
 
     painter.setClipRect(plot);
     const double thin = std::max(1.0, unit * 0.06);
+    // Lines along the axes need no antialiasing, and would cost the
+    // window's redraw goal (8.3 ms at 1920x1080) a millisecond with it.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     if (scene.band) {
         const QRectF band(scene.band->lo, plot.top(), scene.band->width(), plot.height());
         painter.fillRect(band, bandColour);
-        painter.setPen(pen(bandEdgeColour, thin, Qt::DashLine));
+        painter.setPen(pen(bandEdgeColour, thin));
         painter.drawLine(QLineF(band.topLeft(), band.bottomLeft()));
         painter.drawLine(QLineF(band.topRight(), band.bottomRight()));
     }
@@ -149,6 +160,7 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     painter.setPen(pen(textColour, thin * 1.5));
     if (scene.xAxis) painter.drawLine(QLineF(plot.left(), *scene.xAxis, plot.right(), *scene.xAxis));
     if (scene.yAxis) painter.drawLine(QLineF(*scene.yAxis, plot.top(), *scene.yAxis, plot.bottom()));
+    painter.setRenderHint(QPainter::Antialiasing, true);
 
     for (const SceneMark& m : scene.marks) {
         painter.setPen(pen(markColour, thin * 1.5, Qt::DashLine));
@@ -163,7 +175,9 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     drawLines(painter, scene.markers, Emphasis::Earlier, pen(markerColour, thin * 1.5));
     drawLines(painter, scene.chords, Emphasis::Earlier, pen(earlierChordColour, thin * 1.5));
 
-    painter.setPen(pen(curveColour, unit * 0.12));
+    QPen curvePen = pen(curveColour, unit * 0.12);
+    curvePen.setCapStyle(Qt::RoundCap);
+    painter.setPen(curvePen);
     painter.setBrush(Qt::NoBrush);
     for (const std::vector<PointD>& line : scene.curve) {
         QPolygonF polyline;
@@ -192,6 +206,7 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     for (const RunOff& r : scene.runOffs) drawRunOff(painter, r, unit * 0.6);
 
     painter.setClipping(false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(pen(frameColour, thin));
     painter.drawRect(plot);

@@ -1,6 +1,10 @@
 #include "device_map.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace kalmerostin {
 
@@ -50,6 +54,65 @@ std::optional<SegmentD> clipSegment(const SegmentD& segment, const DeviceRect& r
     }
     if (enter.fromFrom > leave.fromFrom) return std::nullopt;
     return SegmentD{pointAt(segment, enter), pointAt(segment, leave)};
+}
+
+std::vector<PointD> simplifyPolyline(const std::vector<PointD>& line, double tolerance) {
+    if (line.size() < 3 || !(tolerance > 0)) return line;
+    std::vector<bool> keep(line.size(), false);
+    keep.front() = keep.back() = true;
+    // Each span between two kept points: the point farthest from the line
+    // joining them is kept too, when it is farther than the tolerance.
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, line.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const PointD a = line[first], b = line[last];
+        const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+        double farthest = -1;
+        std::size_t at = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            // The distance from the line through a and b, or from a when they coincide.
+            const double d = length > 0 ? std::fabs(dy * (line[i].x - a.x) - dx * (line[i].y - a.y)) / length
+                                        : std::hypot(line[i].x - a.x, line[i].y - a.y);
+            if (d > farthest) {
+                farthest = d;
+                at = i;
+            }
+        }
+        if (farthest > tolerance) {
+            keep[at] = true;
+            spans.push_back({first, at});
+            spans.push_back({at, last});
+        }
+    }
+    std::vector<PointD> kept;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (keep[i]) kept.push_back(line[i]);
+    }
+    return kept;
+}
+
+std::vector<SegmentD> distinctSegments(const std::vector<SegmentD>& segments, double tolerance) {
+    if (!(tolerance > 0)) return segments;
+    // Ends on a grid of the tolerance, the lesser end first: equal keys
+    // draw the same line. Two ends either side of a grid line are taken
+    // for different and both drawn, which costs time but never a line.
+    auto cell = [tolerance](double v) { return static_cast<long long>(std::floor(v / tolerance)); };
+    if (tolerance < 1e-3) return segments;  // a grid that fine would overflow the keys
+    std::set<std::array<long long, 4>> seen;
+    std::vector<SegmentD> distinct;
+    for (const SegmentD& s : segments) {
+        // Beyond any screen, ends are not compared.
+        if (!(std::fabs(s.from.x) < 1e12 && std::fabs(s.from.y) < 1e12 && std::fabs(s.to.x) < 1e12 &&
+              std::fabs(s.to.y) < 1e12)) {
+            distinct.push_back(s);
+            continue;
+        }
+        std::array<long long, 4> key{cell(s.from.x), cell(s.from.y), cell(s.to.x), cell(s.to.y)};
+        if (std::pair(key[2], key[3]) < std::pair(key[0], key[1])) key = {key[2], key[3], key[0], key[1]};
+        if (seen.insert(key).second) distinct.push_back(s);
+    }
+    return distinct;
 }
 
 }  // namespace kalmerostin

@@ -6,6 +6,7 @@
 // value far outside the view maps to coordinates no painter rasterises.
 
 #include <optional>
+#include <vector>
 
 #include "view_range.h"
 
@@ -51,5 +52,15 @@ struct ViewTransform {
 // The part of `segment` inside `rect`, or nothing when none is or an end
 // is not finite.
 std::optional<SegmentD> clipSegment(const SegmentD& segment, const DeviceRect& rect);
+
+// `line` with the points dropped that lie within `tolerance` of the line
+// through the points kept around them (Douglas and Peucker): the same
+// picture from fewer segments. Its first and last points always stay.
+std::vector<PointD> simplifyPolyline(const std::vector<PointD>& line, double tolerance);
+
+// The segments of `segments` that differ from every earlier one: two whose
+// ends lie within about `tolerance` of each other, either way round, draw
+// the same line, and only the first is kept.
+std::vector<SegmentD> distinctSegments(const std::vector<SegmentD>& segments, double tolerance);
 
 }  // namespace kalmerostin

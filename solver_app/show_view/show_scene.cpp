@@ -203,6 +203,10 @@ ShowScene buildScene(const RunView& run, int step, const ViewState& state, const
     build.axes();
     build.ticks(size);
     build.curve(samples);
+    // A curve of one segment a device pixel is what a stroke costs most on:
+    // 1920 of them take half the window's redraw goal of 8.3 ms, the
+    // straight runs a few dozen.
+    for (std::vector<PointD>& line : scene.curve) line = simplifyPolyline(line, size.flatness);
     for (int k = 1; k <= step; ++k) {
         build.step(run.steps[static_cast<std::size_t>(k - 1)], k == step ? Emphasis::Current : Emphasis::Earlier);
     }

@@ -59,7 +59,8 @@ struct SceneMark {
 struct ShowScene {
     ViewTransform transform;  // the view and the plot's rectangle
     // The curve as polylines, broken where the function has no value, and
-    // clipped to the plot.
+    // clipped to the plot; runs of samples on a straight line within the
+    // size's flatness drawn as one segment.
     std::vector<std::vector<PointD>> curve;
     std::vector<RunOff> runOffs;
     // The step's bracket [a_k, b_k], as device abscissas within the plot.
@@ -88,6 +89,9 @@ struct SceneSize {
     // spare on either side.
     std::function<double(const std::string&)> xLabelWidth;
     double xLabelGap = 0;
+    // How far a dropped point of the curve may lie from the line drawn
+    // instead, in device units; 0 keeps every sample.
+    double flatness = 0;
 };
 
 // The scene of step `step` (0 for the interval before the first step) of
