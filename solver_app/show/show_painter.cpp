@@ -217,6 +217,8 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         const QString label = QString::fromStdString(t.label);
         const double w = tickMetrics.horizontalAdvance(label);
         painter.drawLine(QLineF(t.position, plot.bottom(), t.position, plot.bottom() + unit * 0.25));
+        // A label at the frame's edge that would reach beyond the area is left out.
+        if (t.position - w / 2 < area.left() || t.position + w / 2 > area.right()) continue;
         painter.drawText(QPointF(t.position - w / 2, plot.bottom() + unit * 0.3 + tickMetrics.ascent()), label);
     }
     for (const SceneTick& t : scene.yTicks) {

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "c_format.h"
@@ -244,9 +245,9 @@ void ShowWindow::saveSlides() {
 }
 
 QRectF ShowWindow::statusRect() const {
-    const double unit = showTextUnit(size());
-    const double height = unit * 0.7 * 1.9;
-    return {0, height > this->height() ? 0 : this->height() - height, static_cast<double>(width()), height};
+    // Whole pixels, so that an update of the status line alone is one.
+    const int height = std::min(this->height(), static_cast<int>(std::ceil(showTextUnit(size()) * 0.7 * 1.9)));
+    return QRectF(0, this->height() - height, width(), height);
 }
 
 std::optional<PointD> ShowWindow::valueAt(QPointF position) const {

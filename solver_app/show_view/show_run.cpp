@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "c_format.h"
 #include "single.h"
@@ -31,7 +32,21 @@ std::string stepCaption(const RunView& run, int step) {
     return "krok " + std::to_string(step) + " z " + std::to_string(run.stepCount());
 }
 
+namespace {
+
+// What no float's digits say: no value at all, or beyond every value.
+std::optional<std::string> nonFinite(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "∞" : "-∞";
+    return std::nullopt;
+}
+
+std::string shortest(float v) { return nonFinite(v).value_or(formatShortest(v)); }
+
+}  // namespace
+
 std::string shortestSingle(double v) {
+    if (const auto text = nonFinite(v)) return *text;
     const double magnitude = std::fabs(v);
     if (std::isfinite(v) && magnitude != 0 &&
         (magnitude < std::numeric_limits<float>::min() || magnitude > std::numeric_limits<float>::max())) {
@@ -44,12 +59,16 @@ std::vector<PanelRow> stepPanelRows(const RunView& run, int step) {
     // The width from the two floats in double, rounded as a single value.
     auto width = [](float a, float b) { return shortestSingle(std::fabs(static_cast<double>(b) - a)); };
     if (step <= 0 || step > run.stepCount()) {
-        return {{"k", "0"},    {"a", formatShortest(run.start)},      {"b", formatShortest(run.end)}, {"x", "—"},
-                {"f(x)", "—"}, {"|b − a|", width(run.start, run.end)}};
+        return {{"k", "0"},
+                {"a", shortest(run.start)},
+                {"b", shortest(run.end)},
+                {"x", "—"},
+                {"f(x)", "—"},
+                {"|b − a|", width(run.start, run.end)}};
     }
     const StepRecord& s = run.steps[static_cast<std::size_t>(step - 1)];
-    return {{"k", std::to_string(s.step)}, {"a", formatShortest(s.a)},     {"b", formatShortest(s.b)},
-            {"x", formatShortest(s.x)},    {"f(x)", shortestSingle(s.fx)}, {"|b − a|", width(s.a, s.b)}};
+    return {{"k", std::to_string(s.step)}, {"a", shortest(s.a)},           {"b", shortest(s.b)},
+            {"x", shortest(s.x)},          {"f(x)", shortestSingle(s.fx)}, {"|b − a|", width(s.a, s.b)}};
 }
 
 }  // namespace kalmerostin

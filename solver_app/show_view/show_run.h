@@ -55,7 +55,8 @@ std::string stepCaption(const RunView& run, int step);
 // The shortest text that reads back to the single-precision value nearest
 // `v`: the digits a float holds, as the method's points have, without the
 // noise of a double's last ones. A value a float cannot hold (beyond its
-// range, or so small that it would read as 0) keeps a double's digits.
+// range, or so small that it would read as 0) keeps a double's digits;
+// no value is "NaN", an infinity "∞" or "-∞".
 std::string shortestSingle(double v);
 
 struct PanelRow {

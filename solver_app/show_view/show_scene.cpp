@@ -48,8 +48,11 @@ public:
         for (std::size_t i = 1; i < samples.size(); ++i) {
             const std::optional<double> py = curveRow(samples[i - 1].y), qy = curveRow(samples[i].y);
             const SegmentD whole{{t_.toX(samples[i - 1].x), py.value_or(0)}, {t_.toX(samples[i].x), qy.value_or(0)}};
-            // No value at an end (sqrt(x) for x < 0): the curve breaks.
-            const std::optional<SegmentD> shown = py && qy ? clipSegment(whole, t_.device) : std::nullopt;
+            // No value at an end (sqrt(x) for x < 0), or from beyond one edge
+            // to beyond the other between two columns (a pole, where 1/x
+            // jumps from -inf to +inf): the curve breaks.
+            const std::optional<SegmentD> shown =
+                py && qy && !acrossThePlot(*py, *qy) ? clipSegment(whole, t_.device) : std::nullopt;
             if (!shown) {
                 line = nullptr;
                 continue;
@@ -141,6 +144,11 @@ private:
         const double row = t_.toY(y);
         if (std::isnan(row)) return std::nullopt;
         return std::clamp(row, d.top - 4 * d.height, d.bottom() + 4 * d.height);
+    }
+
+    bool acrossThePlot(double fromRow, double toRow) const {
+        const DeviceRect& d = t_.device;
+        return (fromRow < d.top && toRow > d.bottom()) || (fromRow > d.bottom() && toRow < d.top);
     }
 
     // `at` is where the curve meets the frame on its way to `beyond`.

@@ -106,6 +106,8 @@ TEST(ShowRun, SingleDigitsKeepWhatAFloatCannotHold) {
     EXPECT_EQ(shortestSingle(1e-300), "1e-300");
     EXPECT_EQ(shortestSingle(3e300), "3e+300");
     EXPECT_EQ(shortestSingle(0), "0");
+    EXPECT_EQ(shortestSingle(std::nan("")), "NaN");
+    EXPECT_EQ(shortestSingle(-HUGE_VAL), "-∞");
 }
 
 TEST(ShowRun, NothingPlottedBeforeAnApplyAndAfterStartingOver) {
@@ -233,8 +235,13 @@ TEST(ShowScene, PoleIsClippedAndMarked) {
     EXPECT_TRUE(runsOff(true));
     EXPECT_TRUE(runsOff(false));
     EXPECT_GE(scene.curve.size(), 2u);
+    const DeviceRect plot = fullScreen().plot;
     for (const std::vector<PointD>& line : scene.curve) {
-        for (const PointD& p : line) EXPECT_TRUE(fullScreen().plot.contains(p));
+        for (const PointD& p : line) EXPECT_TRUE(plot.contains(p));
+        // Nothing joins -inf beside the pole to +inf across it.
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            EXPECT_LT(std::fabs(line[i].y - line[i - 1].y), plot.height * 0.99) << line[i].x;
+        }
     }
 }
 
