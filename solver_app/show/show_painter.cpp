@@ -83,18 +83,22 @@ void drawRunOff(QPainter& painter, const RunOff& r, double size) {
     painter.drawPolygon(triangle);
 }
 
-// "x" with the step's number below it, to the right of `at`.
-void drawPointName(QPainter& painter, QPointF at, int step, double unit) {
-    const QFont name = font(unit * 0.9);
-    QFont italic = name;
+// "x" with the step's number as its index, above the axis beside `at`, on
+// the side the step's chord does not rise on: the chord runs through the
+// point, and its name should sit on neither the chord nor the marker.
+void drawPointName(QPainter& painter, QPointF at, bool left, int step, double unit) {
+    QFont italic = font(unit * 0.9);
     italic.setItalic(true);
-    painter.setFont(italic);
+    const QFont index = font(unit * 0.6);
+    const QString number = QString::number(step);
+    const double x = QFontMetricsF(italic).horizontalAdvance(QStringLiteral("x"));
+    const double width = x + unit * 0.05 + QFontMetricsF(index).horizontalAdvance(number);
+    const QPointF base(left ? at.x() - unit * 0.35 - width : at.x() + unit * 0.35, at.y() - unit * 0.45);
     painter.setPen(textColour);
-    const QPointF base(at.x() + unit * 0.35, at.y() + unit * 1.05);
+    painter.setFont(italic);
     painter.drawText(base, QStringLiteral("x"));
-    const double advance = QFontMetricsF(italic).horizontalAdvance(QStringLiteral("x"));
-    painter.setFont(font(unit * 0.6));
-    painter.drawText(QPointF(base.x() + advance + unit * 0.05, base.y() + unit * 0.25), QString::number(step));
+    painter.setFont(index);
+    painter.drawText(QPointF(base.x() + x + unit * 0.05, base.y() + unit * 0.25), number);
 }
 
 }  // namespace
@@ -201,7 +205,13 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         painter.setPen(pen(Qt::white, thin * 1.5));
         painter.setBrush(textColour);
         painter.drawEllipse(qt(*scene.newPoint), unit * 0.3, unit * 0.3);
-        drawPointName(painter, qt(*scene.newPoint), step, unit);
+        // A chord rising to the right leaves the upper left free.
+        bool left = false;
+        if (!scene.chords.empty() && scene.chords.back().emphasis == Emphasis::Current) {
+            const SegmentD& c = scene.chords.back().line;
+            left = (c.to.x - c.from.x) * (c.to.y - c.from.y) < 0;
+        }
+        drawPointName(painter, qt(*scene.newPoint), left, step, unit);
     }
     for (const RunOff& r : scene.runOffs) drawRunOff(painter, r, unit * 0.6);
 
