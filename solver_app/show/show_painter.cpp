@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>

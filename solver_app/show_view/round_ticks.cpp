@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "c_format.h"
 
@@ -42,6 +43,8 @@ std::string roundTickLabel(double value, double spacing) {
 std::vector<RoundTick> roundTicks(const Span& span, int most) {
     std::vector<RoundTick> ticks;
     if (!isDrawable(span) || most < 1) return ticks;
+    // A width among the smallest doubles has no spacing a double can write.
+    if (!(span.width() / most >= std::numeric_limits<double>::min())) return ticks;
     const Spacing spacing = roundSpacing(span.width() / most);
     if (!std::isfinite(spacing.value) || spacing.value <= 0) return ticks;
     const double first = std::ceil(span.lo / spacing.value), last = std::floor(span.hi / spacing.value);

@@ -139,6 +139,7 @@ TEST(RoundTicks, LabelsAreRoundDistinctAndInside) {
     EXPECT_TRUE(roundTicks({1, 1}, 5).empty());
     EXPECT_TRUE(roundTicks({0, inf}, 5).empty());
     EXPECT_TRUE(roundTicks({0, 1}, 0).empty());
+    EXPECT_TRUE(roundTicks({0, 1e-320}, 5).empty());
 }
 
 TEST(RoundTicks, NeighboursReadDifferentlyOnEverySpan) {
