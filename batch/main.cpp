@@ -230,7 +230,10 @@ Options:
   --csv FILE          write the steps of the list after the last action as
                       CSV: step,a,b,x,fx,converged,method (the bracket a
                       step started from, its point, the value there, and
-                      the method that made it)
+                      the method that made it), then width,dx,error,
+                      digits,order (|b-a|, |x_k-x_k-1|, |x_k-x*| from the
+                      reference zero x*, the correct digits and the
+                      empirical order), each empty where undefined
   --convergence-png FILE
                       write the convergence chart after the last action as
                       a PNG picture: |f(x_k)| against the step k for the
@@ -340,7 +343,8 @@ int main(int argc, char** argv) {
         return exitWriteFailed;
     }
     if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
-            return saveFileAtomically(path, QByteArray::fromStdString(stepTableCsv(session.steps())));
+            return saveFileAtomically(
+                path, QByteArray::fromStdString(stepTableCsv(session.steps(), session.dialog().commands.metrics())));
         })) {
         return exitWriteFailed;
     }

@@ -20,6 +20,7 @@
 #include "solver_commands.h"
 #include "c_format.h"
 #include "curve.h"
+#include "edit_number.h"
 #include "false_position.h"
 #include "range_labels.h"
 #include "single.h"
@@ -74,6 +75,8 @@ void SolverCommands::onApply() {
         window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres", MessageIcon::Exclamation);
     }
     recordInterval(!empty && noZeroAtEnds && state_.plotState == PlotState::None);
+    // A new precision moves where the stop tests hold.
+    updateMetrics();
 }
 
 void SolverCommands::chooseFunction() {
@@ -117,6 +120,7 @@ void SolverCommands::wipe() {
     window_.fillRect(drawingArea(state_.rect), white);
     window_.clearRows();
     steps_.clear();
+    metrics_ = {};
     state_.nextRow = 1;
     state_.functionChange = FunctionChange::NoChoice;
     state_.plotState = PlotState::None;
@@ -206,6 +210,25 @@ void SolverCommands::onCompute() {
     state_.nextRow = run.nextRow;
     state_.estimate = run.estimate;
     state_.repair = run.repair;
+    updateMetrics();
+}
+
+void SolverCommands::updateMetrics() {
+    metrics_ = runMetrics(currentFunction(), steps_, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision);
+}
+
+std::string SolverCommands::convergenceCaption(bool compare) const {
+    std::string caption = plottedFunctionLabel();
+    caption += ", od " + formatEditNumber(state_.appliedStart) + " do " + formatEditNumber(state_.appliedEnd) +
+               ", precyzja " + formatEditNumber(state_.appliedPrecision) + ", ";
+    if (!compare) return caption + std::string(methodLabel(state_.method));
+    std::string methods;
+    // The list's method first, as the legend lists them.
+    for (const Method m : allMethods) {
+        if (m == state_.method) continue;
+        methods += ", " + std::string(methodLabel(m));
+    }
+    return caption + std::string(methodLabel(state_.method)) + methods;
 }
 
 void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {
