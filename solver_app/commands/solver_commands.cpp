@@ -219,16 +219,16 @@ void SolverCommands::updateMetrics() {
 
 std::string SolverCommands::convergenceCaption(bool compare) const {
     std::string caption = plottedFunctionLabel();
+    if (caption.empty()) caption = "brak funkcji";
     caption += ", od " + formatEditNumber(state_.appliedStart) + " do " + formatEditNumber(state_.appliedEnd) +
-               ", precyzja " + formatEditNumber(state_.appliedPrecision) + ", ";
-    if (!compare) return caption + std::string(methodLabel(state_.method));
-    std::string methods;
+               ", precyzja " + formatEditNumber(state_.appliedPrecision) + "\n";
+    if (!compare) return caption + "metoda: " + std::string(methodLabel(state_.method));
     // The list's method first, as the legend lists them.
+    caption += "metody: " + std::string(methodLabel(state_.method));
     for (const Method m : allMethods) {
-        if (m == state_.method) continue;
-        methods += ", " + std::string(methodLabel(m));
+        if (m != state_.method) caption += ", " + std::string(methodLabel(m));
     }
-    return caption + std::string(methodLabel(state_.method)) + methods;
+    return caption;
 }
 
 void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {

@@ -54,8 +54,9 @@ public:
                                  {state_.appliedStart, state_.appliedEnd, state_.appliedPrecision, state_.method},
                                  steps_, metrics_, compare);
     }
-    // What the chart shows, as its title line says it: "f(x) = x*x-4, od 0
-    // do 5, precyzja 0.001, Regula falsi", or with `compare` every method.
+    // What the chart shows, as the lines under its title say it:
+    // "f(x) = x*x-4, od 0 do 5, precyzja 0.001", then "metoda: Regula
+    // falsi", or with `compare` "metody: " and every method.
     std::string convergenceCaption(bool compare) const;
 
     // Wipes the plot and the list, empties the range labels and resets the

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "false_position.h"
+#include "metrics_text.h"
 
 namespace kalmerostin {
 

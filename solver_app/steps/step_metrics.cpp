@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "c_format.h"
 #include "reference_zero.h"
 
 namespace kalmerostin {
@@ -72,11 +71,17 @@ bool holds(StopTest test, const StepRecord& step, const StepMetrics& m, double e
     return false;
 }
 
-// Three significant digits, as a reader takes in a distance at a glance:
-// "31", "0.0123", "4.5e-07".
-std::string roughly(double v) { return formatSignificant(v, 3); }
-
 }  // namespace
+
+std::string_view stopTestShortLabel(StopTest test) {
+    switch (test) {
+        case StopTest::Residual: return "|f| ≤ ε";
+        case StopTest::Width: return "|b − a| ≤ ε";
+        case StopTest::Step: return "|Δx| ≤ ε";
+        case StopTest::RelativeStep: return "|Δx| ≤ ε|x|";
+    }
+    return {};
+}
 
 std::string_view stopTestLabel(StopTest test) {
     switch (test) {
@@ -134,26 +139,6 @@ RunMetrics runMetrics(const Function& function, const StepTable& steps, float la
     if (last.converged && precision > 0 && lastMetrics.width > far && (!lastMetrics.error || *lastMetrics.error > far))
         run.misleading = MisleadingStop{lastMetrics.error.value_or(lastMetrics.width), lastMetrics.width};
     return run;
-}
-
-std::string misleadingStopText(const RunMetrics& metrics) {
-    if (!metrics.misleading) return {};
-    const MisleadingStop& m = *metrics.misleading;
-    std::string text = "Uwaga: |f(x)| ≤ ε, ale ";
-    if (metrics.reference) {
-        text += "do miejsca zerowego x* zostało jeszcze " + roughly(m.error) + ", a przedział ma szerokość " +
-                roughly(m.width);
-    } else {
-        text += "przedział ma jeszcze szerokość " + roughly(m.width);
-    }
-    return text + " — na płaskim wykresie kryterium |f| myli.";
-}
-
-std::string orderText(const RunMetrics& metrics) {
-    if (!metrics.order) return {};
-    std::string digits = formatFixed(*metrics.order, 1);
-    std::replace(digits.begin(), digits.end(), '.', ',');
-    return "rząd ≈ " + digits;
 }
 
 }  // namespace kalmerostin

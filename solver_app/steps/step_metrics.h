@@ -38,6 +38,8 @@ inline constexpr std::array<StopTest, 4> allStopTests = {StopTest::Residual, Sto
 
 // "|f(x)| ≤ ε", "|b − a| ≤ ε", "|xₖ − xₖ₋₁| ≤ ε", "|xₖ − xₖ₋₁| ≤ ε|xₖ|".
 std::string_view stopTestLabel(StopTest test);
+// The same for a label on a chart: "|f| ≤ ε", "|b − a| ≤ ε", "|Δx| ≤ ε", "|Δx| ≤ ε|x|".
+std::string_view stopTestShortLabel(StopTest test);
 
 // A run the method's test stopped while the zero was still far: the last
 // step's distance from x* and the width of its bracket.
@@ -75,13 +77,5 @@ struct RunMetrics {
 // it converged), at the precision `precision`.
 RunMetrics runMetrics(const Function& function, const StepTable& steps, float lastStart, float lastEnd,
                       float precision);
-
-// The warning in Polish, or an empty text: "Uwaga: |f(x)| ≤ ε, ale do
-// miejsca zerowego x* zostało jeszcze 31, ...".
-std::string misleadingStopText(const RunMetrics& metrics);
-
-// "rząd ≈ 1,4": the order over the last steps with one decimal, as Polish
-// writes it; empty when there is none.
-std::string orderText(const RunMetrics& metrics);
 
 }  // namespace kalmerostin

@@ -14,6 +14,7 @@
 
 #include "expression.h"
 #include "false_position.h"
+#include "metrics_text.h"
 #include "reference_zero.h"
 #include "session.h"
 #include "step_metrics.h"
