@@ -179,14 +179,16 @@ void insertResultAndChart(QTextCursor& cursor, const LabReport& report, double w
         warning.setForeground(QColor(176, 0, 0));
         cursor.insertText(QString::fromStdString(report.warning), warning);
     }
+    if (!report.convergence.empty()) {
+        cursor.insertBlock(blockFormat(Qt::AlignLeft, 3 * mm, 0));
+        insertObject(cursor, chartObject, QSizeF(width, 0.36 * width));
+    }
+    // Under the chart, whose dashed lines they name.
     for (const std::string* line : {&report.reference, &report.stopTests}) {
         if (line->empty()) continue;
-        cursor.insertBlock(blockFormat(Qt::AlignLeft, 2 * mm, 0));
-        cursor.insertText(QString::fromStdString(*line), textFormat(9));
+        cursor.insertBlock(blockFormat(Qt::AlignLeft, 1 * mm, 0));
+        cursor.insertText(QString::fromStdString(*line), textFormat(8));
     }
-    if (report.convergence.empty()) return;
-    cursor.insertBlock(blockFormat(Qt::AlignLeft, 5 * mm, 0));
-    insertObject(cursor, chartObject, QSizeF(width, 0.5 * width));
 }
 
 }  // namespace
