@@ -699,8 +699,8 @@ TEST(Methods, ItpDrawsTheChordItsMarkerAndTheMidpoint) {
     EXPECT_EQ(s.steps()[1].itp->midpoint, (static_cast<double>(1.8f) + 5) / 2);  // unrounded
     EXPECT_EQ(s.steps()[1].x, 2.5f);
     EXPECT_EQ(s.steps()[2].itp->radius, s.steps()[1].itp->radius);
-    EXPECT_TRUE(stepTableCsv(s.steps()).ends_with("\n3,1.79999995,2.5,1.99634421,-0.014609800320712907,1,itp\n"))
-        << stepTableCsv(s.steps());
+    const std::string csv = stepTableCsv(s.steps(), s.dialog.commands.metrics());
+    EXPECT_NE(csv.find("\n3,1.79999995,2.5,1.99634421,-0.014609800320712907,1,itp,"), std::string::npos) << csv;
 }
 
 // With "Auto" cleared each press goes on with ITP's step index and the
