@@ -146,8 +146,9 @@ void ConvergenceWindow::makeRoomForLegend() {
     // keeps the chart wide enough for its legend's longest line.
     const double legend = chart_->legend()->effectiveSizeHint(Qt::PreferredSize).width();
     const QMargins margins = chart_->margins();
-    const int chart = static_cast<int>(std::ceil(legend / 0.4)) + margins.left() + margins.right();
-    view_->setMinimumWidth(std::max(320, chart + 2 * view_->frameWidth() + 8));
+    // A few pixels more: the layout rounds the chart's inner geometry.
+    const int chart = static_cast<int>(std::ceil((legend + 8) / 0.4)) + margins.left() + margins.right();
+    view_->setMinimumWidth(std::max(320, chart + 2 * view_->frameWidth() + 16));
 }
 
 void ConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {

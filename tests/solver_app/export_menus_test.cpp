@@ -481,7 +481,7 @@ void ExportMenusTest::appendedExtensionAsksBeforeReplacing() {
         QVERIFY(box.ownedByDialog);
     }
     QCOMPARE(fileBytes(target) == "old\n", !replaced);
-    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method\n"), replaced);
+    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method,width,dx,error,digits,order\n"), replaced);
 }
 
 void ExportMenusTest::cancelledSaveWritesNothing() {

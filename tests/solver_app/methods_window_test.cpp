@@ -167,10 +167,11 @@ void MethodsWindowTest::chartHoldsTheRowsAndComparesTheMethods() {
     series = lines(window->chart());
     QStringList names;
     for (QLineSeries* s : series) names << s->name();
-    QCOMPARE(names, QStringList({QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1,0"),
-                                 QStringLiteral("Illinois<br>5 kroków"), QStringLiteral("Pegasus<br>6 kroków"),
-                                 QStringLiteral("Anderson–Björck<br>6 kroków"), QStringLiteral("Bisekcja<br>13 kroków"),
-                                 QStringLiteral("ITP<br>5 kroków")}));
+    QCOMPARE(names,
+             QStringList({QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1,0"),
+                          QStringLiteral("Illinois<br>5 kroków"), QStringLiteral("Pegasus<br>6 kroków, rząd ≈ 1,5"),
+                          QStringLiteral("Anderson–Björck<br>6 kroków, rząd ≈ 1,5"),
+                          QStringLiteral("Bisekcja<br>13 kroków"), QStringLiteral("ITP<br>5 kroków")}));
 
     // Every press redraws it: the cubic, plain, the slowest of the six.
     dialog_->controls().function->setCurrentIndex(1);
@@ -332,7 +333,7 @@ void MethodsWindowTest::stepTableShowsHowGoodEachStepIs() {
     window->table()->selectRow(0);
     window->table()->selectionModel()->select(model->index(1, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    QTest::keySequence(window, QKeySequence::Copy);
+    window->copyRows();
     QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(copied.size(), 3);
     QCOMPARE(copied[0], QStringLiteral("step\ta\tb\tx\tfx\tconverged\tmethod\twidth\tdx\terror\tdigits\torder"));
