@@ -22,6 +22,7 @@ namespace kalmerostin {
 
 class ConvergenceWindow;
 class HelpWindow;
+class StepTableWindow;
 class ShowWindow;
 
 class CSolverDialog : public QDialog {
@@ -39,6 +40,8 @@ public:
     ExportMenus& exports() { return exports_; }
     // Nothing until "Zbieżność..." first opens it.
     ConvergenceWindow* convergenceWindow() const { return convergence_; }
+    // Nothing until "Tabela kroków..." first opens it.
+    StepTableWindow* stepTableWindow() const { return stepTable_; }
     // Nothing until the help is first opened.
     HelpWindow* helpWindow() const { return help_; }
     // Nothing until "Pokaz..." first opens it.
@@ -54,6 +57,7 @@ public slots:
     // function and selects it.
     void chooseOwnFunction();
     void openConvergence();
+    void openStepTable();
     void openHelp();  // "Pomoc", F1
     // "Pokaz...", F5: the presentation window, following the dialog.
     void openShow();
@@ -66,7 +70,7 @@ private:
     void createWindowMenu();
     void addMethodMenu();
     // After every press: the method in force in the title, the chart and
-    // the presentation redrawn.
+    // the step table and the presentation redrawn.
     void showPress();
 
     const ScreenMode mode_;
@@ -74,6 +78,7 @@ private:
     QMenu* windowMenu_ = nullptr;
     QActionGroup* methods_ = nullptr;
     ConvergenceWindow* convergence_ = nullptr;
+    StepTableWindow* stepTable_ = nullptr;
     HelpWindow* help_ = nullptr;
     ShowWindow* show_ = nullptr;
     QtSolverWindow window_;

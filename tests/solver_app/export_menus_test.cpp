@@ -110,8 +110,8 @@ const QStringList plotItems = {QStringLiteral("Kopiuj wykres"),
                                QStringLiteral("-"),
                                QStringLiteral("Pokaz...")};
 // The window menu: Zamknij, Od nowa and own functions, the items of both
-// menus, printing, the methods, the chart and the presentation, the help
-// and the About box.
+// menus, printing, the methods, the chart, the step table and the
+// presentation, the help and the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Od nowa"),
@@ -127,6 +127,7 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Metoda"),
                                      QStringLiteral("Zbieżność..."),
+                                     QStringLiteral("Tabela kroków..."),
                                      QStringLiteral("Pokaz..."),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),
@@ -486,7 +487,7 @@ void ExportMenusTest::appendedExtensionAsksBeforeReplacing() {
         QVERIFY(box.ownedByDialog);
     }
     QCOMPARE(fileBytes(target) == "old\n", !replaced);
-    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method\n"), replaced);
+    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method,width,dx,error,digits,order\n"), replaced);
 }
 
 void ExportMenusTest::cancelledSaveWritesNothing() {
