@@ -22,6 +22,7 @@
 #include "plot_picture.h"
 #include "save_file.h"
 #include "session.h"
+#include "slides.h"
 #include "step_table_csv.h"
 
 namespace {
@@ -43,6 +44,7 @@ struct CommandLine {
     std::optional<std::string> csvPath;
     std::optional<std::string> convergencePath;
     std::optional<std::string> pdfPath;
+    std::optional<std::string> slidesPath;
     std::vector<Action> actions;
 };
 
@@ -115,14 +117,16 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
         }
-        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf") {
+        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
+            arg == "--slides") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
             (arg == "--png"               ? line.pngPath
              : arg == "--png-labels"      ? line.framedPngPath
              : arg == "--csv"             ? line.csvPath
              : arg == "--convergence-png" ? line.convergencePath
-                                          : line.pdfPath) = std::string(*path);
+             : arg == "--pdf"             ? line.pdfPath
+                                          : line.slidesPath) = std::string(*path);
             continue;
         }
         if (arg == "--script") {
@@ -251,6 +255,12 @@ Options:
                       x, f(x), with the list's digits) over as many pages as
                       they take, the result, and the convergence chart of
                       the list's run when it has more than one step
+  --slides FILE       write the run after the last action as slides, a PDF
+                      file of one landscape A4 page a step, the pages the
+                      presentation window's "Zapisz slajdy (PDF)..." saves:
+                      the whole interval beside the same step zoomed to its
+                      bracket, with the step's numbers (k, a, b, x, f(x),
+                      |b - a|) in full; a list with no steps is an error
   -h, --help          print this help and exit
 
 Output, one event a line, fields separated by one tab:
@@ -351,9 +361,9 @@ int main(int argc, char** argv) {
         })) {
         return exitWriteFailed;
     }
-    if (line->framedPngPath || line->convergencePath || line->pdfPath) {
+    if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath) {
         // Texts and the chart's widgets need an application object, and only
-        // these pictures and the report have any: made here alone, a trace
+        // these pictures, the report and the slides have any: made here alone, a trace
         // costs no start of Qt. Without a display unless the user names a
         // platform.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -383,6 +393,11 @@ int main(int argc, char** argv) {
                 const MemoryDialog& dialog = session.dialog();
                 return saveLabReportPdf(path, labReport(dialog.commands, labReportDate()), session.mode(),
                                         dialog.window.picture().drawing());
+            })) {
+            return exitWriteFailed;
+        }
+        if (line->slidesPath && !save("--slides", *line->slidesPath, [&](const QString& path) {
+                return saveSlidesPdf(path, runView(session.dialog().commands));
             })) {
             return exitWriteFailed;
         }

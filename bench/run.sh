@@ -46,6 +46,8 @@ echo "Presses without widgets..." >&2
 run presses press_bench --benchmark_repetitions=15 --benchmark_min_time=0.05
 echo "Licz in the dialog..." >&2
 run dialog dialog_bench --benchmark_repetitions=7 --benchmark_min_time=0.2
+echo "The presentation window..." >&2
+run show show_bench --benchmark_repetitions=7 --benchmark_min_time=0.2
 echo "Whole processes..." >&2
 run process process_bench --benchmark_repetitions=5
 

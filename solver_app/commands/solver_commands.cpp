@@ -191,7 +191,8 @@ void SolverCommands::onCompute() {
         state_.nextRow,
         [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
             window_.appendRow(rowText(r));
-            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp});
+            steps_.push_back(
+                {rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp, r.startValue, r.endValue});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
                 window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),

@@ -68,6 +68,9 @@ public:
 
     // The label of the function the plot shows, empty before any.
     std::string plottedFunctionLabel() const;
+    // The function the plot shows and the steps evaluate, as they evaluate
+    // it: for other views of the same run. Valid while the commands are.
+    Function plottedFunction() const { return currentFunction(); }
 
     const DialogMembers& members() const { return members_; }
     const SolverState& state() const { return state_; }

@@ -1,6 +1,7 @@
 #include "solver_dialog.h"
 
 #include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "methods.h"
 #include "own_function_dialog.h"
 #include "remembered_store.h"
+#include "show_window.h"
 #include "step_table_window.h"
 
 namespace kalmerostin {
@@ -83,6 +85,7 @@ void CSolverDialog::showPress() {
     setWindowTitle(title);
     if (convergence_) convergence_->refresh();
     if (stepTable_) stepTable_->refresh();
+    if (show_) show_->refresh();
 }
 
 void CSolverDialog::onStartOver() {
@@ -122,6 +125,25 @@ void CSolverDialog::openStepTable() {
     stepTable_->show();
     stepTable_->raise();
     stepTable_->activateWindow();
+}
+
+void CSolverDialog::openShow() {
+    if (!show_) {
+        show_ = new ShowWindow(commands_, *this);
+        // The step shown there is the row selected here, both ways; a step
+        // already shown or a row already selected ends the exchange.
+        IterationList* list = controls_.iterationList;
+        connect(show_, &ShowWindow::stepShown, list, [list](int step) {
+            if (step >= 1) list->setCurrentRow(step - 1);
+        });
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, show_,
+                [this](const QModelIndex& current) { show_->showStep(current.isValid() ? current.row() + 1 : 0); });
+    }
+    show_->refresh();
+    show_->showStep(controls_.iterationList->currentRow() + 1);
+    show_->show();
+    show_->raise();
+    show_->activateWindow();
 }
 
 void CSolverDialog::openAbout() {

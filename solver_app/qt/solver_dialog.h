@@ -3,7 +3,8 @@
 // pixels, the two commands behind its buttons, keys that must not end it,
 // a window menu of its own (a window manager's menu cannot be extended)
 // that starts over, adds own functions, chooses the method, leads to the
-// convergence chart, the help and the About box, and the menus
+// convergence chart, the presentation window, the help and the About box,
+// and the menus
 // that take the rows and the plot out of the window.
 
 #include <QDialog>
@@ -22,6 +23,7 @@ namespace kalmerostin {
 class ConvergenceWindow;
 class HelpWindow;
 class StepTableWindow;
+class ShowWindow;
 
 class CSolverDialog : public QDialog {
     Q_OBJECT
@@ -42,6 +44,8 @@ public:
     StepTableWindow* stepTableWindow() const { return stepTable_; }
     // Nothing until the help is first opened.
     HelpWindow* helpWindow() const { return help_; }
+    // Nothing until "Pokaz..." first opens it.
+    ShowWindow* showWindow() const { return show_; }
 
 public slots:
     void onApply();
@@ -55,6 +59,8 @@ public slots:
     void openConvergence();
     void openStepTable();
     void openHelp();  // "Pomoc", F1
+    // "Pokaz...", F5: the presentation window, following the dialog.
+    void openShow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,7 +70,7 @@ private:
     void createWindowMenu();
     void addMethodMenu();
     // After every press: the method in force in the title, the chart and
-    // the step table redrawn.
+    // the step table and the presentation redrawn.
     void showPress();
 
     const ScreenMode mode_;
@@ -74,6 +80,7 @@ private:
     ConvergenceWindow* convergence_ = nullptr;
     StepTableWindow* stepTable_ = nullptr;
     HelpWindow* help_ = nullptr;
+    ShowWindow* show_ = nullptr;
     QtSolverWindow window_;
     SolverCommands commands_;
     ExportMenus exports_;

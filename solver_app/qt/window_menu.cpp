@@ -1,7 +1,8 @@
 // The dialog's own window menu, on a right click on its background, the
 // Menu key or Shift+F10: starting over, own functions, taking the work out
-// of the window, the method, the convergence chart and the step table, the help and the About
-// box. The items with a shortcut are also actions of the dialog, so that
+// of the window, the method, the convergence chart, the step table, the
+// presentation window, the help and the About box. The items with a
+// shortcut are also actions of the dialog, so that
 // the shortcut works wherever the focus is.
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QMenu>
 
 #include "methods.h"
+#include "show_window.h"
 #include "solver_dialog.h"
 
 namespace kalmerostin {
@@ -38,6 +40,13 @@ void CSolverDialog::createWindowMenu() {
     connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
     QAction* stepTable = windowMenu_->addAction(QStringLiteral("Tab&ela kroków..."));
     connect(stepTable, &QAction::triggered, this, &CSolverDialog::openStepTable);
+    // Every letter of its name is another item's mnemonic already: F5 opens it.
+    QAction* show = windowMenu_->addAction(QStringLiteral("Pokaz..."));
+    show->setShortcut(QKeySequence(Qt::Key_F5));
+    addAction(show);
+    connect(show, &QAction::triggered, this, &CSolverDialog::openShow);
+    exports_.plotMenu()->addSeparator();
+    exports_.plotMenu()->addAction(show);
     windowMenu_->addSeparator();
 
     QAction* help = windowMenu_->addAction(QStringLiteral("&Pomoc"));
@@ -60,7 +69,10 @@ void CSolverDialog::addMethodMenu() {
         item->setCheckable(true);
         item->setChecked(method == commands_.state().chosenMethod);
         methods_->addAction(item);
-        connect(item, &QAction::triggered, this, [this, method] { commands_.chooseMethod(method); });
+        connect(item, &QAction::triggered, this, [this, method] {
+            commands_.chooseMethod(method);
+            if (show_) show_->refresh();
+        });
     }
 }
 
