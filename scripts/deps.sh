@@ -6,6 +6,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkgconf locales libmuparser-dev
+  # Boost.Math's minimiser for the scan; header-only, so the package needs nothing of it.
+  libboost-dev
   qt6-base-dev libqt6svg6
   # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
   qt6-charts-dev libqt6opengl6-dev
