@@ -68,6 +68,21 @@ private:
     std::unique_ptr<MemoryDialog> dialog_;
 };
 
+// "Znajdź zera..." on the same interval and function with a precision of
+// 0.001: the scan for zeros, poles and touching zeros.
+class ScanPress {
+public:
+    explicit ScanPress(const ApplyInput& input);
+
+    // The number of findings, so that no scan can be left out.
+    std::size_t press() const;
+
+private:
+    FunctionCatalogue catalogue_;
+    int function_;
+    float start_, end_;
+};
+
 // What a press must evaluate, and only that: each of the plotWidth + 1
 // sample abscissas once (the scale and the curve share the values) and the
 // two ends. The abscissas are computed once, beforehand.
