@@ -49,7 +49,9 @@ public:
     // The convergence chart's numbers for the run in the list and, with
     // `compare`, the other methods on the same interval.
     std::vector<ConvergenceSeries> convergence(bool compare) const {
-        return convergenceSeries(currentFunction(), state_, steps_, compare);
+        return convergenceSeries(currentFunction(),
+                                 {state_.appliedStart, state_.appliedEnd, state_.appliedPrecision, state_.method},
+                                 steps_, compare);
     }
 
     // Wipes the plot and the list, empties the range labels and resets the

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "pixel.h"
+#include "range_label_layout.h"
 #include "screen_modes.h"
 #include "worked_example.h"
 

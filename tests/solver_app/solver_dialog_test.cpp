@@ -36,6 +36,7 @@
 #include "iteration_list.h"
 #include "plot_canvas.h"
 #include "plot_picture.h"
+#include "range_label_layout.h"
 #include "solver_dialog.h"
 #include "typing.h"
 #include "worked_example.h"

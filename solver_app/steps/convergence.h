@@ -8,7 +8,6 @@
 
 #include "function.h"
 #include "methods.h"
-#include "solver_state.h"
 #include "step_table.h"
 
 namespace kalmerostin {
@@ -27,7 +26,16 @@ struct ConvergenceSeries {
 // "Auto" ticked and a fresh list, so it stops where a press of "Licz" after
 // "Zatwierdź" would: converged or at the step budget; without a sign change
 // it has no steps.
-std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const SolverState& state,
+// The run the list belongs to: the interval, the precision and the method
+// the last "Zatwierdź" took over.
+struct AppliedRun {
+    float start = 0;
+    float end = 0;
+    float precision = 0;
+    Method method = Method::RegulaFalsi;
+};
+
+std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const AppliedRun& run,
                                                  const StepTable& steps, bool compare);
 
 // What the chart's legend says of a series: its name and its steps in

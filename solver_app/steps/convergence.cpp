@@ -8,24 +8,24 @@ namespace kalmerostin {
 
 namespace {
 
-ConvergenceSeries listRun(const SolverState& state, const StepTable& steps) {
+ConvergenceSeries listRun(Method method, const StepTable& steps) {
     ConvergenceSeries series;
     series.current = true;
     // Every row is of the method in force: Zatwierdź wipes the list when
     // it takes over another.
-    series.method = state.method;
-    series.name = methodLabel(state.method);
+    series.method = method;
+    series.name = methodLabel(method);
     for (const StepRecord& step : steps) series.values.push_back(std::fabs(step.fx));
     series.converged = !steps.empty() && steps.back().converged;
     return series;
 }
 
-ConvergenceSeries comparisonRun(const Function& function, const SolverState& state, Method method) {
+ConvergenceSeries comparisonRun(const Function& function, const AppliedRun& applied, Method method) {
     ConvergenceSeries series;
     series.method = method;
     series.name = methodLabel(method);
     const RunResult run = runSteps(
-        function, state.appliedStart, state.appliedEnd, state.appliedPrecision, true, 1,
+        function, applied.start, applied.end, applied.precision, true, 1,
         [&](std::int32_t, float, float, const StepResult& r) { series.values.push_back(std::fabs(r.value)); }, method);
     series.converged = run.outcome == RunOutcome::Converged;
     return series;
@@ -40,12 +40,12 @@ std::string stepCount(std::size_t n) {
 
 }  // namespace
 
-std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const SolverState& state,
+std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const AppliedRun& run,
                                                  const StepTable& steps, bool compare) {
-    std::vector<ConvergenceSeries> all{listRun(state, steps)};
+    std::vector<ConvergenceSeries> all{listRun(run.method, steps)};
     if (!compare) return all;
     for (const Method m : allMethods) {
-        if (m != all.front().method) all.push_back(comparisonRun(function, state, m));
+        if (m != all.front().method) all.push_back(comparisonRun(function, run, m));
     }
     return all;
 }

@@ -1,16 +1,39 @@
-// "&Zatwierdź": chooses the function, wipes a plot and a list that no longer
-// fit the interval, the function or the method, draws the axes, the labels and the
-// curve, tests both ends for a zero and records the interval, the
+// The main dialog's commands, written against SolverWindow:
+//
+// "&Zatwierdź" chooses the function, wipes a plot and a list that no longer
+// fit the interval, the function or the method, draws the axes, the labels
+// and the curve, tests both ends for a zero and records the interval, the
 // precision and the method as the bracket, the tolerance and the method of
 // the compute command.
+//
+// "&Licz" runs that method on the bracket and tolerance the apply left, one
+// step per press or, with "Auto", up to the step budget; one list row per
+// step, and a chord and a marker over the plot for every step that has not
+// converged (a marker alone for bisection, which runs no chord).
+//
+// "Od nowa" is the way back to the dialog as it opened, short of closing
+// it: the work of the presses goes, the input stays.
+//
+// "Własna funkcja..." adds a function the user typed to the combo box and
+// chooses it, to be plotted and solved like the five built in.
 
+#include "solver_commands.h"
+#include "c_format.h"
 #include "curve.h"
+#include "false_position.h"
 #include "range_labels.h"
 #include "single.h"
-#include "solver_commands.h"
 #include "ticks.h"
 
 namespace kalmerostin {
+
+namespace {
+
+std::string rowText(const StepResult& r) {
+    return "x=" + formatFixed(r.point, 5) + "      |      f(x)=" + formatFixed(r.value, 6);
+}
+
+}  // namespace
 
 void SolverCommands::onApply() {
     // An unreadable field has been reported with the focus on it; going on
@@ -146,6 +169,93 @@ bool SolverCommands::testEnds() {
                            MessageIcon::Information);
     }
     return found;
+}
+
+void SolverCommands::onCompute() {
+    // Only "Auto" is taken from the controls, but an unreadable number is
+    // reported as in any read, and the press ends there.
+    if (!updateData(true)) return;
+    // The chords and markers go over the plot on screen, which the last
+    // apply drew for the interval it recorded, whatever the edits show now.
+    const Function function = currentFunction();
+    const PlotFrame frame = computePlotFrame(state_.appliedStart, state_.appliedEnd, function, state_.rect);
+
+    const RunResult run = runSteps(
+        function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, members_.autoRun != 0,
+        state_.nextRow,
+        [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
+            window_.appendRow(rowText(r));
+            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method});
+            window_.selectRow(rowNumber - 1);
+            if (r.converged) {
+                window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
+                                   "Rozwiązanie", MessageIcon::Information);
+            } else {
+                drawStep(frame, a, b, r);
+            }
+        },
+        state_.method, state_.repair);
+
+    if (run.outcome == RunOutcome::NoSignChange) {
+        window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
+                           MessageIcon::Exclamation);
+        return;
+    }
+    state_.bracketStart = run.bracketStart;
+    state_.bracketEnd = run.bracketEnd;
+    state_.nextRow = run.nextRow;
+    state_.estimate = run.estimate;
+    state_.repair = run.repair;
+}
+
+void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {
+    const PlotRect& rect = state_.rect;
+
+    // The chord runs from its point over b to the one over a: on the curve,
+    // but for a repair's kept end, which it meets at the scaled value, so
+    // the student sees it tilt towards the root. A line with an end that
+    // has no pixel (a degenerate frame) is skipped.
+    if (state_.method != Method::Bisection) {
+        const auto bColumn = valueColumn(frame, b), bRow = valueRow(frame, rect, step.endValue);
+        const auto aColumn = valueColumn(frame, a), aRow = valueRow(frame, rect, step.startValue);
+        if (bColumn && bRow && aColumn && aRow) window_.drawLine({*bColumn, *bRow}, {*aColumn, *aRow}, blue);
+    }
+
+    // The marker: from the x axis up or down to the curve at the new point.
+    const auto column = valueColumn(frame, step.point), axis = axisRow(frame),
+               curve = valueRow(frame, rect, step.value);
+    if (column && axis && curve) window_.drawLine({*column, *axis}, {*column, *curve}, grey);
+}
+
+void SolverCommands::onStartOver() {
+    wipe();
+    // The only whole reset of the state: every field as a fresh start has
+    // it but the build's rectangle, and the method the window menu shows,
+    // which like the edits is input waiting for the next apply.
+    const PlotRect rect = state_.rect;
+    const Method chosen = state_.chosenMethod;
+    state_ = SolverState{};
+    state_.rect = rect;
+    state_.chosenMethod = chosen;
+
+    // The range labels belong to the plot just wiped.
+    members_.xMinText.clear();
+    members_.xMaxText.clear();
+    members_.yMaxText.clear();
+    members_.yMinText.clear();
+    writeRangeLabels();
+    window_.controlsWritten();
+}
+
+std::optional<ExpressionError> SolverCommands::addOwnFunction(std::string_view text) {
+    ExpressionError error;
+    std::optional<Expression> expression = Expression::parse(text, error);
+    if (!expression) return error;
+    bool added = false;
+    const int index = catalogue_.add(std::move(*expression), added);
+    if (added) window_.addFunctionItem(std::string(catalogue_.label(index)));
+    window_.setFunctionSelection(index - 1);
+    return std::nullopt;
 }
 
 }  // namespace kalmerostin
