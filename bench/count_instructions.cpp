@@ -49,9 +49,9 @@ int main(int argc, char** argv) {
         press.press();  // warm, as in the timing loop
         measuredRuns([&] { press.press(); }, runs);
     } else if (what == "scan") {
-        const ScanPress press(*input);
-        sink = static_cast<double>(press.press());
-        measuredRuns([&] { sink = static_cast<double>(press.press()); }, runs);
+        ScanPress press(*input);
+        sink = press.press();  // warm, as in the timing loop
+        measuredRuns([&] { sink = press.press(); }, runs);
     } else {
         const ApplyFloor floor(*input);
         sink = floor.evaluateAll();

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
             }
         });
         benchmark::RegisterBenchmark(("scan/" + input.name).c_str(), [&input](benchmark::State& state) {
-            const ScanPress press(input);
+            ScanPress press(input);
             for (auto _ : state) benchmark::DoNotOptimize(press.press());
         });
         benchmark::RegisterBenchmark(("floor/" + input.name).c_str(), [&input](benchmark::State& state) {

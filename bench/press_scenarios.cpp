@@ -6,7 +6,6 @@
 #include "edit_number.h"
 #include "functions.h"
 #include "plot_frame.h"
-#include "scan.h"
 #include "screen_modes.h"
 
 namespace kalmerostin::bench {
@@ -88,13 +87,6 @@ void ComputePress::restart() {
     w.typeInto(EditId::Precision, "-1");
     w.tickAuto(true);
     dialog_->commands.onApply();
-}
-
-ScanPress::ScanPress(const ApplyInput& input)
-    : function_(addFunction(catalogue_, input)), start_(typed(input.start)), end_(typed(input.end)) {}
-
-std::size_t ScanPress::press() const {
-    return scanInterval(catalogue_.function(function_), start_, end_, 0.001f).findings.size();
 }
 
 ApplyFloor::ApplyFloor(const ApplyInput& input)
