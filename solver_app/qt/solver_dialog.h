@@ -2,9 +2,9 @@
 // The main program's main window: its controls laid out in the build's
 // pixels, the two commands behind its buttons, keys that must not end it,
 // a window menu of its own (a window manager's menu cannot be extended)
-// that starts over, adds own functions, chooses the method, leads to the
-// convergence chart, the help and the About box, and the menus
-// that take the rows and the plot out of the window.
+// that starts over, adds own functions, chooses the method, scans for
+// zeros, leads to the convergence chart, the help and the About box, and
+// the menus that take the rows and the plot out of the window.
 
 #include <QDialog>
 
@@ -21,6 +21,7 @@ namespace kalmerostin {
 
 class ConvergenceWindow;
 class HelpWindow;
+class ScanWindow;
 
 class CSolverDialog : public QDialog {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
     ConvergenceWindow* convergenceWindow() const { return convergence_; }
     // Nothing until the help is first opened.
     HelpWindow* helpWindow() const { return help_; }
+    // Nothing until "Znajdź zera..." first scans.
+    ScanWindow* scanWindow() const { return scan_; }
+    const SolverCommands& commands() const { return commands_; }
 
 public slots:
     void onApply();
@@ -50,6 +54,13 @@ public slots:
     // function and selects it.
     void chooseOwnFunction();
     void openConvergence();
+    // "Znajdź zera...": scans the interval of the edits and lists what it
+    // found in its window; a read that stops the scan leaves the window as
+    // it was.
+    void scanForZeros();
+    // A row of that window chosen: a zero's bracket is applied, ready for
+    // "Licz", and the dialog comes forward for it.
+    void chooseFinding(int index);
     void openHelp();  // "Pomoc", F1
 
 protected:
@@ -68,6 +79,7 @@ private:
     QActionGroup* methods_ = nullptr;
     ConvergenceWindow* convergence_ = nullptr;
     HelpWindow* help_ = nullptr;
+    ScanWindow* scan_ = nullptr;
     QtSolverWindow window_;
     SolverCommands commands_;
     ExportMenus exports_;

@@ -1,7 +1,7 @@
 // The dialog's own window menu, on a right click on its background, the
 // Menu key or Shift+F10: starting over, own functions, taking the work out
-// of the window, the method, the convergence chart, the help and the About
-// box. The items with a shortcut are also actions of the dialog, so that
+// of the window, the method, the scan for zeros, the convergence chart, the
+// help and the About box. The items with a shortcut are also actions of the dialog, so that
 // the shortcut works wherever the focus is.
 
 #include <QAction>
@@ -34,6 +34,8 @@ void CSolverDialog::createWindowMenu() {
     windowMenu_->addSeparator();
 
     addMethodMenu();
+    QAction* scan = windowMenu_->addAction(QStringLiteral("Z&najdź zera..."));
+    connect(scan, &QAction::triggered, this, &CSolverDialog::scanForZeros);
     QAction* convergence = windowMenu_->addAction(QStringLiteral("Z&bieżność..."));
     connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
     windowMenu_->addSeparator();
