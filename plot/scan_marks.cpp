@@ -21,7 +21,9 @@ std::vector<MarkLine> scanMarks(const PlotFrame& frame, const PlotRect& rect,
     for (const ScanFinding& f : findings) {
         const std::optional<std::int32_t> column = valueColumn(frame, f.at);
         if (!column) continue;
-        const std::int32_t c = std::clamp(*column, rect.plotLeft, rect.plotRight);
+        // The drawing area reaches three pixels left of and above the plot,
+        // two right of and below its last column and row.
+        const std::int32_t c = std::clamp(*column, rect.plotLeft, rect.plotRight - 1);
         if (f.kind == ScanKind::Pole) {
             for (std::int32_t row = rect.plotTop; row <= rect.plotBottom; row += 2 * dash) {
                 marks.push_back({{{c, row}, {c, std::min(row + dash, rect.plotBottom + 1)}}, magenta});
@@ -29,7 +31,7 @@ std::vector<MarkLine> scanMarks(const PlotFrame& frame, const PlotRect& rect,
             continue;
         }
         if (!axis) continue;
-        const std::int32_t r = std::clamp(*axis, rect.plotTop, rect.plotBottom), d = markReach;
+        const std::int32_t r = std::clamp(*axis, rect.plotTop, rect.plotBottom - 1), d = markReach;
         if (f.kind == ScanKind::Zero) {
             marks.push_back({{{c - d, r - d}, {c + d + 1, r + d + 1}}, green});
             marks.push_back({{{c - d, r + d}, {c + d + 1, r - d - 1}}, green});

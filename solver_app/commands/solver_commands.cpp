@@ -291,7 +291,7 @@ void SolverCommands::chooseFinding(std::size_t index) {
             break;
         case ScanKind::Touch:
             window_.messageBox("Funkcja dotyka osi w punkcie x=" + at +
-                                   ", ale nie zmienia w nim znaku. Metoda fałszywego położenia (regula falsi) "
+                                   ", ale nie zmienia w nim znaku. Metoda regula falsi (fałszywej linii) "
                                    "potrzebuje przedziału, na którego końcach funkcja ma różne znaki, więc tego "
                                    "miejsca zerowego nie wyznaczy.",
                                "Miejsce zerowe bez zmiany znaku", MessageIcon::Information);

@@ -130,8 +130,8 @@ TEST(Scan, ChoosingATouchingZeroOrAPoleExplainsInstead) {
               "W punkcie x=0 funkcja ma biegun: jej wartość rośnie tam nieograniczenie. "
               "To nie jest miejsce zerowe.");
     EXPECT_EQ(s.messages[1].text,
-              "Funkcja dotyka osi w punkcie x=1, ale nie zmienia w nim znaku. Metoda fałszywego położenia "
-              "(regula falsi) potrzebuje przedziału, na którego końcach funkcja ma różne znaki, więc tego "
+              "Funkcja dotyka osi w punkcie x=1, ale nie zmienia w nim znaku. Metoda regula falsi (fałszywej "
+              "linii) potrzebuje przedziału, na którego końcach funkcja ma różne znaki, więc tego "
               "miejsca zerowego nie wyznaczy.");
     EXPECT_EQ(s.edits(), edits);
     EXPECT_EQ(s.state().plotState, PlotState::None);

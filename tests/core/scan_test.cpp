@@ -57,6 +57,9 @@ struct Case {
     std::vector<double> jumps = {};
 };
 
+// Named by its name in the list of tests.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 // An own function, or a built-in one; the expression lives as long as this.
 struct Subject {
     std::optional<Expression> own;

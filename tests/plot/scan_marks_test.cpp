@@ -66,7 +66,7 @@ TEST(ScanMarks, StayInTheDrawingAreaWhereverTheFindingIs) {
         EXPECT_EQ(diamondTop.colour, orange);
         EXPECT_EQ(diamondTop.line.from.column, rect.plotLeft);
         if (start > 2) {
-            EXPECT_EQ(diamondTop.line.to.row, rect.plotBottom);
+            EXPECT_EQ(diamondTop.line.to.row, rect.plotBottom - 1);
         }
     }
 }

@@ -105,7 +105,8 @@ const QStringList printItems = {QStringLiteral("Drukuj..."), QStringLiteral("Pod
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres..."), QStringLiteral("-"),
                                printItems[0], printItems[1]};
 // The window menu: Zamknij, Od nowa and own functions, the items of both
-// menus, printing, the methods and the chart, the help and the About box.
+// menus, printing, the methods, the scan and the chart, the help and the
+// About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Od nowa"),
@@ -120,6 +121,7 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      printItems[1],
                                      QStringLiteral("-"),
                                      QStringLiteral("Metoda"),
+                                     QStringLiteral("Znajdź zera..."),
                                      QStringLiteral("Zbieżność..."),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),

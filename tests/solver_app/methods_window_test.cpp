@@ -90,13 +90,13 @@ void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
     QCOMPARE(items,
              QStringList({QStringLiteral("&Regula falsi *"), QStringLiteral("&Illinois"), QStringLiteral("&Pegasus"),
                           QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja")}));
-    // The submenu and the chart stand in the window menu, before the help
-    // and About.
+    // The submenu, the scan and the chart stand in the window menu, before
+    // the help and About.
     QStringList top;
     for (QAction* a : dialog_->windowMenu()->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(top.mid(top.size() - 5),
-             QStringList({QStringLiteral("&Metoda"), QStringLiteral("Z&bieżność..."), QStringLiteral("-"),
-                          QStringLiteral("&Pomoc"), QStringLiteral("&About Kalmerostin...")}));
+    QCOMPARE(top.mid(top.size() - 6),
+             QStringList({QStringLiteral("&Metoda"), QStringLiteral("Z&najdź zera..."), QStringLiteral("Z&bieżność..."),
+                          QStringLiteral("-"), QStringLiteral("&Pomoc"), QStringLiteral("&About Kalmerostin...")}));
 
     typeOnZeroToFive(2);
     BoxAnswerer closer(dialog_.get());
