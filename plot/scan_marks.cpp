@@ -6,9 +6,9 @@ namespace kalmerostin {
 
 namespace {
 
-// Half the width of a cross or a diamond: they reach three pixels beyond
-// the plot at most, as the ticks of an axis on its edge do.
-constexpr std::int32_t markReach = 3;
+// Half the width of a cross or a diamond: big enough to tell from the
+// ticks of the axis it sits on.
+constexpr std::int32_t markReach = 4;
 // The dashes of a pole's upright, and the gaps between them.
 constexpr std::int32_t dash = 3;
 
@@ -21,9 +21,10 @@ std::vector<MarkLine> scanMarks(const PlotFrame& frame, const PlotRect& rect,
     for (const ScanFinding& f : findings) {
         const std::optional<std::int32_t> column = valueColumn(frame, f.at);
         if (!column) continue;
-        // The drawing area reaches three pixels left of and above the plot,
-        // two right of and below its last column and row.
-        const std::int32_t c = std::clamp(*column, rect.plotLeft, rect.plotRight - 1);
+        // Kept in from the plot's edges so that every mark stays in the
+        // drawing area, which reaches three pixels left of and above the
+        // plot, two right of and below its last column and row.
+        const std::int32_t c = std::clamp(*column, rect.plotLeft + 1, rect.plotRight - 2);
         if (f.kind == ScanKind::Pole) {
             for (std::int32_t row = rect.plotTop; row <= rect.plotBottom; row += 2 * dash) {
                 marks.push_back({{{c, row}, {c, std::min(row + dash, rect.plotBottom + 1)}}, magenta});
@@ -31,7 +32,7 @@ std::vector<MarkLine> scanMarks(const PlotFrame& frame, const PlotRect& rect,
             continue;
         }
         if (!axis) continue;
-        const std::int32_t r = std::clamp(*axis, rect.plotTop, rect.plotBottom - 1), d = markReach;
+        const std::int32_t r = std::clamp(*axis, rect.plotTop + 1, rect.plotBottom - 2), d = markReach;
         if (f.kind == ScanKind::Zero) {
             marks.push_back({{{c - d, r - d}, {c + d + 1, r + d + 1}}, green});
             marks.push_back({{{c - d, r + d}, {c + d + 1, r - d - 1}}, green});

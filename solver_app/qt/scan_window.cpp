@@ -32,8 +32,7 @@ QString kindName(ScanKind kind) {
 }
 
 QString rowText(const ScanFinding& f) {
-    return QStringLiteral("%1   x = %2   przedział [%3; %4]")
-        .arg(kindName(f.kind), point(f.at), point(f.start), point(f.end));
+    return QStringLiteral("%1: x = %2 w [%3; %4]").arg(kindName(f.kind), point(f.at), point(f.start), point(f.end));
 }
 
 // "od -1 do -1.4013e-045", in the edits' digits.
@@ -79,7 +78,7 @@ ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
     heading_ = new QLabel(this);
     heading_->setWordWrap(true);
     list_ = new QListWidget(this);
-    list_->setMinimumSize(360, 160);
+    list_->setMinimumSize(300, 120);
     notes_ = new QLabel(this);
     notes_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(this);
@@ -100,7 +99,9 @@ ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
     });
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { choose_->setEnabled(row >= 0); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    resize(520, 320);
+    // Narrow enough to stand beside the default build, 800 pixels wide, on a
+    // screen 1280 wide.
+    resize(460, 300);
 }
 
 void ScanWindow::placeBeside(const QWidget& dialog) {

@@ -30,8 +30,8 @@ TEST(ScanMarks, ZeroIsACrossOnTheAxisWhereTheCurveMeetsIt) {
     const auto marks = scanMarks(frame, rect, {{ScanKind::Zero, 2, 1.9f, 2.1f}});
     ASSERT_EQ(marks.size(), 2u);
     const std::int32_t c = *valueColumn(frame, 2), r = *axisRow(frame);
-    EXPECT_EQ(marks[0], (MarkLine{{{c - 3, r - 3}, {c + 4, r + 4}}, green}));
-    EXPECT_EQ(marks[1], (MarkLine{{{c - 3, r + 3}, {c + 4, r - 4}}, green}));
+    EXPECT_EQ(marks[0], (MarkLine{{{c - 4, r - 4}, {c + 5, r + 5}}, green}));
+    EXPECT_EQ(marks[1], (MarkLine{{{c - 4, r + 4}, {c + 5, r - 5}}, green}));
 }
 
 TEST(ScanMarks, PoleIsADashedUprightOverThePlot) {
@@ -64,9 +64,9 @@ TEST(ScanMarks, StayInTheDrawingAreaWhereverTheFindingIs) {
         for (const MarkLine& m : marks) EXPECT_TRUE(paintsWithin(m, drawingArea(rect)));
         const MarkLine& diamondTop = marks[0];
         EXPECT_EQ(diamondTop.colour, orange);
-        EXPECT_EQ(diamondTop.line.from.column, rect.plotLeft);
+        EXPECT_EQ(diamondTop.line.from.column, rect.plotLeft + 1);
         if (start > 2) {
-            EXPECT_EQ(diamondTop.line.to.row, rect.plotBottom - 1);
+            EXPECT_EQ(diamondTop.line.to.row, rect.plotBottom - 2);
         }
     }
 }

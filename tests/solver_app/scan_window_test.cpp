@@ -114,8 +114,8 @@ void ScanWindowTest::scanChooseAndSolve() {
     QCOMPARE(window->heading()->text(), QStringLiteral("f(x) = sin(x), x od 0 do 10:"));
     QListWidget* list = window->list();
     QCOMPARE(list->count(), 4);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("miejsce zerowe   x = 0   przedział [0; 0.15625]"));
-    QVERIFY(list->item(1)->text().startsWith(QStringLiteral("miejsce zerowe   x = 3.1415927   przedział [")));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("miejsce zerowe: x = 0 w [0; 0.15625]"));
+    QVERIFY(list->item(1)->text().startsWith(QStringLiteral("miejsce zerowe: x = 3.1415927 w [")));
     QVERIFY(window->notes()->isHidden());
 
     list->setCurrentRow(1);
@@ -144,8 +144,7 @@ void ScanWindowTest::touchingZeroIsExplained() {
     dialog_->scanForZeros();
     QListWidget* list = dialog_->scanWindow()->list();
     QCOMPARE(list->count(), 1);
-    QCOMPARE(list->item(0)->text(),
-             QStringLiteral("miejsce zerowe bez zmiany znaku   x = 1   przedział [0.99902344; 1.0019531]"));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("miejsce zerowe bez zmiany znaku: x = 1 w [0.99902344; 1.0019531]"));
     QTest::mouseClick(dialog_->scanWindow()->chooseButton(), Qt::LeftButton);
     QCOMPARE(closer.boxes.size(), std::size_t{1});
     QCOMPARE(closer.boxes[0].caption, QStringLiteral("Miejsce zerowe bez zmiany znaku"));
@@ -183,8 +182,8 @@ void ScanWindowTest::marksComeOnlyWithAScanOfThePlottedInterval() {
     const PlotRect& r = dialog_->state().rect;
     const PlotFrame frame = computePlotFrame(0, 5, 1, r);
     const std::int32_t column = *valueColumn(frame, 2), row = *axisRow(frame);
-    QVERIFY(image.pixel(column - 3, row - 3) == green);
-    QVERIFY(image.pixel(column + 3, row - 3) == green);
+    QVERIFY(image.pixel(column - 4, row - 4) == green);
+    QVERIFY(image.pixel(column + 4, row - 4) == green);
     QVERIFY(toQImage(image) != before);
 }
 
