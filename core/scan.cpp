@@ -176,6 +176,17 @@ public:
             std::unique(result_.findings.begin(), result_.findings.end(),
                         [](const ScanFinding& p, const ScanFinding& q) { return p.at == q.at && p.kind == q.kind; }),
             result_.findings.end());
+        // On an interval of fewer than 20 floats no bracket fits 5 % of it:
+        // the point and a neighbouring float is the least there is.
+        for (ScanFinding& f : result_.findings) {
+            if (static_cast<double>(f.end) - f.start <= maxBracket_) continue;
+            if (f.at < f.end) {
+                f.start = f.at;
+                f.end = std::nextafter(f.at, f.end);
+            } else {
+                f.start = std::nextafter(f.at, f.start);
+            }
+        }
         std::sort(result_.jumps.begin(), result_.jumps.end());
         result_.evaluations = evaluations_;
         return std::move(result_);
@@ -250,12 +261,16 @@ void Scanner::sampleGrid() {
 }
 
 // Whether f changes at a float next to p by more than a sixteenth of its
-// spread over p and the samples beside it. Infinities and NaN say nothing.
+// spread over p and the samples beside it. Infinities and NaN say nothing,
+// and neither do samples a few floats apart, between which the next float
+// is a good share of the way.
 bool Scanner::isNoisy(const Sample& p, const Sample* before, const Sample* after) {
     if (!std::isfinite(p.y)) return false;
     double low = p.y, high = p.y;
     for (const Sample* q : {before, after}) {
-        if (q && std::isfinite(q->y)) {
+        if (!q) continue;
+        if (std::abs(static_cast<std::int64_t>(orderedKey(q->x)) - orderedKey(p.x)) <= 64) return false;
+        if (std::isfinite(q->y)) {
             low = std::min(low, q->y);
             high = std::max(high, q->y);
         }

@@ -47,10 +47,9 @@ struct ScanFinding {
     // or where the minimiser found |f| least for a touching zero.
     float at = 0;
     // A bracket holding `at`: start < end, at most 5 % of the interval
-    // wide. For a zero the function changes sign over it and its ends are
-    // no zeros within the precision, so the method of false position can be
-    // started on it, unless the zero lies on an end of the interval or of
-    // the function's domain: then `at` is the bracket's start or end.
+    // wide (or two neighbouring floats, on an interval of fewer than 20). For a zero the function changes sign over it
+    // and its ends are no zeros within the precision, so the method of false position can be started on it, unless the
+    // zero lies on an end of the interval or of the function's domain: then `at` is the bracket's start or end.
     float start = 0;
     float end = 0;
     friend bool operator==(const ScanFinding&, const ScanFinding&) = default;

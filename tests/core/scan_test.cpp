@@ -101,7 +101,7 @@ void checkPromises(const Subject& s, const Case& c, const ScanResult& r) {
         EXPECT_LT(f.start, f.end);
         EXPECT_LE(f.start, f.at);
         EXPECT_LE(f.at, f.end);
-        EXPECT_LE(static_cast<double>(f.end) - f.start, 0.05 * width);
+        EXPECT_TRUE(static_cast<double>(f.end) - f.start <= 0.05 * width || f.end == std::nextafter(f.start, INFINITY));
         EXPECT_GE(f.start, std::min(c.start, c.end));
         EXPECT_LE(f.end, std::max(c.start, c.end));
         if (i > 0) {
@@ -283,6 +283,20 @@ TEST(Scan, StopsAtItsBudgetAndSaysSo) {
     EXPECT_GT(r.findings.size(), 10u);
     EXPECT_LE(r.evaluations, scanEvaluationBudget + 200);
     checkPromises(s, c, r);
+}
+
+// An interval of four floats, its two zeros at the first and between the
+// last two: each bracket is a float and its neighbour, and no float counts
+// as noise for changing a good share of the way to the next.
+TEST(Scan, KeepsBracketsToNeighbouringFloatsOnAFewFloats) {
+    const float start = 1, end = std::nextafter(std::nextafter(std::nextafter(1.0f, 2.0f), 2.0f), 2.0f);
+    const Case c{"", "(x-1)*(x-1.0000002)", 0, start, end, 1e-14f, {}};
+    const Subject s(c);
+    const ScanResult r = scanInterval(s.function, c.start, c.end, c.precision);
+    ASSERT_EQ(r.findings.size(), 2u) << listed(r);
+    EXPECT_TRUE(r.complete);
+    checkPromises(s, c, r);
+    for (const ScanFinding& f : r.findings) EXPECT_EQ(f.end, std::nextafter(f.start, INFINITY)) << f;
 }
 
 TEST(Scan, FindsNothingOnAnEmptyInterval) {
