@@ -9,7 +9,8 @@
 // "&Licz" runs that method on the bracket and tolerance the apply left, one
 // step per press or, with "Auto", up to the step budget; one list row per
 // step, and a chord and a marker over the plot for every step that has not
-// converged (a marker alone for bisection, which runs no chord).
+// converged (a marker alone for bisection, which runs no chord; and for ITP
+// a caret at the midpoint besides).
 //
 // "Od nowa" is the way back to the dialog as it opened, short of closing
 // it: the work of the presses goes, the input stays.
@@ -77,10 +78,12 @@ void SolverCommands::onApply() {
     const bool empty = members_.startValue == members_.endValue;
     if (empty && noZeroAtEnds) reportEmptyInterval();
     recordInterval(!empty && noZeroAtEnds && state_.plotState == PlotState::None);
+    // A new precision moves where the stop tests hold.
+    updateMetrics();
 }
 
 void SolverCommands::chooseFunction() {
-    if (const int k = catalogue_.withLabel(members_.functionText); k != 0) {
+    if (const int k = members_.functionIndex; k != 0) {
         // Only a match sets the current function, so it is the one the
         // latest matching apply chose, and 0 never equals a match.
         state_.functionChange =
@@ -94,9 +97,7 @@ void SolverCommands::chooseFunction() {
 // No item chosen: said unless a choice left by an earlier apply keeps the
 // message away. Gives whether it was said.
 bool SolverCommands::reportNoChoice() {
-    if (catalogue_.withLabel(members_.functionText) != 0 || state_.functionChange != FunctionChange::NoChoice) {
-        return false;
-    }
+    if (members_.functionIndex != 0 || state_.functionChange != FunctionChange::NoChoice) return false;
     window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
     return true;
 }
@@ -123,16 +124,18 @@ void SolverCommands::recordInterval(bool accepted) {
     // Compared, not assigned: an unchanged precision keeps the sign of its zero.
     if (state_.appliedPrecision != members_.precision) state_.appliedPrecision = members_.precision;
     if (accepted) state_.plotState = PlotState::Accepted;
-    // Whatever else was kept, a repair starts from the function's own
-    // values at the bracket's ends.
+    // Whatever else was kept, a method starts its run afresh: a repair from
+    // the function's own values at the bracket's ends, ITP from the
+    // bracket's width and the precision.
     state_.method = state_.chosenMethod;
-    state_.repair = {};
+    state_.methodState = {};
 }
 
 void SolverCommands::wipe() {
     window_.fillRect(drawingArea(state_.rect), white);
     window_.clearRows();
     steps_.clear();
+    metrics_ = {};
     state_.nextRow = 1;
     state_.functionChange = FunctionChange::NoChoice;
     state_.plotState = PlotState::None;
@@ -201,7 +204,7 @@ void SolverCommands::onCompute() {
         state_.nextRow,
         [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
             window_.appendRow(rowText(r));
-            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method});
+            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
                 window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
@@ -210,7 +213,7 @@ void SolverCommands::onCompute() {
                 drawStep(frame, a, b, r);
             }
         },
-        state_.method, state_.repair);
+        state_.method, state_.methodState);
 
     if (run.outcome == RunOutcome::NoSignChange) {
         window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
@@ -221,7 +224,26 @@ void SolverCommands::onCompute() {
     state_.bracketEnd = run.bracketEnd;
     state_.nextRow = run.nextRow;
     state_.estimate = run.estimate;
-    state_.repair = run.repair;
+    state_.methodState = run.state;
+    updateMetrics();
+}
+
+void SolverCommands::updateMetrics() {
+    metrics_ = runMetrics(currentFunction(), steps_, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision);
+}
+
+std::string SolverCommands::convergenceCaption(bool compare) const {
+    std::string caption = plottedFunctionLabel();
+    if (caption.empty()) caption = "brak funkcji";
+    caption += ", od " + formatEditNumber(state_.appliedStart) + " do " + formatEditNumber(state_.appliedEnd) +
+               ", precyzja " + formatEditNumber(state_.appliedPrecision) + "\n";
+    if (!compare) return caption + "metoda: " + std::string(methodLabel(state_.method));
+    // The list's method first, as the legend lists them.
+    caption += "metody: " + std::string(methodLabel(state_.method));
+    for (const Method m : allMethods) {
+        if (m != state_.method) caption += ", " + std::string(methodLabel(m));
+    }
+    return caption;
 }
 
 void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {
@@ -241,6 +263,21 @@ void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const St
     const auto column = valueColumn(frame, step.point), axis = axisRow(frame),
                curve = valueRow(frame, rect, step.value);
     if (column && axis && curve) window_.drawLine({*column, *axis}, {*column, *curve}, grey);
+
+    // ITP's midpoint, the point it pulls the chord's zero towards: a small
+    // caret under the x axis in the chord's blue, so the student sees the
+    // marker stand between the chord's zero and the caret. Its five columns
+    // and three rows stay within what a wipe clears, so it is drawn only
+    // where the axis lies above the plot's bottom edge.
+    if (step.itp) {
+        const auto middle = valueColumn(frame, single(step.itp->midpoint));
+        if (middle && axis && *middle >= rect.plotLeft && *middle <= rect.plotRight && *axis >= rect.plotTop &&
+            *axis < rect.plotBottom) {
+            const std::int32_t c = *middle, r = *axis;
+            window_.drawLine({c - 2, r + 3}, {c, r + 1}, blue);
+            window_.drawLine({c, r + 1}, {c + 3, r + 4}, blue);
+        }
+    }
 }
 
 bool SolverCommands::onScan() {
@@ -248,8 +285,7 @@ bool SolverCommands::onScan() {
     // The function "Zatwierdź" would evaluate, with its message when none is
     // chosen; the constant 1 it would then plot has nothing to find.
     reportNoChoice();
-    const int chosen = catalogue_.withLabel(members_.functionText);
-    const int function = chosen != 0 ? chosen : state_.currentFunction;
+    const int function = members_.functionIndex != 0 ? members_.functionIndex : state_.currentFunction;
     if (function == 0) return false;
     const float start = members_.startValue, end = members_.endValue;
     if (start == end) {
@@ -330,11 +366,15 @@ std::optional<ExpressionError> SolverCommands::addOwnFunction(std::string_view t
     ExpressionError error;
     std::optional<Expression> expression = Expression::parse(text, error);
     if (!expression) return error;
+    addOwnFunction(std::move(*expression));
+    return std::nullopt;
+}
+
+void SolverCommands::addOwnFunction(Expression expression) {
     bool added = false;
-    const int index = catalogue_.add(std::move(*expression), added);
+    const int index = catalogue_.add(std::move(expression), added);
     if (added) window_.addFunctionItem(std::string(catalogue_.label(index)));
     window_.setFunctionSelection(index - 1);
-    return std::nullopt;
 }
 
 }  // namespace kalmerostin

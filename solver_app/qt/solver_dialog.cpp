@@ -17,6 +17,7 @@
 #include "own_function_dialog.h"
 #include "remembered_store.h"
 #include "scan_window.h"
+#include "step_table_window.h"
 
 namespace kalmerostin {
 
@@ -76,12 +77,13 @@ void CSolverDialog::onCompute() {
 void CSolverDialog::showPress() {
     window_.showPendingRows();
     // The method Licz runs, once Zatwierdź has taken it over; the plain
-    // method leaves the title as it always was.
+    // method leaves the title the dialog's own, "Kalmerostin".
     const Method method = commands_.state().method;
     QString title = QStringLiteral("Kalmerostin");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
     setWindowTitle(title);
     if (convergence_) convergence_->refresh();
+    if (stepTable_) stepTable_->refresh();
 }
 
 void CSolverDialog::onStartOver() {
@@ -130,6 +132,20 @@ void CSolverDialog::chooseFinding(int index) {
     // The keyboard comes back here, for Alt+L.
     raise();
     activateWindow();
+}
+
+void CSolverDialog::openStepTable() {
+    if (!stepTable_) {
+        stepTable_ = new StepTableWindow(commands_, exports_, *this);
+        // Below the dialog where the screen has room, as the chart stands beside it.
+        const QPoint below(frameGeometry().left(), frameGeometry().bottom() + 1);
+        if (const QScreen* s = screen(); s && s->availableGeometry().contains(QRect(below, stepTable_->size()))) {
+            stepTable_->move(below);
+        }
+    }
+    stepTable_->show();
+    stepTable_->raise();
+    stepTable_->activateWindow();
 }
 
 void CSolverDialog::openAbout() {

@@ -22,6 +22,7 @@ namespace kalmerostin {
 class ConvergenceWindow;
 class HelpWindow;
 class ScanWindow;
+class StepTableWindow;
 
 class CSolverDialog : public QDialog {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     ExportMenus& exports() { return exports_; }
     // Nothing until "Zbieżność..." first opens it.
     ConvergenceWindow* convergenceWindow() const { return convergence_; }
+    // Nothing until "Tabela kroków..." first opens it.
+    StepTableWindow* stepTableWindow() const { return stepTable_; }
     // Nothing until the help is first opened.
     HelpWindow* helpWindow() const { return help_; }
     // Nothing until "Znajdź zera..." first scans.
@@ -61,6 +64,7 @@ public slots:
     // A row of that window chosen: a zero's bracket is applied, ready for
     // "Licz", and the dialog comes forward for it.
     void chooseFinding(int index);
+    void openStepTable();
     void openHelp();  // "Pomoc", F1
 
 protected:
@@ -70,7 +74,8 @@ protected:
 private:
     void createWindowMenu();
     void addMethodMenu();
-    // After every press: the method in force in the title, the chart redrawn.
+    // After every press: the method in force in the title, the chart and
+    // the step table redrawn.
     void showPress();
 
     const ScreenMode mode_;
@@ -78,6 +83,7 @@ private:
     QMenu* windowMenu_ = nullptr;
     QActionGroup* methods_ = nullptr;
     ConvergenceWindow* convergence_ = nullptr;
+    StepTableWindow* stepTable_ = nullptr;
     HelpWindow* help_ = nullptr;
     ScanWindow* scan_ = nullptr;
     QtSolverWindow window_;

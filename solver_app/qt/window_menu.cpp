@@ -1,8 +1,9 @@
 // The dialog's own window menu, on a right click on its background, the
 // Menu key or Shift+F10: starting over, own functions, taking the work out
-// of the window, the method, the scan for zeros, the convergence chart, the
-// help and the About box. The items with a shortcut are also actions of the dialog, so that
-// the shortcut works wherever the focus is.
+// of the window, the method, the scan for zeros, the convergence chart and
+// the step table, the help and the About box. The items with a shortcut are
+// also actions of the dialog, so that the shortcut works wherever the focus
+// is.
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,6 +39,8 @@ void CSolverDialog::createWindowMenu() {
     connect(scan, &QAction::triggered, this, &CSolverDialog::scanForZeros);
     QAction* convergence = windowMenu_->addAction(QStringLiteral("Z&bieżność..."));
     connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
+    QAction* stepTable = windowMenu_->addAction(QStringLiteral("Tab&ela kroków..."));
+    connect(stepTable, &QAction::triggered, this, &CSolverDialog::openStepTable);
     windowMenu_->addSeparator();
 
     QAction* help = windowMenu_->addAction(QStringLiteral("&Pomoc"));
@@ -53,8 +56,10 @@ void CSolverDialog::addMethodMenu() {
     QMenu* menu = windowMenu_->addMenu(QStringLiteral("&Metoda"));
     methods_ = new QActionGroup(this);
     for (const Method method : allMethods) {
-        // Each label's first letter is the mnemonic: they all differ.
-        QAction* item = menu->addAction(QLatin1Char('&') + QString::fromUtf8(methodLabel(method)));
+        // Each label's first letter is the mnemonic, but ITP's, whose I is
+        // Illinois's: its T.
+        const QString label = QString::fromUtf8(methodLabel(method));
+        QAction* item = menu->addAction(method == Method::Itp ? QStringLiteral("I&TP") : QLatin1Char('&') + label);
         item->setCheckable(true);
         item->setChecked(method == commands_.state().chosenMethod);
         methods_->addAction(item);

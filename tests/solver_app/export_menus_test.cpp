@@ -105,8 +105,8 @@ const QStringList printItems = {QStringLiteral("Drukuj..."), QStringLiteral("Pod
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres..."), QStringLiteral("-"),
                                printItems[0], printItems[1]};
 // The window menu: Zamknij, Od nowa and own functions, the items of both
-// menus, printing, the methods, the scan and the chart, the help and the
-// About box.
+// menus, printing, the methods, the scan, the chart and the step table,
+// the help and the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Od nowa"),
@@ -123,6 +123,7 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("Metoda"),
                                      QStringLiteral("Znajdź zera..."),
                                      QStringLiteral("Zbieżność..."),
+                                     QStringLiteral("Tabela kroków..."),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),
                                      QStringLiteral("About Kalmerostin...")};
@@ -481,7 +482,7 @@ void ExportMenusTest::appendedExtensionAsksBeforeReplacing() {
         QVERIFY(box.ownedByDialog);
     }
     QCOMPARE(fileBytes(target) == "old\n", !replaced);
-    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method\n"), replaced);
+    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method,width,dx,error,digits,order\n"), replaced);
 }
 
 void ExportMenusTest::cancelledSaveWritesNothing() {

@@ -34,6 +34,7 @@
 #include "functions.h"
 #include "help_window.h"
 #include "iteration_list.h"
+#include "kalmerostin_identity.h"
 #include "plot_canvas.h"
 #include "plot_picture.h"
 #include "range_label_layout.h"
@@ -148,7 +149,7 @@ private:
 void SolverDialogTest::initTestCase() {
     // Named as every build names itself, for its window class: the caption
     // of the messages that are not the program's own must not follow it.
-    QCoreApplication::setApplicationName(QStringLiteral(KALMEROSTIN_WINDOW_CLASS));
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity::windowClass));
     QCOMPARE(std::localeconv()->decimal_point, ",");
 }
 
@@ -668,15 +669,26 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     });
     openMenu(*dialog_);
 
-    QCOMPARE(
-        menuItems,
-        QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"), QStringLiteral("&Od nowa\tCtrl+N"),
-                     QStringLiteral("Własna &funkcja...\t"), QStringLiteral("-"), QStringLiteral("Kopiuj &wiersze\t"),
-                     QStringLiteral("Zapisz &tabelę...\t"), QStringLiteral("&Kopiuj wykres\t"),
-                     QStringLiteral("&Zapisz wykres...\t"), QStringLiteral("-"), QStringLiteral("&Drukuj...\tCtrl+P"),
-                     QStringLiteral("Podgląd wyd&ruku...\t"), QStringLiteral("-"), QStringLiteral("&Metoda\t"),
-                     QStringLiteral("Z&najdź zera...\t"), QStringLiteral("Z&bieżność...\t"), QStringLiteral("-"),
-                     QStringLiteral("&Pomoc\tF1"), QStringLiteral("&About Kalmerostin...\t")}));
+    QCOMPARE(menuItems, QStringList({QStringLiteral("Zamknij\tAlt+F4"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Od nowa\tCtrl+N"),
+                                     QStringLiteral("Własna &funkcja...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("Kopiuj &wiersze\t"),
+                                     QStringLiteral("Zapisz &tabelę...\t"),
+                                     QStringLiteral("&Kopiuj wykres\t"),
+                                     QStringLiteral("&Zapisz wykres...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Drukuj...\tCtrl+P"),
+                                     QStringLiteral("Podgląd wyd&ruku...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Metoda\t"),
+                                     QStringLiteral("Z&najdź zera...\t"),
+                                     QStringLiteral("Z&bieżność...\t"),
+                                     QStringLiteral("Tab&ela kroków...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Pomoc\tF1"),
+                                     QStringLiteral("&About Kalmerostin...\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);
