@@ -274,6 +274,12 @@ Output, one event a line, fields separated by one tab:
   line X0 Y0 X1 Y1 #rrggbb       (--draw) a line in whole-window pixels, the
                                  first pixel painted, the last one not
   fill X Y W H #rrggbb           (--draw) a solid rectangle
+  bracket A B KIND               (--scan) a finding of the scan, one a line in
+                                 order of x and nothing else: the bracket
+                                 from A to B holds a zero, a pole or a
+                                 touching zero (KIND zero, pole or touch);
+                                 A < B, each with the digits that read back
+                                 to the same float
   state NEXTROW PLOTSTATE FUNCTIONCHANGE CURRENTFUNCTION LASTFUNCTION
         BRACKETSTART BRACKETEND APPLIEDSTART APPLIEDEND APPLIEDPRECISION
         ESTIMATE                 the solver state; reals with 9 digits;
@@ -305,6 +311,10 @@ The first example as a script, run with --script FILE:
   apply
   compute
   state
+
+Where tan has its zeros and poles on 0.5 to 10:
+  )" << programFileName
+              << R"( --expression 'tan(x)' --start 0.5 --end 10 --precision 0.001 --scan
 
 The cubic by the Illinois repair, with the chart of all six methods:
   )" << programFileName

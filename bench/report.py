@@ -8,12 +8,12 @@ DIR holds presses.json, dialog.json, show.json and process.json (Google Benchmar
 JSON output), inputs.tsv (the inputs: name, the worked interval it is
 compared with) and instructions.tsv (name, instructions per run).
 
-The goals are what a user can feel: every press within a tenth of a 60 Hz
-frame, a press on a long list as quick as on an empty one, the
-presentation window redrawn and stepped within half a frame, a start-up
-like a plain Qt dialog's, and the batch tool an order of magnitude ahead
-of the script a student would write instead. The other rows are figures,
-kept to show where the time goes.
+The goals are what a user can feel: every press (the scan of "Znajdź
+zera..." among them) within a tenth of a 60 Hz frame, a press on a long
+list as quick as on an empty one, the presentation window redrawn and
+stepped within half a frame, a start-up like a plain Qt dialog's, and the
+batch tool an order of magnitude ahead of the script a student would write
+instead. The other rows are figures, kept to show where the time goes.
 """
 
 import json
@@ -144,6 +144,10 @@ def main(directory):
         within_press("apply " + name, "apply/" + name)
     for name, _, _ in inputs:
         within_press("compute " + name, "compute/" + name)
+
+    t.section("Znajdź zera...: the scan for zeros, poles and touching zeros of each interval")
+    for name, _, _ in inputs:
+        within_press("scan " + name, "scan/" + name)
 
     t.section("Zatwierdź against the evaluations it cannot avoid, and the worst inputs against the worked ones")
     for name, _, _ in inputs:

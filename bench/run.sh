@@ -56,7 +56,7 @@ echo "Instruction counts..." >&2
 runs=10
 : > "$out/instructions.tsv"
 while IFS=$'\t' read -r name _; do
-  for what in apply floor; do
+  for what in apply floor scan; do
     collected=$(valgrind --tool=callgrind --toggle-collect='*measuredRuns*' --callgrind-out-file=/dev/null \
       "$bin"/count_instructions "$what" "$name" "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
     printf '%s/%s\t%s\n' "$what" "$name" "$((collected / runs))" >> "$out/instructions.tsv"

@@ -17,6 +17,7 @@
 #include "methods.h"
 #include "own_function_dialog.h"
 #include "remembered_store.h"
+#include "scan_window.h"
 #include "show_window.h"
 #include "step_table_window.h"
 
@@ -111,6 +112,29 @@ void CSolverDialog::openConvergence() {
     convergence_->show();
     convergence_->raise();
     convergence_->activateWindow();
+}
+
+void CSolverDialog::scanForZeros() {
+    const bool scanned = commands_.onScan();
+    if (!scanned) return;
+    if (!scan_) {
+        scan_ = new ScanWindow(commands_, *this);
+        scan_->placeBeside(*this);
+        connect(scan_, &ScanWindow::chosen, this, &CSolverDialog::chooseFinding);
+    }
+    scan_->refresh();
+    scan_->show();
+    scan_->raise();
+    scan_->activateWindow();
+}
+
+void CSolverDialog::chooseFinding(int index) {
+    if (index < 0) return;
+    commands_.chooseFinding(static_cast<std::size_t>(index));
+    showPress();
+    // The keyboard comes back here, for Alt+L.
+    raise();
+    activateWindow();
 }
 
 void CSolverDialog::openStepTable() {

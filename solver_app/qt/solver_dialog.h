@@ -2,10 +2,10 @@
 // The main program's main window: its controls laid out in the build's
 // pixels, the two commands behind its buttons, keys that must not end it,
 // a window menu of its own (a window manager's menu cannot be extended)
-// that starts over, adds own functions, chooses the method, leads to the
-// convergence chart, the presentation window, the help and the About box,
-// and the menus
-// that take the rows and the plot out of the window.
+// that starts over, adds own functions, chooses the method, scans for
+// zeros, leads to the convergence chart, the step table, the presentation
+// window, the help and the About box, and the menus that take the rows and
+// the plot out of the window.
 
 #include <QDialog>
 
@@ -22,6 +22,7 @@ namespace kalmerostin {
 
 class ConvergenceWindow;
 class HelpWindow;
+class ScanWindow;
 class StepTableWindow;
 class ShowWindow;
 
@@ -46,6 +47,9 @@ public:
     HelpWindow* helpWindow() const { return help_; }
     // Nothing until "Pokaz..." first opens it.
     ShowWindow* showWindow() const { return show_; }
+    // Nothing until "Znajdź zera..." first scans.
+    ScanWindow* scanWindow() const { return scan_; }
+    const SolverCommands& commands() const { return commands_; }
 
 public slots:
     void onApply();
@@ -57,6 +61,13 @@ public slots:
     // function and selects it.
     void chooseOwnFunction();
     void openConvergence();
+    // "Znajdź zera...": scans the interval of the edits and lists what it
+    // found in its window; a read that stops the scan leaves the window as
+    // it was.
+    void scanForZeros();
+    // A row of that window chosen: a zero's bracket is applied, ready for
+    // "Licz", and the dialog comes forward for it.
+    void chooseFinding(int index);
     void openStepTable();
     void openHelp();  // "Pomoc", F1
     // "Pokaz...", F5: the presentation window, following the dialog.
@@ -81,6 +92,7 @@ private:
     StepTableWindow* stepTable_ = nullptr;
     HelpWindow* help_ = nullptr;
     ShowWindow* show_ = nullptr;
+    ScanWindow* scan_ = nullptr;
     QtSolverWindow window_;
     SolverCommands commands_;
     ExportMenus exports_;

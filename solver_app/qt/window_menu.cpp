@@ -1,9 +1,9 @@
 // The dialog's own window menu, on a right click on its background, the
 // Menu key or Shift+F10: starting over, own functions, taking the work out
-// of the window, the method, the convergence chart, the step table, the
-// presentation window, the help and the About box. The items with a
-// shortcut are also actions of the dialog, so that
-// the shortcut works wherever the focus is.
+// of the window, the method, the scan for zeros, the convergence chart, the
+// step table, the presentation window, the help and the About box. The
+// items with a shortcut are also actions of the dialog, so that the
+// shortcut works wherever the focus is.
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,6 +36,8 @@ void CSolverDialog::createWindowMenu() {
     windowMenu_->addSeparator();
 
     addMethodMenu();
+    QAction* scan = windowMenu_->addAction(QStringLiteral("Z&najdź zera..."));
+    connect(scan, &QAction::triggered, this, &CSolverDialog::scanForZeros);
     QAction* convergence = windowMenu_->addAction(QStringLiteral("Z&bieżność..."));
     connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
     QAction* stepTable = windowMenu_->addAction(QStringLiteral("Tab&ela kroków..."));

@@ -110,8 +110,8 @@ const QStringList plotItems = {QStringLiteral("Kopiuj wykres"),
                                QStringLiteral("-"),
                                QStringLiteral("Pokaz...")};
 // The window menu: Zamknij, Od nowa and own functions, the items of both
-// menus, printing, the methods, the chart, the step table and the
-// presentation, the help and the About box.
+// menus, printing, the methods, the scan, the chart, the step table and
+// the presentation, the help and the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Od nowa"),
@@ -126,6 +126,7 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      printItems[1],
                                      QStringLiteral("-"),
                                      QStringLiteral("Metoda"),
+                                     QStringLiteral("Znajdź zera..."),
                                      QStringLiteral("Zbieżność..."),
                                      QStringLiteral("Tabela kroków..."),
                                      QStringLiteral("Pokaz..."),
