@@ -22,6 +22,7 @@
 #include "plot_picture.h"
 #include "save_file.h"
 #include "session.h"
+#include "slides.h"
 #include "step_table_csv.h"
 
 namespace {
@@ -43,6 +44,7 @@ struct CommandLine {
     std::optional<std::string> csvPath;
     std::optional<std::string> convergencePath;
     std::optional<std::string> pdfPath;
+    std::optional<std::string> slidesPath;
     std::vector<Action> actions;
 };
 
@@ -115,14 +117,16 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
         }
-        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf") {
+        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
+            arg == "--slides") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
             (arg == "--png"               ? line.pngPath
              : arg == "--png-labels"      ? line.framedPngPath
              : arg == "--csv"             ? line.csvPath
              : arg == "--convergence-png" ? line.convergencePath
-                                          : line.pdfPath) = std::string(*path);
+             : arg == "--pdf"             ? line.pdfPath
+                                          : line.slidesPath) = std::string(*path);
             continue;
         }
         if (arg == "--script") {
@@ -230,13 +234,19 @@ Options:
   --csv FILE          write the steps of the list after the last action as
                       CSV: step,a,b,x,fx,converged,method (the bracket a
                       step started from, its point, the value there, and
-                      the method that made it)
+                      the method that made it), then width,dx,error,
+                      digits,order (|b-a|, |x_k-x_k-1|, |x_k-x*| from the
+                      reference zero x*, the correct digits and the
+                      empirical order), each empty where undefined
   --convergence-png FILE
                       write the convergence chart after the last action as
-                      a PNG picture: |f(x_k)| against the step k for the
-                      list's run and for each other method run from the
-                      applied interval to its own end, as the window
-                      "Zbieżność..." shows it with "Porównaj metody" ticked
+                      a PNG picture 1200x750: |f(x_k)| against the step k
+                      for the list's run and for each other method run from
+                      the applied interval to its own end, as the window
+                      "Zbieżność..." shows it with "Porównaj metody" ticked,
+                      with a dashed line where each stop test first holds
+                      and a title line naming the function, the interval,
+                      the precision and the methods
   --pdf FILE          write the lab report after the last action as a PDF
                       file, the pages the dialog's "Drukuj..." prints, on
                       A4: the function, the interval, the precision, the
@@ -245,6 +255,12 @@ Options:
                       x, f(x), with the list's digits) over as many pages as
                       they take, the result, and the convergence chart of
                       the list's run when it has more than one step
+  --slides FILE       write the run after the last action as slides, a PDF
+                      file of one landscape A4 page a step, the pages the
+                      presentation window's "Zapisz slajdy (PDF)..." saves:
+                      the whole interval beside the same step zoomed to its
+                      bracket, with the step's numbers (k, a, b, x, f(x),
+                      |b - a|) in full; a list with no steps is an error
   -h, --help          print this help and exit
 
 Output, one event a line, fields separated by one tab:
@@ -258,6 +274,12 @@ Output, one event a line, fields separated by one tab:
   line X0 Y0 X1 Y1 #rrggbb       (--draw) a line in whole-window pixels, the
                                  first pixel painted, the last one not
   fill X Y W H #rrggbb           (--draw) a solid rectangle
+  bracket A B KIND               (--scan) a finding of the scan, one a line in
+                                 order of x and nothing else: the bracket
+                                 from A to B holds a zero, a pole or a
+                                 touching zero (KIND zero, pole or touch);
+                                 A < B, each with the digits that read back
+                                 to the same float
   state NEXTROW PLOTSTATE FUNCTIONCHANGE CURRENTFUNCTION LASTFUNCTION
         BRACKETSTART BRACKETEND APPLIEDSTART APPLIEDEND APPLIEDPRECISION
         ESTIMATE                 the solver state; reals with 9 digits;
@@ -289,6 +311,10 @@ The first example as a script, run with --script FILE:
   apply
   compute
   state
+
+Where tan has its zeros and poles on 0.5 to 10:
+  )" << programFileName
+              << R"( --expression 'tan(x)' --start 0.5 --end 10 --precision 0.001 --scan
 
 The cubic by the Illinois repair, with the chart of all six methods:
   )" << programFileName
@@ -346,13 +372,14 @@ int main(int argc, char** argv) {
         return exitWriteFailed;
     }
     if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
-            return saveFileAtomically(path, QByteArray::fromStdString(stepTableCsv(session.steps())));
+            return saveFileAtomically(
+                path, QByteArray::fromStdString(stepTableCsv(session.steps(), session.dialog().commands.metrics())));
         })) {
         return exitWriteFailed;
     }
-    if (line->framedPngPath || line->convergencePath || line->pdfPath) {
+    if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath) {
         // Texts and the chart's widgets need an application object, and only
-        // these pictures and the report have any: made here alone, a trace
+        // these pictures, the report and the slides have any: made here alone, a trace
         // costs no start of Qt. Without a display unless the user names a
         // platform.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -373,7 +400,8 @@ int main(int argc, char** argv) {
             return exitWriteFailed;
         }
         if (line->convergencePath && !save("--convergence-png", *line->convergencePath, [&](const QString& path) {
-                return savePngAtomically(path, convergencePicture(session.convergence(), convergencePictureSize));
+                const ConvergenceView view{ChartQuantity::Residual, session.dialog().commands.convergenceCaption(true)};
+                return savePngAtomically(path, convergencePicture(session.convergence(), view));
             })) {
             return exitWriteFailed;
         }
@@ -381,6 +409,11 @@ int main(int argc, char** argv) {
                 const MemoryDialog& dialog = session.dialog();
                 return saveLabReportPdf(path, labReport(dialog.commands, labReportDate()), session.mode(),
                                         dialog.window.picture().drawing());
+            })) {
+            return exitWriteFailed;
+        }
+        if (line->slidesPath && !save("--slides", *line->slidesPath, [&](const QString& path) {
+                return saveSlidesPdf(path, runView(session.dialog().commands));
             })) {
             return exitWriteFailed;
         }

@@ -19,6 +19,9 @@ public:
 
     // The value at x, unrounded.
     double operator()(float x) const { return own_ ? own_->evaluate(x) : evaluate(x, builtin_); }
+    // The value at a double argument: what the method's float points never
+    // reach, for the reference zero found to a double's precision.
+    double inDouble(double x) const { return own_ ? own_->evaluateInDouble(x) : evaluateInDouble(x, builtin_); }
 
     // Typed by the user. The five built in have a finite value at every
     // finite x; an own function may have none (sqrt(x) for x < 0) or an

@@ -1,9 +1,9 @@
 #pragma once
 // The main dialog's behaviour: the data exchange between its controls and
 // its members, the two commands, apply ("&Zatwierdź") and compute
-// ("&Licz"), and starting over ("Od nowa" in the window menu). Written
-// against SolverWindow, so the Qt dialog and the dialog kept in memory run
-// the very same code.
+// ("&Licz"), starting over ("Od nowa" in the window menu) and the scan for
+// zeros ("Znajdź zera..."). Written against SolverWindow, so the Qt dialog
+// and the dialog kept in memory run the very same code.
 
 #include <optional>
 #include <string_view>
@@ -15,11 +15,25 @@
 #include "function_catalogue.h"
 #include "no_answer.h"
 #include "plot_frame.h"
+#include "scan.h"
 #include "solver_state.h"
 #include "solver_window.h"
+#include "step_metrics.h"
 #include "step_table.h"
 
 namespace kalmerostin {
+
+// What the last "Znajdź zera..." scanned and found: the function (its index
+// in the catalogue), the interval and the precision it read, and the
+// findings in order of x. The window that lists them and every view that
+// marks them (the presentation window among them) read this.
+struct ScanReport {
+    int function = 0;
+    float start = 0;
+    float end = 0;
+    float precision = 0;
+    ScanResult result;
+};
 
 class SolverCommands {
 public:
@@ -52,8 +66,12 @@ public:
     // The convergence chart's numbers for the run in the list and, with
     // `compare`, the other methods on the same interval.
     std::vector<ConvergenceSeries> convergence(bool compare) const {
-        return convergenceSeries(currentFunction(), appliedRun(), steps_, noAnswer_, compare);
+        return convergenceSeries(currentFunction(), appliedRun(), steps_, metrics_, noAnswer_, compare);
     }
+    // What the chart shows, as the lines under its title say it:
+    // "f(x) = x*x-4, od 0 do 5, precyzja 0.001", then "metoda: Regula
+    // falsi", or with `compare` "metody: " and every method.
+    std::string convergenceCaption(bool compare) const;
 
     // Wipes the plot and the list, empties the range labels and resets the
     // solver state as a fresh start has it; the edits, the combo box and
@@ -61,16 +79,18 @@ public:
     void onStartOver();
 
     // What "Od nowa" takes away from the commands: the members, the solver
-    // state, the steps and why they have no answer. The host keeps the
-    // plot and the rows beside it.
+    // state, the steps, their metrics, why they have no answer and the last
+    // scan. The host keeps the plot and the rows beside it.
     struct Work {
         DialogMembers members;
         SolverState state;
         StepTable steps;
+        RunMetrics metrics;
         std::optional<NoAnswer> noAnswer;
+        std::optional<ScanReport> scan;
         bool applied = false;
     };
-    Work work() const { return {members_, state_, steps_, noAnswer_, applied_}; }
+    Work work() const { return {members_, state_, steps_, metrics_, noAnswer_, scan_, applied_}; }
     // Gives the work back, the range labels written as they were; the
     // method the window menu shows stays the one chosen since.
     void restoreWork(const Work& work);
@@ -82,8 +102,25 @@ public:
     // been applied to differ from.
     bool inputChanged() const;
 
+    // "Znajdź zera...": reads the controls as "Zatwierdź" does, with its
+    // messages for an unreadable number, no function and an empty interval,
+    // and scans the interval for zeros, poles and touching zeros. Where the
+    // plot shows that function on that interval, the findings are marked on
+    // it. Gives false, keeping the last scan, when the read stopped it.
+    bool onScan();
+    // The last scan; nothing before one, nor after "Od nowa".
+    const std::optional<ScanReport>& lastScan() const { return scan_; }
+    // Choosing finding `index` of the last scan: a zero's bracket goes into
+    // "Początek" and "Koniec", its function is chosen and "Zatwierdź" is
+    // pressed, so that "Licz" solves it; for a touching zero or a pole a
+    // message says why no method of the dialog can.
+    void chooseFinding(std::size_t index);
+
     // The label of the function the plot shows, empty before any.
     std::string plottedFunctionLabel() const;
+    // The function the plot shows and the steps evaluate, as they evaluate
+    // it: for other views of the same run. Valid while the commands are.
+    Function plottedFunction() const { return currentFunction(); }
 
     const DialogMembers& members() const { return members_; }
     const SolverState& state() const { return state_; }
@@ -92,6 +129,10 @@ public:
     // Why the run in the list has no answer, when its last press ended
     // without one and said so.
     const std::optional<NoAnswer>& noAnswer() const { return noAnswer_; }
+    // How good each of those steps is, and which stop test would have
+    // stopped the run where: computed once after every press, for every
+    // view of the run to show.
+    const RunMetrics& metrics() const { return metrics_; }
     // The functions the combo box offers, by index.
     const FunctionCatalogue& catalogue() const { return catalogue_; }
 
@@ -106,6 +147,9 @@ private:
     void writeControls();
     void writeRangeLabels();
     void chooseFunction();
+    bool reportNoChoice();
+    void reportEmptyInterval();
+    void drawScanMarks();
     void wipe();
     void drawAxes(const PlotFrame& frame);
     void drawCurve(const PlotSamples& samples);
@@ -113,6 +157,7 @@ private:
     void recordInterval(bool accepted);
     void drawStep(const PlotFrame& frame, float a, float b, const StepResult& step);
     void drawLines(const std::vector<LineSegment>& lines, Rgb colour);
+    void updateMetrics();
 
     SolverWindow& window_;
     FunctionCatalogue catalogue_;
@@ -121,6 +166,8 @@ private:
     StepTable steps_;
     std::optional<NoAnswer> noAnswer_;
     bool applied_ = false;  // a "Zatwierdź" has recorded its input since the start or "Od nowa"
+    RunMetrics metrics_;
+    std::optional<ScanReport> scan_;
 };
 
 }  // namespace kalmerostin

@@ -1,14 +1,17 @@
 #include "convergence.h"
 
 #include <cmath>
+#include <limits>
 
 #include "false_position.h"
+#include "metrics_text.h"
 
 namespace kalmerostin {
 
 namespace {
 
-ConvergenceSeries listRun(Method method, const StepTable& steps, const std::optional<NoAnswer>& noAnswer) {
+ConvergenceSeries listRun(Method method, const StepTable& steps, const RunMetrics& metrics,
+                          const std::optional<NoAnswer>& noAnswer) {
     ConvergenceSeries series;
     series.current = true;
     // Every row is of the method in force: Zatwierdź wipes the list when
@@ -18,6 +21,7 @@ ConvergenceSeries listRun(Method method, const StepTable& steps, const std::opti
     for (const StepRecord& step : steps) series.values.push_back(std::fabs(step.fx));
     series.converged = !steps.empty() && steps.back().converged;
     series.noAnswer = noAnswer;
+    series.metrics = metrics;
     return series;
 }
 
@@ -25,12 +29,17 @@ ConvergenceSeries comparisonRun(const Function& function, const AppliedRun& appl
     ConvergenceSeries series;
     series.method = method;
     series.name = methodLabel(method);
+    StepTable steps;
     const RunResult run = runSteps(
         function, applied.start, applied.end, applied.precision, true, 1,
-        [&](std::int32_t, float, float, const StepResult& r) { series.values.push_back(std::fabs(r.value)); }, method,
-        {}, deadEndsFor(function, method));
+        [&](std::int32_t row, float a, float b, const StepResult& r) {
+            series.values.push_back(std::fabs(r.value));
+            steps.push_back({row, a, b, r.point, r.value, r.converged, method, r.itp, r.startValue, r.endValue});
+        },
+        method, {}, deadEndsFor(function, method));
     series.converged = run.outcome == RunOutcome::Converged;
     series.noAnswer = noAnswerOf(function, {applied.start, applied.end, applied.precision, method}, run, true);
+    series.metrics = runMetrics(function, steps, run.bracketStart, run.bracketEnd, applied.precision);
     return series;
 }
 
@@ -43,10 +52,33 @@ std::string stepCount(std::size_t n) {
 
 }  // namespace
 
+std::vector<double> chartValues(const ConvergenceSeries& series, ChartQuantity quantity) {
+    if (quantity == ChartQuantity::Residual) return series.values;
+    std::vector<double> values;
+    values.reserve(series.metrics.steps.size());
+    for (const StepMetrics& m : series.metrics.steps) {
+        if (quantity == ChartQuantity::Width) {
+            values.push_back(m.width);
+        } else {
+            values.push_back(m.error.value_or(std::numeric_limits<double>::quiet_NaN()));
+        }
+    }
+    return values;
+}
+
+std::string_view chartQuantityLabel(ChartQuantity quantity) {
+    switch (quantity) {
+        case ChartQuantity::Residual: return "|f(xₖ)|";
+        case ChartQuantity::Error: return "|xₖ − x*|";
+        case ChartQuantity::Width: return "|b − a|";
+    }
+    return {};
+}
+
 std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const AppliedRun& run,
-                                                 const StepTable& steps, const std::optional<NoAnswer>& listNoAnswer,
-                                                 bool compare) {
-    std::vector<ConvergenceSeries> all{listRun(run.method, steps, listNoAnswer)};
+                                                 const StepTable& steps, const RunMetrics& metrics,
+                                                 const std::optional<NoAnswer>& listNoAnswer, bool compare) {
+    std::vector<ConvergenceSeries> all{listRun(run.method, steps, metrics, listNoAnswer)};
     if (!compare) return all;
     for (const Method m : allMethods) {
         if (m != all.front().method) all.push_back(comparisonRun(function, run, m));
@@ -63,6 +95,7 @@ std::string convergenceLegend(const ConvergenceSeries& series) {
     } else if (!series.current && !series.converged && !series.values.empty()) {
         text += ", bez zbieżności";
     }
+    if (const std::string order = orderText(series.metrics); !order.empty()) text += ", " + order;
     return text;
 }
 

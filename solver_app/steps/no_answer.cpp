@@ -32,12 +32,6 @@ std::string poleSentence(const NoAnswer& r) {
 
 }  // namespace
 
-std::string readableFixed(double v, int decimals) {
-    if (std::isnan(v)) return "brak";
-    if (std::isinf(v)) return v > 0 ? "+∞" : "-∞";
-    return formatFixed(v, decimals);
-}
-
 std::optional<NoAnswer> noAnswerOf(const Function& function, const AppliedRun& applied, const RunResult& run,
                                    bool autoRun) {
     if (deadEndsFor(function, applied.method) != DeadEnds::Stop || !hasReason(run.outcome, autoRun)) {

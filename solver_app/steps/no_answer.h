@@ -14,6 +14,7 @@
 
 #include "false_position.h"
 #include "function.h"
+#include "readable_number.h"
 
 namespace kalmerostin {
 
@@ -57,10 +58,5 @@ std::string noAnswerText(const NoAnswer& reason);
 // The same in a few words, for the chart's legend: "granica pojedynczej
 // precyzji", "bez zbieżności, biegun przy x=1.57080".
 std::string noAnswerBrief(const NoAnswer& reason);
-
-// A number of a row, the report's table or a message with `decimals`
-// decimals; where it is not finite, in words a reader takes in: "brak" for
-// no number at all, "+∞" and "-∞" for the infinities.
-std::string readableFixed(double v, int decimals);
 
 }  // namespace kalmerostin

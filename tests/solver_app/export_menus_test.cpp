@@ -103,12 +103,18 @@ QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) +
 const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Kopiuj tabelę"),
                                QStringLiteral("Zapisz tabelę...")};
 const QStringList printItems = {QStringLiteral("Drukuj..."), QStringLiteral("Podgląd wydruku...")};
-const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres..."), QStringLiteral("-"),
-                               printItems[0], printItems[1]};
+const QStringList plotItems = {QStringLiteral("Kopiuj wykres"),
+                               QStringLiteral("Zapisz wykres..."),
+                               QStringLiteral("-"),
+                               printItems[0],
+                               printItems[1],
+                               QStringLiteral("-"),
+                               QStringLiteral("Pokaz...")};
 // Enabled only after "Od nowa", until something else is done.
 const QString undoStartOverItem = QStringLiteral("Cofnij „Od nowa”");
 // The window menu: Zamknij, Od nowa and taking it back, own functions, the items of both
-// menus, printing, the methods and the chart, the help and the About box.
+// menus, printing, the methods, the scan, the chart, the step table and
+// the presentation, the help and the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Od nowa"),
@@ -125,7 +131,10 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      printItems[1],
                                      QStringLiteral("-"),
                                      QStringLiteral("Metoda"),
+                                     QStringLiteral("Znajdź zera..."),
                                      QStringLiteral("Zbieżność..."),
+                                     QStringLiteral("Tabela kroków..."),
+                                     QStringLiteral("Pokaz..."),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),
                                      QStringLiteral("About Kalmerostin...")};
@@ -518,7 +527,7 @@ void ExportMenusTest::appendedExtensionAsksBeforeReplacing() {
         QVERIFY(box.ownedByDialog);
     }
     QCOMPARE(fileBytes(target) == "old\n", !replaced);
-    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method\n"), replaced);
+    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method,width,dx,error,digits,order\n"), replaced);
 }
 
 void ExportMenusTest::cancelledSaveWritesNothing() {

@@ -686,7 +686,10 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
                                      QStringLiteral("Podgląd wyd&ruku...\t"),
                                      QStringLiteral("-"),
                                      QStringLiteral("&Metoda\t"),
+                                     QStringLiteral("Z&najdź zera...\t"),
                                      QStringLiteral("Z&bieżność...\t"),
+                                     QStringLiteral("Tab&ela kroków...\t"),
+                                     QStringLiteral("Pokaz...\tF5"),
                                      QStringLiteral("-"),
                                      QStringLiteral("&Pomoc\tF1"),
                                      QStringLiteral("&About Kalmerostin...\t")}));
