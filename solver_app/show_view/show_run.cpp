@@ -6,6 +6,7 @@
 
 #include "c_format.h"
 #include "metrics_text.h"
+#include "no_answer.h"
 #include "single.h"
 #include "solver_commands.h"
 #include "view_range.h"
@@ -24,7 +25,13 @@ RunView runView(const SolverCommands& commands) {
     const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
     run.plotted = !state.noFunction() && isDrawable(interval);
     run.metrics = &commands.metrics();
-    run.note = misleadingStopText(commands.metrics());
+    // A run without an answer says why, as its message box did; one that
+    // stopped by |f| far from the zero says that.
+    if (const auto& reason = commands.noAnswer()) {
+        run.note = "Brak wyniku: " + noAnswerText(*reason);
+    } else {
+        run.note = misleadingStopText(commands.metrics());
+    }
     // The marks belong to the scanned function and interval, as on the dialog's plot.
     if (const auto& scan = commands.lastScan();
         scan && scan->function == state.currentFunction && scan->start == run.start && scan->end == run.end) {

@@ -44,8 +44,8 @@ struct RunView {
     // The findings of the last scan, when it scanned this function on this
     // interval.
     std::vector<ShowMark> marks;
-    // What the teacher must say of the run beside its numbers: a stop by
-    // |f| that left the zero far away.
+    // What the teacher must say of the run beside its numbers: why it has
+    // no answer, or a stop by |f| that left the zero far away.
     std::string note;
 
     int stepCount() const { return static_cast<int>(steps.size()); }

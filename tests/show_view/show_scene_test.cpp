@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "no_answer.h"
 #include "session.h"
 #include "show_run.h"
 #include "show_scene.h"
@@ -221,6 +222,13 @@ TEST(ShowScene, ShowsTheProjectionTheScanAndTheWarning) {
     flat.apply();
     flat.compute();
     EXPECT_NE(runView(flat.dialog.commands).note.find("Uwaga"), std::string::npos);
+
+    // A run without an answer: the reason its message box gave.
+    Session pole;
+    runOwn(pole, "1/x", "-1", "1");
+    pole.compute();
+    ASSERT_TRUE(pole.dialog.commands.noAnswer());
+    EXPECT_EQ(runView(pole.dialog.commands).note, "Brak wyniku: " + noAnswerText(*pole.dialog.commands.noAnswer()));
 }
 
 // One sample a device column, every one of them kept when asked to.
