@@ -174,7 +174,8 @@ TEST(ShowScene, StepSetsItsChordAndBracketApart) {
 
 // What other views found is drawn here too: ITP's projection interval as
 // a band inside the bracket's, the last scan's findings where they lie on
-// the plotted interval, and a stop by |f| far from the zero as a note.
+// the plotted interval, and as a note a stop by |f| far from the zero or
+// why a run has no answer.
 TEST(ShowScene, ShowsTheProjectionTheScanAndTheWarning) {
     // x^10 - 1 on 0..1.3: the chord first lands far from the zero, and
     // ITP's projection pulls its point towards the midpoint.
