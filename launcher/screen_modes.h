@@ -27,14 +27,7 @@ inline constexpr std::array<ScreenModeCommand, 6> screenModes{{
 }};
 
 // The builds CMake makes are the modes offered here, in this order.
-constexpr bool offersEveryBuild() {
-    if (screenModes.size() != identity::screenModeIds.size()) return false;
-    for (std::size_t i = 0; i < screenModes.size(); ++i) {
-        if (screenModes[i].id != identity::screenModeIds[i]) return false;
-    }
-    return true;
-}
-static_assert(offersEveryBuild(), "the launcher's modes and KALMEROSTIN_SCREEN_MODES differ");
+static_assert(identity::listsEveryScreenMode(screenModes), "the launcher's modes and KALMEROSTIN_SCREEN_MODES differ");
 
 // The program to start for the combo box's text, as a path under baseDir;
 // empty when the text is no mode's label exactly (no mode chosen, another

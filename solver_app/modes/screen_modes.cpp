@@ -22,14 +22,7 @@ constexpr std::array<ScreenMode, 6> modes = {{
 }};
 
 // The builds CMake makes are the modes of this table.
-constexpr bool sameIds() {
-    if (modes.size() != identity::screenModeIds.size()) return false;
-    for (std::size_t i = 0; i < modes.size(); ++i) {
-        if (modes[i].id != identity::screenModeIds[i]) return false;
-    }
-    return true;
-}
-static_assert(sameIds(), "the table of screen modes and KALMEROSTIN_SCREEN_MODES differ");
+static_assert(identity::listsEveryScreenMode(modes), "the table of screen modes and KALMEROSTIN_SCREEN_MODES differ");
 
 std::int32_t scale(int units, double perUnit) { return static_cast<std::int32_t>(std::floor(units * perUnit + 0.5)); }
 
