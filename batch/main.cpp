@@ -20,6 +20,7 @@
 #include "framed_plot.h"
 #include "lab_report_page.h"
 #include "plot_picture.h"
+#include "png_file.h"
 #include "save_file.h"
 #include "session.h"
 #include "step_table_csv.h"
@@ -334,13 +335,12 @@ int main(int argc, char** argv) {
         }
         return true;
     };
-    if (line->pngPath && !save("--png", *line->pngPath, [&](const QString& path) {
-            return savePngAtomically(path, toQImage(session.picture()));
-        })) {
+    if (line->pngPath && !save("--png", *line->pngPath,
+                               [&](const QString& path) { return savePng(path, toQImage(session.picture())); })) {
         return exitWriteFailed;
     }
     if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
-            return saveFileAtomically(path, QByteArray::fromStdString(stepTableCsv(session.steps())));
+            return saveFile(path, QByteArray::fromStdString(stepTableCsv(session.steps())));
         })) {
         return exitWriteFailed;
     }
@@ -361,13 +361,13 @@ int main(int argc, char** argv) {
         std::setlocale(LC_NUMERIC, "C");
         if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
-                return savePngAtomically(
+                return savePng(
                     path, framedPlotImage(session.mode(), dialog.window.picture(), dialog.window, dialog.commands));
             })) {
             return exitWriteFailed;
         }
         if (line->convergencePath && !save("--convergence-png", *line->convergencePath, [&](const QString& path) {
-                return savePngAtomically(path, convergencePicture(session.convergence(), convergencePictureSize));
+                return savePng(path, convergencePicture(session.convergence(), convergencePictureSize));
             })) {
             return exitWriteFailed;
         }
