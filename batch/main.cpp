@@ -291,7 +291,7 @@ The first example as a script, run with --script FILE:
   compute
   state
 
-The cubic by the Illinois repair, with the chart of all five methods:
+The cubic by the Illinois repair, with the chart of all six methods:
   )" << programFileName
               << R"( --function 2 --start 0 --end 5 --precision 0.001 \
       --auto on --method illinois --apply --compute \

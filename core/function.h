@@ -1,7 +1,7 @@
 #pragma once
 // One function of the catalogue as the method and the plot evaluate it: a
 // built-in by its index, or an expression the user typed. A small value,
-// passed wherever the index alone used to be.
+// passed by copy.
 
 #include "expression.h"
 #include "functions.h"
@@ -11,8 +11,8 @@ namespace kalmerostin {
 class Function {
 public:
     // Built-in `index`, evaluated as evaluate(x, index) is: 0 (and any
-    // index outside 1..5) is the constant 1. Not explicit: the built-ins
-    // have always been named by their index.
+    // index outside 1..5) is the constant 1. Not explicit, so a built-in
+    // is named by its index wherever a Function is taken.
     constexpr Function(int index = 0) : builtin_(index) {}
     // The expression `own`, which must outlive this value.
     explicit Function(const Expression& own) : own_(&own) {}

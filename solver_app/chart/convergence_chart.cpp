@@ -27,6 +27,7 @@ QColor colourOf(Method method) {
         case Method::Pegasus: return {0, 150, 0};
         case Method::AndersonBjorck: return {170, 0, 170};
         case Method::Bisection: return {100, 100, 100};
+        case Method::Itp: return {0, 160, 170};
     }
     return Qt::black;
 }
@@ -81,7 +82,7 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all) {
         delete axis;
     }
     chart.setTitle(QStringLiteral("Zbieżność: |f(x<sub>k</sub>)| w kolejnych krokach"));
-    // One entry a line: a row of five at the bottom would cut the texts short.
+    // One entry a line: a row of six at the bottom would cut the texts short.
     chart.legend()->setAlignment(Qt::AlignRight);
 
     std::size_t longest = 1;

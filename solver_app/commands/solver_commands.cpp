@@ -9,7 +9,8 @@
 // "&Licz" runs that method on the bracket and tolerance the apply left, one
 // step per press or, with "Auto", up to the step budget; one list row per
 // step, and a chord and a marker over the plot for every step that has not
-// converged (a marker alone for bisection, which runs no chord).
+// converged (a marker alone for bisection, which runs no chord; and for ITP
+// a caret at the midpoint besides).
 //
 // "Od nowa" is the way back to the dialog as it opened, short of closing
 // it: the work of the presses goes, the input stays.
@@ -77,7 +78,7 @@ void SolverCommands::onApply() {
 }
 
 void SolverCommands::chooseFunction() {
-    if (const int k = catalogue_.withLabel(members_.functionText); k != 0) {
+    if (const int k = members_.functionIndex; k != 0) {
         // Only a match sets the current function, so it is the one the
         // latest matching apply chose, and 0 never equals a match.
         state_.functionChange =
@@ -107,10 +108,11 @@ void SolverCommands::recordInterval(bool accepted) {
     // Compared, not assigned: an unchanged precision keeps the sign of its zero.
     if (state_.appliedPrecision != members_.precision) state_.appliedPrecision = members_.precision;
     if (accepted) state_.plotState = PlotState::Accepted;
-    // Whatever else was kept, a repair starts from the function's own
-    // values at the bracket's ends.
+    // Whatever else was kept, a method starts its run afresh: a repair from
+    // the function's own values at the bracket's ends, ITP from the
+    // bracket's width and the precision.
     state_.method = state_.chosenMethod;
-    state_.repair = {};
+    state_.methodState = {};
 }
 
 void SolverCommands::wipe() {
@@ -185,7 +187,7 @@ void SolverCommands::onCompute() {
         state_.nextRow,
         [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
             window_.appendRow(rowText(r));
-            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method});
+            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
                 window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
@@ -194,7 +196,7 @@ void SolverCommands::onCompute() {
                 drawStep(frame, a, b, r);
             }
         },
-        state_.method, state_.repair);
+        state_.method, state_.methodState);
 
     if (run.outcome == RunOutcome::NoSignChange) {
         window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
@@ -205,7 +207,7 @@ void SolverCommands::onCompute() {
     state_.bracketEnd = run.bracketEnd;
     state_.nextRow = run.nextRow;
     state_.estimate = run.estimate;
-    state_.repair = run.repair;
+    state_.methodState = run.state;
 }
 
 void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {
@@ -225,6 +227,21 @@ void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const St
     const auto column = valueColumn(frame, step.point), axis = axisRow(frame),
                curve = valueRow(frame, rect, step.value);
     if (column && axis && curve) window_.drawLine({*column, *axis}, {*column, *curve}, grey);
+
+    // ITP's midpoint, the point it pulls the chord's zero towards: a small
+    // caret under the x axis in the chord's blue, so the student sees the
+    // marker stand between the chord's zero and the caret. Its five columns
+    // and three rows stay within what a wipe clears, so it is drawn only
+    // where the axis lies above the plot's bottom edge.
+    if (step.itp) {
+        const auto middle = valueColumn(frame, single(step.itp->midpoint));
+        if (middle && axis && *middle >= rect.plotLeft && *middle <= rect.plotRight && *axis >= rect.plotTop &&
+            *axis < rect.plotBottom) {
+            const std::int32_t c = *middle, r = *axis;
+            window_.drawLine({c - 2, r + 3}, {c, r + 1}, blue);
+            window_.drawLine({c, r + 1}, {c + 3, r + 4}, blue);
+        }
+    }
 }
 
 void SolverCommands::onStartOver() {
@@ -251,11 +268,15 @@ std::optional<ExpressionError> SolverCommands::addOwnFunction(std::string_view t
     ExpressionError error;
     std::optional<Expression> expression = Expression::parse(text, error);
     if (!expression) return error;
+    addOwnFunction(std::move(*expression));
+    return std::nullopt;
+}
+
+void SolverCommands::addOwnFunction(Expression expression) {
     bool added = false;
-    const int index = catalogue_.add(std::move(*expression), added);
+    const int index = catalogue_.add(std::move(expression), added);
     if (added) window_.addFunctionItem(std::string(catalogue_.label(index)));
     window_.setFunctionSelection(index - 1);
-    return std::nullopt;
 }
 
 }  // namespace kalmerostin

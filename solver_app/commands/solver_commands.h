@@ -45,6 +45,8 @@ public:
     // selected. When the text is no expression, nothing changes and the
     // reason comes back.
     std::optional<ExpressionError> addOwnFunction(std::string_view text);
+    // The same for an expression read already.
+    void addOwnFunction(Expression expression);
 
     // The convergence chart's numbers for the run in the list and, with
     // `compare`, the other methods on the same interval.

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "kalmerostin_identity.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -19,6 +21,16 @@ constexpr std::array<ScreenMode, 6> modes = {{
     {"17lf", "kompilacja: 1024x768 LF", 1024, 768, 2.5, 2.5, 4, 27, 16},
 }};
 
+// The builds CMake makes are the modes of this table.
+constexpr bool sameIds() {
+    if (modes.size() != identity::screenModeIds.size()) return false;
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        if (modes[i].id != identity::screenModeIds[i]) return false;
+    }
+    return true;
+}
+static_assert(sameIds(), "the table of screen modes and KALMEROSTIN_SCREEN_MODES differ");
+
 std::int32_t scale(int units, double perUnit) { return static_cast<std::int32_t>(std::floor(units * perUnit + 0.5)); }
 
 }  // namespace
@@ -32,7 +44,7 @@ const ScreenMode* findScreenMode(std::string_view id) {
 
 const ScreenMode& defaultScreenMode() { return *findScreenMode("86lf"); }
 
-std::string programName(const ScreenMode& mode) { return "Kalmerostin_" + std::string(mode.id); }
+std::string programName(const ScreenMode& mode) { return std::string(identity::name) + "_" + std::string(mode.id); }
 
 PixelRect dialogUnitsToPixels(const ScreenMode& mode, int x, int y, int width, int height) {
     const std::int32_t left = scale(x, mode.unitX), top = scale(y, mode.unitY);

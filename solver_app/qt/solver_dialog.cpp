@@ -75,7 +75,7 @@ void CSolverDialog::onCompute() {
 void CSolverDialog::showPress() {
     window_.showPendingRows();
     // The method Licz runs, once Zatwierdź has taken it over; the plain
-    // method leaves the title as it always was.
+    // method leaves the title the dialog's own, "Kalmerostin".
     const Method method = commands_.state().method;
     QString title = QStringLiteral("Kalmerostin");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));

@@ -51,8 +51,10 @@ void CSolverDialog::addMethodMenu() {
     QMenu* menu = windowMenu_->addMenu(QStringLiteral("&Metoda"));
     methods_ = new QActionGroup(this);
     for (const Method method : allMethods) {
-        // Each label's first letter is the mnemonic: they all differ.
-        QAction* item = menu->addAction(QLatin1Char('&') + QString::fromUtf8(methodLabel(method)));
+        // Each label's first letter is the mnemonic, but ITP's, whose I is
+        // Illinois's: its T.
+        const QString label = QString::fromUtf8(methodLabel(method));
+        QAction* item = menu->addAction(method == Method::Itp ? QStringLiteral("I&TP") : QLatin1Char('&') + label);
         item->setCheckable(true);
         item->setChecked(method == commands_.state().chosenMethod);
         methods_->addAction(item);

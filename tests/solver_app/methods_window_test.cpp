@@ -89,7 +89,7 @@ void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
     for (QAction* a : dialog_->methodActions()) items << a->text() + (a->isChecked() ? QStringLiteral(" *") : "");
     QCOMPARE(items,
              QStringList({QStringLiteral("&Regula falsi *"), QStringLiteral("&Illinois"), QStringLiteral("&Pegasus"),
-                          QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja")}));
+                          QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja"), QStringLiteral("I&TP")}));
     // The submenu and the chart stand in the window menu, before the help
     // and About.
     QStringList top;
@@ -115,6 +115,9 @@ void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
     methodItem(QStringLiteral("&Anderson–Björck"))->trigger();
     QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin — Anderson–Björck"));
+    methodItem(QStringLiteral("I&TP"))->trigger();
+    QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin — ITP"));
     methodItem(QStringLiteral("&Regula falsi"))->trigger();
     QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin"));
@@ -150,31 +153,32 @@ void MethodsWindowTest::chartHoldsTheRowsAndComparesTheMethods() {
         QVERIFY2(std::fabs(points[k].y() - std::fabs(shown)) <= 5e-7, qPrintable(row));
     }
 
-    // Compared: the other four, each to its own end.
+    // Compared: the other five, each to its own end.
     window->compareBox()->click();
     series = lines(window->chart());
     QStringList names;
     for (QLineSeries* s : series) names << s->name();
     QCOMPARE(names, QStringList({QStringLiteral("Regula falsi (lista kroków): 12 kroków"),
                                  QStringLiteral("Illinois: 5 kroków"), QStringLiteral("Pegasus: 6 kroków"),
-                                 QStringLiteral("Anderson–Björck: 6 kroków"), QStringLiteral("Bisekcja: 13 kroków")}));
+                                 QStringLiteral("Anderson–Björck: 6 kroków"), QStringLiteral("Bisekcja: 13 kroków"),
+                                 QStringLiteral("ITP: 5 kroków")}));
 
-    // Every press redraws it: the cubic, plain, the slowest of the five.
+    // Every press redraws it: the cubic, plain, the slowest of the six.
     dialog_->controls().function->setCurrentIndex(1);
     QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
     QCOMPARE(lines(window->chart())[0]->count(), 0);
     QTest::mouseClick(dialog_->controls().compute, Qt::LeftButton);
     series = lines(window->chart());
-    QCOMPARE(series.size(), 5);
+    QCOMPARE(series.size(), 6);
     QCOMPARE(series[0]->count(), 50);
-    for (int i = 1; i < 5; ++i) QVERIFY(series[i]->count() < 15);
+    for (int i = 1; i < 6; ++i) QVERIFY(series[i]->count() < 15);
 
     // Closed and opened again, it is the same window, drawn afresh.
     window->close();
     QVERIFY(!window->isVisible());
     dialog_->openConvergence();
     QCOMPARE(dialog_->convergenceWindow(), window);
-    QCOMPARE(lines(window->chart()).size(), 5);
+    QCOMPARE(lines(window->chart()).size(), 6);
 }
 
 void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {

@@ -34,6 +34,7 @@
 #include "functions.h"
 #include "help_window.h"
 #include "iteration_list.h"
+#include "kalmerostin_identity.h"
 #include "plot_canvas.h"
 #include "plot_picture.h"
 #include "range_label_layout.h"
@@ -148,7 +149,7 @@ private:
 void SolverDialogTest::initTestCase() {
     // Named as every build names itself, for its window class: the caption
     // of the messages that are not the program's own must not follow it.
-    QCoreApplication::setApplicationName(QStringLiteral(KALMEROSTIN_WINDOW_CLASS));
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity::windowClass));
     QCOMPARE(std::localeconv()->decimal_point, ",");
 }
 
