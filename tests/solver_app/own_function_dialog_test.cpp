@@ -9,11 +9,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,13 +69,14 @@ private:
 };
 
 void OwnFunctionDialogTest::initTestCase() {
-    // The user's own settings stay untouched.
+    // The user's own settings stay untouched: Qt looks the folder up in
+    // XDG_CONFIG_HOME each time.
     QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir_.path()));
 }
 
 void OwnFunctionDialogTest::init() {
-    QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")).clear();
+    QFile::remove(rememberedExpressionsPath());
     dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
     dialog_->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
