@@ -6,6 +6,7 @@
 
 #include "expression.h"
 #include "methods.h"
+#include "utf8_text.h"
 
 namespace kalmerostin::batch {
 
@@ -37,7 +38,8 @@ static_assert(std::size(kinds) == actions.size());
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// What the user gave, quoted in a message: a short excerpt of it.
+std::string inQuotes(std::string_view s) { return "\"" + excerpt(s, 60) + "\""; }
 
 }  // namespace
 

@@ -21,9 +21,11 @@
 #include "lab_report_page.h"
 #include "plot_picture.h"
 #include "png_file.h"
+#include "qt_start.h"
 #include "save_file.h"
 #include "session.h"
 #include "step_table_csv.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -47,7 +49,8 @@ struct CommandLine {
     std::vector<Action> actions;
 };
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// What the user gave, quoted in a message: a short excerpt of it.
+std::string inQuotes(std::string_view s) { return "\"" + excerpt(s, 60) + "\""; }
 
 std::string modeList() {
     std::string list;
@@ -55,29 +58,34 @@ std::string modeList() {
     return list;
 }
 
-// The whole of a script file, or of standard input for "-".
+// A script longer than any session a person writes or a program makes is
+// a mistake (--script /dev/zero), refused before it fills the memory.
+constexpr std::size_t maxScriptBytes = std::size_t{16} << 20;
+
+// The whole of a script file, or of standard input for "-", at most
+// maxScriptBytes of it.
 std::optional<std::string> readScript(const std::string& path, std::string& error) {
-    if (path == "-") {
-        std::string text(std::istreambuf_iterator<char>(std::cin), {});
-        if (std::cin.bad()) {
-            error = "cannot read standard input";
-            return std::nullopt;
-        }
-        return text;
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    const bool standardInput = path == "-";
+    const std::string name = standardInput ? "standard input" : inQuotes(path);
+    std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (!file) {
-        error = "cannot read " + inQuotes(path) + ": " + std::strerror(errno);
+        error = "cannot read " + name + ": " + std::strerror(errno);
         return std::nullopt;
     }
     std::string text;
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    while (text.size() <= maxScriptBytes && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, n);
+    }
     const int readError = std::ferror(file) ? errno : 0;
-    std::fclose(file);
+    if (!standardInput) std::fclose(file);
     if (readError != 0) {
-        error = "cannot read " + inQuotes(path) + ": " + std::strerror(readError);
+        error = "cannot read " + name + ": " + std::strerror(readError);
+        return std::nullopt;
+    }
+    if (text.size() > maxScriptBytes) {
+        error = name + " is longer than " + std::to_string(maxScriptBytes >> 20) + " MiB: not a script";
         return std::nullopt;
     }
     return text;
@@ -86,6 +94,7 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
 // Gives nothing and sets `error` to "where: what" on bad use.
 std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::string& error) {
     CommandLine line;
+    bool modeGiven = false;
     // The function combo box as the actions read so far will leave it.
     FunctionCatalogue functions;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -112,6 +121,8 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         if (arg == "--mode") {
             const auto id = value();
             if (!id) return fail("missing value ID");
+            if (modeGiven) return fail("given twice: name one screen mode");
+            modeGiven = true;
             line.mode = findScreenMode(*id);
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
@@ -119,11 +130,15 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
-            (arg == "--png"               ? line.pngPath
-             : arg == "--png-labels"      ? line.framedPngPath
-             : arg == "--csv"             ? line.csvPath
-             : arg == "--convergence-png" ? line.convergencePath
-                                          : line.pdfPath) = std::string(*path);
+            std::optional<std::string>& output = arg == "--png"               ? line.pngPath
+                                                 : arg == "--png-labels"      ? line.framedPngPath
+                                                 : arg == "--csv"             ? line.csvPath
+                                                 : arg == "--convergence-png" ? line.convergencePath
+                                                                              : line.pdfPath;
+            // Neither file would be what the user expects of the other.
+            if (output)
+                return fail("given twice (" + inQuotes(*output) + " and " + inQuotes(*path) + "): name one file");
+            output = std::string(*path);
             continue;
         }
         if (arg == "--script") {
@@ -219,7 +234,8 @@ Options:
   --script FILE       perform the actions in FILE (- for standard input), one
                       a line without the dashes, the value after one blank to
                       the end of the line; blank lines and lines starting with
-                      # are skipped. May stand among other actions.
+                      # are skipped. May stand among other actions. At most
+                      16 MiB.
   --draw              also print every line drawn and rectangle filled
   --png FILE          write the plot area as the dialog shows it after the
                       last action, as a PNG picture
@@ -247,6 +263,12 @@ Options:
                       they take, the result, and the convergence chart of
                       the list's run when it has more than one step
   -h, --help          print this help and exit
+
+Each file option may be given once. A file is written whole or not at all:
+when it cannot be (a full disk, a folder that may not be written in), the
+file it would replace is left as it was. A device, a FIFO or /dev/stdout
+is written where it is; a file of another user is not taken over (root
+keeps its owner and mode).
 
 Output, one event a line, fields separated by one tab:
   row TEXT                       a row appended to the iteration list
@@ -297,9 +319,11 @@ The cubic by the Illinois repair, with the chart of all six methods:
       --auto on --method illinois --apply --compute \
       --convergence-png chart.png
 
-Exit status: 0 on success, 1 when a file could not be written, 2 on bad
-use (an unknown action or mode, a missing or wrong value, an expression
-that does not parse, an unreadable script).
+Exit status: 0 on success, 1 when a file could not be written (the reason
+is printed) or the Qt platform QT_QPA_PLATFORM names could not start, 2 on
+bad use (an unknown action or mode, a missing or wrong value, an
+expression that does not parse, an option given twice, an unreadable
+script or one over 16 MiB).
 )";
 }
 
@@ -356,8 +380,13 @@ int main(int argc, char** argv) {
             if (type == QtCriticalMsg || type == QtFatalMsg)
                 std::cerr << programFileName << ": " << message.toStdString() << '\n';
         });
+        // A platform the user named that cannot start (xcb with no display)
+        // is said so, instead of Qt's abort.
+        sayWhyQtCannotStart(std::string(programFileName), "unset QT_QPA_PLATFORM to write the files without a display",
+                            exitWriteFailed);
         int appArgc = 1;
         QApplication app(appArgc, argv);
+        qtStarted();
         std::setlocale(LC_NUMERIC, "C");
         if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
