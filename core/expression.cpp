@@ -300,7 +300,9 @@ Expression::Expression(Expression&&) noexcept = default;
 Expression& Expression::operator=(Expression&&) noexcept = default;
 Expression::~Expression() = default;
 
-double Expression::evaluate(float x) const {
+double Expression::evaluate(float x) const { return evaluateInDouble(x); }
+
+double Expression::evaluateInDouble(double x) const {
     compiled_->x = x;
     try {
         return compiled_->parser.Eval();

@@ -64,6 +64,9 @@ public:
     // An expression keeps its argument inside, so one object and its copies
     // must not be evaluated from two threads at once.
     double evaluate(float x) const;
+    // The same at a double argument, for the reference zero; evaluate(x)
+    // is evaluateInDouble(x) for every float x.
+    double evaluateInDouble(double x) const;
 
 private:
     struct Compiled;

@@ -19,6 +19,9 @@ public:
 
     // The value at x, unrounded.
     double operator()(float x) const { return own_ ? own_->evaluate(x) : evaluate(x, builtin_); }
+    // The value at a double argument: what the method's float points never
+    // reach, for the reference zero found to a double's precision.
+    double inDouble(double x) const { return own_ ? own_->evaluateInDouble(x) : evaluateInDouble(x, builtin_); }
 
 private:
     int builtin_ = 0;

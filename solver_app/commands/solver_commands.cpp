@@ -21,6 +21,7 @@
 #include "solver_commands.h"
 #include "c_format.h"
 #include "curve.h"
+#include "edit_number.h"
 #include "false_position.h"
 #include "range_labels.h"
 #include "single.h"
@@ -75,6 +76,8 @@ void SolverCommands::onApply() {
         window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres", MessageIcon::Exclamation);
     }
     recordInterval(!empty && noZeroAtEnds && state_.plotState == PlotState::None);
+    // A new precision moves where the stop tests hold.
+    updateMetrics();
 }
 
 void SolverCommands::chooseFunction() {
@@ -119,6 +122,7 @@ void SolverCommands::wipe() {
     window_.fillRect(drawingArea(state_.rect), white);
     window_.clearRows();
     steps_.clear();
+    metrics_ = {};
     state_.nextRow = 1;
     state_.functionChange = FunctionChange::NoChoice;
     state_.plotState = PlotState::None;
@@ -208,6 +212,25 @@ void SolverCommands::onCompute() {
     state_.nextRow = run.nextRow;
     state_.estimate = run.estimate;
     state_.methodState = run.state;
+    updateMetrics();
+}
+
+void SolverCommands::updateMetrics() {
+    metrics_ = runMetrics(currentFunction(), steps_, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision);
+}
+
+std::string SolverCommands::convergenceCaption(bool compare) const {
+    std::string caption = plottedFunctionLabel();
+    if (caption.empty()) caption = "brak funkcji";
+    caption += ", od " + formatEditNumber(state_.appliedStart) + " do " + formatEditNumber(state_.appliedEnd) +
+               ", precyzja " + formatEditNumber(state_.appliedPrecision) + "\n";
+    if (!compare) return caption + "metoda: " + std::string(methodLabel(state_.method));
+    // The list's method first, as the legend lists them.
+    caption += "metody: " + std::string(methodLabel(state_.method));
+    for (const Method m : allMethods) {
+        if (m != state_.method) caption += ", " + std::string(methodLabel(m));
+    }
+    return caption;
 }
 
 void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {

@@ -16,6 +16,7 @@
 #include "methods.h"
 #include "own_function_dialog.h"
 #include "remembered_store.h"
+#include "step_table_window.h"
 
 namespace kalmerostin {
 
@@ -81,6 +82,7 @@ void CSolverDialog::showPress() {
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
     setWindowTitle(title);
     if (convergence_) convergence_->refresh();
+    if (stepTable_) stepTable_->refresh();
 }
 
 void CSolverDialog::onStartOver() {
@@ -112,6 +114,20 @@ void CSolverDialog::openConvergence() {
     convergence_->show();
     convergence_->raise();
     convergence_->activateWindow();
+}
+
+void CSolverDialog::openStepTable() {
+    if (!stepTable_) {
+        stepTable_ = new StepTableWindow(commands_, exports_, *this);
+        // Below the dialog where the screen has room, as the chart stands beside it.
+        const QPoint below(frameGeometry().left(), frameGeometry().bottom() + 1);
+        if (const QScreen* s = screen(); s && s->availableGeometry().contains(QRect(below, stepTable_->size()))) {
+            stepTable_->move(below);
+        }
+    }
+    stepTable_->show();
+    stepTable_->raise();
+    stepTable_->activateWindow();
 }
 
 void CSolverDialog::openAbout() {

@@ -1,6 +1,6 @@
 // The dialog's own window menu, on a right click on its background, the
 // Menu key or Shift+F10: starting over, own functions, taking the work out
-// of the window, the method, the convergence chart, the help and the About
+// of the window, the method, the convergence chart and the step table, the help and the About
 // box. The items with a shortcut are also actions of the dialog, so that
 // the shortcut works wherever the focus is.
 
@@ -36,6 +36,8 @@ void CSolverDialog::createWindowMenu() {
     addMethodMenu();
     QAction* convergence = windowMenu_->addAction(QStringLiteral("Z&bieżność..."));
     connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
+    QAction* stepTable = windowMenu_->addAction(QStringLiteral("Tab&ela kroków..."));
+    connect(stepTable, &QAction::triggered, this, &CSolverDialog::openStepTable);
     windowMenu_->addSeparator();
 
     QAction* help = windowMenu_->addAction(QStringLiteral("&Pomoc"));

@@ -1,13 +1,15 @@
 #pragma once
-// The numbers of the convergence chart: |f(x_k)| against the step k for the
-// run in the list and, to compare, for each other method run afresh on the
-// applied interval, function and precision, each to its own end.
+// The numbers of the convergence chart: |f(x_k)|, the error |x_k − x*| or
+// the bracket's width against the step k for the run in the list and, to
+// compare, for each other method run afresh on the applied interval,
+// function and precision, each to its own end.
 
 #include <string>
 #include <vector>
 
 #include "function.h"
 #include "methods.h"
+#include "step_metrics.h"
 #include "step_table.h"
 
 namespace kalmerostin {
@@ -19,7 +21,18 @@ struct ConvergenceSeries {
     std::string name;            // the method's label
     std::vector<double> values;  // |f(x_k)| for k = 1, 2, ..., unrounded
     bool converged = false;      // the last step met the precision
+    RunMetrics metrics;          // how good each step is, and the order over the last ones
 };
+
+// What the chart's log axis shows of each step.
+enum class ChartQuantity { Residual, Error, Width };
+
+// The quantity's value at each step k = 1, 2, ...: NaN where it has none
+// (no error without a reference zero).
+std::vector<double> chartValues(const ConvergenceSeries& series, ChartQuantity quantity);
+
+// "|f(xₖ)|", "|xₖ − x*|", "|b − a|": the axis' title and the window's choice.
+std::string_view chartQuantityLabel(ChartQuantity quantity);
 
 // The list's run first, then, with `compare`, the methods other than its
 // own in menu order. A comparison run starts from the applied interval with
@@ -35,12 +48,14 @@ struct AppliedRun {
     Method method = Method::RegulaFalsi;
 };
 
+// `metrics` are those of `steps`, which the list's run keeps.
 std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const AppliedRun& run,
-                                                 const StepTable& steps, bool compare);
+                                                 const StepTable& steps, const RunMetrics& metrics, bool compare);
 
 // What the chart's legend says of a series: its name and its steps in
-// Polish ("Illinois: 9 kroków"), marked when it is the list's run and when
-// a comparison run ended at the budget without converging.
+// Polish, with the order over its last steps where it has one ("Illinois:
+// 9 kroków, rząd ≈ 1,4"), marked when it is the list's run and when a
+// comparison run ended at the budget without converging.
 std::string convergenceLegend(const ConvergenceSeries& series);
 
 }  // namespace kalmerostin

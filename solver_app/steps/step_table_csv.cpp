@@ -4,9 +4,19 @@
 
 namespace kalmerostin {
 
-std::string stepTableCsv(const StepTable& steps) {
-    std::string csv = "step,a,b,x,fx,converged,method\n";
-    for (const StepRecord& s : steps) {
+namespace {
+
+void appendOptional(std::string& csv, const std::optional<double>& v) {
+    csv += ',';
+    if (v) csv += formatSignificant(*v, 17);
+}
+
+}  // namespace
+
+std::string stepTableCsv(const StepTable& steps, const RunMetrics& metrics) {
+    std::string csv = "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n";
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const StepRecord& s = steps[k];
         csv += std::to_string(s.step);
         for (const float v : {s.a, s.b, s.x}) {
             csv += ',';
@@ -16,6 +26,11 @@ std::string stepTableCsv(const StepTable& steps) {
         csv += formatSignificant(s.fx, 17);
         csv += s.converged ? ",1," : ",0,";
         csv += methodId(s.method);
+        // Metrics that belong to another table (none at all) leave the
+        // columns empty rather than misnumber them.
+        const StepMetrics m = k < metrics.steps.size() ? metrics.steps[k] : StepMetrics{};
+        appendOptional(csv, k < metrics.steps.size() ? std::optional<double>(m.width) : std::nullopt);
+        for (const std::optional<double>* v : {&m.dx, &m.error, &m.digits, &m.order}) appendOptional(csv, *v);
         csv += '\n';
     }
     return csv;

@@ -489,7 +489,7 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
     s.type(1, "0", "5", "0.001", true);
     s.apply();
     s.compute();
-    const std::string csv = stepTableCsv(s.steps());
+    const std::string csv = stepTableCsv(s.steps(), s.dialog.commands.metrics());
 
     std::vector<std::string> lines;
     for (std::size_t at = 0, next; at < csv.size(); at = next + 1) {
@@ -497,22 +497,22 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
         lines.push_back(csv.substr(at, next - at));
     }
     ASSERT_EQ(lines.size(), 13u);
-    EXPECT_EQ(lines[0], "step,a,b,x,fx,converged,method");
+    EXPECT_EQ(lines[0], "step,a,b,x,fx,converged,method,width,dx,error,digits,order");
     EXPECT_EQ(lines[1].substr(0, 20), "1,0,5,0.800000012,-3");
     EXPECT_EQ(lines[12].substr(0, 31), "12,1.99964178,5,1.99984646,-0.0");
-    EXPECT_TRUE(lines[12].ends_with(",1,regula-falsi"));
-    EXPECT_TRUE(lines[11].ends_with(",0,regula-falsi"));
+    EXPECT_NE(lines[12].find(",1,regula-falsi,"), std::string::npos);
+    EXPECT_NE(lines[11].find(",0,regula-falsi,"), std::string::npos);
 
     // Each line names the method that made its step.
     s.dialog.commands.chooseMethod(Method::AndersonBjorck);
     s.apply();
     s.compute();
-    const std::string other = stepTableCsv(s.steps());
+    const std::string other = stepTableCsv(s.steps(), s.dialog.commands.metrics());
     EXPECT_TRUE(
-        other.starts_with("step,a,b,x,fx,converged,method\n1,0,5,0.800000012,-3.3599999809265135,0,"
-                          "anderson-bjorck\n"))
+        other.starts_with("step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,5,0.800000012,"
+                          "-3.3599999809265135,0,anderson-bjorck,"))
         << other;
-    EXPECT_TRUE(other.ends_with(",1,anderson-bjorck\n")) << other;
+    EXPECT_NE(other.rfind(",1,anderson-bjorck,"), std::string::npos) << other;
 }
 
 }  // namespace
@@ -699,8 +699,8 @@ TEST(Methods, ItpDrawsTheChordItsMarkerAndTheMidpoint) {
     EXPECT_EQ(s.steps()[1].itp->midpoint, (static_cast<double>(1.8f) + 5) / 2);  // unrounded
     EXPECT_EQ(s.steps()[1].x, 2.5f);
     EXPECT_EQ(s.steps()[2].itp->radius, s.steps()[1].itp->radius);
-    EXPECT_TRUE(stepTableCsv(s.steps()).ends_with("\n3,1.79999995,2.5,1.99634421,-0.014609800320712907,1,itp\n"))
-        << stepTableCsv(s.steps());
+    const std::string csv = stepTableCsv(s.steps(), s.dialog.commands.metrics());
+    EXPECT_NE(csv.find("\n3,1.79999995,2.5,1.99634421,-0.014609800320712907,1,itp,"), std::string::npos) << csv;
 }
 
 // With "Auto" cleared each press goes on with ITP's step index and the
@@ -766,7 +766,7 @@ TEST(Convergence, TheListsRunHoldsItsRowValues) {
     ASSERT_EQ(all[0].values.size(), 12u);
     for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(all[0].values[i], std::fabs(s.steps()[i].fx)) << i;
     EXPECT_NEAR(all[0].values.front(), 3.36, 1e-7);
-    EXPECT_EQ(convergenceLegend(all[0]), "Regula falsi (lista kroków): 12 kroków");
+    EXPECT_EQ(convergenceLegend(all[0]), "Regula falsi (lista kroków): 12 kroków, rząd ≈ 1,0");
 }
 
 // Compared, the other five methods run from the applied interval to their
@@ -779,9 +779,10 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     s.compute();  // one step of the plain method in the list
     auto all = s.dialog.commands.convergence(true);
     EXPECT_EQ(lengths(all), (std::vector<std::size_t>{1, 9, 7, 10, 14, 6}));
-    EXPECT_EQ(legends(all), (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków",
-                                                      "Pegasus: 7 kroków", "Anderson–Björck: 10 kroków",
-                                                      "Bisekcja: 14 kroków", "ITP: 6 kroków"}));
+    EXPECT_EQ(legends(all),
+              (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków, rząd ≈ 1,2",
+                                        "Pegasus: 7 kroków, rząd ≈ 2,1", "Anderson–Björck: 10 kroków, rząd ≈ 1,5",
+                                        "Bisekcja: 14 kroków", "ITP: 6 kroków"}));
 
     s.dialog.window.tickAuto(true);
     s.compute();
@@ -798,9 +799,10 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     s.apply();
     s.compute();
     all = s.dialog.commands.convergence(true);
-    EXPECT_EQ(legends(all), (std::vector<std::string>{"Pegasus (lista kroków): 6 kroków", "Regula falsi: 12 kroków",
-                                                      "Illinois: 5 kroków", "Anderson–Björck: 6 kroków",
-                                                      "Bisekcja: 13 kroków", "ITP: 5 kroków"}));
+    EXPECT_EQ(legends(all), (std::vector<std::string>{"Pegasus (lista kroków): 6 kroków, rząd ≈ 1,5",
+                                                      "Regula falsi: 12 kroków, rząd ≈ 1,0", "Illinois: 5 kroków",
+                                                      "Anderson–Björck: 6 kroków, rząd ≈ 1,5", "Bisekcja: 13 kroków",
+                                                      "ITP: 5 kroków"}));
 }
 
 // The list's run is of the method in force; a method chosen but not yet

@@ -676,8 +676,8 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
                      QStringLiteral("Zapisz &tabelę...\t"), QStringLiteral("&Kopiuj wykres\t"),
                      QStringLiteral("&Zapisz wykres...\t"), QStringLiteral("-"), QStringLiteral("&Drukuj...\tCtrl+P"),
                      QStringLiteral("Podgląd wyd&ruku...\t"), QStringLiteral("-"), QStringLiteral("&Metoda\t"),
-                     QStringLiteral("Z&bieżność...\t"), QStringLiteral("-"), QStringLiteral("&Pomoc\tF1"),
-                     QStringLiteral("&About Kalmerostin...\t")}));
+                     QStringLiteral("Z&bieżność...\t"), QStringLiteral("Tab&ela kroków...\t"), QStringLiteral("-"),
+                     QStringLiteral("&Pomoc\tF1"), QStringLiteral("&About Kalmerostin...\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);
