@@ -12,7 +12,7 @@ namespace kalmerostin::batch {
 
 namespace {
 
-constexpr std::array<ActionInfo, 11> actions = {{
+constexpr std::array<ActionInfo, 12> actions = {{
     {"function", "K", "choose item K of the function combo box (1 to 5, own functions 6 on)", "1"},
     {"expression", "TEXT", "add the own function f(x) = TEXT and choose it (\"Własna funkcja...\")", "'x^3-2*x-5'"},
     {"start", "TEXT", "type TEXT into the start edit (\"Początek\")", "0"},
@@ -28,12 +28,16 @@ constexpr std::array<ActionInfo, 11> actions = {{
     {"apply", "", "press \"Zatwierdź\": plot the function, set the bracket", ""},
     {"compute", "", "press \"Licz\": run the steps", ""},
     {"start-over", "", "choose \"Od nowa\": wipe the plot and the list, empty the labels, start afresh", ""},
+    {"scan", "",
+     "choose \"Znajdź zera...\": scan the interval of the edits for zeros, poles\n"
+     "      and touching zeros, and print what it finds",
+     ""},
     {"state", "", "print the solver state", ""},
 }};
 
 constexpr ActionKind kinds[] = {ActionKind::Function,  ActionKind::Expression, ActionKind::Start,  ActionKind::End,
                                 ActionKind::Precision, ActionKind::Auto,       ActionKind::Method, ActionKind::Apply,
-                                ActionKind::Compute,   ActionKind::StartOver,  ActionKind::State};
+                                ActionKind::Compute,   ActionKind::StartOver,  ActionKind::Scan,   ActionKind::State};
 static_assert(std::size(kinds) == actions.size());
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -188,6 +192,7 @@ void perform(MemoryDialog& dialog, const Action& action) {
         case ActionKind::Apply: dialog.commands.onApply(); break;
         case ActionKind::Compute: dialog.commands.onCompute(); break;
         case ActionKind::StartOver: dialog.commands.onStartOver(); break;
+        case ActionKind::Scan: (void)dialog.commands.onScan(); break;
         case ActionKind::State: break;
     }
 }

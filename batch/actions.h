@@ -1,8 +1,8 @@
 #pragma once
 // What a batch session does, one action at a time: a user's input to the
 // main dialog (typing into an edit, choosing a function, ticking "Auto",
-// choosing a method in the window menu, pressing a button, starting over) or
-// a look at the solver state. The same actions come from the command line
+// choosing a method in the window menu, pressing a button, starting over,
+// scanning for zeros) or a look at the solver state. The same actions come from the command line
 // (--start 0) and from a script line (start 0).
 
 #include <optional>
@@ -18,7 +18,20 @@
 
 namespace kalmerostin::batch {
 
-enum class ActionKind { Function, Expression, Start, End, Precision, Auto, Method, Apply, Compute, StartOver, State };
+enum class ActionKind {
+    Function,
+    Expression,
+    Start,
+    End,
+    Precision,
+    Auto,
+    Method,
+    Apply,
+    Compute,
+    StartOver,
+    Scan,
+    State
+};
 
 struct Action {
     ActionKind kind = ActionKind::State;
@@ -64,8 +77,8 @@ std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptEr
 // The same for a script that starts on a freshly opened dialog.
 std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error);
 
-// Does to the dialog what the action does: types, chooses, ticks, presses
-// or starts over. A look at the solver state changes nothing.
+// Does to the dialog what the action does: types, chooses, ticks, presses,
+// starts over or scans. A look at the solver state changes nothing.
 void perform(MemoryDialog& dialog, const Action& action);
 
 }  // namespace kalmerostin::batch

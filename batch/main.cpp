@@ -24,6 +24,7 @@
 #include "qt_start.h"
 #include "save_file.h"
 #include "session.h"
+#include "slides.h"
 #include "step_table_csv.h"
 #include "utf8_text.h"
 
@@ -46,6 +47,7 @@ struct CommandLine {
     std::optional<std::string> csvPath;
     std::optional<std::string> convergencePath;
     std::optional<std::string> pdfPath;
+    std::optional<std::string> slidesPath;
     std::vector<Action> actions;
 };
 
@@ -127,14 +129,16 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
         }
-        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf") {
+        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
+            arg == "--slides") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
                                                  : arg == "--png-labels"      ? line.framedPngPath
                                                  : arg == "--csv"             ? line.csvPath
                                                  : arg == "--convergence-png" ? line.convergencePath
-                                                                              : line.pdfPath;
+                                                 : arg == "--pdf"             ? line.pdfPath
+                                                                              : line.slidesPath;
             // Neither file would be what the user expects of the other.
             if (output)
                 return fail("given twice (" + inQuotes(*output) + " and " + inQuotes(*path) + "): name one file");
@@ -268,6 +272,12 @@ Options:
                       x, f(x), with the list's digits) over as many pages as
                       they take, the result, and the convergence chart of
                       the list's run when it has more than one step
+  --slides FILE       write the run after the last action as slides, a PDF
+                      file of one landscape A4 page a step, the pages the
+                      presentation window's "Zapisz slajdy (PDF)..." saves:
+                      the whole interval beside the same step zoomed to its
+                      bracket, with the step's numbers (k, a, b, x, f(x),
+                      |b - a|) in full; a list with no steps is an error
   -h, --help          print this help and exit
 
 Each file option may be given once. A file is written whole or not at all:
@@ -287,6 +297,12 @@ Output, one event a line, fields separated by one tab:
   line X0 Y0 X1 Y1 #rrggbb       (--draw) a line in whole-window pixels, the
                                  first pixel painted, the last one not
   fill X Y W H #rrggbb           (--draw) a solid rectangle
+  bracket A B KIND               (--scan) a finding of the scan, one a line in
+                                 order of x and nothing else: the bracket
+                                 from A to B holds a zero, a pole or a
+                                 touching zero (KIND zero, pole or touch);
+                                 A < B, each with the digits that read back
+                                 to the same float
   state NEXTROW PLOTSTATE FUNCTIONCHANGE CURRENTFUNCTION LASTFUNCTION
         BRACKETSTART BRACKETEND APPLIEDSTART APPLIEDEND APPLIEDPRECISION
         ESTIMATE                 the solver state; reals with 9 digits;
@@ -318,6 +334,10 @@ The first example as a script, run with --script FILE:
   apply
   compute
   state
+
+Where tan has its zeros and poles on 0.5 to 10:
+  )" << programFileName
+              << R"( --expression 'tan(x)' --start 0.5 --end 10 --precision 0.001 --scan
 
 The cubic by the Illinois repair, with the chart of all six methods:
   )" << programFileName
@@ -375,9 +395,9 @@ int main(int argc, char** argv) {
         })) {
         return exitWriteFailed;
     }
-    if (line->framedPngPath || line->convergencePath || line->pdfPath) {
+    if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath) {
         // Texts and the chart's widgets need an application object, and only
-        // these pictures and the report have any: made here alone, a trace
+        // these pictures, the report and the slides have any: made here alone, a trace
         // costs no start of Qt. Without a display unless the user names a
         // platform.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -412,6 +432,11 @@ int main(int argc, char** argv) {
                 const MemoryDialog& dialog = session.dialog();
                 return saveLabReportPdf(path, labReport(dialog.commands, labReportDate()), session.mode(),
                                         dialog.window.picture().drawing());
+            })) {
+            return exitWriteFailed;
+        }
+        if (line->slidesPath && !save("--slides", *line->slidesPath, [&](const QString& path) {
+                return saveSlidesPdf(path, runView(session.dialog().commands));
             })) {
             return exitWriteFailed;
         }

@@ -36,9 +36,12 @@ Session::Session(const ScreenMode& mode, std::ostream& trace, bool draw)
 void Session::perform(const Action& action) {
     if (action.kind == ActionKind::State) {
         printState();
-        return;
+    } else if (action.kind == ActionKind::Scan) {
+        // The messages of a read that stops the scan are events like any.
+        if (dialog_.commands.onScan()) printScan();
+    } else {
+        batch::perform(dialog_, action);
     }
-    batch::perform(dialog_, action);
 }
 
 void Session::line(std::initializer_list<std::string_view> fields) {
@@ -70,6 +73,15 @@ void Session::print(const WindowEvent& event) {
     } else if (const auto* drawn = std::get_if<LineDrawn>(&event); drawn && draw_) {
         line({"line", std::to_string(drawn->from.column), std::to_string(drawn->from.row),
               std::to_string(drawn->to.column), std::to_string(drawn->to.row), colourText(drawn->colour)});
+    }
+}
+
+// One line per finding, in order of x, each end with the digits that read
+// back to the very float.
+void Session::printScan() {
+    for (const ScanFinding& f : dialog_.commands.lastScan()->result.findings) {
+        const char* kind = f.kind == ScanKind::Zero ? "zero" : f.kind == ScanKind::Pole ? "pole" : "touch";
+        line({"bracket", formatShortest(f.start), formatShortest(f.end), kind});
     }
 }
 

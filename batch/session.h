@@ -34,6 +34,7 @@ public:
 private:
     void print(const WindowEvent& event);
     void printState();
+    void printScan();
     void line(std::initializer_list<std::string_view> fields);
 
     const ScreenMode& mode_;

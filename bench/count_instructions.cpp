@@ -2,7 +2,7 @@
 // callgrind to count its instructions (--toggle-collect=*measuredRuns*):
 // an instruction count does not move with the load of a shared machine.
 //
-//   count_instructions apply|floor NAME RUNS
+//   count_instructions apply|floor|scan NAME RUNS
 //   count_instructions --inputs     the inputs: name, tab, the worked
 //                                   interval it is compared with (if any),
 //                                   tab, "own" for an own function
@@ -34,13 +34,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s apply|floor NAME RUNS\n", argv[0]);
+        std::fprintf(stderr, "usage: %s apply|floor|scan NAME RUNS\n", argv[0]);
         return 2;
     }
     const std::string what = argv[1];
     const ApplyInput* input = findApplyInput(argv[2]);
     const int runs = std::atoi(argv[3]);
-    if (input == nullptr || runs < 1 || (what != "apply" && what != "floor")) {
+    if (input == nullptr || runs < 1 || (what != "apply" && what != "floor" && what != "scan")) {
         std::fprintf(stderr, "%s: unknown measure or input, or no runs\n", argv[0]);
         return 2;
     }
@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
         ApplyPress press(*input);
         press.press();  // warm, as in the timing loop
         measuredRuns([&] { press.press(); }, runs);
+    } else if (what == "scan") {
+        ScanPress press(*input);
+        sink = press.press();  // warm, as in the timing loop
+        measuredRuns([&] { sink = press.press(); }, runs);
     } else {
         const ApplyFloor floor(*input);
         sink = floor.evaluateAll();

@@ -1,7 +1,8 @@
 // The presses of "&Zatwierdź" and "&Licz" without widgets, drawing
-// included, on every input of press_scenarios.cpp, and the floor of
-// "&Zatwierdź": the evaluations it cannot avoid. And a long session of
-// "Własna funkcja...", each press adding a new expression.
+// included, and the scan of "Znajdź zera...", on every input of
+// press_scenarios.cpp, and the floor of "&Zatwierdź": the evaluations it
+// cannot avoid. And a long session of "Własna funkcja...", each press
+// adding a new expression.
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
                 press.restart();
                 state.ResumeTiming();
             }
+        });
+        benchmark::RegisterBenchmark(("scan/" + input.name).c_str(), [&input](benchmark::State& state) {
+            ScanPress press(input);
+            for (auto _ : state) benchmark::DoNotOptimize(press.press());
         });
         benchmark::RegisterBenchmark(("floor/" + input.name).c_str(), [&input](benchmark::State& state) {
             const ApplyFloor floor(input);

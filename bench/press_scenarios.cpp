@@ -40,6 +40,17 @@ float typed(const std::string& text) {
     return *v;
 }
 
+// The catalogue index of the input's function, added to `catalogue` when
+// it is an own one.
+int addFunction(FunctionCatalogue& catalogue, const ApplyInput& input) {
+    if (input.expression.empty()) return input.function;
+    ExpressionError error;
+    std::optional<Expression> own = Expression::parse(input.expression, error);
+    if (!own) throw std::invalid_argument("benchmark expression " + input.expression + " does not parse");
+    bool added = false;
+    return catalogue.add(std::move(*own), added);
+}
+
 }  // namespace
 
 std::span<const ApplyInput> applyInputs() { return inputs; }
@@ -79,14 +90,7 @@ void ComputePress::restart() {
 }
 
 ApplyFloor::ApplyFloor(const ApplyInput& input)
-    : function_(input.function), start_(typed(input.start)), end_(typed(input.end)) {
-    if (!input.expression.empty()) {
-        ExpressionError error;
-        std::optional<Expression> own = Expression::parse(input.expression, error);
-        if (!own) throw std::invalid_argument("benchmark expression " + input.expression + " does not parse");
-        bool added = false;
-        function_ = catalogue_.add(std::move(*own), added);
-    }
+    : function_(addFunction(catalogue_, input)), start_(typed(input.start)), end_(typed(input.end)) {
     const PlotRect rect = plotRect(defaultScreenMode());
     const PlotFrame frame = computePlotFrame(start_, end_, catalogue_.function(function_), rect);
     for (std::int32_t i = 0; i <= rect.plotWidth; ++i) abscissas_.push_back(sampleAbscissa(frame, start_, i));

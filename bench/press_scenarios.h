@@ -44,6 +44,7 @@ public:
     ApplyPress& operator=(const ApplyPress&) = delete;
 
     void press() { dialog_.commands.onApply(); }
+    bool scan() { return dialog_.commands.onScan(); }
     const SolverState& state() const { return dialog_.commands.state(); }
 
 private:
@@ -66,6 +67,22 @@ public:
 private:
     const ApplyInput& input_;
     std::unique_ptr<MemoryDialog> dialog_;
+};
+
+// "Znajdź zera..." on the dialog of ApplyPress, whose plot shows the
+// interval: the scan for zeros, poles and touching zeros, with the marks it
+// draws on the plot.
+class ScanPress {
+public:
+    explicit ScanPress(const ApplyInput& input) : apply_(input) {}
+    ScanPress(const ScanPress&) = delete;
+    ScanPress& operator=(const ScanPress&) = delete;
+
+    // Whether the scan ran, so that no press can be left out.
+    bool press() { return apply_.scan(); }
+
+private:
+    ApplyPress apply_;
 };
 
 // What a press must evaluate, and only that: each of the plotWidth + 1

@@ -4,16 +4,17 @@ figures small enough for a shared machine's noise to swamp them.
 
     python3 report.py DIR
 
-DIR holds presses.json, dialog.json and process.json (Google Benchmark's
+DIR holds presses.json, dialog.json, show.json and process.json (Google Benchmark's
 JSON output), inputs.tsv (the inputs: name, the worked interval it is
 compared with) and instructions.tsv (name, instructions per run).
 
-The goals are what a user can feel: every press within a tenth of a 60 Hz
-frame, a press on a long list as quick as on an empty one, an own function
-added as quickly to a hundred thousand as to ten thousand, a start-up
-like a plain Qt dialog's, and the batch tool an order of magnitude ahead
-of the script a student would write instead. The other rows are figures,
-kept to show where the time goes.
+The goals are what a user can feel: every press (the scan of "Znajdź
+zera..." among them) within a tenth of a 60 Hz frame, a press on a long
+list as quick as on an empty one, an own function added as quickly to a
+hundred thousand as to ten thousand, the presentation window redrawn and
+stepped within half a frame, a start-up like a plain Qt dialog's, and the
+batch tool an order of magnitude ahead of the script a student would write
+instead. The other rows are figures, kept to show where the time goes.
 """
 
 import json
@@ -22,12 +23,13 @@ import sys
 
 FRAME_US = 1e6 / 60  # one frame at 60 Hz
 PRESS_US = FRAME_US / 10  # what no user can tell from instant
+REDRAW_US = FRAME_US / 2  # a redraw that keeps up with a 60 Hz screen
 
 
 def load(directory):
     medians = {}
     counters = {}
-    for name in ("presses", "dialog", "process"):
+    for name in ("presses", "dialog", "show", "process"):
         path = os.path.join(directory, name + ".json")
         if not os.path.exists(path):
             continue
@@ -144,6 +146,10 @@ def main(directory):
     for name, _, _ in inputs:
         within_press("compute " + name, "compute/" + name)
 
+    t.section("Znajdź zera...: the scan for zeros, poles and touching zeros of each interval")
+    for name, _, _ in inputs:
+        within_press("scan " + name, "scan/" + name)
+
     t.section("Zatwierdź against the evaluations it cannot avoid, and the worst inputs against the worked ones")
     for name, _, _ in inputs:
         figure("apply " + name, "apply/" + name, "floor/" + name, "floor")
@@ -176,6 +182,16 @@ def main(directory):
     held = "compute/201 steps, 100000 rows"
     within_press("compute, empty list", empty)
     at_most(held, empty, "empty list", 1.5, "compute, 100,000 rows held")
+
+    t.section("The presentation window at 1920x1080 over a run of 201 steps, offscreen")
+
+    def within_redraw(label, key):
+        t.add(label, duration(us(key)), "1/2 of a 60 Hz frame", "%.3f" % (us(key) / REDRAW_US),
+              "<= 8.33 ms", "yes" if us(key) <= REDRAW_US else "no")
+
+    within_redraw("redraw, 201 chords", "show/redraw 1920x1080, 201 chords")
+    within_redraw("redraw following the bracket", "show/redraw 1920x1080, 201 chords, following the bracket")
+    within_redraw("a step of playback (select, redraw)", "show/playback step")
 
     t.section("Whole processes, offscreen")
     main_dialog = "startup/main dialog"

@@ -46,6 +46,8 @@ echo "Presses without widgets..." >&2
 run presses press_bench --benchmark_repetitions=15 --benchmark_min_time=0.05
 echo "Licz in the dialog..." >&2
 run dialog dialog_bench --benchmark_repetitions=7 --benchmark_min_time=0.2
+echo "The presentation window..." >&2
+run show show_bench --benchmark_repetitions=7 --benchmark_min_time=0.2
 echo "Whole processes..." >&2
 run process process_bench --benchmark_repetitions=5
 
@@ -54,7 +56,7 @@ echo "Instruction counts..." >&2
 runs=10
 : > "$out/instructions.tsv"
 while IFS=$'\t' read -r name _; do
-  for what in apply floor; do
+  for what in apply floor scan; do
     collected=$(valgrind --tool=callgrind --toggle-collect='*measuredRuns*' --callgrind-out-file=/dev/null \
       "$bin"/count_instructions "$what" "$name" "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
     printf '%s/%s\t%s\n' "$what" "$name" "$((collected / runs))" >> "$out/instructions.tsv"

@@ -1,9 +1,10 @@
 // Fuzzes own functions end to end: any text is read as an expression, and
 // one that parses is added to a fresh dialog kept in memory, applied and
-// computed on any interval and precision. A text refused must come with a
-// short reason and a place inside the text; one taken must be taken by the
-// dialog too and be no longer than the limit; every session must end (the
-// fuzzer's -timeout catches a hang) with one row per step.
+// computed on any interval and precision, and scanned for zeros. A text
+// refused must come with a short reason and a place inside the text; one
+// taken must be taken by the dialog too and be no longer than the limit;
+// every session must end (the fuzzer's -timeout catches a hang) with one
+// row per step, and the scan keep its promises (scan_check.h).
 //
 // Input layout, little-endian, missing bytes read as zero:
 //   0..3 start   4..7 end   8..11 precision (floats)   12 "Auto" (odd: on)
@@ -18,6 +19,7 @@
 #include "expression.h"
 #include "fuzz_check.h"
 #include "memory_window.h"
+#include "scan_check.h"
 #include "utf8_text.h"
 
 namespace {
@@ -70,6 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dialog.window.typeInto(EditId::Precision, formatEditNumber(takeFloat(data, size, 8)));
     dialog.window.tickAuto(size > 12 && (data[12] & 1) != 0);
     dialog.commands.onApply();
+    checkSession(dialog);
+    dialog.commands.onScan();
+    checkScan(dialog.commands);
     checkSession(dialog);
     dialog.commands.onCompute();
     checkSession(dialog);

@@ -1,7 +1,7 @@
 // Fuzzes whole sessions of the main dialog: a script of the batch tool's
 // actions (typing any text into the edits, choosing functions, typing own
-// ones, "Auto" and methods, pressing the two buttons), run in-process on
-// the dialog kept in memory.
+// ones, "Auto" and methods, pressing the two buttons, scanning for zeros),
+// run in-process on the dialog kept in memory.
 // Each line is parsed on its own, so a mangled line drops out and the rest
 // still runs. After every action the iteration list must hold nextRow - 1
 // rows, and the steps kept behind it as many; what is drawn in black, the
@@ -18,6 +18,7 @@
 #include "actions.h"
 #include "fuzz_check.h"
 #include "memory_window.h"
+#include "scan_check.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CHECK(dialog.commands.steps().size() == dialog.window.rows().size());
             CHECK(state.currentFunction >= 0 && state.currentFunction <= dialog.commands.catalogue().size());
             CHECK(dialog.commands.catalogue().size() == functions.size());
+            checkScan(dialog.commands);
         }
     }
     return 0;

@@ -44,6 +44,10 @@ inline constexpr Rgb red{255, 0, 0};        // the curve
 inline constexpr Rgb blue{0, 0, 255};       // chords
 inline constexpr Rgb grey{164, 164, 164};   // the markers of the steps
 inline constexpr Rgb white{255, 255, 255};  // the empty plot, and wiping it
+// The marks of a scan for zeros.
+inline constexpr Rgb green{0, 150, 0};      // a zero
+inline constexpr Rgb orange{240, 120, 0};   // a touching zero
+inline constexpr Rgb magenta{200, 0, 200};  // a pole
 
 // The one conversion from a double to a pixel coordinate: truncation toward
 // zero. A value whose truncation is not a 32-bit integer (NaN, infinities,

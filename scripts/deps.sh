@@ -7,8 +7,9 @@ set -euo pipefail
 packages=(
   g++ cmake make pkgconf locales libmuparser-dev
   qt6-base-dev libqt6svg6
-  # Boost.Math's root finder gives the reference zero; header-only, so the
-  # installed program needs nothing of it.
+  # Boost.Math's root finder gives the reference zero, its minimiser serves
+  # the scan for zeros; header-only, so the installed program needs nothing
+  # of it.
   libboost-dev
   # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
   qt6-charts-dev libqt6opengl6-dev

@@ -1,5 +1,6 @@
 #include "edit_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -108,5 +109,22 @@ std::optional<float> readEditNumber(std::string_view text) {
 }
 
 std::string formatEditNumber(float value) { return formatGeneral(value, 6); }
+
+std::string formatEditBound(float value, bool below) {
+    // Six digits round to the nearest; when that lands on the wrong side,
+    // the next six-digit number beyond it is the nearest on the right one.
+    // Its unit is that of the smaller of the two, so that a step down from
+    // a power of ten (10 to 9.99999) is a unit of the digits below it.
+    std::string text = formatEditNumber(value);
+    for (int step = 0; step < 2; ++step) {
+        const std::optional<float> shown = readEditNumber(text);
+        if (!shown) break;
+        if (below ? *shown <= value : *shown >= value) return text;
+        const double magnitude = std::min(std::fabs(*shown), std::fabs(value));
+        const double unit = std::pow(10.0, std::floor(std::log10(magnitude)) - 5);
+        text = formatEditNumber(single(*shown + (below ? -unit : unit)));
+    }
+    return formatEditNumber(value);
+}
 
 }  // namespace kalmerostin

@@ -23,4 +23,9 @@ std::optional<float> readEditNumber(std::string_view text);
 // below 0.0001 and from 1000000 on, with a three-digit exponent.
 std::string formatEditNumber(float value);
 
+// The text of the nearest value an edit can show that lies at or below
+// `value` (`below`) or at or above it: the end of a bracket written so that
+// rounding to six digits cannot pull it past a zero inside.
+std::string formatEditBound(float value, bool below);
+
 }  // namespace kalmerostin

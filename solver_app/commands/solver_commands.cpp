@@ -17,6 +17,9 @@
 //
 // "Własna funkcja..." adds a function the user typed to the combo box and
 // chooses it, to be plotted and solved like the five built in.
+//
+// "Znajdź zera..." scans the interval "Zatwierdź" would plot and keeps what
+// it found; choosing a zero found applies its bracket, ready for "Licz".
 
 #include "solver_commands.h"
 #include "c_format.h"
@@ -24,6 +27,7 @@
 #include "edit_number.h"
 #include "false_position.h"
 #include "range_labels.h"
+#include "scan_marks.h"
 #include "single.h"
 #include "ticks.h"
 
@@ -72,9 +76,7 @@ void SolverCommands::onApply() {
 
     const bool noZeroAtEnds = !testEnds();
     const bool empty = members_.startValue == members_.endValue;
-    if (empty && noZeroAtEnds) {
-        window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres", MessageIcon::Exclamation);
-    }
+    if (empty && noZeroAtEnds) reportEmptyInterval();
     recordInterval(!empty && noZeroAtEnds && state_.plotState == PlotState::None);
     // A new precision moves where the stop tests hold.
     updateMetrics();
@@ -87,10 +89,21 @@ void SolverCommands::chooseFunction() {
         state_.functionChange =
             state_.currentFunction == k ? FunctionChange::SameFunction : FunctionChange::NewFunction;
         state_.currentFunction = k;
-    } else if (state_.functionChange == FunctionChange::NoChoice) {
-        // A choice left by an earlier apply keeps the message away.
-        window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
+    } else {
+        reportNoChoice();
     }
+}
+
+// No item chosen: said unless a choice left by an earlier apply keeps the
+// message away. Gives whether it was said.
+bool SolverCommands::reportNoChoice() {
+    if (members_.functionIndex != 0 || state_.functionChange != FunctionChange::NoChoice) return false;
+    window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
+    return true;
+}
+
+void SolverCommands::reportEmptyInterval() {
+    window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres", MessageIcon::Exclamation);
 }
 
 std::string SolverCommands::plottedFunctionLabel() const {
@@ -191,7 +204,8 @@ void SolverCommands::onCompute() {
         state_.nextRow,
         [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
             window_.appendRow(rowText(r));
-            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp});
+            steps_.push_back(
+                {rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp, r.startValue, r.endValue});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
                 window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
@@ -267,8 +281,70 @@ void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const St
     }
 }
 
+bool SolverCommands::onScan() {
+    if (!updateData(true)) return false;
+    // The function "Zatwierdź" would evaluate, with its message when none is
+    // chosen; the constant 1 it would then plot has nothing to find.
+    reportNoChoice();
+    const int function = members_.functionIndex != 0 ? members_.functionIndex : state_.currentFunction;
+    if (function == 0) return false;
+    const float start = members_.startValue, end = members_.endValue;
+    if (start == end) {
+        reportEmptyInterval();
+        return false;
+    }
+    scan_ = ScanReport{function, start, end, members_.precision,
+                       scanInterval(catalogue_.function(function), start, end, members_.precision)};
+    // The marks belong to the plot of that function on that interval; on
+    // another they would stand in the wrong places.
+    if (function == state_.currentFunction && start == state_.appliedStart && end == state_.appliedEnd) {
+        drawScanMarks();
+    }
+    return true;
+}
+
+void SolverCommands::drawScanMarks() {
+    const PlotFrame frame = computePlotFrame(state_.appliedStart, state_.appliedEnd, currentFunction(), state_.rect);
+    for (const MarkLine& m : scanMarks(frame, state_.rect, scan_->result.findings)) {
+        window_.drawLine(m.line.from, m.line.to, m.colour);
+    }
+}
+
+void SolverCommands::chooseFinding(std::size_t index) {
+    if (!scan_ || index >= scan_->result.findings.size()) return;
+    const ScanFinding& f = scan_->result.findings[index];
+    const std::string at = formatShortest(f.at);
+    switch (f.kind) {
+        case ScanKind::Zero:
+            // Rounded outwards to the edits' six digits, which "Zatwierdź"
+            // writes back, so that the zero stays inside; an end that is the
+            // zero itself (on an end of the interval or of the domain) as
+            // near as they can show it, for "Zatwierdź" to find it there.
+            window_.setFunctionSelection(scan_->function - 1);
+            window_.setEditText(EditId::Start,
+                                f.at == f.start ? formatEditNumber(f.start) : formatEditBound(f.start, true));
+            window_.setEditText(EditId::End, f.at == f.end ? formatEditNumber(f.end) : formatEditBound(f.end, false));
+            onApply();
+            break;
+        case ScanKind::Touch:
+            window_.messageBox("Funkcja dotyka osi w punkcie x=" + at +
+                                   ", ale nie zmienia w nim znaku. Metoda regula falsi (fałszywej linii) "
+                                   "potrzebuje przedziału, na którego końcach funkcja ma różne znaki, więc tego "
+                                   "miejsca zerowego nie wyznaczy.",
+                               "Miejsce zerowe bez zmiany znaku", MessageIcon::Information);
+            break;
+        case ScanKind::Pole:
+            window_.messageBox("W punkcie x=" + at +
+                                   " funkcja ma biegun: jej wartość rośnie tam nieograniczenie. To nie jest "
+                                   "miejsce zerowe.",
+                               "Biegun", MessageIcon::Information);
+            break;
+    }
+}
+
 void SolverCommands::onStartOver() {
     wipe();
+    scan_.reset();
     // The only whole reset of the state: every field as a fresh start has
     // it but the build's rectangle, and the method the window menu shows,
     // which like the edits is input waiting for the next apply.

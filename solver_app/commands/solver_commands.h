@@ -1,9 +1,9 @@
 #pragma once
 // The main dialog's behaviour: the data exchange between its controls and
 // its members, the two commands, apply ("&Zatwierdź") and compute
-// ("&Licz"), and starting over ("Od nowa" in the window menu). Written
-// against SolverWindow, so the Qt dialog and the dialog kept in memory run
-// the very same code.
+// ("&Licz"), starting over ("Od nowa" in the window menu) and the scan for
+// zeros ("Znajdź zera..."). Written against SolverWindow, so the Qt dialog
+// and the dialog kept in memory run the very same code.
 
 #include <optional>
 #include <string_view>
@@ -14,12 +14,25 @@
 #include "false_position.h"
 #include "function_catalogue.h"
 #include "plot_frame.h"
+#include "scan.h"
 #include "solver_state.h"
 #include "solver_window.h"
 #include "step_metrics.h"
 #include "step_table.h"
 
 namespace kalmerostin {
+
+// What the last "Znajdź zera..." scanned and found: the function (its index
+// in the catalogue), the interval and the precision it read, and the
+// findings in order of x. The window that lists them and every view that
+// marks them (the presentation window among them) read this.
+struct ScanReport {
+    int function = 0;
+    float start = 0;
+    float end = 0;
+    float precision = 0;
+    ScanResult result;
+};
 
 class SolverCommands {
 public:
@@ -66,8 +79,25 @@ public:
     // "Auto" keep what they show, so the same input can be applied again.
     void onStartOver();
 
+    // "Znajdź zera...": reads the controls as "Zatwierdź" does, with its
+    // messages for an unreadable number, no function and an empty interval,
+    // and scans the interval for zeros, poles and touching zeros. Where the
+    // plot shows that function on that interval, the findings are marked on
+    // it. Gives false, keeping the last scan, when the read stopped it.
+    bool onScan();
+    // The last scan; nothing before one, nor after "Od nowa".
+    const std::optional<ScanReport>& lastScan() const { return scan_; }
+    // Choosing finding `index` of the last scan: a zero's bracket goes into
+    // "Początek" and "Koniec", its function is chosen and "Zatwierdź" is
+    // pressed, so that "Licz" solves it; for a touching zero or a pole a
+    // message says why no method of the dialog can.
+    void chooseFinding(std::size_t index);
+
     // The label of the function the plot shows, empty before any.
     std::string plottedFunctionLabel() const;
+    // The function the plot shows and the steps evaluate, as they evaluate
+    // it: for other views of the same run. Valid while the commands are.
+    Function plottedFunction() const { return currentFunction(); }
 
     const DialogMembers& members() const { return members_; }
     const SolverState& state() const { return state_; }
@@ -88,6 +118,9 @@ private:
     void writeControls();
     void writeRangeLabels();
     void chooseFunction();
+    bool reportNoChoice();
+    void reportEmptyInterval();
+    void drawScanMarks();
     void wipe();
     void drawAxes(const PlotFrame& frame);
     void drawCurve(const PlotSamples& samples);
@@ -103,6 +136,7 @@ private:
     SolverState state_;
     StepTable steps_;
     RunMetrics metrics_;
+    std::optional<ScanReport> scan_;
 };
 
 }  // namespace kalmerostin

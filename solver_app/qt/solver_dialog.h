@@ -2,9 +2,10 @@
 // The main program's main window: its controls laid out in the build's
 // pixels, the two commands behind its buttons, keys that must not end it,
 // a window menu of its own (a window manager's menu cannot be extended)
-// that starts over, adds own functions, chooses the method, leads to the
-// convergence chart, the help and the About box, and the menus
-// that take the rows and the plot out of the window.
+// that starts over, adds own functions, chooses the method, scans for
+// zeros, leads to the convergence chart, the step table, the presentation
+// window, the help and the About box, and the menus that take the rows and
+// the plot out of the window.
 
 #include <QDialog>
 
@@ -21,7 +22,9 @@ namespace kalmerostin {
 
 class ConvergenceWindow;
 class HelpWindow;
+class ScanWindow;
 class StepTableWindow;
+class ShowWindow;
 
 class CSolverDialog : public QDialog {
     Q_OBJECT
@@ -42,6 +45,11 @@ public:
     StepTableWindow* stepTableWindow() const { return stepTable_; }
     // Nothing until the help is first opened.
     HelpWindow* helpWindow() const { return help_; }
+    // Nothing until "Pokaz..." first opens it.
+    ShowWindow* showWindow() const { return show_; }
+    // Nothing until "Znajdź zera..." first scans.
+    ScanWindow* scanWindow() const { return scan_; }
+    const SolverCommands& commands() const { return commands_; }
 
 public slots:
     void onApply();
@@ -53,8 +61,17 @@ public slots:
     // function and selects it.
     void chooseOwnFunction();
     void openConvergence();
+    // "Znajdź zera...": scans the interval of the edits and lists what it
+    // found in its window; a read that stops the scan leaves the window as
+    // it was.
+    void scanForZeros();
+    // A row of that window chosen: a zero's bracket is applied, ready for
+    // "Licz", and the dialog comes forward for it.
+    void chooseFinding(int index);
     void openStepTable();
     void openHelp();  // "Pomoc", F1
+    // "Pokaz...", F5: the presentation window, following the dialog.
+    void openShow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,7 +81,7 @@ private:
     void createWindowMenu();
     void addMethodMenu();
     // After every press: the method in force in the title, the chart and
-    // the step table redrawn.
+    // the step table and the presentation redrawn.
     void showPress();
 
     const ScreenMode mode_;
@@ -74,6 +91,8 @@ private:
     ConvergenceWindow* convergence_ = nullptr;
     StepTableWindow* stepTable_ = nullptr;
     HelpWindow* help_ = nullptr;
+    ShowWindow* show_ = nullptr;
+    ScanWindow* scan_ = nullptr;
     QtSolverWindow window_;
     SolverCommands commands_;
     ExportMenus exports_;

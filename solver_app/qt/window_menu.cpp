@@ -1,14 +1,16 @@
 // The dialog's own window menu, on a right click on its background, the
 // Menu key or Shift+F10: starting over, own functions, taking the work out
-// of the window, the method, the convergence chart and the step table, the help and the About
-// box. The items with a shortcut are also actions of the dialog, so that
-// the shortcut works wherever the focus is.
+// of the window, the method, the scan for zeros, the convergence chart, the
+// step table, the presentation window, the help and the About box. The
+// items with a shortcut are also actions of the dialog, so that the
+// shortcut works wherever the focus is.
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 
 #include "methods.h"
+#include "show_window.h"
 #include "solver_dialog.h"
 
 namespace kalmerostin {
@@ -34,10 +36,19 @@ void CSolverDialog::createWindowMenu() {
     windowMenu_->addSeparator();
 
     addMethodMenu();
+    QAction* scan = windowMenu_->addAction(QStringLiteral("Z&najdź zera..."));
+    connect(scan, &QAction::triggered, this, &CSolverDialog::scanForZeros);
     QAction* convergence = windowMenu_->addAction(QStringLiteral("Z&bieżność..."));
     connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
     QAction* stepTable = windowMenu_->addAction(QStringLiteral("Tab&ela kroków..."));
     connect(stepTable, &QAction::triggered, this, &CSolverDialog::openStepTable);
+    // Every letter of its name is another item's mnemonic already: F5 opens it.
+    QAction* show = windowMenu_->addAction(QStringLiteral("Pokaz..."));
+    show->setShortcut(QKeySequence(Qt::Key_F5));
+    addAction(show);
+    connect(show, &QAction::triggered, this, &CSolverDialog::openShow);
+    exports_.plotMenu()->addSeparator();
+    exports_.plotMenu()->addAction(show);
     windowMenu_->addSeparator();
 
     QAction* help = windowMenu_->addAction(QStringLiteral("&Pomoc"));
@@ -60,7 +71,10 @@ void CSolverDialog::addMethodMenu() {
         item->setCheckable(true);
         item->setChecked(method == commands_.state().chosenMethod);
         methods_->addAction(item);
-        connect(item, &QAction::triggered, this, [this, method] { commands_.chooseMethod(method); });
+        connect(item, &QAction::triggered, this, [this, method] {
+            commands_.chooseMethod(method);
+            if (show_) show_->refresh();
+        });
     }
 }
 

@@ -23,6 +23,11 @@ struct StepRecord {
     // truncated point and the radius of the interval around the midpoint
     // it was projected into (x is the projected point).
     std::optional<ItpStep> itp;
+    // The values the step's chord ran through over a and b: the function's,
+    // but a repair's scaled value at the end it keeps. Unrounded; for
+    // bisection, which runs no chord, the function's values.
+    double startValue = 0;
+    double endValue = 0;
 };
 
 using StepTable = std::vector<StepRecord>;

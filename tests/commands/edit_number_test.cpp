@@ -98,6 +98,43 @@ TEST(FormatEditNumber, SixDigitsAndThreeDigitExponent) {
     for (const auto& [value, text] : cases) EXPECT_EQ(formatEditNumber(value), text) << value;
 }
 
+// A bracket's end rounded outwards: its text reads back at or beyond the
+// value, by less than one unit of the sixth digit, and is the nearest text
+// where that is already on the right side.
+TEST(FormatEditBound, RoundsOutwardsToSixDigits) {
+    const struct {
+        float value;
+        const char* below;
+        const char* above;
+    } cases[] = {
+        {3.09765625f, "3.09765", "3.09766"},
+        {3.171875f, "3.17187", "3.17188"},
+        {3.203125f, "3.20312", "3.20313"},  // a tie, which six digits round to even
+        {-1.52149558f, "-1.5215", "-1.52149"},
+        {2.0f, "2", "2"},
+        {0.0f, "0", "0"},
+        {9.999996f, "9.99999", "10"},
+        {1.23456789e-7f, "1.23456e-007", "1.23457e-007"},
+        {1.56250002e28f, "1.5625e+028", "1.5625e+028"},  // the float that "1.5625e+028" reads as
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatEditBound(c.value, true), c.below) << c.value;
+        EXPECT_EQ(formatEditBound(c.value, false), c.above) << c.value;
+    }
+    std::mt19937 random(20261216);
+    std::uniform_real_distribution<float> exponent(-30, 30), mantissa(1, 10);
+    for (int i = 0; i < 20000; ++i) {
+        const float v = (i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0f, std::round(exponent(random)));
+        const float unit = std::pow(10.0f, std::floor(std::log10(std::fabs(v))) - 5);
+        const float below = *readEditNumber(formatEditBound(v, true)),
+                    above = *readEditNumber(formatEditBound(v, false));
+        ASSERT_LE(below, v);
+        ASSERT_GE(above, v);
+        ASSERT_LE(v - below, unit) << v;
+        ASSERT_LE(above - v, unit) << v;
+    }
+}
+
 // Every value a read stores shows as a text that the next read takes, and
 // gives back the same text: the write-back never makes an edit unreadable.
 // Values of every size as a user might type them, with all their digits

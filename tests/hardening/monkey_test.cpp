@@ -3,7 +3,8 @@
 // order. Every message box is answered as it comes, by a click, Enter or
 // Escape; the About box, the help, the window menu and the list's menu are
 // opened and closed too, methods chosen, the convergence chart kept open
-// beside, and the dialog starts over now and then.
+// beside, zeros scanned and chosen, and the dialog starts over now and
+// then.
 // After every action the list must hold nextRow - 1 rows, the dialog must
 // still be open, and no box may be left waiting. Run in the sanitizer build,
 // a memory error or undefined behaviour anywhere on the way ends the run.
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,6 +36,7 @@
 #include "help_window.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
+#include "scan_window.h"
 #include "solver_dialog.h"
 
 using namespace kalmerostin;
@@ -273,6 +276,16 @@ void MonkeyTest::act() {
     } else if (roll < 82) {
         count("Licz");
         pressButton(c.compute, Qt::Key_L);
+    } else if (roll < 84) {
+        // The window stays open beside the dialog; a finding chosen from it
+        // applies a zero's bracket or explains itself in a box.
+        count("zeros scanned");
+        dialog_->scanForZeros();
+        if (ScanWindow* scan = dialog_->scanWindow(); scan && scan->list()->count() > 0 && pick(2)) {
+            count("finding chosen");
+            scan->list()->setCurrentRow(static_cast<int>(pick(static_cast<std::size_t>(scan->list()->count()))));
+            scan->chooseButton()->click();
+        }
     } else if (roll < 92) {
         count("Enter or Escape");
         static constexpr Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};

@@ -2,9 +2,10 @@
 // buttons in an unhelpful order. Each runs as a batch script on the dialog
 // kept in memory and must finish (CTest's timeout fails a hang) while,
 // after every action, the list holds nextRow - 1 rows and what the plot
-// geometry draws stays on the plot: axes and ticks within three pixels of
-// the rectangle, and for these inputs the curve within it, or on the row
-// above its top that the greatest sample reaches by rounding. (Over a
+// geometry draws stays on the plot: axes, ticks and the marks of a scan
+// within three pixels of the rectangle, and for these inputs the curve
+// within it, or on the row above its top that the greatest sample reaches
+// by rounding. A scan keeps the promises of its findings and its budget. (Over a
 // narrow interval where the curve is nearly flat, float's rounding of the
 // extremes can put the curve several rows outside; the canvas clips it.)
 
@@ -37,10 +38,26 @@ void checkInvariants(const Session& s, std::size_t drawnBefore) {
     const PlotRect& r = s.state().rect;
     for (std::size_t i = drawnBefore; i < s.lines.size(); ++i) {
         const LineDrawn& line = s.lines[i];
-        if (line.colour == black) {
+        if (line.colour == black || line.colour == green || line.colour == orange || line.colour == magenta) {
             ASSERT_TRUE(within(line, r.plotLeft - 3, r.plotTop - 3, r.plotRight + 3, r.plotBottom + 3)) << i;
         } else if (line.colour == red) {
             ASSERT_TRUE(within(line, r.plotLeft, r.plotTop - 1, r.plotRight, r.plotBottom)) << i;
+        }
+    }
+    if (const auto& scan = s.dialog.commands.lastScan()) {
+        const double lo = std::min(scan->start, scan->end), hi = std::max(scan->start, scan->end);
+        const ScanResult& r = scan->result;
+        ASSERT_LE(r.evaluations, scanEvaluationBudget + 500);
+        for (std::size_t i = 0; i < r.findings.size(); ++i) {
+            const ScanFinding& f = r.findings[i];
+            ASSERT_TRUE(f.start < f.end && f.start <= f.at && f.at <= f.end) << i;
+            ASSERT_TRUE(lo <= f.start && f.end <= hi) << i;
+            ASSERT_TRUE(static_cast<double>(f.end) - f.start <= 0.05 * (hi - lo) ||
+                        f.end == std::nextafter(f.start, INFINITY))
+                << i;
+            if (i > 0) {
+                ASSERT_LT(r.findings[i - 1].at, f.at) << i;
+            }
         }
     }
 }
@@ -78,20 +95,21 @@ const PathologicalCase cases[] = {
     // ymax near 1e18: far more multiples of the y spacing than a counter
     // holds, and x ticks less than a pixel apart.
     {"function 2 on -1e6 to 1e6",
-     "function 2\nstart -1000000\nend 1000000\nprecision 0.001\nauto on\napply\ncompute 2"},
+     "function 2\nstart -1000000\nend 1000000\nprecision 0.001\nauto on\napply\nscan\ncompute 2"},
     // Squares overflow the float extremes to infinity.
-    {"ends of 1e30", "function 1\nstart -1e30\nend 1e30\nprecision 1\nauto on\napply\ncompute\napply"},
-    {"ends of 1e30, function 2", "function 2\nstart -1e30\nend 1e30\nprecision 1\nauto on\napply\ncompute"},
-    {"ends of 1e30, sine", "function 3\nstart 1e30\nend -1e30\nprecision 0\nauto on\napply\ncompute"},
+    {"ends of 1e30", "function 1\nstart -1e30\nend 1e30\nprecision 1\nauto on\napply\nscan\ncompute\napply"},
+    {"ends of 1e30, function 2", "function 2\nstart -1e30\nend 1e30\nprecision 1\nauto on\napply\nscan\ncompute"},
+    {"ends of 1e30, sine", "function 3\nstart 1e30\nend -1e30\nprecision 0\nauto on\napply\nscan\ncompute"},
     // Beyond the float range: refused by the read.
     {"an end beyond the float range",
      "function 1\nstart 0\nend 1e39\nprecision 0.001\nauto on\napply\ncompute\napply\ncompute"},
     {"both ends beyond the float range", "function 4\nstart -1e39\nend 1e39\napply\ncompute\napply"},
     // A denormal start, an end that rounds to zero: a span of one denormal.
-    {"denormal and underflowing ends", "function 3\nstart 1e-45\nend 1e-60\nprecision 0\nauto on\napply\ncompute 2"},
-    {"start equal to end", "function 1\nstart 3\nend 3\nprecision 0.001\napply\ncompute\napply\ncompute"},
+    {"denormal and underflowing ends",
+     "function 3\nstart 1e-45\nend 1e-60\nprecision 0\nauto on\napply\nscan\ncompute 2"},
+    {"start equal to end", "function 1\nstart 3\nend 3\nprecision 0.001\napply\nscan\ncompute\napply\ncompute"},
     // Every sample rounds to the same float: yspan 0 and no finite row.
-    {"flat curve", "function 1\nstart -0.0001\nend 0.0001\nprecision 0.001\nauto on\napply\ncompute"},
+    {"flat curve", "function 1\nstart -0.0001\nend 0.0001\nprecision 0.001\nauto on\napply\nscan\ncompute"},
     // The compute after the edit maps with the old interval; the one after
     // that with start = end, a frame without finite columns.
     {"start moved onto the end after apply", "function 1\nstart 0\nend 5\nprecision 0.001\napply\nstart 5\ncompute 3"},
@@ -109,10 +127,11 @@ TEST(PathologicalSessions, FinishAndKeepTheListAndThePlotSane) {
     }
 }
 
-// Own functions that are hard on the method and the plot: poles, points
-// without a value, overflows, a function that is zero everywhere, one
-// that oscillates without end near 0, and the longest expression. Each
-// applies, runs to its budget or its zero, applies again and steps on.
+// Own functions that are hard on the method, the plot and the scan: poles,
+// points without a value, overflows, a function that is zero everywhere,
+// one that oscillates without end near 0, and the longest expression. Each
+// applies, is scanned, runs to its budget or its zero, applies again and
+// steps on.
 std::string longestExpression() {
     std::string text = "x^3-2*x-5";
     while (text.size() + 4 <= maxExpressionLength) text += "+0*x";
@@ -138,7 +157,7 @@ TEST(PathologicalSessions, HardOwnFunctionsFinishAndKeepOneRowPerStep) {
             SCOPED_TRACE(expression + " in " + std::string(mode.id));
             Session s(mode);
             run(s, "expression " + expression + "\n" + interval +
-                       "\nprecision 0.00001\nauto on\napply\ncompute\napply\ncompute\nauto off\ncompute 3");
+                       "\nprecision 0.00001\nauto on\napply\nscan\ncompute\napply\ncompute\nauto off\ncompute 3");
             EXPECT_EQ(s.state().currentFunction, 6);
         }
     }

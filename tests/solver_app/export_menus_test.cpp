@@ -102,11 +102,16 @@ QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) +
 
 const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Zapisz tabelę...")};
 const QStringList printItems = {QStringLiteral("Drukuj..."), QStringLiteral("Podgląd wydruku...")};
-const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres..."), QStringLiteral("-"),
-                               printItems[0], printItems[1]};
+const QStringList plotItems = {QStringLiteral("Kopiuj wykres"),
+                               QStringLiteral("Zapisz wykres..."),
+                               QStringLiteral("-"),
+                               printItems[0],
+                               printItems[1],
+                               QStringLiteral("-"),
+                               QStringLiteral("Pokaz...")};
 // The window menu: Zamknij, Od nowa and own functions, the items of both
-// menus, printing, the methods, the chart and the step table, the help and
-// the About box.
+// menus, printing, the methods, the scan, the chart, the step table and
+// the presentation, the help and the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Od nowa"),
@@ -121,8 +126,10 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      printItems[1],
                                      QStringLiteral("-"),
                                      QStringLiteral("Metoda"),
+                                     QStringLiteral("Znajdź zera..."),
                                      QStringLiteral("Zbieżność..."),
                                      QStringLiteral("Tabela kroków..."),
+                                     QStringLiteral("Pokaz..."),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),
                                      QStringLiteral("About Kalmerostin...")};

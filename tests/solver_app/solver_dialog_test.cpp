@@ -669,15 +669,27 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     });
     openMenu(*dialog_);
 
-    QCOMPARE(
-        menuItems,
-        QStringList({QStringLiteral("Zamknij\tAlt+F4"), QStringLiteral("-"), QStringLiteral("&Od nowa\tCtrl+N"),
-                     QStringLiteral("Własna &funkcja...\t"), QStringLiteral("-"), QStringLiteral("Kopiuj &wiersze\t"),
-                     QStringLiteral("Zapisz &tabelę...\t"), QStringLiteral("&Kopiuj wykres\t"),
-                     QStringLiteral("&Zapisz wykres...\t"), QStringLiteral("-"), QStringLiteral("&Drukuj...\tCtrl+P"),
-                     QStringLiteral("Podgląd wyd&ruku...\t"), QStringLiteral("-"), QStringLiteral("&Metoda\t"),
-                     QStringLiteral("Z&bieżność...\t"), QStringLiteral("Tab&ela kroków...\t"), QStringLiteral("-"),
-                     QStringLiteral("&Pomoc\tF1"), QStringLiteral("&About Kalmerostin...\t")}));
+    QCOMPARE(menuItems, QStringList({QStringLiteral("Zamknij\tAlt+F4"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Od nowa\tCtrl+N"),
+                                     QStringLiteral("Własna &funkcja...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("Kopiuj &wiersze\t"),
+                                     QStringLiteral("Zapisz &tabelę...\t"),
+                                     QStringLiteral("&Kopiuj wykres\t"),
+                                     QStringLiteral("&Zapisz wykres...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Drukuj...\tCtrl+P"),
+                                     QStringLiteral("Podgląd wyd&ruku...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Metoda\t"),
+                                     QStringLiteral("Z&najdź zera...\t"),
+                                     QStringLiteral("Z&bieżność...\t"),
+                                     QStringLiteral("Tab&ela kroków...\t"),
+                                     QStringLiteral("Pokaz...\tF5"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Pomoc\tF1"),
+                                     QStringLiteral("&About Kalmerostin...\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);

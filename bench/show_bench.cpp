@@ -1,0 +1,114 @@
+// The presentation window at 1920x1080 over a run of 201 steps (function 1
+// on 0 to 5, precision -1, "Auto": every chord of the budget drawn),
+// offscreen: a redraw of the whole window, and a step of playback as the
+// player makes it (the next step shown, the dialog's list selecting its
+// row, both painted), each timed until the event loop has painted it.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "show_window.h"
+#include "solver_app.h"
+#include "solver_dialog.h"
+
+using namespace kalmerostin;
+
+namespace {
+
+constexpr int stepsInRun = 201;
+
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+class Presentation {
+public:
+    explicit Presentation(ViewMode mode) : dialog_(defaultScreenMode()) {
+        dialog_.show();
+        const SolverControls& c = dialog_.controls();
+        c.function->setCurrentIndex(0);
+        c.start->setText(QStringLiteral("0"));
+        c.end->setText(QStringLiteral("5"));
+        c.precision->setText(QStringLiteral("-1"));
+        c.autoRun->setChecked(true);
+        c.apply->click();
+        c.compute->click();
+        dialog_.openShow();
+        window_ = dialog_.showWindow();
+        window_->resize(1920, 1080);
+        if (mode == ViewMode::FollowBracket) window_->toggleFollowBracket();
+        window_->showStep(stepsInRun);
+        settle();
+    }
+
+    bool ready() const {
+        return window_->size() == QSize(1920, 1080) && window_->shownStep() == stepsInRun &&
+               window_->lastScene().chords.size() == stepsInRun;
+    }
+
+    [[gnu::noinline]] void redraw() { window_->repaint(); }
+
+    // The next step, from the first to the last and round again; the way
+    // back to the first is not timed.
+    [[gnu::noinline]] void nextStep() {
+        window_->nextStep();
+        settle();
+    }
+    bool atEnd() const { return window_->shownStep() == stepsInRun; }
+    void rewind() {
+        window_->showStep(1);
+        settle();
+    }
+
+private:
+    CSolverDialog dialog_;
+    ShowWindow* window_ = nullptr;
+};
+
+void redrawIn(benchmark::State& state, ViewMode mode) {
+    Presentation show(mode);
+    if (!show.ready()) state.SkipWithError("the window does not show 201 chords at 1920x1080");
+    for (auto _ : state) show.redraw();
+}
+
+void playbackStep(benchmark::State& state) {
+    Presentation show(ViewMode::Whole);
+    show.rewind();
+    for (auto _ : state) {
+        if (show.atEnd()) {
+            state.PauseTiming();
+            show.rewind();
+            state.ResumeTiming();
+        }
+        show.nextStep();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    CSolverApp app(argc, argv);
+    // The window remembers its place on closing: not in the user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    benchmark::RegisterBenchmark("show/redraw 1920x1080, 201 chords", redrawIn, ViewMode::Whole)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/redraw 1920x1080, 201 chords, following the bracket", redrawIn,
+                                 ViewMode::FollowBracket)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/playback step", playbackStep)->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,130 @@
+#include "scan_window.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "c_format.h"
+#include "edit_number.h"
+#include "solver_commands.h"
+
+namespace kalmerostin {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Every digit of a point, so that two findings a float apart read apart.
+QString point(float x) { return text(formatShortest(x)); }
+
+QString kindName(ScanKind kind) {
+    switch (kind) {
+        case ScanKind::Zero: return QStringLiteral("miejsce zerowe");
+        case ScanKind::Touch: return QStringLiteral("miejsce zerowe bez zmiany znaku");
+        case ScanKind::Pole: return QStringLiteral("biegun");
+    }
+    return {};
+}
+
+QString rowText(const ScanFinding& f) {
+    return QStringLiteral("%1: x = %2 w [%3; %4]").arg(kindName(f.kind), point(f.at), point(f.start), point(f.end));
+}
+
+// "od -1 do -1.4013e-045", in the edits' digits.
+QString stretch(float from, float to) {
+    return QStringLiteral("od %1 do %2").arg(text(formatEditNumber(from)), text(formatEditNumber(to)));
+}
+
+// What the scan left out, one sentence a line.
+QString notesText(const ScanResult& r) {
+    QStringList notes;
+    if (r.findings.empty()) notes << QStringLiteral("Nie znaleziono miejsc zerowych ani biegunów.");
+    for (const ScanGap& g : r.gaps)
+        notes << QStringLiteral("Funkcja nie ma wartości dla x %1.").arg(stretch(g.from, g.to));
+    if (r.jumps.size() == 1) {
+        notes << QStringLiteral("W x = %1 funkcja zmienia znak skokiem, bez miejsca zerowego.").arg(point(r.jumps[0]));
+    } else if (!r.jumps.empty()) {
+        notes << QStringLiteral("W %1 miejscach funkcja zmienia znak skokiem, bez miejsca zerowego (pierwsze: x = %2).")
+                     .arg(r.jumps.size())
+                     .arg(point(r.jumps[0]));
+    }
+    for (const ScanGap& g : r.unresolved) {
+        notes << QStringLiteral(
+                     "Pominięto x %1: tam funkcja zmienia się między sąsiednimi liczbami pojedynczej "
+                     "precyzji tak jak na całym odcinku, więc jej miejsc zerowych nie da się wskazać.")
+                     .arg(stretch(g.from, g.to));
+    }
+    if (!r.complete && r.unresolved.empty()) {
+        notes << QStringLiteral(
+            "Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit "
+            "obliczeń. Lista może być niepełna.");
+    }
+    return notes.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
+    : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      commands_(commands) {
+    setWindowTitle(QStringLiteral("Znajdź zera — Kalmerostin"));
+    setModal(false);
+
+    heading_ = new QLabel(this);
+    heading_->setWordWrap(true);
+    list_ = new QListWidget(this);
+    list_->setMinimumSize(300, 120);
+    notes_ = new QLabel(this);
+    notes_->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(this);
+    choose_ = buttons->addButton(QStringLiteral("&Wybierz"), QDialogButtonBox::AcceptRole);
+    QPushButton* close = buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addWidget(list_, 1);
+    layout->addWidget(notes_);
+    layout->addWidget(buttons);
+
+    // Enter and a double click choose the row, as the button does; the
+    // window stays open for the next one.
+    connect(list_, &QListWidget::itemActivated, this, [this] { emit chosen(list_->currentRow()); });
+    connect(choose_, &QPushButton::clicked, this, [this] {
+        if (list_->currentRow() >= 0) emit chosen(list_->currentRow());
+    });
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { choose_->setEnabled(row >= 0); });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    // Narrow enough to stand beside the default build, 800 pixels wide, on a
+    // screen 1280 wide.
+    resize(460, 300);
+}
+
+void ScanWindow::placeBeside(const QWidget& dialog) {
+    // Right of the dialog where the screen has room, else as far right as
+    // it goes: the dialog's controls on the left stay in sight.
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect d = dialog.frameGeometry();
+    const int x = std::max(screen.left(), std::min(d.right() + 1, screen.right() + 1 - frameGeometry().width()));
+    move(x, std::max(screen.top(), d.bottom() + 1 - frameGeometry().height()));
+}
+
+void ScanWindow::refresh() {
+    list_->clear();
+    const auto& scan = commands_.lastScan();
+    if (!scan) return;
+    heading_->setText(
+        QStringLiteral("%1, x %2:")
+            .arg(text(std::string(commands_.catalogue().label(scan->function))), stretch(scan->start, scan->end)));
+    for (const ScanFinding& f : scan->result.findings) list_->addItem(rowText(f));
+    notes_->setText(notesText(scan->result));
+    notes_->setVisible(!notes_->text().isEmpty());
+    if (list_->count() > 0) list_->setCurrentRow(0);
+    choose_->setEnabled(list_->count() > 0);
+}
+
+}  // namespace kalmerostin

@@ -1,0 +1,50 @@
+#pragma once
+// The window "Znajdź zera": what the last scan of the dialog found, in order
+// of x, one finding a row (a zero, a touching zero or a pole, where it is
+// and its bracket), and below them what the scan left out: where the
+// function has no value, where it jumps over zero, where single precision
+// cannot resolve it. Choosing a row (a double click, Enter or "Wybierz")
+// hands the finding to the dialog, which applies a zero's bracket. Not
+// modal: the dialog stays in use while it is open.
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace kalmerostin {
+
+class SolverCommands;
+
+class ScanWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Owned by `dialog`, over which it stands.
+    ScanWindow(const SolverCommands& commands, QWidget& dialog);
+
+    QListWidget* list() const { return list_; }
+    QLabel* heading() const { return heading_; }
+    QLabel* notes() const { return notes_; }
+    QPushButton* chooseButton() const { return choose_; }
+    // Where it first opens: beside `dialog`, as far as the screen allows.
+    void placeBeside(const QWidget& dialog);
+
+public slots:
+    // Shows the commands' last scan.
+    void refresh();
+
+signals:
+    // The row of finding `index` was chosen.
+    void chosen(int index);
+
+private:
+    const SolverCommands& commands_;
+    QLabel* heading_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QLabel* notes_ = nullptr;
+    QPushButton* choose_ = nullptr;
+};
+
+}  // namespace kalmerostin

@@ -1,0 +1,33 @@
+#pragma once
+// The run as slides: one landscape page a step, the whole interval beside
+// the same step zoomed to its bracket, each with the step's numbers below.
+// Painted by the presentation's own drawing, so the window's menu and
+// kalmerostin-batch --slides give the same pages.
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QString>
+
+#include <optional>
+
+#include "show_run.h"
+
+namespace kalmerostin {
+
+// A4 landscape, edge to edge: the slide keeps its own margin, in
+// proportion to the page.
+QPageLayout slidesPageLayout();
+
+// Slide `step` (1 to the run's steps) filling `page`.
+void paintSlide(QPainter& painter, const QRectF& page, const RunView& run, int step);
+
+// Every step's slide, a page each, on `device`; gives the number of pages,
+// or 0 when painting could not begin. Needs a QGuiApplication, for the fonts.
+int paintSlides(QPagedPaintDevice& device, const RunView& run);
+
+// The slides as a PDF file, written whole or not at all; nothing on
+// success, else the reason (a run with no steps has no slides).
+std::optional<QString> saveSlidesPdf(const QString& path, const RunView& run);
+
+}  // namespace kalmerostin

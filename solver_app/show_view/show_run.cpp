@@ -1,0 +1,74 @@
+#include "show_run.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "c_format.h"
+#include "single.h"
+#include "solver_commands.h"
+#include "view_range.h"
+
+namespace kalmerostin {
+
+RunView runView(const SolverCommands& commands) {
+    const SolverState& state = commands.state();
+    RunView run;
+    run.function = commands.plottedFunction();
+    run.functionLabel = commands.plottedFunctionLabel();
+    run.method = state.method;
+    run.start = state.appliedStart;
+    run.end = state.appliedEnd;
+    run.steps = commands.steps();
+    const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
+    run.plotted = !state.noFunction() && isDrawable(interval);
+    return run;
+}
+
+std::string showCaption(const RunView& run) { return run.functionLabel + " — " + std::string(methodLabel(run.method)); }
+
+std::string stepCaption(const RunView& run, int step) {
+    if (step <= 0) return "przed krokami";
+    return "krok " + std::to_string(step) + " z " + std::to_string(run.stepCount());
+}
+
+namespace {
+
+// What no float's digits say: no value at all, or beyond every value.
+std::optional<std::string> nonFinite(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "∞" : "-∞";
+    return std::nullopt;
+}
+
+std::string shortest(float v) { return nonFinite(v).value_or(formatShortest(v)); }
+
+}  // namespace
+
+std::string shortestSingle(double v) {
+    if (const auto text = nonFinite(v)) return *text;
+    const double magnitude = std::fabs(v);
+    if (std::isfinite(v) && magnitude != 0 &&
+        (magnitude < std::numeric_limits<float>::min() || magnitude > std::numeric_limits<float>::max())) {
+        return formatShortest(v);
+    }
+    return formatShortest(single(v));
+}
+
+std::vector<PanelRow> stepPanelRows(const RunView& run, int step) {
+    // The width from the two floats in double, rounded as a single value.
+    auto width = [](float a, float b) { return shortestSingle(std::fabs(static_cast<double>(b) - a)); };
+    if (step <= 0 || step > run.stepCount()) {
+        return {{"k", "0"},
+                {"a", shortest(run.start)},
+                {"b", shortest(run.end)},
+                {"x", "—"},
+                {"f(x)", "—"},
+                {"|b − a|", width(run.start, run.end)}};
+    }
+    const StepRecord& s = run.steps[static_cast<std::size_t>(step - 1)];
+    return {{"k", std::to_string(s.step)}, {"a", shortest(s.a)},           {"b", shortest(s.b)},
+            {"x", shortest(s.x)},          {"f(x)", shortestSingle(s.fx)}, {"|b − a|", width(s.a, s.b)}};
+}
+
+}  // namespace kalmerostin

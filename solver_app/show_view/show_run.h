@@ -1,0 +1,75 @@
+#pragma once
+// What the presentation window shows of a session, as plain values: the
+// function and the interval the last "Zatwierdź" applied, the method in
+// force and the steps of the list; the captions; and the numbers of one
+// step, as rows of a name and a value that the window and the slides set
+// beside the plot.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "function.h"
+#include "methods.h"
+#include "step_table.h"
+
+namespace kalmerostin {
+
+class SolverCommands;
+
+// A place on the plot worth pointing at beyond the steps (a zero or a pole
+// another view found): a dot at (x, y), or a line across the whole plot
+// at x, each with its label.
+struct ShowMark {
+    enum class Kind { Point, Vertical };
+    Kind kind = Kind::Point;
+    double x = 0;
+    double y = 0;  // unused for a vertical line
+    std::string label;
+};
+
+struct RunView {
+    // A function and an interval wide enough to draw; else the window
+    // shows its hint instead of a plot.
+    bool plotted = false;
+    Function function;
+    std::string functionLabel;  // "f(x) = x*x-4"
+    Method method = Method::RegulaFalsi;
+    float start = 0;  // as applied, either order
+    float end = 0;
+    std::span<const StepRecord> steps;  // one per row of the list
+    std::vector<ShowMark> marks;        // none yet: for the findings of other views
+
+    int stepCount() const { return static_cast<int>(steps.size()); }
+};
+
+// The session as the commands hold it now; the steps are the commands'
+// own, valid until the next press.
+RunView runView(const SolverCommands& commands);
+
+// "f(x) = x*x-4 — Regula falsi".
+std::string showCaption(const RunView& run);
+// "krok 3 z 12", or "przed krokami" for step 0.
+std::string stepCaption(const RunView& run, int step);
+
+// The shortest text that reads back to the single-precision value nearest
+// `v`: the digits a float holds, as the method's points have, without the
+// noise of a double's last ones. A value a float cannot hold (beyond its
+// range, or so small that it would read as 0) keeps a double's digits;
+// no value is "NaN", an infinity "∞" or "-∞".
+std::string shortestSingle(double v);
+
+struct PanelRow {
+    std::string name;
+    std::string value;
+    friend bool operator==(const PanelRow&, const PanelRow&) = default;
+};
+
+// The numbers of step `step` (1 to stepCount(), or 0 for the interval
+// before the first step) in full: k, the bracket a and b it started from,
+// the new point x, f(x) and the bracket's width |b − a|, each the shortest
+// text that reads back to the single-precision value: the float the method
+// held, or for f(x) and the width the float nearest the double.
+std::vector<PanelRow> stepPanelRows(const RunView& run, int step);
+
+}  // namespace kalmerostin

@@ -1,0 +1,421 @@
+// The presentation window on real widgets, without a display, driven by its
+// keys, its wheel and its mouse as a teacher would: it opens from the
+// dialog, steps with the list both ways, plays to the end and no further,
+// zooms to the bracket and follows it, zooms about the cursor and pans,
+// goes full screen and back, remembers its place and saves slides. What it
+// draws is checked on its pixels, where the scene it painted puts things.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <memory>
+
+#include "box_answerer.h"
+#include "iteration_list.h"
+#include "show_window.h"
+#include "solver_dialog.h"
+#include "typing.h"
+
+using namespace kalmerostin;
+using namespace kalmerostin::test;
+
+namespace {
+
+QPointF qt(PointD p) { return {p.x, p.y}; }
+
+// A point a share `t` of the way along a segment.
+QPointF along(const SegmentD& s, double t) {
+    return {s.from.x + t * (s.to.x - s.from.x), s.from.y + t * (s.to.y - s.from.y)};
+}
+
+void sendWheel(QWidget* widget, QPointF at, int notches) {
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+class ShowWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensFromTheDialogAndFollowsIt();
+    void keysStepAndTheListFollowsBothWays();
+    void drawsTheStepSetApart();
+    void playsToTheLastStepAndPressesNothing();
+    void zoomsToTheBracketAndFollowsIt();
+    void wheelZoomsAboutTheCursorAndDraggingPans();
+    void fullScreenThenEscapeLeavesItThenCloses();
+    void remembersItsSizeAndPlace();
+    void savesSlidesFromItsMenu();
+
+private:
+    // Function `function` on 0 to 5, precision 0.001, "Auto", applied and
+    // computed; the solution's box answered.
+    void run(int function, int steps);
+    ShowWindow* openShow();
+    void activate(QWidget* window);
+    // What the window shows now, painted afresh.
+    QImage picture() const { return show_->grab().toImage(); }
+    QColor pixelAt(const QImage& image, QPointF at) const {
+        const QPointF device = at * image.devicePixelRatio();
+        return image.pixelColor(static_cast<int>(device.x()), static_cast<int>(device.y()));
+    }
+    const SolverControls& controls() const { return dialog_->controls(); }
+
+    QTemporaryDir settingsDir_;
+    QTemporaryDir folder_;
+    std::unique_ptr<CSolverDialog> dialog_;
+    ShowWindow* show_ = nullptr;
+};
+
+void ShowWindowTest::initTestCase() {
+    // The user's own settings stay untouched.
+    QVERIFY(settingsDir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+}
+
+void ShowWindowTest::init() {
+    QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")).clear();
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    show_ = nullptr;
+}
+
+void ShowWindowTest::cleanup() { dialog_.reset(); }
+
+void ShowWindowTest::run(int function, int steps) {
+    const SolverControls& c = controls();
+    BoxAnswerer closer(dialog_.get());
+    c.function->setCurrentIndex(function - 1);
+    typeInto(c.start, QStringLiteral("0"));
+    typeInto(c.end, QStringLiteral("5"));
+    typeInto(c.precision, QStringLiteral("0.001"));
+    if (!c.autoRun->isChecked()) QTest::mouseClick(c.autoRun, Qt::LeftButton);
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QTest::mouseClick(c.compute, Qt::LeftButton);
+    QCOMPARE(c.iterationList->count(), steps);
+    // The keys go to the window that has them, as after a click there.
+    activate(show_ && show_->isVisible() ? static_cast<QWidget*>(show_) : dialog_.get());
+}
+
+void ShowWindowTest::activate(QWidget* window) {
+    window->activateWindow();
+    // A window of the dialog counts as active with it (isActiveWindow):
+    // the keys must go to this one.
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+ShowWindow* ShowWindowTest::openShow() {
+    QTest::keyClick(controls().start, Qt::Key_F5);
+    show_ = dialog_->showWindow();
+    if (show_ && QTest::qWaitFor([&] { return QApplication::activeWindow() == show_; })) return show_;
+    return nullptr;
+}
+
+void ShowWindowTest::opensFromTheDialogAndFollowsIt() {
+    run(1, 12);
+    QVERIFY(openShow());
+    QCOMPARE(show_->windowTitle(), QStringLiteral("Kalmerostin — pokaz"));
+    // The row the list shows selected: the last.
+    QCOMPARE(show_->shownStep(), 12);
+    // The plot's menu leads here too.
+    bool inPlotMenu = false;
+    for (QAction* a : dialog_->exports().plotMenu()->actions()) inPlotMenu |= a->text() == QStringLiteral("Pokaz...");
+    QVERIFY(inPlotMenu);
+
+    // "Od nowa": nothing to show but the hint.
+    activate(dialog_.get());
+    QTest::keyClick(controls().start, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(show_->shownStep(), 0);
+    picture();
+    QVERIFY(show_->lastScene().curve.empty());
+    QVERIFY(!show_->menu()->actions().isEmpty());
+
+    // A method chosen is named at once; in force after Zatwierdź, the title
+    // names it and the run shown is its own.
+    dialog_->methodActions()[1]->trigger();
+    QVERIFY(show_->statusText().contains(QStringLiteral("wybrano Illinois")));
+    run(2, 9);
+    QCOMPARE(show_->windowTitle(), QStringLiteral("Kalmerostin — pokaz — Illinois"));
+    QCOMPARE(show_->shownStep(), 9);
+    picture();
+    QCOMPARE(show_->lastScene().chords.size(), std::size_t{9});
+    QVERIFY(!show_->statusText().contains(QStringLiteral("wybrano")));
+
+    // F5 with the window open brings it back to the front, as it was.
+    activate(dialog_.get());
+    QTest::keyClick(controls().start, Qt::Key_F5);
+    QCOMPARE(dialog_->showWindow(), show_);
+    QTRY_COMPARE(QApplication::activeWindow(), show_);
+}
+
+void ShowWindowTest::keysStepAndTheListFollowsBothWays() {
+    run(1, 12);
+    QVERIFY(openShow());
+    IterationList* list = controls().iterationList;
+    struct Press {
+        Qt::Key key;
+        int step;
+    };
+    const Press presses[] = {{Qt::Key_Home, 0}, {Qt::Key_Right, 1},  {Qt::Key_Right, 2}, {Qt::Key_PageDown, 3},
+                             {Qt::Key_Left, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_End, 12},  {Qt::Key_Right, 12},
+                             {Qt::Key_Home, 0}, {Qt::Key_Left, 0}};
+    for (const Press& p : presses) {
+        QTest::keyClick(show_, p.key);
+        QCOMPARE(show_->shownStep(), p.step);
+        // The list selects the row of the step shown; before the first
+        // step it keeps its selection.
+        if (p.step >= 1) {
+            QCOMPARE(list->currentRow(), p.step - 1);
+            QVERIFY(list->isRowSelected(p.step - 1));
+        }
+    }
+    // A row selected in the list is the step shown here.
+    list->setCurrentRow(6);
+    QCOMPARE(show_->shownStep(), 7);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(show_->shownStep(), 8);
+}
+
+// The step's bracket as a band, its chord in the dialog's strong blue,
+// the earlier ones faint, the curve red: where the scene put them.
+void ShowWindowTest::drawsTheStepSetApart() {
+    run(1, 12);
+    QVERIFY(openShow());
+    show_->resize(1280, 800);
+    for (const int k : {3, 5}) {
+        show_->showStep(k);
+        const QImage image = picture();
+        const ShowScene& scene = show_->lastScene();
+        QVERIFY(scene.band);
+        // The band, low in the plot, right of the bracket's start, where no
+        // line passes.
+        const DeviceRect plot = scene.transform.device;
+        const QColor band = pixelAt(image, QPointF(scene.band->hi - 8, plot.bottom() - 8));
+        QCOMPARE(band, QColor(229, 229, 255));
+        const QColor outside = pixelAt(image, QPointF(scene.band->lo - 8, plot.top + 8));
+        QCOMPARE(outside, QColor(Qt::white));
+
+        const SceneLine& current = scene.chords.back();
+        QCOMPARE(current.emphasis, Emphasis::Current);
+        const QColor strong = pixelAt(image, along(current.line, 0.6));
+        QVERIFY2(strong.blue() > 200 && strong.red() < 60 && strong.green() < 60, qPrintable(strong.name()));
+        const QColor faint = pixelAt(image, along(scene.chords.front().line, 0.6));
+        QVERIFY2(faint.blue() > 240 && faint.red() > 150 && faint.red() < 210, qPrintable(faint.name()));
+        QCOMPARE(scene.chords.size(), static_cast<std::size_t>(k));
+
+        // The curve at its middle sample, red.
+        const std::vector<PointD>& curve = scene.curve.front();
+        const QColor red = pixelAt(image, qt(curve[curve.size() / 2]));
+        QVERIFY2(red.red() > 200 && red.green() < 80 && red.blue() < 80, qPrintable(red.name()));
+        // The new point, black on the axis.
+        QVERIFY(scene.newPoint);
+        QCOMPARE(pixelAt(image, qt(*scene.newPoint)), QColor(Qt::black));
+    }
+}
+
+void ShowWindowTest::playsToTheLastStepAndPressesNothing() {
+    run(1, 12);
+    QVERIFY(openShow());
+    QCOMPARE(show_->pace(), 1000);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(show_, Qt::Key_Minus);
+    QCOMPARE(show_->pace(), 2000);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(show_, Qt::Key_Plus);
+    QCOMPARE(show_->pace(), 250);
+
+    // From the step shown, one a quarter second, to the last, and no further.
+    QTest::keyClick(show_, Qt::Key_Home);
+    QTest::keyClick(show_, Qt::Key_Right);
+    QTest::keyClick(show_, Qt::Key_Space);
+    QVERIFY(show_->isPlaying());
+    QCOMPARE(show_->shownStep(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(show_->shownStep(), 3, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!show_->isPlaying(), 5000);
+    QCOMPARE(show_->shownStep(), 12);
+    QTest::qWait(600);
+    QCOMPARE(controls().iterationList->count(), 12);
+    QCOMPARE(dialog_->state().nextRow, 13);
+    QCOMPARE(controls().iterationList->currentRow(), 11);
+
+    // Space at the last step plays from the start; Space again pauses.
+    QTest::keyClick(show_, Qt::Key_Space);
+    QVERIFY(show_->isPlaying());
+    QCOMPARE(show_->shownStep(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(show_->shownStep(), 2, 2000);
+    QTest::keyClick(show_, Qt::Key_Space);
+    QVERIFY(!show_->isPlaying());
+    const int paused = show_->shownStep();
+    QTest::qWait(600);
+    QCOMPARE(show_->shownStep(), paused);
+}
+
+// Z: the bracket with a margin of a quarter of its width on either side,
+// kept as the steps go on; Z again leaves the view where it is; 0 shows
+// the interval again.
+void ShowWindowTest::zoomsToTheBracketAndFollowsIt() {
+    dialog_->methodActions()[1]->trigger();  // Illinois: the bracket shrinks from both sides
+    run(2, 9);
+    QVERIFY(openShow());
+    const auto bracketFillsTheMiddle = [&] {
+        picture();
+        const ShowScene& scene = show_->lastScene();
+        const DeviceRect plot = scene.transform.device;
+        return scene.band && std::abs(scene.band->lo - (plot.left + plot.width / 6)) < 1e-6 &&
+               std::abs(scene.band->hi - (plot.right() - plot.width / 6)) < 1e-6;
+    };
+    QTest::keyClick(show_, Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(show_, Qt::Key_Right);
+    picture();
+    const Span whole = show_->lastScene().transform.view.x;
+    QVERIFY(!bracketFillsTheMiddle());
+    QTest::keyClick(show_, Qt::Key_Z);
+    QVERIFY(show_->isFollowingBracket());
+    QVERIFY(bracketFillsTheMiddle());
+    const Span atThree = show_->lastScene().transform.view.x;
+    // Chords and markers come from the values for the view: the step's own
+    // chord ends where the view puts its values, one end off the curve.
+    QCOMPARE(show_->lastScene().chordEnds.size(), std::size_t{2});
+
+    for (int i = 0; i < 5; ++i) QTest::keyClick(show_, Qt::Key_Right);
+    QCOMPARE(show_->shownStep(), 8);
+    QVERIFY(bracketFillsTheMiddle());
+    const Span atEight = show_->lastScene().transform.view.x;
+    QVERIFY(atEight.width() < atThree.width() / 10);
+
+    QTest::keyClick(show_, Qt::Key_Z);
+    QVERIFY(!show_->isFollowingBracket());
+    QCOMPARE(show_->viewState().mode, ViewMode::Free);
+    QTest::keyClick(show_, Qt::Key_Left);
+    picture();
+    QCOMPARE(show_->lastScene().transform.view.x, atEight);
+
+    QTest::keyClick(show_, Qt::Key_0);
+    QCOMPARE(show_->viewState().mode, ViewMode::Whole);
+    picture();
+    QCOMPARE(show_->lastScene().transform.view.x, whole);
+}
+
+void ShowWindowTest::wheelZoomsAboutTheCursorAndDraggingPans() {
+    run(1, 12);
+    QVERIFY(openShow());
+    picture();
+    const ViewTransform before = show_->lastScene().transform;
+    const QPointF at(before.toX(2), before.toY(0));
+
+    // The value under the cursor stays under it; two notches in make the
+    // view 0.8 * 0.8 as wide.
+    sendWheel(show_, at, 2);
+    QCOMPARE(show_->viewState().mode, ViewMode::Free);
+    picture();
+    const ViewTransform zoomed = show_->lastScene().transform;
+    QVERIFY(std::abs(zoomed.xAt(at.x()) - before.xAt(at.x())) < 1e-9);
+    QVERIFY(std::abs(zoomed.yAt(at.y()) - before.yAt(at.y())) < 1e-9);
+    QVERIFY(std::abs(zoomed.view.x.width() - before.view.x.width() * 0.64) < 1e-9);
+    // The status line gives x and f(x) at the cursor.
+    sendMouse(show_, QEvent::MouseMove, at, Qt::NoButton);
+    QVERIFY2(show_->statusText().startsWith(QStringLiteral("x = 2   f(x) = 0")), qPrintable(show_->statusText()));
+
+    // Dragging by (100, 50) moves the values with the hand.
+    sendMouse(show_, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    sendMouse(show_, QEvent::MouseMove, at + QPointF(100, 50), Qt::LeftButton);
+    sendMouse(show_, QEvent::MouseButtonRelease, at + QPointF(100, 50), Qt::NoButton);
+    picture();
+    const ViewTransform panned = show_->lastScene().transform;
+    QVERIFY(std::abs(panned.xAt(at.x() + 100) - zoomed.xAt(at.x())) < 1e-9);
+    QVERIFY(std::abs(panned.yAt(at.y() + 50) - zoomed.yAt(at.y())) < 1e-9);
+
+    // Out again past where it began: the chords are drawn for the view, so
+    // the step's chord is as long on the screen as the view makes it.
+    sendWheel(show_, at, -6);
+    picture();
+    QVERIFY(show_->lastScene().transform.view.x.width() > before.view.x.width());
+    QTest::keyClick(show_, Qt::Key_0);
+    picture();
+    QCOMPARE(show_->lastScene().transform.view, before.view);
+}
+
+void ShowWindowTest::fullScreenThenEscapeLeavesItThenCloses() {
+    run(1, 12);
+    QVERIFY(openShow());
+    QTest::keyClick(show_, Qt::Key_F11);
+    QTRY_VERIFY(show_->isFullScreen());
+    QTest::keyClick(show_, Qt::Key_Escape);
+    QTRY_VERIFY(!show_->isFullScreen());
+    QVERIFY(show_->isVisible());
+    QTest::keyClick(show_, Qt::Key_Escape);
+    QTRY_VERIFY(!show_->isVisible());
+    // The dialog goes on as it was.
+    QVERIFY(dialog_->isVisible());
+    QCOMPARE(controls().iterationList->count(), 12);
+}
+
+void ShowWindowTest::remembersItsSizeAndPlace() {
+    QVERIFY(openShow());
+    show_->resize(700, 500);
+    show_->move(40, 30);
+    const QRect placed = show_->geometry();
+    show_->close();
+    QVERIFY(!show_->isVisible());
+    // A new run of the program: the window opens where it was left.
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    QVERIFY(openShow());
+    QCOMPARE(show_->geometry(), placed);
+}
+
+void ShowWindowTest::savesSlidesFromItsMenu() {
+    QVERIFY(folder_.isValid());
+    QVERIFY(openShow());
+    QAction* slides = nullptr;
+    for (QAction* a : show_->menu()->actions()) {
+        if (withoutMnemonic(a->text()) == QStringLiteral("Zapisz slajdy (PDF)...")) slides = a;
+    }
+    QVERIFY(slides);
+    QStringList asked;
+    show_->setSavePathAsker([&](const QString& caption, const QString&, const QString& filter) {
+        asked << caption << filter;
+        return folder_.filePath(QStringLiteral("lekcja"));
+    });
+    // Nothing to save before any step.
+    emit show_->menu()->aboutToShow();
+    QVERIFY(!slides->isEnabled());
+
+    run(1, 12);
+    emit show_->menu()->aboutToShow();
+    QVERIFY(slides->isEnabled());
+    QTest::keyClick(show_, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(asked, QStringList({QStringLiteral("Zapisz slajdy"), QStringLiteral("Pliki PDF (*.pdf)")}));
+    QFile pdf(folder_.filePath(QStringLiteral("lekcja.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    // One page a step.
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 12);
+}
+
+QTEST_MAIN(ShowWindowTest)
+#include "show_window_test.moc"
