@@ -14,7 +14,7 @@
 set -u
 tool=$1
 run="--function 1 --start 0 --end 5 --precision 0.001 --auto on --apply --compute"
-outputs="csv png png-labels convergence-png pdf"
+outputs="csv png png-labels convergence-png pdf slides"
 old="the old file, which a failed save must leave as it is"
 failed=0
 
@@ -56,13 +56,14 @@ if [ "${1:-}" = --in-namespace ]; then
     # Full: not one more block.
     dd if=/dev/zero of="$disk/fill" bs=4k 2>/dev/null
     for option in $outputs; do expect_kept "$disk" "$option" "Na dysku zabrakło miejsca"; done
-    # Full half way through the report: its first writes go through, the
-    # last ones do not (the report is some 36 KB).
+    # Full half way through the report and the slides: their first writes
+    # go through, the last ones do not (each is some 36 KB or more).
     rm "$disk/fill"
     dd if=/dev/zero of="$disk/room" bs=4k count=4 2>/dev/null
     dd if=/dev/zero of="$disk/fill" bs=4k 2>/dev/null
     rm "$disk/room"
     expect_kept "$disk" pdf "Na dysku zabrakło miejsca"
+    expect_kept "$disk" slides "Na dysku zabrakło miejsca"
     rm "$disk/fill"
     # A disk mounted read-only.
     mount -t tmpfs -o remount,ro tmpfs "$disk" || exit 2
@@ -106,7 +107,8 @@ for option in $outputs; do
 done
 
 # A FIFO: written through to its reader, still a FIFO afterwards. The
-# report holds its time of making, so it is compared by its ends.
+# report and the slides hold their time of making, so they are compared
+# by their ends.
 mkfifo "$work/fifo"
 for option in $outputs; do
     cat "$work/fifo" >"$work/read" &
@@ -119,9 +121,9 @@ for option in $outputs; do
         mkfifo "$work/fifo"
     fi
     wait "$reader"
-    if [ "$option" = pdf ]; then
+    if [ "$option" = pdf ] || [ "$option" = slides ]; then
         head -c 5 "$work/read" | grep -q '%PDF-' && tail -c 6 "$work/read" | grep -q '%%EOF' ||
-            fail "--pdf to a FIFO: not a whole PDF"
+            fail "--$option to a FIFO: not a whole PDF"
     else
         cmp -s "$work/read" "$work/regular/$option" || fail "--$option to a FIFO: other bytes than to a file"
     fi
