@@ -110,8 +110,7 @@ std::optional<QString> writeInPlace(const QString& path, bool append, const QByt
 }
 
 // The temporary file takes the owner, the group and the permissions of
-// the file it replaces, as far as we may give them; `replaced` null for a
-// new file. 0, or the error.
+// the file it replaces, as far as we may give them: 0, or the error.
 int keepOwnerAndMode(int fd, const struct stat& replaced) {
     if (replaced.st_uid != geteuid() || replaced.st_gid != getegid()) {
         // Root keeps both; a user keeps a group of theirs. Another owner
@@ -122,7 +121,8 @@ int keepOwnerAndMode(int fd, const struct stat& replaced) {
     return 0;
 }
 
-// A regular file, new or replacing `replaced`: whole or not at all.
+// A regular file, new (`replaced` null) or replacing `replaced`: whole or
+// not at all.
 std::optional<QString> replaceWhole(const QString& path, const struct stat* replaced, const QByteArray& bytes) {
     // Where the temporary file goes: beside the file a link points to.
     const QFileInfo target(path);
