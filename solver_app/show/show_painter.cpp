@@ -22,11 +22,15 @@ const QColor earlierChordColour(175, 175, 255);
 const QColor markerColour(164, 164, 164);
 const QColor bandColour(229, 229, 255);
 const QColor bandEdgeColour(165, 165, 255);
+// ITP's projection interval: a deeper tint inside the bracket's band.
+const QColor projectionColour(200, 225, 240);
+const QColor projectionEdgeColour(0, 128, 128);
 const QColor gridColour(232, 232, 232);
 const QColor frameColour(150, 150, 150);
 const QColor markColour(0, 128, 64);
 const QColor textColour(0, 0, 0);
 const QColor quietTextColour(90, 90, 90);
+const QColor warningColour(170, 60, 0);
 
 // Pixel sizes scale with the painter, so a slide's texts keep their
 // proportions whatever the PDF's resolution.
@@ -157,6 +161,17 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         painter.drawLine(QLineF(band.topLeft(), band.bottomLeft()));
         painter.drawLine(QLineF(band.topRight(), band.bottomRight()));
     }
+    if (scene.projection) {
+        const QRectF band(scene.projection->lo, plot.top(), scene.projection->width(), plot.height());
+        painter.fillRect(band, projectionColour);
+        painter.setPen(pen(projectionEdgeColour, thin, Qt::DashLine));
+        painter.drawLine(QLineF(band.topLeft(), band.bottomLeft()));
+        painter.drawLine(QLineF(band.topRight(), band.bottomRight()));
+    }
+    if (scene.midpoint) {
+        painter.setPen(pen(projectionEdgeColour, thin * 1.5, Qt::DotLine));
+        painter.drawLine(QLineF(*scene.midpoint, plot.top(), *scene.midpoint, plot.bottom()));
+    }
     painter.setPen(pen(gridColour, thin));
     for (const SceneTick& t : scene.xTicks) painter.drawLine(QLineF(t.position, plot.top(), t.position, plot.bottom()));
     for (const SceneTick& t : scene.yTicks) painter.drawLine(QLineF(plot.left(), t.position, plot.right(), t.position));
@@ -243,8 +258,8 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     return scene;
 }
 
-void paintPanel(QPainter& painter, const QRectF& area, const QString& heading, const std::vector<PanelRow>& rows,
-                double unit, int columns) {
+double paintPanel(QPainter& painter, const QRectF& area, const QString& heading, const std::vector<PanelRow>& rows,
+                  double unit, int columns) {
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QFont headingFont = font(unit * 1.05, true);
@@ -262,6 +277,7 @@ void paintPanel(QPainter& painter, const QRectF& area, const QString& heading, c
     const double nameHeight = QFontMetricsF(nameFont).height();
     const double valueHeight = QFontMetricsF(valueFont).height();
     const double rowHeight = nameHeight + valueHeight + unit * 0.35;
+    double bottom = area.top() + headingHeight;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int column = static_cast<int>(i) / std::max(1, perColumn),
                   row = static_cast<int>(i) % std::max(1, perColumn);
@@ -277,7 +293,19 @@ void paintPanel(QPainter& painter, const QRectF& area, const QString& heading, c
         painter.setPen(textColour);
         painter.drawText(QRectF(left, top + nameHeight, columnWidth, valueHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          value);
+        bottom = std::max(bottom, top + rowHeight);
     }
+    painter.restore();
+    return bottom;
+}
+
+void paintNote(QPainter& painter, const QRectF& area, const RunView& run, double unit) {
+    if (run.note.empty() || area.height() <= 0) return;
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font(unit * 0.8));
+    painter.setPen(warningColour);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(run.note));
     painter.restore();
 }
 
@@ -305,7 +333,11 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
                           inner.height() - captionHeight);
     const QRectF panel(plotArea.right() + margin, plotArea.top() + unit * 0.3, panelWidth, plotArea.height());
     ShowScene scene = paintShowPlot(painter, plotArea, run, step, state, unit, samplesPerUnit);
-    if (run.plotted) paintPanel(painter, panel, panelHeading(run, step), stepPanelRows(run, step), unit, 1);
+    if (run.plotted) {
+        const double used = paintPanel(painter, panel, panelHeading(run, step), stepPanelRows(run, step), unit, 1);
+        paintNote(painter, QRectF(panel.left(), used + unit * 0.5, panel.width(), panel.bottom() - used - unit * 0.5),
+                  run, unit);
+    }
     return scene;
 }
 

@@ -37,9 +37,13 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
 
 // `heading` and `rows` in `area`, one name over its value a row, in
 // `columns` columns filled top to bottom; a value too wide for its column
-// is set smaller rather than cut.
-void paintPanel(QPainter& painter, const QRectF& area, const QString& heading, const std::vector<PanelRow>& rows,
-                double unit, int columns);
+// is set smaller rather than cut. Gives the bottom of what it drew.
+double paintPanel(QPainter& painter, const QRectF& area, const QString& heading, const std::vector<PanelRow>& rows,
+                  double unit, int columns);
+
+// The run's note (a warning on how it stopped), wrapped to `area`, in the
+// colour of a warning; nothing when there is none.
+void paintNote(QPainter& painter, const QRectF& area, const RunView& run, double unit);
 
 // The panel's rows, the heading above them: "krok 3 z 12".
 inline QString panelHeading(const RunView& run, int step) { return QString::fromStdString(stepCaption(run, step)); }

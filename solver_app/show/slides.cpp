@@ -49,12 +49,15 @@ void paintSlide(QPainter& painter, const QRectF& page, const RunView& run, int s
     painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(showCaption(run)));
 
+    // A note on how the run stopped takes a line under the title.
+    const double noteHeight = run.note.empty() ? 0 : unit * 2.2;
+    paintNote(painter, QRectF(inner.left(), inner.top() + titleHeight, inner.width(), noteHeight), run, unit);
     const double panelHeight = unit * 6.5;
     const double gap = unit * 1.5;
     const QFont heading = slideFont(unit * 0.85, false);
     const double headingHeight = QFontMetricsF(heading).height() * 1.3;
-    const double plotTop = inner.top() + titleHeight;
-    const double plotHeight = inner.height() - titleHeight - panelHeight - gap;
+    const double plotTop = inner.top() + titleHeight + noteHeight;
+    const double plotHeight = inner.height() - titleHeight - noteHeight - panelHeight - gap;
     const double half = (inner.width() - gap) / 2;
     const QRectF whole(inner.left(), plotTop + headingHeight, half, plotHeight - headingHeight);
     const QRectF zoomed(inner.left() + half + gap, plotTop + headingHeight, half, plotHeight - headingHeight);
@@ -70,7 +73,9 @@ void paintSlide(QPainter& painter, const QRectF& page, const RunView& run, int s
     paintShowPlot(painter, zoomed, run, step, {ViewMode::FollowBracket, {}}, unit,
                   slideSamples * slideWidth / page.width());
     const QRectF panel(inner.left(), inner.bottom() - panelHeight, inner.width(), panelHeight);
-    paintPanel(painter, panel, panelHeading(run, step), stepPanelRows(run, step), unit, 3);
+    // Two rows a column fit the panel's height, however many rows the step has.
+    const std::vector<PanelRow> rows = stepPanelRows(run, step);
+    paintPanel(painter, panel, panelHeading(run, step), rows, unit, std::max(3, static_cast<int>(rows.size() + 1) / 2));
 }
 
 int paintSlides(QPagedPaintDevice& device, const RunView& run) {

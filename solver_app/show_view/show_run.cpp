@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "c_format.h"
+#include "metrics_text.h"
 #include "single.h"
 #include "solver_commands.h"
 #include "view_range.h"
@@ -22,6 +23,21 @@ RunView runView(const SolverCommands& commands) {
     run.steps = commands.steps();
     const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
     run.plotted = !state.noFunction() && isDrawable(interval);
+    run.metrics = &commands.metrics();
+    run.note = misleadingStopText(commands.metrics());
+    // The marks belong to the scanned function and interval, as on the dialog's plot.
+    if (const auto& scan = commands.lastScan();
+        scan && scan->function == state.currentFunction && scan->start == run.start && scan->end == run.end) {
+        for (const ScanFinding& f : scan->result.findings) {
+            switch (f.kind) {
+                case ScanKind::Zero: run.marks.push_back({ShowMark::Kind::Point, f.at, 0, "zero"}); break;
+                case ScanKind::Touch:
+                    run.marks.push_back({ShowMark::Kind::Point, f.at, 0, "zero bez zmiany znaku"});
+                    break;
+                case ScanKind::Pole: run.marks.push_back({ShowMark::Kind::Vertical, f.at, 0, "biegun"}); break;
+            }
+        }
+    }
     return run;
 }
 
@@ -66,9 +82,23 @@ std::vector<PanelRow> stepPanelRows(const RunView& run, int step) {
                 {"f(x)", "—"},
                 {"|b − a|", width(run.start, run.end)}};
     }
-    const StepRecord& s = run.steps[static_cast<std::size_t>(step - 1)];
-    return {{"k", std::to_string(s.step)}, {"a", shortest(s.a)},           {"b", shortest(s.b)},
-            {"x", shortest(s.x)},          {"f(x)", shortestSingle(s.fx)}, {"|b − a|", width(s.a, s.b)}};
+    const std::size_t k = static_cast<std::size_t>(step - 1);
+    const StepRecord& s = run.steps[k];
+    std::vector<PanelRow> rows = {{"k", std::to_string(s.step)},  {"a", shortest(s.a)},
+                                  {"b", shortest(s.b)},           {"x", shortest(s.x)},
+                                  {"f(x)", shortestSingle(s.fx)}, {"|b − a|", width(s.a, s.b)}};
+    if (run.metrics == nullptr || k >= run.metrics->steps.size()) return rows;
+    const RunMetrics& m = *run.metrics;
+    for (const MetricColumn column :
+         {MetricColumn::Step, MetricColumn::Error, MetricColumn::Digits, MetricColumn::Order}) {
+        if (std::string text = metricText(m.steps[k], column); !text.empty()) {
+            rows.push_back({std::string(metricColumnLabel(column)), std::move(text)});
+        }
+    }
+    if (std::string tests = stopTestsAt(m, k); !tests.empty())
+        rows.push_back({"spełnia po raz pierwszy", std::move(tests)});
+    if (m.reference) rows.push_back({"x*", formatShortest(*m.reference)});
+    return rows;
 }
 
 }  // namespace kalmerostin

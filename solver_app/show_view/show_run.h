@@ -11,6 +11,7 @@
 
 #include "function.h"
 #include "methods.h"
+#include "step_metrics.h"
 #include "step_table.h"
 
 namespace kalmerostin {
@@ -38,7 +39,14 @@ struct RunView {
     float start = 0;  // as applied, either order
     float end = 0;
     std::span<const StepRecord> steps;  // one per row of the list
-    std::vector<ShowMark> marks;        // none yet: for the findings of other views
+    // How good each step is, one per step; the commands' own, as the steps.
+    const RunMetrics* metrics = nullptr;
+    // The findings of the last scan, when it scanned this function on this
+    // interval.
+    std::vector<ShowMark> marks;
+    // What the teacher must say of the run beside its numbers: a stop by
+    // |f| that left the zero far away.
+    std::string note;
 
     int stepCount() const { return static_cast<int>(steps.size()); }
 };
@@ -69,7 +77,10 @@ struct PanelRow {
 // before the first step) in full: k, the bracket a and b it started from,
 // the new point x, f(x) and the bracket's width |b − a|, each the shortest
 // text that reads back to the single-precision value: the float the method
-// held, or for f(x) and the width the float nearest the double.
+// held, or for f(x) and the width the float nearest the double. Then, where
+// the run has them, how good the step is (its length, its error, the
+// correct digits, the order), the stop tests that first hold at it, and
+// the reference zero x*.
 std::vector<PanelRow> stepPanelRows(const RunView& run, int step);
 
 }  // namespace kalmerostin

@@ -74,6 +74,22 @@ public:
         scene_.band = Span{std::max(left, d.left), std::min(right, d.right())};
     }
 
+    // The interval ITP projects its point into, as far as it lies in the
+    // bracket: early in a run it holds the whole bracket and pulls nothing,
+    // later it narrows about the midpoint and pulls the point in.
+    void projection(const StepRecord& s) {
+        if (!s.itp) return;
+        const DeviceRect& d = t_.device;
+        const double mid = t_.toX(s.itp->midpoint);
+        const double lo = std::fmax(s.itp->midpoint - s.itp->radius, std::fmin(s.a, s.b));
+        const double hi = std::fmin(s.itp->midpoint + s.itp->radius, std::fmax(s.a, s.b));
+        const double left = t_.toX(lo), right = t_.toX(hi);
+        if (right >= d.left && left <= d.right()) {
+            scene_.projection = Span{std::max(left, d.left), std::min(right, d.right())};
+        }
+        if (mid >= d.left && mid <= d.right()) scene_.midpoint = mid;
+    }
+
     void step(const StepRecord& s, Emphasis emphasis) {
         if (s.method != Method::Bisection) {
             const PointD from = t_.toDevice(s.a, s.startValue), to = t_.toDevice(s.b, s.endValue);
@@ -218,7 +234,10 @@ ShowScene buildScene(const RunView& run, int step, const ViewState& state, const
     for (int k = 1; k <= step; ++k) {
         build.step(run.steps[static_cast<std::size_t>(k - 1)], k == step ? Emphasis::Current : Emphasis::Earlier);
     }
-    if (step >= 1) build.newPoint(run.steps[static_cast<std::size_t>(step - 1)]);
+    if (step >= 1) {
+        build.projection(run.steps[static_cast<std::size_t>(step - 1)]);
+        build.newPoint(run.steps[static_cast<std::size_t>(step - 1)]);
+    }
     build.marks();
     return scene;
 }

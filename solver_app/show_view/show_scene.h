@@ -65,6 +65,10 @@ struct ShowScene {
     std::vector<RunOff> runOffs;
     // The step's bracket [a_k, b_k], as device abscissas within the plot.
     std::optional<Span> band;
+    // ITP's projection interval [x½ − r, x½ + r] of the step, where its
+    // point was pulled towards the midpoint, and the midpoint x½ itself.
+    std::optional<Span> projection;
+    std::optional<double> midpoint;
     std::vector<SceneLine> chords;  // none for bisection
     // The ends of the step's own chord, where in view: on the curve, but
     // a repair's kept end at its scaled value, off the curve.

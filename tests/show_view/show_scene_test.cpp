@@ -91,13 +91,25 @@ TEST(ShowRun, PanelGivesTheStepsNumbersInFull) {
     const std::vector<PanelRow> before = {{"k", "0"}, {"a", "0"},    {"b", "5"},
                                           {"x", "—"}, {"f(x)", "—"}, {"|b − a|", "5"}};
     EXPECT_EQ(stepPanelRows(view, 0), before);
-    const std::vector<PanelRow> first = {{"k", "1"},   {"a", "0"},        {"b", "5"},
-                                         {"x", "0.8"}, {"f(x)", "-3.36"}, {"|b − a|", "5"}};
+    // Beside the step's own numbers, how good it is, against x* = 2.
+    const std::vector<PanelRow> first = {{"k", "1"},           {"a", "0"},        {"b", "5"},
+                                         {"x", "0.8"},         {"f(x)", "-3.36"}, {"|b − a|", "5"},
+                                         {"|xₖ − x*|", "1.2"}, {"cyfry", "0.22"}, {"x*", "2"}};
     EXPECT_EQ(stepPanelRows(view, 1), first);
     // The list shows x=1.99985 and f(x)=-0.000614: here every digit the
-    // float holds.
-    const std::vector<PanelRow> last = {{"k", "12"},        {"a", "1.9996418"},        {"b", "5"},
-                                        {"x", "1.9998465"}, {"f(x)", "-0.0006141427"}, {"|b − a|", "3.000358"}};
+    // float holds, the order of the plain method, and the stop test met.
+    const std::vector<PanelRow> last = {{"k", "12"},
+                                        {"a", "1.9996418"},
+                                        {"b", "5"},
+                                        {"x", "1.9998465"},
+                                        {"f(x)", "-0.0006141427"},
+                                        {"|b − a|", "3.000358"},
+                                        {"|xₖ − xₖ₋₁|", "0.000204682"},
+                                        {"|xₖ − x*|", "0.000153542"},
+                                        {"cyfry", "4.11"},
+                                        {"qₖ", "1.000"},
+                                        {"spełnia po raz pierwszy", "|f(x)| ≤ ε"},
+                                        {"x*", "2"}};
     EXPECT_EQ(stepPanelRows(view, 12), last);
 }
 
@@ -157,6 +169,58 @@ TEST(ShowScene, StepSetsItsChordAndBracketApart) {
     EXPECT_TRUE(before.chords.empty());
     EXPECT_FALSE(before.newPoint);
     EXPECT_EQ(*before.band, (Span{before.transform.toX(0), before.transform.toX(5)}));
+}
+
+// What other views found is drawn here too: ITP's projection interval as
+// a band inside the bracket's, the last scan's findings where they lie on
+// the plotted interval, and a stop by |f| far from the zero as a note.
+TEST(ShowScene, ShowsTheProjectionTheScanAndTheWarning) {
+    // x^10 - 1 on 0..1.3: the chord first lands far from the zero, and
+    // ITP's projection pulls its point towards the midpoint.
+    Session s;
+    s.dialog.commands.chooseMethod(Method::Itp);
+    runOwn(s, "x^10-1", "0", "1.3");
+    s.compute();
+    RunView view = runView(s.dialog.commands);
+    ASSERT_GE(view.stepCount(), 2);
+    int narrower = 0;  // steps whose point the projection may pull in
+    for (int k = 1; k <= view.stepCount(); ++k) {
+        SCOPED_TRACE(k);
+        const ShowScene scene = buildScene(view, k, {}, fullScreen());
+        const StepRecord& step = view.steps[k - 1];
+        ASSERT_TRUE(step.itp && scene.projection && scene.midpoint && scene.band);
+        const ViewTransform& t = scene.transform;
+        EXPECT_DOUBLE_EQ(*scene.midpoint, t.toX(step.itp->midpoint));
+        EXPECT_GE(scene.projection->lo, scene.band->lo - 1e-9);
+        EXPECT_LE(scene.projection->hi, scene.band->hi + 1e-9);
+        if (scene.projection->width() < scene.band->width() - 1) ++narrower;
+    }
+    EXPECT_GT(narrower, 0);
+    EXPECT_FALSE(buildScene(runView(s.dialog.commands), 0, {}, fullScreen()).projection);
+    EXPECT_TRUE(view.marks.empty());
+
+    // Scanned on the plotted interval: the zero at 1, marked where the scan
+    // found it.
+    ASSERT_TRUE(s.dialog.commands.onScan());
+    view = runView(s.dialog.commands);
+    ASSERT_EQ(view.marks.size(), s.dialog.commands.lastScan()->result.findings.size());
+    ASSERT_FALSE(view.marks.empty());
+    EXPECT_EQ(view.marks[0].kind, ShowMark::Kind::Point);
+    EXPECT_NEAR(view.marks[0].x, 1, 1e-6);
+    EXPECT_EQ(buildScene(view, 0, {}, fullScreen()).marks.size(), view.marks.size());
+
+    // Another interval applied: the scan's marks do not belong to it.
+    s.dialog.window.typeInto(EditId::End, "1.2");
+    s.apply();
+    EXPECT_TRUE(runView(s.dialog.commands).marks.empty());
+    EXPECT_TRUE(runView(s.dialog.commands).note.empty());
+
+    Session flat;
+    runOwn(flat, "-40*x*exp(-1*x)", "-9", "31");
+    flat.dialog.window.typeInto(EditId::Precision, "0.00001");
+    flat.apply();
+    flat.compute();
+    EXPECT_NE(runView(flat.dialog.commands).note.find("Uwaga"), std::string::npos);
 }
 
 // One sample a device column, every one of them kept when asked to.
