@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "expression.h"
+#include "functions.h"
 #include "methods.h"
 #include "utf8_text.h"
 
@@ -23,7 +24,8 @@ constexpr std::array<ActionInfo, 12> actions = {{
     {"method", "NAME",
      "choose the method for the next \"Zatwierdź\", as the window menu's\n"
      "      \"Metoda\" does: regula-falsi (the default), illinois, pegasus,\n"
-     "      anderson-bjorck, bisection or itp",
+     "      anderson-bjorck, bisection or itp, or the menu's name for it\n"
+     "      in any case, with or without diacritics (\"Bisekcja\")",
      "illinois"},
     {"apply", "", "press \"Zatwierdź\": plot the function, set the bracket", ""},
     {"compute", "", "press \"Licz\": run the steps", ""},
@@ -44,6 +46,19 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // What the user gave, quoted in a message: a short excerpt of it.
 std::string inQuotes(std::string_view s) { return "\"" + excerpt(s, 60) + "\""; }
+
+// What the numbers up to `count` are: "(the five built-in functions; each
+// --expression adds an own one, from 6 on)", "(1 to 5 built in, 6 to 7 own)".
+std::string functionNumbers(int count) {
+    if (count == functionCount) {
+        return "(the five built-in functions; each --expression before it adds an own one, from " +
+               std::to_string(functionCount + 1) + " on)";
+    }
+    const std::string own = count == functionCount + 1
+                                ? std::to_string(count)
+                                : std::to_string(functionCount + 1) + " to " + std::to_string(count);
+    return "(1 to " + std::to_string(functionCount) + " built in, " + own + " own)";
+}
 
 }  // namespace
 
@@ -85,7 +100,8 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
             const auto r = std::from_chars(k.data(), k.data() + k.size(), number);
             if (k.empty() || k[0] == '0' || r.ec != std::errc{} || r.ptr != k.data() + k.size() || number < 1 ||
                 number > functions.size()) {
-                error = "function number " + inQuotes(*value) + " is not 1 to " + std::to_string(functions.size());
+                error = "function number " + inQuotes(*value) + " is not 1 to " + std::to_string(functions.size()) +
+                        " " + functionNumbers(functions.size());
                 return std::nullopt;
             }
             action.item = number - 1;
@@ -114,11 +130,11 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
             return action;
         }
         case ActionKind::Method: {
-            const auto method = methodWithId(trimBlanks(*value));
+            const auto method = methodNamed(trimBlanks(*value));
             if (!method) {
                 std::string ids;
                 for (const Method m : allMethods) ids += (ids.empty() ? "" : ", ") + std::string(methodId(m));
-                error = "unknown method " + inQuotes(*value) + " (one of " + ids + ")";
+                error = "unknown method " + inQuotes(*value) + " (one of " + ids + ", or as the window menu names it)";
                 return std::nullopt;
             }
             action.method = *method;

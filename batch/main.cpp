@@ -356,6 +356,12 @@ script or one over 16 MiB).
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Nothing to do is bad use, not an empty session: say how to use it.
+    if (argc <= 1) {
+        std::cerr << "Usage: " << programFileName << " [OPTION]... ACTION...\n"
+                  << "Try '" << programFileName << " --help' for more information.\n";
+        return exitBadUse;
+    }
     std::string error;
     const auto line = parseCommandLine(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), error);
     if (!line) {

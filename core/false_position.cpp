@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "single.h"
 
@@ -163,9 +164,29 @@ StepResult falsePositionStep(const Function& function, float a, float b, float t
 
 bool isLastStep(bool autoRun, std::int32_t nextRow) { return !autoRun || nextRow > autoRowLimit; }
 
+namespace {
+
+// Whether the step `r`, made on the bracket a, b from `state`, leads
+// nowhere, and how.
+std::optional<RunOutcome> deadEnd(float a, float b, const MethodState& state, const StepResult& r) {
+    if (r.converged) return std::nullopt;
+    if (!std::isfinite(r.point) || !std::isfinite(r.value)) return RunOutcome::NoValue;
+    if (r.nextStart != a || r.nextEnd != b) return std::nullopt;
+    // The bracket stays. Without anything else to change the next step
+    // repeats this one; a repair's scaled value or ITP's next radius still
+    // moves the point, but within a bracket with no float between its ends
+    // that leads nowhere. A value that rounds to zero has not converged
+    // only against a precision below zero, where ITP's point is the
+    // midpoint, step after step.
+    if (r.nextState == state || std::nextafter(a, b) == b || single(r.value) == 0) return RunOutcome::Stuck;
+    return std::nullopt;
+}
+
+}  // namespace
+
 RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
-                   const OnStep& onStep, Method method, const MethodState& state) {
-    RunResult result{RunOutcome::NoSignChange, a, b, nextRow, 0, state};
+                   const OnStep& onStep, Method method, const MethodState& state, DeadEnds deadEnds) {
+    RunResult result{RunOutcome::NoSignChange, a, b, nextRow, 0, 0, state};
     if (!hasSignChange(function, a, b)) return result;
 
     MethodState kept = state;
@@ -173,7 +194,9 @@ RunResult runSteps(const Function& function, float a, float b, float tolerance, 
         const bool last = isLastStep(autoRun, nextRow);
         const StepResult r = falsePositionStep(function, a, b, tolerance, method, kept);
         if (onStep) onStep(nextRow, a, b, r);
-        if (!r.converged) {
+        const std::optional<RunOutcome> dead =
+            deadEnds == DeadEnds::Stop ? deadEnd(a, b, kept, r) : std::optional<RunOutcome>();
+        if (!r.converged && !dead) {
             a = r.nextStart;
             b = r.nextEnd;
             kept = r.nextState;
@@ -181,12 +204,13 @@ RunResult runSteps(const Function& function, float a, float b, float tolerance, 
         // The counter is bounded by the budget for automatic runs, but one
         // step per press can go on for ever: saturate rather than wrap.
         if (nextRow < INT32_MAX) ++nextRow;
-        if (r.converged || last) {
-            result.outcome = r.converged ? RunOutcome::Converged : RunOutcome::NotConverged;
+        if (r.converged || dead || last) {
+            result.outcome = r.converged ? RunOutcome::Converged : dead ? *dead : RunOutcome::NotConverged;
             result.bracketStart = a;
             result.bracketEnd = b;
             result.nextRow = nextRow;
             result.estimate = r.point;
+            result.value = r.value;
             result.state = kept;
             return result;
         }

@@ -100,7 +100,28 @@ struct StepResult {
     std::optional<ItpStep> itp;  // for an ITP step
 };
 
-enum class RunOutcome { NoSignChange, Converged, NotConverged };
+enum class RunOutcome {
+    NoSignChange,  // no step made
+    Converged,     // the last step met the stop test
+    NotConverged,  // the run ended by its step budget
+    // Only where dead ends stop a run (DeadEnds::Stop); the last step left
+    // the bracket where it found it:
+    NoValue,  // the last step's point or its value is not a finite number
+    Stuck,    // the last step moved nothing that a later step could move
+};
+
+// What a run does at a step after which it cannot get anywhere: a point or
+// a value that is not a finite number, or a bracket that no later step can
+// move any more (the chord's zero rounds to an end the bracket has, or the
+// value rounds to zero in single precision). The plain method on a built-in
+// function has always run on to its budget there, repeating the step;
+// every run beyond that stops and says why.
+enum class DeadEnds { RunOn, Stop };
+
+// Stop for an own function or a method other than the plain one.
+inline DeadEnds deadEndsFor(const Function& function, Method method) {
+    return function.isOwn() || method != Method::RegulaFalsi ? DeadEnds::Stop : DeadEnds::RunOn;
+}
 
 struct RunResult {
     RunOutcome outcome = RunOutcome::NoSignChange;
@@ -108,6 +129,7 @@ struct RunResult {
     float bracketEnd = 0;
     std::int32_t nextRow = 1;
     float estimate = 0;  // point of the last step; meaningless for NoSignChange
+    double value = 0;    // the function at `estimate`, unrounded
     MethodState state;   // after the last step; as given for NoSignChange
 };
 
@@ -127,7 +149,11 @@ StepResult falsePositionStep(const Function& function, float a, float b, float t
 
 bool isLastStep(bool autoRun, std::int32_t nextRow);
 
+// With DeadEnds::Stop the run also ends at a step that leads nowhere,
+// outcome NoValue or Stuck, and that step moves nothing: a further run
+// repeats it.
 RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
-                   const OnStep& onStep, Method method = Method::RegulaFalsi, const MethodState& state = {});
+                   const OnStep& onStep, Method method = Method::RegulaFalsi, const MethodState& state = {},
+                   DeadEnds deadEnds = DeadEnds::RunOn);
 
 }  // namespace kalmerostin

@@ -23,6 +23,11 @@ public:
     // reach, for the reference zero found to a double's precision.
     double inDouble(double x) const { return own_ ? own_->evaluateInDouble(x) : evaluateInDouble(x, builtin_); }
 
+    // Typed by the user. The five built in have a finite value at every
+    // finite x; an own function may have none (sqrt(x) for x < 0) or an
+    // infinite one (1/x at 0).
+    bool isOwn() const { return own_ != nullptr; }
+
 private:
     int builtin_ = 0;
     const Expression* own_ = nullptr;

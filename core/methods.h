@@ -43,4 +43,10 @@ std::string_view methodId(Method method);
 // The method with this id, or nothing.
 std::optional<Method> methodWithId(std::string_view id);
 
+// The method a person names: by its id or by its label, in any case, with
+// or without diacritics, words joined by a blank, a hyphen or a dash
+// ("Illinois", "BISEKCJA", "anderson–björck", "Anderson-Bjorck",
+// "regula falsi"); nothing for any other name.
+std::optional<Method> methodNamed(std::string_view name);
+
 }  // namespace kalmerostin

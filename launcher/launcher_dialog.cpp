@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +88,20 @@ struct DialogScale {
     int toX(int units) const { return int(std::lround(units * x)); }
     int toY(int units) const { return int(std::lround(units * y)); }
 };
+
+// A box is as wide as its text, and the short "Wybierz rozdzielczość" left
+// the title bar too narrow for the caption: room for the caption in a bold
+// title font, and for the window icon and three buttons beside it.
+void makeRoomForCaption(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int needed = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
 
 }  // namespace
 
@@ -207,6 +223,7 @@ void CLauncherDialog::onRun() {
         QMessageBox box(QMessageBox::Information, windowTitle(), QStringLiteral("Wybierz rozdzielczość"),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
+        makeRoomForCaption(box);
         box.exec();
         modeCombo_->setFocus();
         return;
@@ -220,6 +237,7 @@ void CLauncherDialog::onRun() {
                         QStringLiteral("Nie można uruchomić programu\n%1\n%2").arg(program, process.errorString()),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
+        makeRoomForCaption(box);
         box.exec();
     }
 }

@@ -1,6 +1,8 @@
 #include "plot_frame.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "single.h"
 
@@ -12,20 +14,34 @@ PlotSamples samplePlot(float start, float end, const Function& function, const P
     f.span = single(static_cast<double>(end) - start);
     f.step = single(static_cast<double>(f.span) / rect.plotWidth);
 
+    // The five built in have a value everywhere; they keep the frame they
+    // have always had, also where a huge abscissa makes a value overflow.
+    const bool gaps = function.isOwn();
+    bool first = true;
     const std::int32_t last = std::max(rect.plotWidth, 0);
     samples.values.reserve(static_cast<std::size_t>(last) + 1);
     for (std::int32_t i = 0; i <= last; ++i) {
-        const double y = function(sampleAbscissa(f, start, i));
+        double y = function(sampleAbscissa(f, start, i));
+        if (gaps && !std::isfinite(single(y))) {
+            if (!std::isnan(y)) samples.overflow = true;
+            samples.values.push_back(std::numeric_limits<double>::quiet_NaN());
+            continue;
+        }
         samples.values.push_back(y);
         // The first sample sets both extremes. Unrounded values are compared
         // with the stored float extremes, so a value that rounds to the
         // current extreme still replaces it.
-        if (i == 0) {
+        if (first) {
+            first = false;
             f.ymin = f.ymax = single(y);
             continue;
         }
         if (y > f.ymax) f.ymax = single(y);
         if (y < f.ymin) f.ymin = single(y);
+    }
+    if (first) {
+        samples.hasValues = false;
+        f.ymin = f.ymax = std::numeric_limits<float>::quiet_NaN();
     }
 
     f.yspan = single(static_cast<double>(f.ymax) - f.ymin);

@@ -29,10 +29,19 @@ struct PlotFrame {
 // values rather than from a second round of evaluations.
 struct PlotSamples {
     PlotFrame frame;
-    std::vector<double> values;
+    std::vector<double> values;  // NaN where an own function leaves a gap
+    // Some sample of an own function has a value on the plot: without one
+    // the frame's extremes are NaN and nothing has a row.
+    bool hasValues = true;
+    // Some sample of an own function was left out for a value beyond the
+    // floats the scale is kept in.
+    bool overflow = false;
 };
 
-// Evaluates the function at plotWidth + 1 samples.
+// Evaluates the function at plotWidth + 1 samples. An own function may
+// have no value at a sample (sqrt(x) for x < 0), or one that no float
+// holds (exp(x) for x > 88.7, 1/x at 0): such a sample is a gap in the
+// curve, and the frame comes from the samples that have values.
 PlotSamples samplePlot(float start, float end, const Function& function, const PlotRect& rect);
 PlotFrame computePlotFrame(float start, float end, const Function& function, const PlotRect& rect);
 

@@ -35,8 +35,25 @@ namespace kalmerostin {
 
 namespace {
 
-std::string rowText(const StepResult& r) {
+// A run that stops at its dead ends never shows "nan": a step without a
+// number reads "brak", an infinity "+∞" or "-∞". The plain method on a
+// built-in function keeps the row it has always printed.
+std::string rowText(const StepResult& r, DeadEnds deadEnds) {
+    if (deadEnds == DeadEnds::Stop) {
+        return "x=" + readableFixed(r.point, 5) + "      |      f(x)=" + readableFixed(r.value, 6);
+    }
     return "x=" + formatFixed(r.point, 5) + "      |      f(x)=" + formatFixed(r.value, 6);
+}
+
+// Why an own function has no plot on the interval.
+std::string noPlotText(const PlotSamples& samples, float start, float end) {
+    const std::string interval = "od " + formatEditNumber(start) + " do " + formatEditNumber(end);
+    if (samples.overflow) {
+        return "Wartości funkcji w przedziale " + interval +
+               " przekraczają zakres liczb pojedynczej precyzji (±3.4e+38) albo są nieokreślone: nie ma czego "
+               "narysować.";
+    }
+    return "Funkcja nie ma wartości w żadnym punkcie przedziału " + interval + ": nie ma czego narysować.";
 }
 
 }  // namespace
@@ -58,16 +75,22 @@ void SolverCommands::onApply() {
 
     const float start = members_.startValue, end = members_.endValue;
     const PlotSamples samples = samplePlot(start, end, currentFunction(), state_.rect);
-    drawAxes(samples.frame);
+    // An own function without a value anywhere on the interval has no
+    // plot: no axes, no curve, no values to label.
+    if (samples.hasValues) drawAxes(samples.frame);
 
     const RangeLabels labels = rangeLabels(start, end, samples.frame);
     members_.xMinText = labels.xMin;
     members_.xMaxText = labels.xMax;
-    members_.yMaxText = labels.yMax;
-    members_.yMinText = labels.yMin;
+    members_.yMaxText = samples.hasValues ? labels.yMax : std::string();
+    members_.yMinText = samples.hasValues ? labels.yMin : std::string();
     updateData(false);
 
-    if (!state_.noFunction() && start != end) drawCurve(samples);
+    if (!samples.hasValues) {
+        window_.messageBox(noPlotText(samples, start, end), "Brak wykresu", MessageIcon::Exclamation);
+    } else if (!state_.noFunction() && start != end) {
+        drawCurve(samples);
+    }
 
     // From here on the numbers are those the edits show, which the plot may
     // have drawn with a few more digits. Every number written back reads
@@ -92,6 +115,17 @@ void SolverCommands::chooseFunction() {
     } else {
         reportNoChoice();
     }
+}
+
+bool SolverCommands::inputChanged() const {
+    if (!applied_) return false;
+    auto differs = [&](EditId edit, float applied) {
+        const std::optional<float> value = readEditNumber(window_.editText(edit));
+        return !value || *value != applied;
+    };
+    return differs(EditId::Start, state_.appliedStart) || differs(EditId::End, state_.appliedEnd) ||
+           differs(EditId::Precision, state_.appliedPrecision) ||
+           window_.functionSelection() + 1 != state_.currentFunction || state_.chosenMethod != state_.method;
 }
 
 // No item chosen: said unless a choice left by an earlier apply keeps the
@@ -124,6 +158,7 @@ void SolverCommands::recordInterval(bool accepted) {
     // Compared, not assigned: an unchanged precision keeps the sign of its zero.
     if (state_.appliedPrecision != members_.precision) state_.appliedPrecision = members_.precision;
     if (accepted) state_.plotState = PlotState::Accepted;
+    applied_ = true;
     // Whatever else was kept, a method starts its run afresh: a repair from
     // the function's own values at the bracket's ends, ITP from the
     // bracket's width and the precision.
@@ -135,6 +170,7 @@ void SolverCommands::wipe() {
     window_.fillRect(drawingArea(state_.rect), white);
     window_.clearRows();
     steps_.clear();
+    noAnswer_.reset();
     metrics_ = {};
     state_.nextRow = 1;
     state_.functionChange = FunctionChange::NoChoice;
@@ -198,12 +234,13 @@ void SolverCommands::onCompute() {
     // apply drew for the interval it recorded, whatever the edits show now.
     const Function function = currentFunction();
     const PlotFrame frame = computePlotFrame(state_.appliedStart, state_.appliedEnd, function, state_.rect);
+    const DeadEnds deadEnds = deadEndsFor(function, state_.method);
+    const bool autoRun = members_.autoRun != 0;
 
     const RunResult run = runSteps(
-        function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, members_.autoRun != 0,
-        state_.nextRow,
+        function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, autoRun, state_.nextRow,
         [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
-            window_.appendRow(rowText(r));
+            window_.appendRow(rowText(r, deadEnds));
             steps_.push_back(
                 {rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp, r.startValue, r.endValue});
             window_.selectRow(rowNumber - 1);
@@ -214,7 +251,7 @@ void SolverCommands::onCompute() {
                 drawStep(frame, a, b, r);
             }
         },
-        state_.method, state_.methodState);
+        state_.method, state_.methodState, deadEnds);
 
     if (run.outcome == RunOutcome::NoSignChange) {
         window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
@@ -227,6 +264,10 @@ void SolverCommands::onCompute() {
     state_.estimate = run.estimate;
     state_.methodState = run.state;
     updateMetrics();
+
+    // Said once, after the row that showed it, which stays the last.
+    noAnswer_ = noAnswerOf(function, appliedRun(), run, autoRun);
+    if (noAnswer_) window_.messageBox(noAnswerText(*noAnswer_), "Brak wyniku", MessageIcon::Exclamation);
 }
 
 void SolverCommands::updateMetrics() {
@@ -344,6 +385,7 @@ void SolverCommands::chooseFinding(std::size_t index) {
 
 void SolverCommands::onStartOver() {
     wipe();
+    applied_ = false;
     scan_.reset();
     // The only whole reset of the state: every field as a fresh start has
     // it but the build's rectangle, and the method the window menu shows,
@@ -359,6 +401,20 @@ void SolverCommands::onStartOver() {
     members_.xMaxText.clear();
     members_.yMaxText.clear();
     members_.yMinText.clear();
+    writeRangeLabels();
+    window_.controlsWritten();
+}
+
+void SolverCommands::restoreWork(const Work& work) {
+    const Method chosen = state_.chosenMethod;
+    members_ = work.members;
+    state_ = work.state;
+    state_.chosenMethod = chosen;
+    steps_ = work.steps;
+    metrics_ = work.metrics;
+    noAnswer_ = work.noAnswer;
+    scan_ = work.scan;
+    applied_ = work.applied;
     writeRangeLabels();
     window_.controlsWritten();
 }

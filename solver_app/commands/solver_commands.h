@@ -13,6 +13,7 @@
 #include "expression.h"
 #include "false_position.h"
 #include "function_catalogue.h"
+#include "no_answer.h"
 #include "plot_frame.h"
 #include "scan.h"
 #include "solver_state.h"
@@ -65,9 +66,7 @@ public:
     // The convergence chart's numbers for the run in the list and, with
     // `compare`, the other methods on the same interval.
     std::vector<ConvergenceSeries> convergence(bool compare) const {
-        return convergenceSeries(currentFunction(),
-                                 {state_.appliedStart, state_.appliedEnd, state_.appliedPrecision, state_.method},
-                                 steps_, metrics_, compare);
+        return convergenceSeries(currentFunction(), appliedRun(), steps_, metrics_, noAnswer_, compare);
     }
     // What the chart shows, as the lines under its title say it:
     // "f(x) = x*x-4, od 0 do 5, precyzja 0.001", then "metoda: Regula
@@ -78,6 +77,30 @@ public:
     // solver state as a fresh start has it; the edits, the combo box and
     // "Auto" keep what they show, so the same input can be applied again.
     void onStartOver();
+
+    // What "Od nowa" takes away from the commands: the members, the solver
+    // state, the steps, their metrics, why they have no answer and the last
+    // scan. The host keeps the plot and the rows beside it.
+    struct Work {
+        DialogMembers members;
+        SolverState state;
+        StepTable steps;
+        RunMetrics metrics;
+        std::optional<NoAnswer> noAnswer;
+        std::optional<ScanReport> scan;
+        bool applied = false;
+    };
+    Work work() const { return {members_, state_, steps_, metrics_, noAnswer_, scan_, applied_}; }
+    // Gives the work back, the range labels written as they were; the
+    // method the window menu shows stays the one chosen since.
+    void restoreWork(const Work& work);
+
+    // Whether the controls hold input the last "Zatwierdź" did not take
+    // over: a start, an end or a precision other than the applied one (or
+    // one that cannot be read), another function, another method. Never
+    // before the first "Zatwierdź", nor after "Od nowa": then nothing has
+    // been applied to differ from.
+    bool inputChanged() const;
 
     // "Znajdź zera...": reads the controls as "Zatwierdź" does, with its
     // messages for an unreadable number, no function and an empty interval,
@@ -103,6 +126,9 @@ public:
     const SolverState& state() const { return state_; }
     // The steps behind the list's rows, one per row.
     const StepTable& steps() const { return steps_; }
+    // Why the run in the list has no answer, when its last press ended
+    // without one and said so.
+    const std::optional<NoAnswer>& noAnswer() const { return noAnswer_; }
     // How good each of those steps is, and which stop test would have
     // stopped the run where: computed once after every press, for every
     // view of the run to show.
@@ -114,6 +140,9 @@ private:
     // The function the commands evaluate: the one chosen at the last apply
     // that matched a label.
     Function currentFunction() const { return catalogue_.function(state_.currentFunction); }
+    AppliedRun appliedRun() const {
+        return {state_.appliedStart, state_.appliedEnd, state_.appliedPrecision, state_.method};
+    }
     bool readControls();
     void writeControls();
     void writeRangeLabels();
@@ -135,6 +164,8 @@ private:
     DialogMembers members_;
     SolverState state_;
     StepTable steps_;
+    std::optional<NoAnswer> noAnswer_;
+    bool applied_ = false;  // a "Zatwierdź" has recorded its input since the start or "Od nowa"
     RunMetrics metrics_;
     std::optional<ScanReport> scan_;
 };

@@ -57,6 +57,7 @@ ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverCo
 
     // Mnemonics that differ across all six, as they share the window menu.
     copyRows_ = new QAction(QStringLiteral("Kopiuj &wiersze"), this);
+    copyTable_ = new QAction(QStringLiteral("Kopiuj tabe&lę"), this);
     saveTable_ = new QAction(QStringLiteral("Zapisz &tabelę..."), this);
     copyPlot_ = new QAction(QStringLiteral("&Kopiuj wykres"), this);
     savePlot_ = new QAction(QStringLiteral("&Zapisz wykres..."), this);
@@ -66,6 +67,7 @@ ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverCo
     dialog.addAction(print_);
     printPreview_ = new QAction(QStringLiteral("Podgląd wyd&ruku..."), this);
     connect(copyRows_, &QAction::triggered, this, &ExportMenus::copyRows);
+    connect(copyTable_, &QAction::triggered, this, &ExportMenus::copyTable);
     connect(saveTable_, &QAction::triggered, this, &ExportMenus::saveTable);
     connect(copyPlot_, &QAction::triggered, this, &ExportMenus::copyPlot);
     connect(savePlot_, &QAction::triggered, this, &ExportMenus::savePlot);
@@ -73,7 +75,7 @@ ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverCo
     connect(printPreview_, &QAction::triggered, this, &ExportMenus::printPreview);
 
     listMenu_ = new QMenu(&dialog);
-    listMenu_->addActions({copyRows_, saveTable_});
+    listMenu_->addActions({copyRows_, copyTable_, saveTable_});
     connect(listMenu_, &QMenu::aboutToShow, this, &ExportMenus::enableTableActions);
     plotMenu_ = new QMenu(&dialog);
     plotMenu_->addActions({copyPlot_, savePlot_});
@@ -91,7 +93,7 @@ ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverCo
 }
 
 void ExportMenus::addActionsTo(QMenu& menu) {
-    menu.addActions({copyRows_, saveTable_, copyPlot_, savePlot_});
+    menu.addActions({copyRows_, copyTable_, saveTable_, copyPlot_, savePlot_});
     menu.addSeparator();
     menu.addActions({print_, printPreview_});
     connect(&menu, &QMenu::aboutToShow, this, &ExportMenus::enableTableActions);
@@ -100,6 +102,7 @@ void ExportMenus::addActionsTo(QMenu& menu) {
 void ExportMenus::enableTableActions() {
     const bool rows = controls_.iterationList->count() > 0;
     copyRows_->setEnabled(rows);
+    copyTable_->setEnabled(rows);
     saveTable_->setEnabled(rows);
 }
 
@@ -123,6 +126,11 @@ void ExportMenus::showPlotMenu(const QPoint& canvasPos) { plotMenu_->exec(contro
 void ExportMenus::copyRows() {
     const QStringList& rows = controls_.iterationList->rowTexts();
     if (!rows.isEmpty()) QGuiApplication::clipboard()->setText(rowLines(rows));
+}
+
+void ExportMenus::copyTable() {
+    if (commands_.steps().empty()) return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(stepTableTabs(commands_.steps())));
 }
 
 void ExportMenus::copySelection() {

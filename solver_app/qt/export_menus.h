@@ -54,6 +54,8 @@ public:
 
 public slots:
     void copyRows();  // every row
+    // The step table as tab-separated text with every digit, for a spreadsheet.
+    void copyTable();
     // The selected row, or every row when none is: what Ctrl+C copies.
     void copySelection();
     void saveTable();
@@ -102,6 +104,7 @@ private:
     QString lastFolder_;
 
     QAction* copyRows_ = nullptr;
+    QAction* copyTable_ = nullptr;
     QAction* saveTable_ = nullptr;
     QAction* copyPlot_ = nullptr;
     QAction* savePlot_ = nullptr;

@@ -43,6 +43,17 @@ bool FunctionBox::eventFilter(QObject* watched, QEvent* event) {
     return QComboBox::eventFilter(watched, event);
 }
 
+void FunctionBox::keyPressEvent(QKeyEvent* event) {
+    // The toolkit takes the box's last entry, which would be refused and
+    // leave the choice where it was.
+    if ((event->key() == Qt::Key_End || event->key() == Qt::Key_PageDown) && event->modifiers() == Qt::NoModifier &&
+        functionCount() > 0) {
+        setCurrentIndex(functionCount() - 1);
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
 void FunctionBox::keepToFunctions(int index) {
     if (index < functionCount()) {
         previous_ = index;

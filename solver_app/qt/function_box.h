@@ -4,7 +4,8 @@
 // to add one. Choosing that entry from the open list (a click, or Enter on
 // it) asks for an own function; the entry itself never stays selected, so
 // arrowing through the closed box, its wheel and its keyboard search pass
-// it by and never open anything.
+// it by and never open anything, and End and Page Down in it go to the
+// last function.
 
 #include <QComboBox>
 
@@ -30,6 +31,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void keepToFunctions(int index);

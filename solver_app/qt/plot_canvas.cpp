@@ -26,6 +26,11 @@ void PlotCanvas::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     repaintSoon();
 }
 
+void PlotCanvas::setImage(const PlotImage& image) {
+    image_ = image;
+    repaintSoon();
+}
+
 void PlotCanvas::repaintSoon() {
     // A press draws hundreds of lines, and every update() walks up the
     // widgets to the window: asked once until the repaint, the whole canvas

@@ -19,6 +19,8 @@ public:
     PlotCanvas(const ScreenMode& mode, QWidget* parent);
 
     const PlotImage& image() const { return image_; }
+    // The picture, all of it, as an earlier image() gave it.
+    void setImage(const PlotImage& image);
 
     void fillRect(const PixelRect& rect, Rgb colour);
     void drawLine(PixelPoint from, PixelPoint to, Rgb colour);

@@ -3,9 +3,13 @@
 #include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+
+#include <memory>
+#include <utility>
 
 #include "about_dialog.h"
 #include "convergence_window.h"
@@ -16,6 +20,7 @@
 #include "iteration_list.h"
 #include "methods.h"
 #include "own_function_dialog.h"
+#include "plot_canvas.h"
 #include "remembered_store.h"
 #include "scan_window.h"
 #include "show_window.h"
@@ -61,40 +66,82 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
     connect(controls_.apply, &QPushButton::clicked, this, &CSolverDialog::onApply);
     connect(controls_.compute, &QPushButton::clicked, this, &CSolverDialog::onCompute);
     connect(controls_.function, &FunctionBox::ownEntryChosen, this, &CSolverDialog::chooseOwnFunction);
+    for (QLineEdit* edit : {controls_.start, controls_.end, controls_.precision}) {
+        connect(edit, &QLineEdit::textChanged, this, &CSolverDialog::showTitle);
+        connect(edit, &QLineEdit::textEdited, this, &CSolverDialog::forgetStartOver);
+    }
+    connect(controls_.function, &QComboBox::currentIndexChanged, this, &CSolverDialog::showTitle);
+    connect(controls_.function, &QComboBox::activated, this, &CSolverDialog::forgetStartOver);
 
     commands_.updateData(false);
     controls_.function->setFocus();
 }
 
 void CSolverDialog::onApply() {
+    forgetStartOver();
     commands_.onApply();
     showPress();
 }
 
 void CSolverDialog::onCompute() {
+    forgetStartOver();
     commands_.onCompute();
     showPress();
 }
 
 void CSolverDialog::showPress() {
     window_.showPendingRows();
-    // The method Licz runs, once Zatwierdź has taken it over; the plain
-    // method leaves the title the dialog's own, "Kalmerostin".
-    const Method method = commands_.state().method;
-    QString title = QStringLiteral("Kalmerostin");
-    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
-    setWindowTitle(title);
+    showTitle();
     if (convergence_) convergence_->refresh();
     if (stepTable_) stepTable_->refresh();
     if (show_) show_->refresh();
 }
 
+void CSolverDialog::showTitle() {
+    // The method Licz runs, once Zatwierdź has taken it over; the plain
+    // method leaves the title the dialog's own, "Kalmerostin". Input not
+    // yet applied is said there too, without a box in the way: until
+    // Zatwierdź, Licz goes on with the run the plot shows.
+    const Method method = commands_.state().method;
+    QString title = QStringLiteral("Kalmerostin");
+    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
+    if (commands_.inputChanged()) title += QStringLiteral(" — zmienione dane, naciśnij Zatwierdź");
+    if (title != windowTitle()) setWindowTitle(title);
+}
+
 void CSolverDialog::onStartOver() {
+    // A second "Od nowa" on a dialog with nothing left to lose keeps the
+    // first one's work to be taken back.
+    const SolverCommands::Work work = commands_.work();
+    if (work.applied || !work.steps.empty() || work.state.plotState != PlotState::None) {
+        startedOver_ = StartedOver{work, controls_.iterationList->rowTexts(), controls_.iterationList->currentRow(),
+                                   controls_.plotArea->image()};
+    }
     commands_.onStartOver();
+    undoStartOver_->setEnabled(startedOver_.has_value());
     showPress();
 }
 
+void CSolverDialog::undoStartOver() {
+    if (!startedOver_) return;
+    const StartedOver before = *std::exchange(startedOver_, std::nullopt);
+    undoStartOver_->setEnabled(false);
+    controls_.plotArea->setImage(before.image);
+    commands_.restoreWork(before.work);
+    controls_.iterationList->clear();
+    controls_.iterationList->appendRows(before.rows);
+    if (before.currentRow >= 0) controls_.iterationList->setCurrentRow(before.currentRow);
+    showPress();
+}
+
+void CSolverDialog::forgetStartOver() {
+    if (!startedOver_) return;
+    startedOver_.reset();
+    undoStartOver_->setEnabled(false);
+}
+
 void CSolverDialog::chooseOwnFunction() {
+    forgetStartOver();
     OwnFunctionDialog dialog(
         rememberedExpressions(), [this](const QString& text) { return commands_.addOwnFunction(text.toStdString()); },
         this);
@@ -121,6 +168,7 @@ void CSolverDialog::openConvergence() {
 }
 
 void CSolverDialog::scanForZeros() {
+    forgetStartOver();
     const bool scanned = commands_.onScan();
     if (!scanned) return;
     if (!scan_) {
@@ -136,6 +184,7 @@ void CSolverDialog::scanForZeros() {
 
 void CSolverDialog::chooseFinding(int index) {
     if (index < 0) return;
+    forgetStartOver();
     commands_.chooseFinding(static_cast<std::size_t>(index));
     showPress();
     // The keyboard comes back here, for Alt+L.
@@ -216,7 +265,19 @@ bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {
     // here neither does anything.
     if (isEnterOrEscape(key)) return true;
     const bool inList = watched == controls_.iterationList;
+    // Taking "Od nowa" back comes before an edit's own undo, which has
+    // nothing of it to undo.
+    if (startedOver_ && key.matches(QKeySequence::Undo)) {
+        undoStartOver();
+        return true;
+    }
     if (opensWindowMenu(key)) {
+        // An edit has its own menu, undo, cut, copy and paste, as anywhere.
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            menu->exec(edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomRight()));
+            return true;
+        }
         // The list has a menu of its own; everywhere else the key opens the window's.
         if (inList) {
             exports_.showListMenuAtCurrentRow();

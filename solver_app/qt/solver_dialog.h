@@ -8,8 +8,12 @@
 // the plot out of the window.
 
 #include <QDialog>
+#include <QStringList>
+
+#include <optional>
 
 #include "export_menus.h"
+#include "plot_image.h"
 #include "qt_solver_window.h"
 #include "screen_modes.h"
 #include "solver_commands.h"
@@ -55,6 +59,9 @@ public slots:
     void onApply();
     void onCompute();
     void onStartOver();  // "Od nowa", Ctrl+N
+    // "Cofnij „Od nowa”", Ctrl+Z: the plot, the rows and the run as they
+    // were before "Od nowa", as long as nothing has been done since.
+    void undoStartOver();
     void showWindowMenu(const QPoint& globalPos);
     void openAbout();
     // "Własna funkcja": asks for an expression and, on OK, adds the
@@ -80,14 +87,28 @@ protected:
 private:
     void createWindowMenu();
     void addMethodMenu();
-    // After every press: the method in force in the title, the chart and
-    // the step table and the presentation redrawn.
+    // After every press: the title, the chart and the step table and the
+    // presentation redrawn.
     void showPress();
+    // The method in force, and whether the controls hold input the last
+    // Zatwierdź did not take over.
+    void showTitle();
+    // Anything the user does after "Od nowa" but Ctrl+Z makes it final.
+    void forgetStartOver();
+
+    // What "Od nowa" took away, until it is taken back or made final.
+    struct StartedOver {
+        SolverCommands::Work work;
+        QStringList rows;
+        int currentRow = -1;
+        PlotImage image;
+    };
 
     const ScreenMode mode_;
     SolverControls controls_;
     QMenu* windowMenu_ = nullptr;
     QActionGroup* methods_ = nullptr;
+    QAction* undoStartOver_ = nullptr;
     ConvergenceWindow* convergence_ = nullptr;
     StepTableWindow* stepTable_ = nullptr;
     HelpWindow* help_ = nullptr;
@@ -96,6 +117,7 @@ private:
     QtSolverWindow window_;
     SolverCommands commands_;
     ExportMenus exports_;
+    std::optional<StartedOver> startedOver_;
 };
 
 }  // namespace kalmerostin

@@ -12,12 +12,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "c_format.h"
 #include "export_menus.h"
 #include "metrics_text.h"
+#include "readable_number.h"
 #include "solver_commands.h"
 #include "step_table_csv.h"
 
@@ -76,10 +78,10 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
     // that look alike are told apart.
     switch (column) {
         case 0: return QString::number(s.step);
-        case 1: return fromUtf8(formatShortest(s.a));
-        case 2: return fromUtf8(formatShortest(s.b));
-        case 3: return fromUtf8(formatShortest(s.x));
-        case 4: return fromUtf8(formatSignificant(s.fx, 9));
+        case 1: return fromUtf8(readableShortest(s.a));
+        case 2: return fromUtf8(readableShortest(s.b));
+        case 3: return fromUtf8(readableShortest(s.x));
+        case 4: return fromUtf8(std::isfinite(s.fx) ? formatSignificant(s.fx, 9) : readableFixed(s.fx, 0));
         default: break;
     }
     if (column == testsColumn) return fromUtf8(tests);

@@ -1,9 +1,9 @@
 // The dialog's own window menu, on a right click on its background, the
-// Menu key or Shift+F10: starting over, own functions, taking the work out
-// of the window, the method, the scan for zeros, the convergence chart, the
-// step table, the presentation window, the help and the About box. The
-// items with a shortcut are also actions of the dialog, so that the
-// shortcut works wherever the focus is.
+// Menu key or Shift+F10: starting over and taking that back, own functions,
+// taking the work out of the window, the method, the scan for zeros, the
+// convergence chart, the step table, the presentation window, the help and
+// the About box. The items with a shortcut are also actions of the dialog,
+// so that the shortcut works wherever the focus is.
 
 #include <QAction>
 #include <QActionGroup>
@@ -28,6 +28,11 @@ void CSolverDialog::createWindowMenu() {
     startOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     addAction(startOver);
     connect(startOver, &QAction::triggered, this, &CSolverDialog::onStartOver);
+    undoStartOver_ = windowMenu_->addAction(QStringLiteral("&Cofnij „Od nowa”"));
+    undoStartOver_->setShortcut(QKeySequence::Undo);
+    undoStartOver_->setEnabled(false);
+    addAction(undoStartOver_);
+    connect(undoStartOver_, &QAction::triggered, this, &CSolverDialog::undoStartOver);
     QAction* own = windowMenu_->addAction(QStringLiteral("Własna &funkcja..."));
     connect(own, &QAction::triggered, this, &CSolverDialog::chooseOwnFunction);
     windowMenu_->addSeparator();
@@ -73,6 +78,7 @@ void CSolverDialog::addMethodMenu() {
         methods_->addAction(item);
         connect(item, &QAction::triggered, this, [this, method] {
             commands_.chooseMethod(method);
+            showTitle();
             if (show_) show_->refresh();
         });
     }

@@ -11,7 +11,9 @@ namespace {
 // "po 1 kroku", "po 12 krokach": the locative takes one plural form.
 std::string afterSteps(std::size_t n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokach"); }
 
-std::string resultLine(const SolverState& state, const StepTable& steps) {
+std::string resultLine(const SolverState& state, const StepTable& steps, const std::optional<NoAnswer>& noAnswer) {
+    // What the message box said when the run could not go on.
+    if (noAnswer) return "Wynik: brak wyniku. " + noAnswerText(*noAnswer);
     if (steps.empty()) {
         return state.plotState == PlotState::EndpointRoot ? "Wynik: miejsce zerowe funkcji leży na końcu zakresu"
                                                           : "Wynik: nie wykonano żadnego kroku metody";
@@ -44,11 +46,11 @@ LabReport labReport(const SolverCommands& commands, const std::string& date) {
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const StepRecord& s = steps[k];
         const StepMetrics m = k < metrics.steps.size() ? metrics.steps[k] : StepMetrics{};
-        report.rows.push_back({std::to_string(s.step), formatFixed(s.a, 5), formatFixed(s.b, 5), formatFixed(s.x, 5),
-                               formatFixed(s.fx, 6), formatShortest(s.x), metricText(m, MetricColumn::Width),
-                               metricText(m, MetricColumn::Error)});
+        report.rows.push_back({std::to_string(s.step), readableFixed(s.a, 5), readableFixed(s.b, 5),
+                               readableFixed(s.x, 5), readableFixed(s.fx, 6), readableShortest(s.x),
+                               metricText(m, MetricColumn::Width), metricText(m, MetricColumn::Error)});
     }
-    report.result = resultLine(state, steps);
+    report.result = resultLine(state, steps, commands.noAnswer());
     report.warning = misleadingStopText(metrics);
     if (!steps.empty()) {
         report.reference = "Miejsce zerowe odniesienia: " + referenceText(metrics);

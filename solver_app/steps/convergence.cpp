@@ -10,7 +10,8 @@ namespace kalmerostin {
 
 namespace {
 
-ConvergenceSeries listRun(Method method, const StepTable& steps, const RunMetrics& metrics) {
+ConvergenceSeries listRun(Method method, const StepTable& steps, const RunMetrics& metrics,
+                          const std::optional<NoAnswer>& noAnswer) {
     ConvergenceSeries series;
     series.current = true;
     // Every row is of the method in force: Zatwierdź wipes the list when
@@ -19,6 +20,7 @@ ConvergenceSeries listRun(Method method, const StepTable& steps, const RunMetric
     series.name = methodLabel(method);
     for (const StepRecord& step : steps) series.values.push_back(std::fabs(step.fx));
     series.converged = !steps.empty() && steps.back().converged;
+    series.noAnswer = noAnswer;
     series.metrics = metrics;
     return series;
 }
@@ -34,8 +36,9 @@ ConvergenceSeries comparisonRun(const Function& function, const AppliedRun& appl
             series.values.push_back(std::fabs(r.value));
             steps.push_back({row, a, b, r.point, r.value, r.converged, method, r.itp, r.startValue, r.endValue});
         },
-        method);
+        method, {}, deadEndsFor(function, method));
     series.converged = run.outcome == RunOutcome::Converged;
+    series.noAnswer = noAnswerOf(function, {applied.start, applied.end, applied.precision, method}, run, true);
     series.metrics = runMetrics(function, steps, run.bracketStart, run.bracketEnd, applied.precision);
     return series;
 }
@@ -73,8 +76,9 @@ std::string_view chartQuantityLabel(ChartQuantity quantity) {
 }
 
 std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const AppliedRun& run,
-                                                 const StepTable& steps, const RunMetrics& metrics, bool compare) {
-    std::vector<ConvergenceSeries> all{listRun(run.method, steps, metrics)};
+                                                 const StepTable& steps, const RunMetrics& metrics,
+                                                 const std::optional<NoAnswer>& listNoAnswer, bool compare) {
+    std::vector<ConvergenceSeries> all{listRun(run.method, steps, metrics, listNoAnswer)};
     if (!compare) return all;
     for (const Method m : allMethods) {
         if (m != all.front().method) all.push_back(comparisonRun(function, run, m));
@@ -86,7 +90,11 @@ std::string convergenceLegend(const ConvergenceSeries& series) {
     std::string text = series.name;
     if (series.current) text += " (lista kroków)";
     text += ": " + stepCount(series.values.size());
-    if (!series.current && !series.converged && !series.values.empty()) text += ", bez zbieżności";
+    if (series.noAnswer) {
+        text += ", " + noAnswerBrief(*series.noAnswer);
+    } else if (!series.current && !series.converged && !series.values.empty()) {
+        text += ", bez zbieżności";
+    }
     if (const std::string order = orderText(series.metrics); !order.empty()) text += ", " + order;
     return text;
 }

@@ -9,6 +9,7 @@
 
 #include "function.h"
 #include "methods.h"
+#include "no_answer.h"
 #include "step_metrics.h"
 #include "step_table.h"
 
@@ -21,7 +22,9 @@ struct ConvergenceSeries {
     std::string name;            // the method's label
     std::vector<double> values;  // |f(x_k)| for k = 1, 2, ..., unrounded
     bool converged = false;      // the last step met the precision
-    RunMetrics metrics;          // how good each step is, and the order over the last ones
+    // Why the run has no answer, where it has none and says so.
+    std::optional<NoAnswer> noAnswer;
+    RunMetrics metrics;  // how good each step is, and the order over the last ones
 };
 
 // What the chart's log axis shows of each step.
@@ -37,25 +40,18 @@ std::string_view chartQuantityLabel(ChartQuantity quantity);
 // The list's run first, then, with `compare`, the methods other than its
 // own in menu order. A comparison run starts from the applied interval with
 // "Auto" ticked and a fresh list, so it stops where a press of "Licz" after
-// "Zatwierdź" would: converged or at the step budget; without a sign change
-// it has no steps.
-// The run the list belongs to: the interval, the precision and the method
-// the last "Zatwierdź" took over.
-struct AppliedRun {
-    float start = 0;
-    float end = 0;
-    float precision = 0;
-    Method method = Method::RegulaFalsi;
-};
-
-// `metrics` are those of `steps`, which the list's run keeps.
+// "Zatwierdź" would: converged, at a dead end or at the step budget; without
+// a sign change it has no steps. `metrics` are those of `steps`, which the
+// list's run keeps; `listNoAnswer` is why the list's run has no answer,
+// when it has none.
 std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const AppliedRun& run,
-                                                 const StepTable& steps, const RunMetrics& metrics, bool compare);
+                                                 const StepTable& steps, const RunMetrics& metrics,
+                                                 const std::optional<NoAnswer>& listNoAnswer, bool compare);
 
 // What the chart's legend says of a series: its name and its steps in
 // Polish, with the order over its last steps where it has one ("Illinois:
-// 9 kroków, rząd ≈ 1,4"), marked when it is the list's run and when a
-// comparison run ended at the budget without converging.
+// 9 kroków, rząd ≈ 1,4"), marked when it is the list's run, and why a run
+// has no answer ("bez zbieżności", "granica pojedynczej precyzji").
 std::string convergenceLegend(const ConvergenceSeries& series);
 
 }  // namespace kalmerostin

@@ -1,8 +1,10 @@
 #include "metrics_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "c_format.h"
+#include "readable_number.h"
 
 namespace kalmerostin {
 
@@ -11,6 +13,13 @@ namespace {
 // Three significant digits, as a reader takes in a distance at a glance:
 // "31", "0.0123", "4.5e-07".
 std::string roughly(double v) { return formatSignificant(v, 3); }
+
+// A value that is no number, where a step had none, is as undefined as a
+// value that was never there: an empty cell.
+std::string significant(double v, int digits) { return std::isnan(v) ? std::string() : formatSignificant(v, digits); }
+
+// f(x) as the list's neighbours in a line show it, or in words.
+std::string valueText(double fx) { return std::isfinite(fx) ? formatSignificant(fx, 9) : readableFixed(fx, 0); }
 
 std::string withComma(std::string digits) {
     std::replace(digits.begin(), digits.end(), '.', ',');
@@ -32,9 +41,9 @@ std::string_view metricColumnLabel(MetricColumn column) {
 
 std::string metricText(const StepMetrics& m, MetricColumn column) {
     switch (column) {
-        case MetricColumn::Width: return formatSignificant(m.width, 6);
-        case MetricColumn::Step: return m.dx ? formatSignificant(*m.dx, 6) : std::string();
-        case MetricColumn::Error: return m.error ? formatSignificant(*m.error, 6) : std::string();
+        case MetricColumn::Width: return significant(m.width, 6);
+        case MetricColumn::Step: return m.dx ? significant(*m.dx, 6) : std::string();
+        case MetricColumn::Error: return m.error ? significant(*m.error, 6) : std::string();
         case MetricColumn::Digits: return m.digits ? formatFixed(*m.digits, 2) : std::string();
         case MetricColumn::Order: return m.order ? formatFixed(*m.order, 3) : std::string();
     }
@@ -74,9 +83,9 @@ std::string stopTestsAt(const RunMetrics& metrics, std::size_t k) {
 }
 
 std::string stepText(const StepRecord& step, const StepMetrics& m) {
-    std::string text = "Krok " + std::to_string(step.step) + ": a = " + formatShortest(step.a) +
-                       ", b = " + formatShortest(step.b) + ", x = " + formatShortest(step.x) +
-                       ", f(x) = " + formatSignificant(step.fx, 9);
+    std::string text = "Krok " + std::to_string(step.step) + ": a = " + readableShortest(step.a) +
+                       ", b = " + readableShortest(step.b) + ", x = " + readableShortest(step.x) +
+                       ", f(x) = " + valueText(step.fx);
     for (const MetricColumn c : allMetricColumns) {
         const std::string value = metricText(m, c);
         if (value.empty()) continue;

@@ -1,14 +1,30 @@
 #include "step_table_csv.h"
 
+#include <cmath>
+
 #include "c_format.h"
 
 namespace kalmerostin {
 
 namespace {
 
+// A step without a number leaves its field empty, as a spreadsheet leaves a
+// cell without a value; an infinity is written "inf" or "-inf", which
+// numeric tools read back.
+std::string field(double v, int significantDigits) {
+    if (std::isnan(v)) return {};
+    return formatSignificant(v, significantDigits);
+}
+
+template <typename Real>
+std::string shortestField(Real v) {
+    if (std::isnan(v)) return {};
+    return formatShortest(v);
+}
+
 void appendOptional(std::string& csv, const std::optional<double>& v) {
     csv += ',';
-    if (v) csv += formatSignificant(*v, 17);
+    if (v) csv += field(*v, 17);
 }
 
 }  // namespace
@@ -20,10 +36,10 @@ std::string stepTableCsv(const StepTable& steps, const RunMetrics& metrics) {
         csv += std::to_string(s.step);
         for (const float v : {s.a, s.b, s.x}) {
             csv += ',';
-            csv += formatSignificant(v, 9);
+            csv += field(v, 9);
         }
         csv += ',';
-        csv += formatSignificant(s.fx, 17);
+        csv += field(s.fx, 17);
         csv += s.converged ? ",1," : ",0,";
         csv += methodId(s.method);
         // Metrics that belong to another table (none at all) leave the
@@ -34,6 +50,19 @@ std::string stepTableCsv(const StepTable& steps, const RunMetrics& metrics) {
         csv += '\n';
     }
     return csv;
+}
+
+std::string stepTableTabs(const StepTable& steps) {
+    std::string text = "k\ta\tb\tx\tf(x)\tmetoda\n";
+    for (const StepRecord& s : steps) {
+        text += std::to_string(s.step);
+        for (const float v : {s.a, s.b, s.x}) text += '\t' + shortestField(v);
+        text += '\t' + shortestField(s.fx);
+        text += '\t';
+        text += methodLabel(s.method);
+        text += '\n';
+    }
+    return text;
 }
 
 }  // namespace kalmerostin

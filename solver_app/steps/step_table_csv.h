@@ -13,7 +13,15 @@ namespace kalmerostin {
 // metrics (`metrics`, computed for these steps), each empty where it is
 // undefined. The float values carry nine significant digits and the double
 // values seventeen, enough to give back every bit; the decimal separator
-// is a point whatever the locale.
+// is a point whatever the locale. A step without a number has an empty
+// field, an infinity reads "inf".
 std::string stepTableCsv(const StepTable& steps, const RunMetrics& metrics);
+
+// The steps as a spreadsheet takes them from the clipboard: a header
+// `k a b x f(x) metoda`, then one line per step, fields separated by tabs,
+// the method by its label ("Regula falsi"). Each number with the fewest
+// digits that give back its value (x as the float it is, f(x) as the
+// double), a point as the decimal separator; no number, no field.
+std::string stepTableTabs(const StepTable& steps);
 
 }  // namespace kalmerostin

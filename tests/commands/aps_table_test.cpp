@@ -149,8 +149,10 @@ constexpr std::size_t indexOf(Method method) {
 // 110 against 104): the stop test weighs |f(x)|, and where the function is
 // steep at its zero (problem 15) the bracket must get far narrower than
 // 2ε, past ITP's nmax steps, where its radius is 0 and it bisects, while
-// the repairs close in on the zero faster than linearly. The totals of
-// every method are recorded: a change to any method's steps shows here.
+// the repairs close in on the zero faster than linearly. The plain method
+// stops at its first step on problem 4 with n = 14 on [−0.95, 4.05]: the
+// chord's zero rounds to the end −0.95 it already has. The totals of every
+// method are recorded: a change to any method's steps shows here.
 TEST(ApsTable, StepsOfEveryMethodAtThePrecision0_00001) {
     const std::size_t bisection = indexOf(Method::Bisection), itp = indexOf(Method::Itp);
     Totals whole, shortTable;
@@ -183,7 +185,7 @@ TEST(ApsTable, StepsOfEveryMethodAtThePrecision0_00001) {
     // In menu order: Regula falsi, Illinois, Pegasus, Anderson–Björck, Bisekcja, ITP.
     using Counts = std::array<std::size_t, allMethods.size()>;
     EXPECT_EQ(whole.problems, 144u);
-    EXPECT_EQ(whole.steps, (Counts{6409, 1795, 1658, 3261, 3417, 2136}));
+    EXPECT_EQ(whole.steps, (Counts{6209, 1795, 1658, 3261, 3417, 2136}));
     EXPECT_EQ(whole.converged, (Counts{125, 144, 144, 136, 144, 144}));
     EXPECT_EQ(shortTable.problems, 14u);
     EXPECT_EQ(shortTable.steps, (Counts{701, 104, 97, 172, 235, 110}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "convergence.h"
 #include "functions.h"
@@ -515,6 +516,33 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
     EXPECT_NE(other.rfind(",1,anderson-bjorck,"), std::string::npos) << other;
 }
 
+// A step without a number leaves its field empty; an infinity reads back.
+// So do the metrics of such a step.
+TEST(StepTableCsv, NoNumberIsAnEmptyField) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const StepTable steps = {{1, 0, 1000, nan, nan, false, Method::RegulaFalsi, {}, -2, inf},
+                             {2, -1, 1, 0, -inf, false, Method::Bisection, {}, -1, 1}};
+    EXPECT_EQ(stepTableCsv(steps, {}),
+              "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,1000,,,0,regula-falsi,,,,,\n"
+              "2,-1,1,0,-inf,0,bisection,,,,,\n");
+    EXPECT_EQ(stepTableTabs(steps),
+              "k\ta\tb\tx\tf(x)\tmetoda\n1\t0\t1000\t\t\tRegula falsi\n2\t-1\t1\t0\t-inf\tBisekcja\n");
+
+    Session s;
+    ASSERT_FALSE(s.dialog.commands.addOwnFunction("exp(x)-2"));
+    s.dialog.window.typeInto(EditId::Start, "0");
+    s.dialog.window.typeInto(EditId::End, "1000");
+    s.dialog.window.typeInto(EditId::Precision, "0.001");
+    s.dialog.window.tickAuto(true);
+    for (const Method m : {Method::RegulaFalsi, Method::Bisection}) {
+        s.dialog.commands.chooseMethod(m);
+        s.apply();
+        s.compute();
+        const std::string csv = stepTableCsv(s.steps(), s.dialog.commands.metrics());
+        EXPECT_EQ(csv.find("nan"), std::string::npos) << csv;
+    }
+}
+
 }  // namespace
 }  // namespace kalmerostin
 
@@ -820,12 +848,24 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
     EXPECT_EQ(all[1].method, Method::RegulaFalsi);
     EXPECT_EQ(all.size(), 6u);
 
-    // A negative precision is never met: every run ends by its budget.
+    // A negative precision is never met: the plain method runs to its
+    // budget, as the list would; the others stop where a value rounds to
+    // zero and the bracket stays.
     Session t;
     t.type(1, "0", "5", "-1", true);
     t.apply();
     all = t.dialog.commands.convergence(true);
-    EXPECT_EQ(convergenceLegend(all[1]), "Illinois: 201 kroków, bez zbieżności");
+    EXPECT_EQ(
+        legends(all),
+        (std::vector<std::string>{
+            "Regula falsi (lista kroków): 0 kroków", "Illinois: 8 kroków, f(x)=0 przy ujemnej precyzji",
+            "Pegasus: 7 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,5",
+            "Anderson–Björck: 6 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,5",
+            "Bisekcja: 25 kroków, f(x)=0 przy ujemnej precyzji", "ITP: 25 kroków, f(x)=0 przy ujemnej precyzji"}));
+    t.dialog.commands.chooseMethod(Method::Pegasus);
+    t.apply();
+    all = t.dialog.commands.convergence(true);
+    EXPECT_EQ(convergenceLegend(all[1]), "Regula falsi: 201 kroków, bez zbieżności, rząd ≈ 1,0");
     // Without a sign change no method makes a step.
     Session u;
     u.type(1, "3", "5", "0.001", true);

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "expression.h"
 #include "functions.h"
 
 namespace kalmerostin {
@@ -434,6 +437,91 @@ TEST(RunSteps, OverflowingBracketEndsByItsBudget) {
     }
 }
 
+// Where dead ends stop a run, it ends at the first step after which it
+// cannot get anywhere, and that step moves nothing: the next run repeats
+// it. The same run told to run on is the run as it always was.
+TEST(RunSteps, DeadEndsStopWhereNoStepCanGetAnywhere) {
+    struct Case {
+        const char* name;
+        const char* expression;  // empty: built-in function 1 or 2, by `index`
+        int index;
+        float a;
+        float b;
+        float tolerance;
+        Method method;
+        RunOutcome outcome;
+        std::size_t steps;
+    };
+    using enum Method;
+    const Case cases[] = {
+        // The chord's zero is the pole itself: an infinite value.
+        {"reciprocal", "1/x", 0, -1.0f, 1.0f, 0.001f, RegulaFalsi, RunOutcome::NoValue, 1},
+        {"reciprocal_bisection", "1/x", 0, -1.0f, 1.0f, 0.001f, Bisection, RunOutcome::NoValue, 1},
+        // An end whose value overflows: the chord has no zero.
+        {"overflowing_end", "exp(x)-2", 0, 0.0f, 1000.0f, 0.001f, Illinois, RunOutcome::NoValue, 1},
+        // Ends near the top of the floats overflow the chord's products.
+        {"huge_ends", "", 2, -1e30f, 1e30f, 0.001f, Pegasus, RunOutcome::NoValue, 1},
+        // No value: outside the domain.
+        {"outside_the_domain", "x/sqrt(x^2-0.01)", 0, -1.0f, 1.0f, 0.001f, Bisection, RunOutcome::NoValue, 1},
+        // The chord's zero rounds to the end the bracket has.
+        {"cubic_below_single_precision", "x^3-2*x-5", 0, 2.0f, 3.0f, 1e-6f, RegulaFalsi, RunOutcome::Stuck, 14},
+        // Neighbouring floats around a pole; a repair's scaling cannot help.
+        {"pole_plain", "tan(x)", 0, 1.0f, 2.0f, 0.001f, RegulaFalsi, RunOutcome::Stuck, 56},
+        {"pole_illinois", "tan(x)", 0, 1.0f, 2.0f, 0.001f, Illinois, RunOutcome::Stuck, 46},
+        {"pole_bisection", "tan(x)", 0, 1.0f, 2.0f, 0.001f, Bisection, RunOutcome::Stuck, 24},
+        // A value that rounds to zero moves neither end.
+        {"exact_zero_negative_tolerance", "", 1, 0.0f, 5.0f, -1.0f, Illinois, RunOutcome::Stuck, 8},
+        // A run that keeps moving ends by its budget as before.
+        {"slow", "x^20-1", 0, 0.0f, 1.3f, 1e-6f, RegulaFalsi, RunOutcome::NotConverged, 201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Expression> own;
+        if (*c.expression) {
+            ExpressionError error;
+            own = Expression::parse(c.expression, error);
+            ASSERT_TRUE(own);
+        }
+        const Function function = own ? Function(*own) : Function(c.index);
+        ASSERT_TRUE(hasSignChange(function, c.a, c.b));
+        std::vector<StepResult> steps;
+        const OnStep collect = [&](std::int32_t, float, float, const StepResult& r) { steps.push_back(r); };
+        const RunResult run = runSteps(function, c.a, c.b, c.tolerance, true, 1, collect, c.method, {}, DeadEnds::Stop);
+        EXPECT_EQ(run.outcome, c.outcome);
+        ASSERT_EQ(steps.size(), c.steps);
+        EXPECT_EQ(run.nextRow, static_cast<std::int32_t>(c.steps) + 1);
+        EXPECT_EQ(std::memcmp(&run.value, &steps.back().value, sizeof(double)), 0);
+        if (c.outcome == RunOutcome::NotConverged) continue;
+
+        // Nothing moved: the next run makes the very same step and stops.
+        const std::vector<StepResult> before = steps;
+        const RunResult again = runSteps(function, run.bracketStart, run.bracketEnd, c.tolerance, true, run.nextRow,
+                                         collect, c.method, run.state, DeadEnds::Stop);
+        EXPECT_EQ(again.outcome, c.outcome);
+        ASSERT_EQ(steps.size(), c.steps + 1);
+        EXPECT_EQ(again.bracketStart, run.bracketStart);
+        EXPECT_EQ(again.bracketEnd, run.bracketEnd);
+        EXPECT_EQ(std::memcmp(&steps.back().point, &before.back().point, sizeof(float)), 0);
+
+        // Told to run on, it runs to its budget.
+        steps.clear();
+        const RunResult on = runSteps(function, c.a, c.b, c.tolerance, true, 1, collect, c.method);
+        EXPECT_EQ(on.outcome, RunOutcome::NotConverged);
+        EXPECT_EQ(steps.size(), 201u);
+    }
+}
+
+// Only the plain method on a built-in function runs on.
+TEST(DeadEndsFor, StopForOwnFunctionsAndOtherMethods) {
+    ExpressionError error;
+    const auto own = Expression::parse("x", error);
+    ASSERT_TRUE(own);
+    for (const Method m : allMethods) {
+        EXPECT_EQ(deadEndsFor(Function(1), m), m == Method::RegulaFalsi ? DeadEnds::RunOn : DeadEnds::Stop);
+        EXPECT_EQ(deadEndsFor(Function(*own), m), DeadEnds::Stop);
+    }
+}
+
 // The cubic on 0 to 5, the plain method's slow case: its start creeps up
 // to the root while the end at 5 never moves. Every repair, bisection and
 // ITP converge in a handful of steps; the plain method is as it always was.
@@ -576,6 +664,32 @@ TEST(Methods, NamesAndIds) {
     EXPECT_EQ(methodId(Method::Itp), "itp");
     EXPECT_EQ(methodWithId("newton"), std::nullopt);
     EXPECT_EQ(methodWithId("Illinois"), std::nullopt);
+}
+
+// A person may name a method as the window menu shows it.
+TEST(Methods, NamedByIdOrLabelInAnyCaseWithOrWithoutDiacritics) {
+    for (const Method method : allMethods) {
+        EXPECT_EQ(methodNamed(methodId(method)), method);
+        EXPECT_EQ(methodNamed(methodLabel(method)), method);
+    }
+    const std::pair<const char*, std::optional<Method>> cases[] = {
+        {"Illinois", Method::Illinois},
+        {"ILLINOIS", Method::Illinois},
+        {"Bisekcja", Method::Bisection},
+        {"bisection", Method::Bisection},
+        {"anderson–björck", Method::AndersonBjorck},
+        {"ANDERSON—BJÖRCK", Method::AndersonBjorck},
+        {"Anderson-Bjorck", Method::AndersonBjorck},
+        {"anderson bjorck", Method::AndersonBjorck},
+        {"Regula falsi", Method::RegulaFalsi},
+        {"regula_falsi", Method::RegulaFalsi},
+        {"itp", Method::Itp},
+        {"newton", std::nullopt},
+        {"illinoi", std::nullopt},
+        {"", std::nullopt},
+        {"regulafalsi", std::nullopt},
+    };
+    for (const auto& [name, method] : cases) EXPECT_EQ(methodNamed(name), method) << name;
 }
 
 }  // namespace

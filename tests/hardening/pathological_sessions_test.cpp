@@ -2,8 +2,8 @@
 // buttons in an unhelpful order. Each runs as a batch script on the dialog
 // kept in memory and must finish (CTest's timeout fails a hang) while,
 // after every action, the list holds nextRow - 1 rows and what the plot
-// geometry draws stays on the plot: axes, ticks and the marks of a scan
-// within three pixels of the rectangle, and for these inputs the curve
+// geometry draws stays on the plot: the pixels of axes, ticks and the
+// marks of a scan within three pixels of the rectangle, and for these inputs the curve
 // within it, or on the row above its top that the greatest sample reaches
 // by rounding. A scan keeps the promises of its findings and its budget. (Over a
 // narrow interval where the curve is nearly flat, float's rounding of the
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,26 @@ namespace {
 
 using test::Session;
 
+// The last pixel a line paints, by the picture's line rule: the one a step
+// before its `to`, which is not painted, its minor coordinate
+// i * minor / major rounded half up.
+PixelPoint lastPainted(const LineDrawn& line) {
+    const std::int64_t dx = std::int64_t{line.to.column} - line.from.column,
+                       dy = std::int64_t{line.to.row} - line.from.row;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t major = xMajor ? std::abs(dx) : std::abs(dy), minor = xMajor ? dy : dx;
+    if (major == 0) return line.from;
+    const std::int64_t i = major - 1, n = 2 * i * minor + major, d = 2 * major;
+    const std::int64_t along = n / d - (n % d != 0 && n < 0 ? 1 : 0);
+    const std::int64_t step = (xMajor ? dx : dy) < 0 ? -i : i;
+    if (xMajor)
+        return {static_cast<std::int32_t>(line.from.column + step), static_cast<std::int32_t>(line.from.row + along)};
+    return {static_cast<std::int32_t>(line.from.column + along), static_cast<std::int32_t>(line.from.row + step)};
+}
+
+// Whether every pixel the line paints lies in the rectangle.
 bool within(const LineDrawn& line, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-    for (const PixelPoint& p : {line.from, line.to}) {
+    for (const PixelPoint& p : {line.from, lastPainted(line)}) {
         if (p.column < left || p.column > right || p.row < top || p.row > bottom) return false;
     }
     return true;

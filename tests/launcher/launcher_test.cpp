@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,6 +94,8 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QWidget* parent;
+        int width;
+        int captionWidth;  // the caption in a bold title font
     };
     std::vector<Shown> boxes;
 
@@ -100,7 +103,10 @@ private:
     // From a timer, so that it also runs inside the event loop of the box.
     void poll() {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->parentWidget()});
+            QFont bold = box->font();
+            bold.setBold(true);
+            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->parentWidget(), box->width(),
+                             QFontMetrics(bold).horizontalAdvance(box->windowTitle())});
             box->accept();
         }
         QTimer::singleShot(1, this, &BoxAnswerer::poll);
@@ -324,6 +330,11 @@ private slots:
         QCOMPARE(answerer.boxes[0].text, QStringLiteral("Wybierz rozdzielczość"));
         QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Projekt KALMEROSTIN"));
         QCOMPARE(answerer.boxes[0].parent, dialog.get());
+        // Wide enough for its caption beside the title bar's icon and buttons.
+        QVERIFY2(answerer.boxes[0].width >= answerer.boxes[0].captionWidth + 100,
+                 qPrintable(QStringLiteral("%1 for a caption of %2")
+                                .arg(answerer.boxes[0].width)
+                                .arg(answerer.boxes[0].captionWidth)));
         QCOMPARE(folder.startedBuilds(), QStringList{});
         QVERIFY(dialog->isVisible());
         QCOMPARE(comboOf(*dialog)->currentIndex(), -1);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
+#include "expression.h"
+#include "functions.h"
 #include "pixel.h"
 #include "range_labels.h"
 #include "single.h"
@@ -19,6 +22,11 @@ constexpr PlotRect rect = test::plotRect86lf;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+// The abscissa of sample column i on start..end.
+float sampleAt(float start, float end, std::int32_t i) {
+    return sampleAbscissa(computePlotFrame(start, end, 1, rect), start, i);
+}
 
 TEST(ComputePlotFrame, SquareOnZeroToFive) {
     const PlotFrame f = computePlotFrame(0.0f, 5.0f, 1, rect);
@@ -136,6 +144,64 @@ TEST(ComputePlotFrame, NoFunctionFlattensThePlot) {
     EXPECT_EQ(f.ymax, 1.0f);
     EXPECT_EQ(f.yspan, 0.0f);
     EXPECT_EQ(axisRow(f), std::nullopt);
+}
+
+// An own function's samples without a value, or with one no float holds,
+// are gaps: the frame comes from the others, and a frame without any
+// sample that has a value has no extremes at all.
+TEST(SamplePlot, AnOwnFunctionsGapsAreLeftOut) {
+    struct Case {
+        const char* expression;
+        float start;
+        float end;
+        std::size_t gaps;
+        bool overflow;
+        float ymin;  // NaN: no sample has a value
+        float ymax;
+    };
+    const Case cases[] = {
+        // Half a plot without values: the frame is that of the other half.
+        {"sqrt(x)", -1.0f, 4.0f, 99, false, single(std::sqrt(static_cast<double>(sampleAt(-1.0f, 4.0f, 99)))), 2.0f},
+        // The first sample has none: it sets no extreme.
+        {"log(x)", 0.0f, 10.0f, 1, true, single(std::log10(static_cast<double>(sampleAt(0.0f, 10.0f, 1)))), 1.0f},
+        // Beyond 88.72 exp(x) is more than any float.
+        {"exp(x)", 0.0f, 1000.0f, 447, true, 1.0f, single(std::exp(static_cast<double>(sampleAt(0.0f, 1000.0f, 43))))},
+        {"exp(x)", 100.0f, 1000.0f, 491, true, nan, nan},
+        {"sqrt(x)", -5.0f, -1.0f, 491, false, nan, nan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        ExpressionError error;
+        const auto own = Expression::parse(c.expression, error);
+        ASSERT_TRUE(own);
+        const PlotSamples samples = samplePlot(c.start, c.end, Function(*own), rect);
+        ASSERT_EQ(samples.values.size(), 491u);
+        EXPECT_EQ(std::count_if(samples.values.begin(), samples.values.end(), [](double y) { return std::isnan(y); }),
+                  static_cast<std::ptrdiff_t>(c.gaps));
+        EXPECT_EQ(samples.overflow, c.overflow);
+        EXPECT_EQ(samples.hasValues, !std::isnan(c.ymin));
+        if (std::isnan(c.ymin)) {
+            EXPECT_TRUE(std::isnan(samples.frame.ymin));
+            EXPECT_TRUE(std::isnan(samples.frame.ymax));
+            EXPECT_EQ(axisRow(samples.frame), std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(samples.frame.ymin, c.ymin);
+        EXPECT_EQ(samples.frame.ymax, c.ymax);
+        EXPECT_TRUE(std::isfinite(samples.frame.yPerPixel));
+    }
+}
+
+// The five built in keep the frame they always had, also where a huge
+// abscissa takes a value beyond the floats.
+TEST(SamplePlot, BuiltInsKeepEverySample) {
+    const PlotSamples samples = samplePlot(0.0f, 1e20f, 1, rect);
+    EXPECT_TRUE(samples.hasValues);
+    EXPECT_FALSE(samples.overflow);
+    EXPECT_EQ(samples.frame.ymin, -4.0f);
+    EXPECT_EQ(samples.frame.ymax, inf);
+    EXPECT_EQ(samples.values.back(), evaluate(1e20f, 1));
+    EXPECT_GT(samples.values.back(), 1e40);
 }
 
 // i * step + start is rounded to float once: rounding the product first

@@ -107,5 +107,32 @@ TEST(LabReport, NamesTheMethodInForce) {
     EXPECT_EQ(report.result, "Wynik: miejsce zerowe funkcji w punkcie x=" + report.rows.back().x + " (po 9 krokach)");
 }
 
+// A run that could not go on: the report gives the message box's reason,
+// and its rows read as the list's, without "nan".
+TEST(LabReport, SaysWhyARunHasNoAnswer) {
+    Session s;
+    ASSERT_FALSE(s.dialog.commands.addOwnFunction("exp(x)-2"));
+    s.dialog.window.typeInto(EditId::Start, "0");
+    s.dialog.window.typeInto(EditId::End, "1000");
+    s.dialog.window.typeInto(EditId::Precision, "0.001");
+    s.dialog.window.tickAuto(true);
+    s.apply();
+    s.compute();
+    ASSERT_EQ(s.messages.size(), 1u);
+    const LabReport report = labReport(s.dialog.commands, "");
+    EXPECT_EQ(report.result, "Wynik: brak wyniku. " + s.messages[0].text);
+    ASSERT_EQ(report.rows.size(), 1u);
+    EXPECT_EQ(report.rows[0].x, "brak");
+    EXPECT_EQ(report.rows[0].fx, "brak");
+    EXPECT_EQ(report.rows[0].b, "1000.00000");
+
+    // Zatwierdź with another interval wipes the list, and the reason with it.
+    s.dialog.window.typeInto(EditId::End, "5");
+    s.apply();
+    s.compute();
+    EXPECT_EQ(labReport(s.dialog.commands, "").result,
+              "Wynik: miejsce zerowe funkcji w punkcie x=0.69265 (po 123 krokach)");
+}
+
 }  // namespace
 }  // namespace kalmerostin

@@ -100,7 +100,8 @@ QStringList rowTexts(const IterationList& list) { return list.rowTexts(); }
 
 QString linesOf(const QStringList& rows) { return rows.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
 
-const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Zapisz tabelę...")};
+const QStringList listItems = {QStringLiteral("Kopiuj wiersze"), QStringLiteral("Kopiuj tabelę"),
+                               QStringLiteral("Zapisz tabelę...")};
 const QStringList printItems = {QStringLiteral("Drukuj..."), QStringLiteral("Podgląd wydruku...")};
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"),
                                QStringLiteral("Zapisz wykres..."),
@@ -109,16 +110,20 @@ const QStringList plotItems = {QStringLiteral("Kopiuj wykres"),
                                printItems[1],
                                QStringLiteral("-"),
                                QStringLiteral("Pokaz...")};
-// The window menu: Zamknij, Od nowa and own functions, the items of both
+// Enabled only after "Od nowa", until something else is done.
+const QString undoStartOverItem = QStringLiteral("Cofnij „Od nowa”");
+// The window menu: Zamknij, Od nowa and taking it back, own functions, the items of both
 // menus, printing, the methods, the scan, the chart, the step table and
 // the presentation, the help and the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Od nowa"),
+                                     undoStartOverItem,
                                      QStringLiteral("Własna funkcja..."),
                                      QStringLiteral("-"),
                                      listItems[0],
                                      listItems[1],
+                                     listItems[2],
                                      plotItems[0],
                                      plotItems[1],
                                      QStringLiteral("-"),
@@ -133,6 +138,13 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),
                                      QStringLiteral("About Kalmerostin...")};
+
+// An edit's own menu, as the toolkit makes it: undo, cut, copy, paste and the rest.
+QStringList editItems() {
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    return itemTexts(*menu);
+}
 
 // The worked example's plot as the batch tool frames it.
 QImage batchFramedPlot() { return QImage(QStringLiteral(BATCH_FRAMED_PNG)).convertToFormat(QImage::Format_RGB32); }
@@ -155,6 +167,7 @@ private slots:
     void plotIsSavedAsTheWykresBoxShowsIt();
     void copiedRowsAreTheRowsShown_data();
     void copiedRowsAreTheRowsShown();
+    void copiedTableSplitsIntoColumns();
     void copiedPlotIsTheSavedOne();
     void failedSaveIsReportedAndLeavesNothing_data();
     void failedSaveIsReportedAndLeavesNothing();
@@ -269,7 +282,10 @@ void ExportMenusTest::menusHoldTheirItems_data() {
         << Open([](CSolverDialog& d) { rightClick(d.controls().plotArea, QPoint(5, 5)); }) << plotItems;
     // The plot area takes no focus: the window menu is the keyboard's way to it.
     QTest::newRow("Menu key anywhere else")
-        << Open([](CSolverDialog& d) { QTest::keyClick(d.controls().start, Qt::Key_Menu); }) << windowMenuItems;
+        << Open([](CSolverDialog& d) { QTest::keyClick(d.controls().autoRun, Qt::Key_Menu); }) << windowMenuItems;
+    QTest::newRow("Shift+F10 in the function box")
+        << Open([](CSolverDialog& d) { QTest::keyClick(d.controls().function, Qt::Key_F10, Qt::ShiftModifier); })
+        << windowMenuItems;
 }
 
 void ExportMenusTest::menusHoldTheirItems() {
@@ -279,7 +295,9 @@ void ExportMenusTest::menusHoldTheirItems() {
     const OpenedMenu opened = openMenu([&] { open(*dialog_); });
     QVERIFY(opened.menu);
     QCOMPARE(opened.items, items);
-    QCOMPARE(opened.enabledItems, items);
+    QStringList enabled = items;
+    enabled.removeAll(undoStartOverItem);
+    QCOMPARE(opened.enabledItems, enabled);
     QVERIFY(dialog_->isVisible());
 }
 
@@ -289,8 +307,9 @@ void ExportMenusTest::menuKeyOpensOneMenu_data() {
     QTest::addColumn<std::function<QWidget*(const SolverControls&)>>("target");
     QTest::addColumn<QStringList>("items");
     using Target = std::function<QWidget*(const SolverControls&)>;
-    QTest::newRow("in an edit") << Target([](const SolverControls& c) -> QWidget* { return c.start; })
-                                << windowMenuItems;
+    QTest::newRow("in an edit") << Target([](const SolverControls& c) -> QWidget* { return c.start; }) << editItems();
+    QTest::newRow("in the check box") << Target([](const SolverControls& c) -> QWidget* { return c.autoRun; })
+                                      << windowMenuItems;
     QTest::newRow("in the list") << Target([](const SolverControls& c) -> QWidget* { return c.iterationList; })
                                  << listItems;
 }
@@ -370,7 +389,7 @@ void ExportMenusTest::copiedRowsAreTheRowsShown_data() {
                  [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_W); });
     }) << -1;
     QTest::newRow("Kopiuj wiersze in the window menu") << Copy([](CSolverDialog& d) {
-        openMenu([&] { QTest::keyClick(d.controls().start, Qt::Key_F10, Qt::ShiftModifier); },
+        openMenu([&] { QTest::keyClick(d.controls().autoRun, Qt::Key_F10, Qt::ShiftModifier); },
                  [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_W); });
     }) << -1;
     QTest::newRow("Ctrl+C on the row clicked") << Copy([=](CSolverDialog& d) {
@@ -400,6 +419,26 @@ void ExportMenusTest::copiedRowsAreTheRowsShown() {
     QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), onlyRow < 0 ? linesOf(rows) : linesOf({rows[onlyRow]}));
     QCOMPARE(controls().iterationList->count(), 12);
+}
+
+// "Kopiuj tabelę": a line a step, tab-separated, with every digit, as a
+// spreadsheet splits it into cells; from the list's menu and the window's.
+void ExportMenusTest::copiedTableSplitsIntoColumns() {
+    runWorkedExample();
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [&] { rightClick(controls().iterationList->viewport(), QPoint(5, 5)); },
+             [&] { QTest::keyClick(controls().autoRun, Qt::Key_F10, Qt::ShiftModifier); }}) {
+        QGuiApplication::clipboard()->clear();
+        openMenu(open, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_L); });
+        QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 14);  // the header, 12 steps, and the end of the last line
+        QCOMPARE(lines[0], QStringLiteral("k\ta\tb\tx\tf(x)\tmetoda"));
+        QCOMPARE(lines[1], QStringLiteral("1\t0\t5\t0.8\t-3.3599999809265135\tRegula falsi"));
+        QCOMPARE(lines[12].split(QLatin1Char('\t')).mid(1, 3),
+                 QStringList({QStringLiteral("1.9996418"), QStringLiteral("5"), QStringLiteral("1.9998465")}));
+        QVERIFY(lines[13].isEmpty());
+    }
 }
 
 void ExportMenusTest::copiedPlotIsTheSavedOne() {
@@ -542,7 +581,7 @@ void ExportMenusTest::nothingToTakeFromAnEmptyList() {
         QTest::mouseClick(controls().apply, Qt::LeftButton);
     }
     QCOMPARE(controls().iterationList->count(), 0);
-    const OpenedMenu wiped = openMenu([&] { QTest::keyClick(controls().start, Qt::Key_Menu); });
+    const OpenedMenu wiped = openMenu([&] { QTest::keyClick(controls().autoRun, Qt::Key_Menu); });
     QVERIFY(!wiped.enabledItems.contains(listItems[0]));
     QVERIFY(!wiped.enabledItems.contains(listItems[1]));
 

@@ -185,6 +185,14 @@ void OwnFunctionDialogTest::arrowingThroughTheClosedBoxPassesItBy() {
     QCOMPARE(box->currentIndex(), 4);
     QTest::keyClick(box, Qt::Key_W);  // the entry's first letter
     QCOMPARE(box->currentIndex(), 4);
+    // End and Page Down from anywhere: the fifth function, not a refused entry.
+    QTest::keyClick(box, Qt::Key_Home);
+    QCOMPARE(box->currentIndex(), 0);
+    QTest::keyClick(box, Qt::Key_End);
+    QCOMPARE(box->currentIndex(), 4);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    QCOMPARE(box->currentIndex(), 4);
     QTest::keyClick(box, Qt::Key_Up);
     QCOMPARE(box->currentIndex(), 3);
     QTest::qWait(20);
@@ -207,7 +215,7 @@ void OwnFunctionDialogTest::windowMenuOpensItAndAnulujKeepsTheChoice() {
                 QVERIFY(menu);
                 QTest::keyClick(menu, Qt::Key_F);  // "Własna &funkcja..."
             });
-            QTest::keyClick(c.start, Qt::Key_Menu);
+            QTest::keyClick(c.autoRun, Qt::Key_Menu);
         },
         [&](OwnFunctionDialog* d) {
             d->expressionBox()->lineEdit()->setText(QStringLiteral("x^2"));

@@ -507,7 +507,8 @@ void SolverDialogTest::helpOpensBesideTheDialog() {
     const QString page = help->browser()->toPlainText();
     for (const char* topic : {"Zatwierdź", "Auto", "201", "kropka", "|f(x)| ≤ precyzja", "Please enter a number.",
                               "Nie wybrano żadnej funkcji", "W podanym przedziale nie można wyznaczyć miejsca zerowego",
-                              "Od nowa", "Metoda", "Funkcje"}) {
+                              "Od nowa", "Metoda", "Funkcje", "Brak wyniku", "Brak wykresu", "Kopiuj tabelę",
+                              "Cofnij „Od nowa”", "zmienione dane, naciśnij Zatwierdź"}) {
         QVERIFY2(page.contains(QString::fromUtf8(topic)), topic);
     }
     const PixelRect client = clientArea(defaultScreenMode());
@@ -519,7 +520,7 @@ void SolverDialogTest::helpOpensBesideTheDialog() {
         QVERIFY(menu);
         QTest::keyClick(menu, Qt::Key_P);  // Pomoc
     });
-    QTest::keyClick(c.start, Qt::Key_Menu);
+    QTest::keyClick(c.autoRun, Qt::Key_Menu);
     QTRY_VERIFY(help->isVisible());
     QCOMPARE(dialog_->helpWindow(), help);
     QCOMPARE(dialog_->findChildren<HelpWindow*>().size(), 1);
@@ -618,7 +619,7 @@ void SolverDialogTest::windowMenuOpensTheAboutBox_data() {
     QTest::addColumn<Action>("openMenu");
     QTest::addColumn<Action>("closeAbout");
     const Action menuKey = [](QWidget& d) {
-        QTest::keyClick(static_cast<CSolverDialog&>(d).controls().start, Qt::Key_Menu);
+        QTest::keyClick(static_cast<CSolverDialog&>(d).controls().autoRun, Qt::Key_Menu);
     };
     const Action shiftF10 = [](QWidget& d) { QTest::keyClick(&d, Qt::Key_F10, Qt::ShiftModifier); };
     // What a right click becomes; the offscreen platform makes none itself.
@@ -672,9 +673,11 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
     QCOMPARE(menuItems, QStringList({QStringLiteral("Zamknij\tAlt+F4"),
                                      QStringLiteral("-"),
                                      QStringLiteral("&Od nowa\tCtrl+N"),
+                                     QStringLiteral("&Cofnij „Od nowa”\tCtrl+Z"),
                                      QStringLiteral("Własna &funkcja...\t"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Kopiuj &wiersze\t"),
+                                     QStringLiteral("Kopiuj tabe&lę\t"),
                                      QStringLiteral("Zapisz &tabelę...\t"),
                                      QStringLiteral("&Kopiuj wykres\t"),
                                      QStringLiteral("&Zapisz wykres...\t"),
