@@ -7,6 +7,7 @@
 #include "expression.h"
 #include "functions.h"
 #include "methods.h"
+#include "utf8_text.h"
 
 namespace kalmerostin::batch {
 
@@ -43,7 +44,8 @@ static_assert(std::size(kinds) == actions.size());
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// What the user gave, quoted in a message: a short excerpt of it.
+std::string inQuotes(std::string_view s) { return "\"" + excerpt(s, 60) + "\""; }
 
 // What the numbers up to `count` are: "(the five built-in functions; each
 // --expression adds an own one, from 6 on)", "(1 to 5 built in, 6 to 7 own)".

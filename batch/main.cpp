@@ -20,10 +20,13 @@
 #include "framed_plot.h"
 #include "lab_report_page.h"
 #include "plot_picture.h"
+#include "png_file.h"
+#include "qt_start.h"
 #include "save_file.h"
 #include "session.h"
 #include "slides.h"
 #include "step_table_csv.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -48,7 +51,8 @@ struct CommandLine {
     std::vector<Action> actions;
 };
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// What the user gave, quoted in a message: a short excerpt of it.
+std::string inQuotes(std::string_view s) { return "\"" + excerpt(s, 60) + "\""; }
 
 std::string modeList() {
     std::string list;
@@ -56,29 +60,34 @@ std::string modeList() {
     return list;
 }
 
-// The whole of a script file, or of standard input for "-".
+// A script longer than any session a person writes or a program makes is
+// a mistake (--script /dev/zero), refused before it fills the memory.
+constexpr std::size_t maxScriptBytes = std::size_t{16} << 20;
+
+// The whole of a script file, or of standard input for "-", at most
+// maxScriptBytes of it.
 std::optional<std::string> readScript(const std::string& path, std::string& error) {
-    if (path == "-") {
-        std::string text(std::istreambuf_iterator<char>(std::cin), {});
-        if (std::cin.bad()) {
-            error = "cannot read standard input";
-            return std::nullopt;
-        }
-        return text;
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    const bool standardInput = path == "-";
+    const std::string name = standardInput ? "standard input" : inQuotes(path);
+    std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (!file) {
-        error = "cannot read " + inQuotes(path) + ": " + std::strerror(errno);
+        error = "cannot read " + name + ": " + std::strerror(errno);
         return std::nullopt;
     }
     std::string text;
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    while (text.size() <= maxScriptBytes && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, n);
+    }
     const int readError = std::ferror(file) ? errno : 0;
-    std::fclose(file);
+    if (!standardInput) std::fclose(file);
     if (readError != 0) {
-        error = "cannot read " + inQuotes(path) + ": " + std::strerror(readError);
+        error = "cannot read " + name + ": " + std::strerror(readError);
+        return std::nullopt;
+    }
+    if (text.size() > maxScriptBytes) {
+        error = name + " is longer than " + std::to_string(maxScriptBytes >> 20) + " MiB: not a script";
         return std::nullopt;
     }
     return text;
@@ -87,6 +96,7 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
 // Gives nothing and sets `error` to "where: what" on bad use.
 std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::string& error) {
     CommandLine line;
+    bool modeGiven = false;
     // The function combo box as the actions read so far will leave it.
     FunctionCatalogue functions;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -113,6 +123,8 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         if (arg == "--mode") {
             const auto id = value();
             if (!id) return fail("missing value ID");
+            if (modeGiven) return fail("given twice: name one screen mode");
+            modeGiven = true;
             line.mode = findScreenMode(*id);
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
@@ -121,12 +133,16 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             arg == "--slides") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
-            (arg == "--png"               ? line.pngPath
-             : arg == "--png-labels"      ? line.framedPngPath
-             : arg == "--csv"             ? line.csvPath
-             : arg == "--convergence-png" ? line.convergencePath
-             : arg == "--pdf"             ? line.pdfPath
-                                          : line.slidesPath) = std::string(*path);
+            std::optional<std::string>& output = arg == "--png"               ? line.pngPath
+                                                 : arg == "--png-labels"      ? line.framedPngPath
+                                                 : arg == "--csv"             ? line.csvPath
+                                                 : arg == "--convergence-png" ? line.convergencePath
+                                                 : arg == "--pdf"             ? line.pdfPath
+                                                                              : line.slidesPath;
+            // Neither file would be what the user expects of the other.
+            if (output)
+                return fail("given twice (" + inQuotes(*output) + " and " + inQuotes(*path) + "): name one file");
+            output = std::string(*path);
             continue;
         }
         if (arg == "--script") {
@@ -222,7 +238,8 @@ Options:
   --script FILE       perform the actions in FILE (- for standard input), one
                       a line without the dashes, the value after one blank to
                       the end of the line; blank lines and lines starting with
-                      # are skipped. May stand among other actions.
+                      # are skipped. May stand among other actions. At most
+                      16 MiB.
   --draw              also print every line drawn and rectangle filled
   --png FILE          write the plot area as the dialog shows it after the
                       last action, as a PNG picture
@@ -262,6 +279,12 @@ Options:
                       bracket, with the step's numbers (k, a, b, x, f(x),
                       |b - a|) in full; a list with no steps is an error
   -h, --help          print this help and exit
+
+Each file option may be given once. A file is written whole or not at all:
+when it cannot be (a full disk, a folder that may not be written in), the
+file it would replace is left as it was. A device, a FIFO or /dev/stdout
+is written where it is; a file of another user is not taken over (root
+keeps its owner and mode).
 
 Output, one event a line, fields separated by one tab:
   row TEXT                       a row appended to the iteration list
@@ -322,9 +345,11 @@ The cubic by the Illinois repair, with the chart of all six methods:
       --auto on --method illinois --apply --compute \
       --convergence-png chart.png
 
-Exit status: 0 on success, 1 when a file could not be written, 2 on bad
-use (an unknown action or mode, a missing or wrong value, an expression
-that does not parse, an unreadable script).
+Exit status: 0 on success, 1 when a file could not be written (the reason
+is printed) or the Qt platform QT_QPA_PLATFORM names could not start, 2 on
+bad use (an unknown action or mode, a missing or wrong value, an
+expression that does not parse, an option given twice, an unreadable
+script or one over 16 MiB).
 )";
 }
 
@@ -366,13 +391,12 @@ int main(int argc, char** argv) {
         }
         return true;
     };
-    if (line->pngPath && !save("--png", *line->pngPath, [&](const QString& path) {
-            return savePngAtomically(path, toQImage(session.picture()));
-        })) {
+    if (line->pngPath && !save("--png", *line->pngPath,
+                               [&](const QString& path) { return savePng(path, toQImage(session.picture())); })) {
         return exitWriteFailed;
     }
     if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
-            return saveFileAtomically(
+            return saveFile(
                 path, QByteArray::fromStdString(stepTableCsv(session.steps(), session.dialog().commands.metrics())));
         })) {
         return exitWriteFailed;
@@ -389,19 +413,24 @@ int main(int argc, char** argv) {
             if (type == QtCriticalMsg || type == QtFatalMsg)
                 std::cerr << programFileName << ": " << message.toStdString() << '\n';
         });
+        // A platform the user named that cannot start (xcb with no display)
+        // is said so, instead of Qt's abort.
+        sayWhyQtCannotStart(std::string(programFileName), "unset QT_QPA_PLATFORM to write the files without a display",
+                            exitWriteFailed);
         int appArgc = 1;
         QApplication app(appArgc, argv);
+        qtStarted();
         std::setlocale(LC_NUMERIC, "C");
         if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
-                return savePngAtomically(
+                return savePng(
                     path, framedPlotImage(session.mode(), dialog.window.picture(), dialog.window, dialog.commands));
             })) {
             return exitWriteFailed;
         }
         if (line->convergencePath && !save("--convergence-png", *line->convergencePath, [&](const QString& path) {
                 const ConvergenceView view{ChartQuantity::Residual, session.dialog().commands.convergenceCaption(true)};
-                return savePngAtomically(path, convergencePicture(session.convergence(), view));
+                return savePng(path, convergencePicture(session.convergence(), view));
             })) {
             return exitWriteFailed;
         }

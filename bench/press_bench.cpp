@@ -1,15 +1,57 @@
 // The presses of "&Zatwierdź" and "&Licz" without widgets, drawing
 // included, and the scan of "Znajdź zera...", on every input of
 // press_scenarios.cpp, and the floor of "&Zatwierdź": the evaluations it
-// cannot avoid.
+// cannot avoid. And a long session of "Własna funkcja...", each press
+// adding a new expression.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "press_scenarios.h"
 
+using namespace kalmerostin;
 using namespace kalmerostin::bench;
 
+namespace {
+
+// A session of `presses` confirmations of "Własna funkcja...", each with an
+// expression not seen before, timed whole on a freshly opened dialog: a
+// press that looked through the functions before it would make the long
+// session cost more per press than the short one.
+void addOwnFunctions(benchmark::State& state, int presses) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < presses; ++i) texts.push_back("x+" + std::to_string(i));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<MemoryDialog>(defaultScreenMode());
+        state.ResumeTiming();
+        for (const std::string& text : texts) {
+            if (dialog->commands.addOwnFunction(text)) state.SkipWithError("an expression did not parse");
+        }
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Sessions of 10,000 and 100,000 presses; a tenth of each when only
+    // showing that they run. A few repetitions: each is a whole session.
+    const bool smoke = std::getenv("KALMEROSTIN_BENCH_SMOKE") != nullptr;
+    for (const int presses : {10000, 100000}) {
+        const int count = smoke ? presses / 10 : presses;
+        benchmark::RegisterBenchmark(("own functions/" + std::to_string(presses)).c_str(),
+                                     [count](benchmark::State& state) { addOwnFunctions(state, count); })
+            ->Iterations(1)
+            ->Repetitions(smoke ? 1 : 3)
+            ->Unit(benchmark::kMillisecond);
+    }
     for (const ApplyInput& input : applyInputs()) {
         benchmark::RegisterBenchmark(("apply/" + input.name).c_str(), [&input](benchmark::State& state) {
             ApplyPress press(input);

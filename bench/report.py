@@ -10,7 +10,8 @@ compared with) and instructions.tsv (name, instructions per run).
 
 The goals are what a user can feel: every press (the scan of "Znajdź
 zera..." among them) within a tenth of a 60 Hz frame, a press on a long
-list as quick as on an empty one, the presentation window redrawn and
+list as quick as on an empty one, an own function added as quickly to a
+hundred thousand as to ten thousand, the presentation window redrawn and
 stepped within half a frame, a start-up like a plain Qt dialog's, and the
 batch tool an order of magnitude ahead of the script a student would write
 instead. The other rows are figures, kept to show where the time goes.
@@ -165,6 +166,16 @@ def main(directory):
         if own:
             for press in ("apply", "compute", "floor"):
                 figure(press + " " + name, press + "/" + name, press + "/" + reference, press + " " + reference)
+
+    t.section("Własna funkcja... confirmed again and again, each time with a new expression: per press")
+    per_press = {}
+    for presses in (10000, 100000):
+        key = "own functions/%d" % presses
+        per_press[presses] = us(key) / presses
+    t.add("own function added, 10,000 presses", duration(per_press[10000]), "", "", "(figure)", "")
+    ratio = per_press[100000] / per_press[10000]
+    t.add("own function added, 100,000 presses", duration(per_press[100000]),
+          "10,000 presses " + duration(per_press[10000]), "%.2fx" % ratio, "<= 2x", "yes" if ratio <= 2 else "no")
 
     t.section("Licz in the real dialog, 201 steps with rows, selection and painting")
     empty = "compute/201 steps, empty list"

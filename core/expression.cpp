@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "utf8_text.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -73,22 +75,13 @@ bool isAllowed(char c) {
     return isNameChar(c) || isBlank(c) || signs.find(c) != std::string_view::npos;
 }
 
-// Characters, not bytes, in the first `bytes` bytes of a UTF-8 text.
-std::size_t characters(std::string_view text, std::size_t bytes) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < bytes && i < text.size(); ++i)
-        n += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    return n;
-}
-
-// The whole UTF-8 character that begins at byte `at`.
+// The whole character that begins at byte `at`.
 std::string_view characterAt(std::string_view text, std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    return text.substr(at, end - at);
+    return text.substr(at, characterBytes(text, at));
 }
 
-std::string quoted(std::string_view s) { return "„" + std::string(s) + "”"; }
+// What the user typed, quoted in a reason: a short excerpt of it.
+std::string quoted(std::string_view s) { return "„" + excerpt(s, 40) + "”"; }
 
 bool isOwnFunctionName(std::string_view name) {
     const std::span<const std::string_view> names = ownFunctionNames();
@@ -158,6 +151,11 @@ Refusal explain(const mu::ParserError& e, std::string_view text) {
             if (token == "*" && pos > 0 && text[pos - 1] == '*') {
                 return {"Potęgę pisz znakiem ^, na przykład x^2, nie **", pos - 1};
             }
+            // A sign that may only stand once (the second of "--x") is
+            // refused as a unary sign, whose place the parser gives after it.
+            if ((token == "-" || token == "+") && pos >= token.size()) {
+                return {"Nieoczekiwany znak działania " + quoted(token), pos - token.size()};
+            }
             return {"Nieoczekiwany znak działania " + quoted(token), pos};
         case mu::ecUNASSIGNABLE_TOKEN: {
             const std::string_view word = wordAt(text, pos);
@@ -195,6 +193,12 @@ Refusal explain(const mu::ParserError& e, std::string_view text) {
         case mu::ecEXPRESSION_TOO_LONG:
         case mu::ecIDENTIFIER_TOO_LONG: return {"Wyrażenie jest za długie", pos};
         case mu::ecINVALID_CHARACTERS_FOUND: return {"Niedozwolony znak", pos};
+        case mu::ecINTERNAL_ERROR:
+            // The parser's word for a text that ends in a sign ("x+-").
+            if (const char last = previousNonBlank(text, text.size()); last == '-' || last == '+') {
+                return {"Nieoczekiwany koniec wyrażenia", text.size(), true};
+            }
+            return {e.GetMsg(), pos};
         default: return {e.GetMsg(), pos};
     }
 }
@@ -247,15 +251,15 @@ std::optional<Expression> Expression::parse(std::string_view typed, ExpressionEr
     // Positions are reported in the text as typed, blanks included.
     const std::size_t begin = static_cast<std::size_t>(text.data() - typed.data());
     auto refuse = [&](const Refusal& r) -> std::optional<Expression> {
-        error = {r.reason, characters(typed, begin + std::min(r.at, text.size())), r.atEnd};
+        error = {r.reason, characterCount(typed, begin + std::min(r.at, text.size())), r.atEnd};
         return std::nullopt;
     };
 
     if (text.empty()) return refuse({"Wpisz wyrażenie, na przykład x^3-2*x-5", 0, true});
-    if (characters(text, text.size()) > maxExpressionLength) {
-        std::size_t at = 0;
-        for (std::size_t n = 0; n < maxExpressionLength; ++n) at += characterAt(text, at).size();
-        return refuse({"Wyrażenie jest dłuższe niż " + std::to_string(maxExpressionLength) + " znaków", at});
+    // Counted as the user sees it: a run of stray bytes is as long as it shows.
+    if (characterCount(text) > maxExpressionLength) {
+        return refuse({"Wyrażenie jest dłuższe niż " + std::to_string(maxExpressionLength) + " znaków",
+                       byteOfCharacter(text, maxExpressionLength)});
     }
 
     // What the parser would take in a way a student does not mean: a

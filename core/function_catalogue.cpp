@@ -31,10 +31,11 @@ std::string_view FunctionCatalogue::label(int index) const {
 }
 
 int FunctionCatalogue::withLabel(std::string_view text) const {
-    for (int index = 1; index <= size(); ++index) {
-        if (label(index) == text) return index;
+    for (int index = 1; index <= functionCount; ++index) {
+        if (functionLabel(index) == text) return index;
     }
-    return 0;
+    const auto own = ownByLabel_.find(text);
+    return own == ownByLabel_.end() ? 0 : own->second;
 }
 
 int FunctionCatalogue::forWriteBack(std::string_view text) const {
@@ -58,6 +59,7 @@ int FunctionCatalogue::add(Expression expression, bool& added) {
         return existing;
     }
     own_.push_back({std::move(text), std::move(expression)});
+    ownByLabel_.emplace(own_.back().label, size());
     added = true;
     return size();
 }

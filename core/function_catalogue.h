@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "expression.h"
 #include "function.h"
@@ -51,8 +52,13 @@ private:
         Expression expression;
     };
     // A deque keeps every expression where it is as more are added, so a
-    // Function taken earlier stays valid.
+    // Function taken earlier stays valid, and so does every label that
+    // ownByLabel_ views.
     std::deque<Own> own_;
+    // The own functions by label, so that finding one costs the same with
+    // a hundred thousand of them as with one (the benchmark's goal for a
+    // long session of "Własna funkcja...").
+    std::unordered_map<std::string_view, int> ownByLabel_;
 
     // The own function `index` names; null for a built-in one and any
     // index outside 1..size().

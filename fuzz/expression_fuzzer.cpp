@@ -1,10 +1,10 @@
 // Fuzzes own functions end to end: any text is read as an expression, and
 // one that parses is added to a fresh dialog kept in memory, applied and
 // computed on any interval and precision, and scanned for zeros. A text
-// refused must come with a reason and a place inside the text; one taken
-// must be taken by the dialog too and be no longer than the limit; every
-// session must end (the fuzzer's -timeout catches a hang) with one row per
-// step, and the scan keep its promises (scan_check.h).
+// refused must come with a short reason and a place inside the text; one
+// taken must be taken by the dialog too and be no longer than the limit;
+// every session must end (the fuzzer's -timeout catches a hang) with one
+// row per step, and the scan keep its promises (scan_check.h).
 //
 // Input layout, little-endian, missing bytes read as zero:
 //   0..3 start   4..7 end   8..11 precision (floats)   12 "Auto" (odd: on)
@@ -20,6 +20,7 @@
 #include "fuzz_check.h"
 #include "memory_window.h"
 #include "scan_check.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ float takeFloat(const std::uint8_t* data, std::size_t size, std::size_t offset) 
     float v;
     std::memcpy(&v, buf, sizeof v);
     return v;
-}
-
-std::size_t characters(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
 }
 
 void checkSession(const MemoryDialog& dialog) {
@@ -57,10 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<Expression> expression = Expression::parse(text, error);
     if (!expression) {
         CHECK(!error.reason.empty());
-        CHECK(error.position <= characters(text));
+        // Characters as the user sees them, a stray byte one of its own.
+        CHECK(error.position <= characterCount(text));
+        // What the user typed is quoted by a short excerpt, however long.
+        CHECK(describe(error).size() < 400);
         return 0;
     }
-    CHECK(characters(expression->text()) <= maxExpressionLength);
+    CHECK(characterCount(expression->text()) <= maxExpressionLength);
     for (const float x : {0.0f, -1.0f, 1e30f, takeFloat(data, size, 0)}) (void)expression->evaluate(x);
 
     MemoryDialog dialog;

@@ -3,10 +3,12 @@
 #include "icon.h"
 #include "kalmerostin_identity.h"
 #include "launcher_dialog.h"
+#include "qt_start.h"
 
 namespace kalmerostin::launcher {
 
 CLauncherApp::CLauncherApp(int& argc, char** argv) : QApplication(argc, argv) {
+    qtStarted();
     // The same name and desktop file name as the six builds, whatever link
     // we were started through: the name becomes our windows' X11 class and
     // the desktop file name their Wayland app id, and the desktop entry

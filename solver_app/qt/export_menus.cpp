@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -20,6 +21,7 @@
 #include "iteration_list.h"
 #include "lab_report_page.h"
 #include "plot_canvas.h"
+#include "png_file.h"
 #include "qt_solver_window.h"
 #include "save_file.h"
 #include "solver_commands.h"
@@ -152,19 +154,19 @@ void ExportMenus::saveTable() {
     static constexpr SaveTarget table{"Zapisz tabelę", "kalmerostin-kroki.csv", "Pliki CSV (*.csv)", "csv"};
     save(table, [this](const QString& path) {
         const std::string csv = stepTableCsv(commands_.steps(), commands_.metrics());
-        return saveFileAtomically(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+        return saveFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
     });
 }
 
 void ExportMenus::savePlot() {
     static constexpr SaveTarget plot{"Zapisz wykres", "kalmerostin-wykres.png", "Obrazy PNG (*.png)", "png"};
-    save(plot, [this](const QString& path) { return savePngAtomically(path, framedPlot()); });
+    save(plot, [this](const QString& path) { return savePng(path, framedPlot()); });
 }
 
 void ExportMenus::saveChart(const QImage& picture) {
     static constexpr SaveTarget chart{"Zapisz wykres zbieżności", "kalmerostin-zbieznosc.png", "Obrazy PNG (*.png)",
                                       "png"};
-    save(chart, [&](const QString& path) { return savePngAtomically(path, picture); });
+    save(chart, [&](const QString& path) { return savePng(path, picture); });
 }
 
 void ExportMenus::save(const SaveTarget& target, const Writer& write) {
@@ -174,7 +176,9 @@ void ExportMenus::save(const SaveTarget& target, const Writer& write) {
                                 QString::fromUtf8(target.nameFilter));
     if (path.isEmpty()) return;  // cancelled
 
-    if (QFileInfo(path).suffix().isEmpty()) {
+    // A device or a FIFO is written under the name it has.
+    const QFileInfo typed(path);
+    if (typed.suffix().isEmpty() && !(typed.exists() && !typed.isFile())) {
         if (!path.endsWith(QLatin1Char('.'))) path += QLatin1Char('.');
         path += QString::fromUtf8(target.suffix);
         // The file dialog asked about replacing the name typed, not this one.
@@ -185,7 +189,7 @@ void ExportMenus::save(const SaveTarget& target, const Writer& write) {
         window_.messageBox(saveFailedText(path, *reason).toStdString(), saveFailedCaption, MessageIcon::Exclamation);
         return;
     }
-    lastFolder_ = QFileInfo(path).absolutePath();
+    if (QFileInfo(path).isFile()) lastFolder_ = QFileInfo(path).absolutePath();
 }
 
 void ExportMenus::preparePrinter(QPrinter& printer) const {
@@ -204,12 +208,22 @@ void ExportMenus::preparePrinter(QPrinter& printer) const {
 
 bool ExportMenus::printReport(QPrinter& printer) {
     const LabReport report = labReport(commands_, labReportDate());
-    if (printLabReport(printer, report, mode_, controls_.plotArea->image().drawing()) > 0) return true;
-    QString text = QStringLiteral("Nie można wydrukować raportu.");
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        text = saveFailedText(printer.outputFileName(), QStringLiteral("Nie można utworzyć pliku PDF."));
+    const PlotDrawing& drawing = controls_.plotArea->image().drawing();
+    // Printing to a PDF file is a save like any other: whole or not at
+    // all, and a failure says why. The preview paints on the same printer
+    // with an engine of its own, and is painted.
+    QPaintEngine* engine = printer.paintEngine();
+    if (printer.outputFormat() == QPrinter::PdfFormat && engine && engine->type() == QPaintEngine::Pdf) {
+        const QString path = printer.outputFileName();
+        if (const auto reason = saveLabReportPdf(path, report, mode_, drawing, printer.pageLayout())) {
+            window_.messageBox(saveFailedText(path, *reason).toStdString(), saveFailedCaption,
+                               MessageIcon::Exclamation);
+            return false;
+        }
+        return true;
     }
-    window_.messageBox(text.toStdString(), "Błąd drukowania", MessageIcon::Exclamation);
+    if (printLabReport(printer, report, mode_, drawing) > 0) return true;
+    window_.messageBox("Nie można wydrukować raportu.", "Błąd drukowania", MessageIcon::Exclamation);
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <utility>
 
 namespace kalmerostin {
@@ -35,7 +36,9 @@ OwnFunctionDialog::OwnFunctionDialog(const QStringList& remembered, Accept accep
     expression_->setInsertPolicy(QComboBox::NoInsert);
     expression_->addItems(remembered);
     expression_->setCurrentIndex(-1);
-    expression_->lineEdit()->setMaxLength(static_cast<int>(maxExpressionLength));
+    // Never cut what is typed or pasted: a text over the limit is refused
+    // with the reason, at the first character too many.
+    expression_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     expression_->lineEdit()->setPlaceholderText(QStringLiteral("na przykład x^3-2*x-5"));
     // Room for a typical expression; a longer one scrolls.
     expression_->setMinimumContentsLength(32);

@@ -7,11 +7,13 @@
 
 #include "icon.h"
 #include "kalmerostin_identity.h"
+#include "qt_start.h"
 #include "solver_dialog.h"
 
 namespace kalmerostin {
 
 CSolverApp::CSolverApp(int& argc, char** argv) : QApplication(argc, argv) {
+    qtStarted();
     // Qt has just set the C locale from the environment. Our numbers are
     // formatted and read without it; this keeps any C library call that
     // might still look at it from writing a decimal comma.

@@ -145,7 +145,13 @@ void CSolverDialog::chooseOwnFunction() {
     OwnFunctionDialog dialog(
         rememberedExpressions(), [this](const QString& text) { return commands_.addOwnFunction(text.toStdString()); },
         this);
-    if (dialog.exec() == QDialog::Accepted) rememberExpressionUsed(dialog.expression());
+    if (dialog.exec() == QDialog::Accepted) {
+        // The function is added; only its offer next time is lost, which
+        // is not worth a box.
+        if (const auto reason = rememberExpressionUsed(dialog.expression())) {
+            qWarning("The expression is not remembered: %s", qPrintable(*reason));
+        }
+    }
     // The keyboard comes back here at once, for the next press of
     // Alt+Z, also where no window manager hands it back.
     activateWindow();

@@ -14,4 +14,30 @@ std::vector<std::string> rememberExpression(std::vector<std::string> list, std::
     return list;
 }
 
+std::string writeRememberedList(const std::vector<std::string>& list) {
+    std::string stored;
+    for (const std::string& text : list) stored += text + '\n';
+    return stored;
+}
+
+std::vector<std::string> readRememberedList(std::string_view stored) {
+    std::vector<std::string> list;
+    // Every expression is one line: the grammar has no line break. A file
+    // of nothing but bad lines is read no further than a few screens of
+    // them, each parse costing a few microseconds.
+    std::size_t lines = 0;
+    for (std::size_t end;
+         list.size() < rememberedExpressionCount && lines < 100 && (end = stored.find('\n')) != stored.npos;
+         stored.remove_prefix(end + 1), ++lines) {
+        std::string_view line = stored.substr(0, end);
+        // A file edited on another system may end its lines with CR LF.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ExpressionError error;
+        const std::optional<Expression> expression = Expression::parse(line, error);
+        if (!expression || std::ranges::find(list, expression->text()) != list.end()) continue;
+        list.push_back(expression->text());
+    }
+    return list;
+}
+
 }  // namespace kalmerostin

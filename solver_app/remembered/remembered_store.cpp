@@ -1,41 +1,61 @@
 #include "remembered_store.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
 
 #include <string>
 #include <vector>
 
 #include "kalmerostin_identity.h"
 #include "remembered_expressions.h"
+#include "save_file.h"
 
 namespace kalmerostin {
 
 namespace {
 
-// Not the application's names: the list belongs to the program, whatever a
-// build calls itself.
-QSettings settings() { return QSettings(QString::fromUtf8(identity::organisation), QString::fromUtf8(identity::name)); }
+// Ten expressions of at most 256 characters take a few kilobytes; more is
+// not read, however large the file has grown.
+constexpr qint64 maxStoredBytes = 64 * 1024;
 
-const QString key = QStringLiteral("ownFunctions/expressions");
+std::vector<std::string> readStored(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray stored = file.read(maxStoredBytes);
+    return readRememberedList(std::string_view(stored.constData(), static_cast<std::size_t>(stored.size())));
+}
 
 }  // namespace
 
+QString rememberedExpressionsPath() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty()) return {};
+    // The program's, not a build's: the same whatever a build calls itself.
+    return QDir(config).filePath(QString::fromUtf8(identity::organisation) + QStringLiteral("/own-functions.txt"));
+}
+
 QStringList rememberedExpressions() {
-    QStringList list = settings().value(key).toStringList();
-    // A hand-edited file may hold more than we keep.
-    if (list.size() > static_cast<qsizetype>(rememberedExpressionCount)) list.resize(rememberedExpressionCount);
+    QStringList list;
+    const QString path = rememberedExpressionsPath();
+    if (path.isEmpty()) return list;
+    for (const std::string& text : readStored(path)) list << QString::fromStdString(text);
     return list;
 }
 
-void rememberExpressionUsed(const QString& text) {
-    std::vector<std::string> list;
-    for (const QString& s : rememberedExpressions()) list.push_back(s.toStdString());
-    QStringList updated;
-    for (const std::string& s : rememberExpression(std::move(list), text.toStdString())) {
-        updated << QString::fromStdString(s);
-    }
-    QSettings s = settings();
-    s.setValue(key, updated);
+std::optional<QString> rememberExpressionUsed(const QString& text) {
+    const QString path = rememberedExpressionsPath();
+    if (path.isEmpty()) return QStringLiteral("System nie podaje folderu na ustawienia.");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Read, changed and written by one build at a time: two builds saving
+    // at once would each write the list it read, and one expression would
+    // be lost. A lock left by a build that crashed is taken over.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000)) return QStringLiteral("Inna kopia programu trzyma listę wyrażeń zablokowaną.");
+    const std::string stored = writeRememberedList(rememberExpression(readStored(path), text.toStdString()));
+    return saveFile(path, QByteArray::fromStdString(stored));
 }
 
 }  // namespace kalmerostin

@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
@@ -12,6 +11,7 @@
 
 #include "convergence_chart.h"
 #include "plot_vectors.h"
+#include "save_file.h"
 
 namespace kalmerostin {
 
@@ -264,21 +264,14 @@ int printLabReport(QPagedPaintDevice& device, const LabReport& report, const Scr
 }
 
 std::optional<QString> saveLabReportPdf(const QString& path, const LabReport& report, const ScreenMode& mode,
-                                        const PlotDrawing& drawing) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(labReportPageLayout());
+                                        const PlotDrawing& drawing, const QPageLayout& layout) {
+    return saveFile(path, [&](QIODevice& device) {
+        QPdfWriter writer(&device);
+        writer.setPageLayout(layout);
         writer.setTitle(QString::fromStdString(report.title));
         writer.setCreator(QStringLiteral("Kalmerostin"));
-        if (printLabReport(writer, report, mode, drawing) == 0) {
-            file.cancelWriting();
-            return QStringLiteral("the PDF could not be painted");
-        }
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+        return printLabReport(writer, report, mode, drawing) > 0;
+    });
 }
 
 }  // namespace kalmerostin

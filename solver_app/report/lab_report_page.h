@@ -33,9 +33,9 @@ std::string labReportDate();
 int printLabReport(QPagedPaintDevice& device, const LabReport& report, const ScreenMode& mode,
                    const PlotDrawing& drawing);
 
-// The report as a PDF file on labReportPageLayout(), written whole or not
-// at all; nothing on success, else the system's reason.
+// The report as a PDF file on `layout`, written whole or not at all;
+// nothing on success, else the reason, as saveFile gives it.
 std::optional<QString> saveLabReportPdf(const QString& path, const LabReport& report, const ScreenMode& mode,
-                                        const PlotDrawing& drawing);
+                                        const PlotDrawing& drawing, const QPageLayout& layout = labReportPageLayout());
 
 }  // namespace kalmerostin

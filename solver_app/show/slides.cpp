@@ -106,7 +106,7 @@ std::optional<QString> saveSlidesPdf(const QString& path, const RunView& run) {
         writer.setCreator(QStringLiteral("Kalmerostin"));
         if (paintSlides(writer, run) == 0) return QStringLiteral("the PDF could not be painted");
     }
-    return saveFileAtomically(path, pdf);
+    return saveFile(path, pdf);
 }
 
 }  // namespace kalmerostin

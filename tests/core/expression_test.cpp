@@ -119,6 +119,13 @@ TEST(Expression, RefusesWithAReasonAndThePlace) {
         {"sin(x)cos(x)", "Brak znaku działania przed funkcją „cos” (znak 7)", 6},
         {"3 4", "Brak znaku działania przed liczbą „4” (znak 3)", 2},
         {"*x", "Nieoczekiwany znak działania „*” (znak 1)", 0},
+        // A doubled sign: the place of the second one.
+        {"--x", "Nieoczekiwany znak działania „-” (znak 2)", 1},
+        {"x*--1", "Nieoczekiwany znak działania „-” (znak 4)", 3},
+        {"x*-+-1", "Nieoczekiwany znak działania „+” (znak 4)", 3},
+        {"- -x", "Nieoczekiwany znak działania „-” (znak 3)", 2},
+        {"x+-", "Nieoczekiwany koniec wyrażenia", 3},
+        {"-", "Nieoczekiwany koniec wyrażenia", 1},
         {"sin()", "Za mało argumentów funkcji „sin” (znak 1)", 0},
         {"2.5e*x", "Niepoprawna liczba „2.5e” (znak 1)", 0},
         {"1e400*x", "Liczba „1e400” jest poza zakresem (znak 1)", 0},
@@ -158,6 +165,21 @@ TEST(Expression, AtMost256Characters) {
     const auto letters = refusal(std::string(256, 'x').replace(0, 1, "ż"));
     ASSERT_TRUE(letters);
     EXPECT_EQ(letters->reason, "Niedozwolony znak „ż”");
+    // A byte that is no part of a character is one character, as it shows:
+    // a megabyte of them is over the limit, and no reason quotes more than
+    // a short excerpt of what was typed.
+    for (const std::string& stray : {std::string(1 << 20, '\x80'), "x+" + std::string(1 << 20, '\xBF'),
+                                     std::string(300, 'a'), std::string(250, 'a')}) {
+        const auto error = refusal(stray);
+        ASSERT_TRUE(error);
+        EXPECT_LE(describe(*error).size(), 140u) << describe(*error);
+        if (stray.size() > 256) {
+            EXPECT_EQ(error->position, 256u);
+        }
+    }
+    const auto byte = refusal("x+\xC5");  // a letter's first byte alone
+    ASSERT_TRUE(byte);
+    EXPECT_EQ(describe(*byte), "Niedozwolony znak „\uFFFD” (znak 3)");
 }
 
 // The decimal point holds under a desktop language that writes a decimal

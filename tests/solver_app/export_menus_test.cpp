@@ -176,6 +176,7 @@ private slots:
     void cancelledSaveWritesNothing();
     void nothingToTakeFromAnEmptyList();
     void printingWithoutAPrinterWritesAPdfFile();
+    void printingToAFileThatCannotBeWrittenSaysWhy();
     void previewShowsThePagesToPrint();
 
 private:
@@ -452,23 +453,42 @@ void ExportMenusTest::copiedPlotIsTheSavedOne() {
 }
 
 void ExportMenusTest::failedSaveIsReportedAndLeavesNothing_data() {
-    QTest::addColumn<std::function<void(ExportMenus&)>>("save");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("table") << std::function<void(ExportMenus&)>(&ExportMenus::saveTable) << QStringLiteral("x.csv");
-    QTest::newRow("plot") << std::function<void(ExportMenus&)>(&ExportMenus::savePlot) << QStringLiteral("x.png");
+    using Save = std::function<void(ExportMenus&)>;
+    QTest::addColumn<Save>("save");
+    QTest::addColumn<QString>("target");  // "%1" the test's folder
+    QTest::addColumn<QString>("reason");
+    const Save table = &ExportMenus::saveTable;
+    const Save plot = &ExportMenus::savePlot;
+    const Save chart = [](ExportMenus& menus) { menus.saveChart(QImage(40, 30, QImage::Format_RGB32)); };
+    // A folder under a regular file cannot be made, even by root.
+    const QString underFile = QStringLiteral("%1/plik/x.out");
+    const QString notAFolder = QStringLiteral("Część ścieżki nie jest folderem");
+    QTest::newRow("table under a file") << table << underFile << notAFolder;
+    QTest::newRow("plot under a file") << plot << underFile << notAFolder;
+    QTest::newRow("chart under a file") << chart << underFile << notAFolder;
+    // A device is written in place, and its error said.
+    const QString full = QStringLiteral("Na dysku zabrakło miejsca");
+    QTest::newRow("table to a full device") << table << QStringLiteral("/dev/full") << full;
+    QTest::newRow("plot to a full device") << plot << QStringLiteral("/dev/full") << full;
+    QTest::newRow("plot over a folder") << plot << QStringLiteral("%1/folder.png")
+                                        << QStringLiteral("Pod tą nazwą jest folder");
 }
 
 void ExportMenusTest::failedSaveIsReportedAndLeavesNothing() {
     QFETCH(std::function<void(ExportMenus&)>, save);
-    QFETCH(QString, name);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
     runWorkedExample();
     const QStringList rowsBefore = rowTexts(*controls().iterationList);
     const QImage plotBefore = toQImage(controls().plotArea->image());
+    QFile regular(inFolder(QStringLiteral("plik")));
+    QVERIFY(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("folder.png")));
+    const QStringList folderBefore =
+        QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    // A folder under a regular file cannot be made, even by root.
-    QTemporaryFile notAFolder(inFolder(QStringLiteral("plik")));
-    QVERIFY(notAFolder.open());
-    const QString path = notAFolder.fileName() + QLatin1Char('/') + name;
+    const QString path = target.contains(QLatin1String("%1")) ? target.arg(folder_->path()) : target;
     dialog_->exports().setSavePathAsker([&](const QString&, const QString&, const QString&) { return path; });
     BoxAnswerer closer(dialog_.get());
     save(dialog_->exports());
@@ -481,10 +501,10 @@ void ExportMenusTest::failedSaveIsReportedAndLeavesNothing() {
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(box.ownedByDialog);
     const QString head = QStringLiteral("Nie można zapisać pliku\n") + path + QLatin1Char('\n');
-    QVERIFY2(box.text.startsWith(head) && box.text.size() > head.size(), qPrintable(box.text));
+    QVERIFY2(box.text.startsWith(head + reason), qPrintable(box.text));
 
-    QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // the regular file
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), folderBefore);
+    QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile());
     QCOMPARE(rowTexts(*controls().iterationList), rowsBefore);
     QCOMPARE(toQImage(controls().plotArea->image()), plotBefore);
 }
@@ -620,6 +640,36 @@ void ExportMenusTest::printingWithoutAPrinterWritesAPdfFile() {
     for (const char* expected : {"f(x) = x*x-4", "-0.000614", "x=1.99985", "Strona 1 z 1"}) {
         QVERIFY2(read.contains(QString::fromUtf8(expected)), expected);
     }
+}
+
+// A PDF file printed is saved as every other file: a device that fails
+// is reported with its reason, and never replaced.
+void ExportMenusTest::printingToAFileThatCannotBeWrittenSaysWhy() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed");
+    runWorkedExample();
+    // Should the print dialog ask whether to replace the file, yes.
+    BoxAnswerer closer(dialog_.get(), QStringLiteral("Yes"));
+    dialog_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    QTimer::singleShot(0, dialog_.get(), [&] {
+        auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(print);
+        auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(file);
+        file->setText(QStringLiteral("/dev/full"));
+        print->accept();
+    });
+    QTest::keyClick(controls().start, Qt::Key_P, Qt::ControlModifier);
+
+    QStringList said;
+    for (const ShownBox& shown : closer.boxes) said << shown.caption + QLatin1String(": ") + shown.text;
+    QVERIFY2(!closer.boxes.empty() && closer.boxes.size() <= 2, qPrintable(said.join(QLatin1Char('|'))));
+    const ShownBox& box = closer.boxes.back();
+    QCOMPARE(box.caption, QStringLiteral("Błąd zapisu"));
+    QVERIFY(box.ownedByDialog);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Nie można zapisać pliku\n/dev/full\nNa dysku zabrakło miejsca")),
+             qPrintable(box.text));
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
 }
 
 void ExportMenusTest::previewShowsThePagesToPrint() {

@@ -6,13 +6,14 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,13 +69,14 @@ private:
 };
 
 void OwnFunctionDialogTest::initTestCase() {
-    // The user's own settings stay untouched.
+    // The user's own settings stay untouched: Qt looks the folder up in
+    // XDG_CONFIG_HOME each time.
     QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir_.path()));
 }
 
 void OwnFunctionDialogTest::init() {
-    QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")).clear();
+    QFile::remove(rememberedExpressionsPath());
     dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
     dialog_->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
@@ -233,37 +235,61 @@ void OwnFunctionDialogTest::aTextThatIsNoExpressionKeepsTheDialogOpen_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("how");  // "set" as the edit's text, "typed" or "pasted"
+    const QString set = QStringLiteral("set");
     QTest::newRow("unknown function") << QStringLiteral("2*foo(x)") << QStringLiteral("Nieznana funkcja „foo” (znak 3)")
-                                      << 2;
+                                      << 2 << set;
     QTest::newRow("decimal comma") << QStringLiteral("1,5*x")
                                    << QStringLiteral(
                                           "Przecinek poza argumentami funkcji: ułamki pisz z kropką "
                                           "dziesiętną, na przykład 1.5 (znak 2)")
-                                   << 1;
-    QTest::newRow("missing parenthesis") << QStringLiteral("sin(x") << QStringLiteral("Brak nawiasu zamykającego") << 5;
-    QTest::newRow("empty") << QString() << QStringLiteral("Wpisz wyrażenie, na przykład x^3-2*x-5") << 0;
+                                   << 1 << set;
+    QTest::newRow("missing parenthesis") << QStringLiteral("sin(x") << QStringLiteral("Brak nawiasu zamykającego") << 5
+                                         << set;
+    QTest::newRow("empty") << QString() << QStringLiteral("Wpisz wyrażenie, na przykład x^3-2*x-5") << 0 << set;
     // The place counts characters: the Polish letter is one, and so is
     // the letter beyond the basic plane, two units of a QString.
-    QTest::newRow("letters") << QStringLiteral("ą+\U0001D465") << QStringLiteral("Niedozwolony znak „ą” (znak 1)") << 0;
+    QTest::newRow("letters") << QStringLiteral("ą+\U0001D465") << QStringLiteral("Niedozwolony znak „ą” (znak 1)") << 0
+                             << set;
     QTest::newRow("after a wide letter") << QStringLiteral("x+(\U0001D465")
-                                         << QStringLiteral("Niedozwolony znak „\U0001D465” (znak 4)") << 3;
+                                         << QStringLiteral("Niedozwolony znak „\U0001D465” (znak 4)") << 3 << set;
+    // Never cut: a text longer than the limit is refused as the batch tool
+    // refuses it, at its 257th character, whether typed or pasted.
+    QString tooLong;
+    for (int i = 0; i < 150; ++i) tooLong += QStringLiteral("x+");
+    tooLong += QStringLiteral("1");
+    const QString overLimit = QStringLiteral("Wyrażenie jest dłuższe niż 256 znaków (znak 257)");
+    QTest::newRow("longer than 256, typed") << tooLong << overLimit << 256 << QStringLiteral("typed");
+    QTest::newRow("longer than 256, pasted") << tooLong << overLimit << 256 << QStringLiteral("pasted");
+    QTest::newRow("a page pasted") << QString(40000, QLatin1Char('x')) << overLimit << 256 << QStringLiteral("pasted");
 }
 
 void OwnFunctionDialogTest::aTextThatIsNoExpressionKeepsTheDialogOpen() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     QFETCH(int, cursor);
+    QFETCH(QString, how);
     const SolverControls& c = dialog_->controls();
     c.function->setCurrentIndex(2);
     BoxAnswerer closer(dialog_.get());
     bool stayedOpen = false;
     int cursorAfter = -1;
+    QString textAfter;
     withOwnDialog([&] { dialog_->chooseOwnFunction(); },
                   [&](OwnFunctionDialog* d) {
-                      d->expressionBox()->lineEdit()->setText(text);
+                      QLineEdit* edit = d->expressionBox()->lineEdit();
+                      if (how == QLatin1String("pasted")) {
+                          QGuiApplication::clipboard()->setText(text);
+                          QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                      } else if (how == QLatin1String("typed")) {
+                          QTest::keyClicks(edit, text);
+                      } else {
+                          edit->setText(text);
+                      }
                       QTest::mouseClick(button(d, QStringLiteral("OK")), Qt::LeftButton);
                       stayedOpen = d->isVisible();
-                      cursorAfter = d->expressionBox()->lineEdit()->cursorPosition();
+                      cursorAfter = edit->cursorPosition();
+                      textAfter = edit->text();
                       QTest::mouseClick(button(d, QStringLiteral("Anuluj")), Qt::LeftButton);
                   });
     QVERIFY(stayedOpen);
@@ -272,6 +298,7 @@ void OwnFunctionDialogTest::aTextThatIsNoExpressionKeepsTheDialogOpen() {
     QCOMPARE(closer.boxes[0].text, message);
     QCOMPARE(closer.boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(cursorAfter, utf16Index(text, static_cast<std::size_t>(cursor)));
+    QCOMPARE(textAfter, text);
     QCOMPARE(c.function->functionCount(), 5);
     QCOMPARE(c.function->currentIndex(), 2);
     QVERIFY(rememberedExpressions().isEmpty());
