@@ -3,17 +3,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
 
 #include <string>
 
@@ -28,13 +25,6 @@
 #include "step_table_csv.h"
 
 namespace kalmerostin {
-
-struct ExportMenus::SaveTarget {
-    const char* caption;
-    const char* defaultName;
-    const char* nameFilter;
-    const char* suffix;
-};
 
 namespace {
 
@@ -51,9 +41,7 @@ QString rowLines(const QStringList& rows) {
 ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls,
                          const SolverCommands& commands, SolverWindow& window)
     : dialog_(dialog), mode_(mode), controls_(controls), commands_(commands), window_(window) {
-    askSavePath_ = [this](const QString& caption, const QString& suggestedPath, const QString& nameFilter) {
-        return QFileDialog::getSaveFileName(&dialog_, caption, suggestedPath, nameFilter);
-    };
+    askSavePath_ = fileDialogAsker(dialog_);
 
     // Mnemonics that differ across all six, as they share the window menu.
     copyRows_ = new QAction(QStringLiteral("Kopiuj &wiersze"), this);
@@ -169,27 +157,9 @@ void ExportMenus::saveChart(const QImage& picture) {
     save(chart, [&](const QString& path) { return savePng(path, picture); });
 }
 
-void ExportMenus::save(const SaveTarget& target, const Writer& write) {
-    const QString caption = QString::fromUtf8(target.caption);
-    const QString name = QString::fromUtf8(target.defaultName);
-    QString path = askSavePath_(caption, lastFolder_.isEmpty() ? name : QDir(lastFolder_).filePath(name),
-                                QString::fromUtf8(target.nameFilter));
-    if (path.isEmpty()) return;  // cancelled
-
-    // A device or a FIFO is written under the name it has.
-    const QFileInfo typed(path);
-    if (typed.suffix().isEmpty() && !(typed.exists() && !typed.isFile())) {
-        if (!path.endsWith(QLatin1Char('.'))) path += QLatin1Char('.');
-        path += QString::fromUtf8(target.suffix);
-        // The file dialog asked about replacing the name typed, not this one.
-        if (QFileInfo::exists(path) && !confirmReplace(caption, path)) return;
-    }
-
-    if (const std::optional<QString> reason = write(path)) {
-        window_.messageBox(saveFailedText(path, *reason).toStdString(), saveFailedCaption, MessageIcon::Exclamation);
-        return;
-    }
-    if (QFileInfo(path).isFile()) lastFolder_ = QFileInfo(path).absolutePath();
+void ExportMenus::save(const SaveTarget& target, const SaveWriter& write) {
+    const std::optional<QString> path = saveAs(dialog_, target, askSavePath_, lastFolder_, write);
+    if (path && QFileInfo(*path).isFile()) lastFolder_ = QFileInfo(*path).absolutePath();
 }
 
 void ExportMenus::preparePrinter(QPrinter& printer) const {
@@ -245,19 +215,6 @@ void ExportMenus::printPreview() {
     preview.setWindowTitle(QStringLiteral("Podgląd wydruku"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printReport(*p); });
     preview.exec();
-}
-
-bool ExportMenus::confirmReplace(const QString& caption, const QString& path) {
-    QMessageBox box(QMessageBox::Warning, caption, QStringLiteral("Plik %1 już istnieje.\nCzy zastąpić go?").arg(path),
-                    QMessageBox::NoButton, &dialog_);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* replace = box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
-    QPushButton* keep = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
-    // Enter keeps the file as it is.
-    box.setDefaultButton(keep);
-    box.setEscapeButton(keep);
-    box.exec();
-    return box.clickedButton() == replace;
 }
 
 }  // namespace kalmerostin

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+#include "save_as.h"
+
 class QAction;
 class QMenu;
 class QPoint;
@@ -26,12 +28,6 @@ class SolverCommands;
 class SolverWindow;
 struct ScreenMode;
 struct SolverControls;
-
-// Asks where to save, as a save dialog does with this caption, suggested
-// path and name filter; gives the path chosen, or an empty one when the
-// user cancelled.
-using SavePathAsker =
-    std::function<QString(const QString& caption, const QString& suggestedPath, const QString& nameFilter)>;
 
 class ExportMenus : public QObject {
     Q_OBJECT
@@ -80,16 +76,12 @@ public:
     void saveChart(const QImage& picture);
 
 private:
-    struct SaveTarget;
-    using Writer = std::function<std::optional<QString>(const QString& path)>;
-
     void showListMenu(const QPoint& viewportPos);
     void showPlotMenu(const QPoint& canvasPos);
     // Nothing to copy or save from an empty list.
     void enableTableActions();
-    void save(const SaveTarget& target, const Writer& write);
+    void save(const SaveTarget& target, const SaveWriter& write);
     QImage framedPlot() const;
-    bool confirmReplace(const QString& caption, const QString& path);
     void preparePrinter(QPrinter& printer) const;
     // Reports a printer or file that cannot be printed on.
     bool printReport(QPrinter& printer);

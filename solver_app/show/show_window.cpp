@@ -3,16 +3,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
@@ -22,7 +19,7 @@
 #include <cmath>
 
 #include "c_format.h"
-#include "save_file.h"
+#include "save_as.h"
 #include "show_painter.h"
 #include "single.h"
 #include "slides.h"
@@ -59,9 +56,7 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(480, 320);
-    askSavePath_ = [this](const QString& caption, const QString& suggested, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, caption, suggested, filter);
-    };
+    askSavePath_ = fileDialogAsker(*this);
     player_.setInterval(pace());
     connect(&player_, &QTimer::timeout, this, &ShowWindow::playNext);
 
@@ -216,32 +211,10 @@ void ShowWindow::leave() {
 void ShowWindow::saveSlides() {
     const RunView run = runView(commands_);
     if (run.stepCount() == 0) return;
-    const QString caption = QStringLiteral("Zapisz slajdy");
-    QString path = askSavePath_(caption, QStringLiteral("kalmerostin-slajdy.pdf"), QStringLiteral("Pliki PDF (*.pdf)"));
-    if (path.isEmpty()) return;  // cancelled
-    if (QFileInfo(path).suffix().isEmpty()) {
-        if (!path.endsWith(QLatin1Char('.'))) path += QLatin1Char('.');
-        path += QStringLiteral("pdf");
-        // The file dialog asked about replacing the name typed, not this one.
-        if (QFileInfo::exists(path)) {
-            QMessageBox box(QMessageBox::Warning, caption,
-                            QStringLiteral("Plik %1 już istnieje.\nCzy zastąpić go?").arg(path), QMessageBox::NoButton,
-                            this);
-            box.setTextFormat(Qt::PlainText);
-            QPushButton* replace = box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
-            QPushButton* keep = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
-            box.setDefaultButton(keep);
-            box.setEscapeButton(keep);
-            box.exec();
-            if (box.clickedButton() != replace) return;
-        }
-    }
-    if (const std::optional<QString> reason = saveSlidesPdf(path, run)) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(saveFailedCaption), saveFailedText(path, *reason),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
+    static constexpr SaveTarget slides{"Zapisz slajdy", "kalmerostin-slajdy.pdf", "Pliki PDF (*.pdf)", "pdf"};
+    const auto path =
+        saveAs(*this, slides, askSavePath_, slidesFolder_, [&](const QString& to) { return saveSlidesPdf(to, run); });
+    if (path && QFileInfo(*path).isFile()) slidesFolder_ = QFileInfo(*path).absolutePath();
 }
 
 QRectF ShowWindow::statusRect() const {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "save_as.h"
 #include "show_run.h"
 #include "show_scene.h"
 
@@ -48,9 +49,8 @@ public:
     // The status line's text: the cursor's x and f(x), the player, the view.
     QString statusText() const;
 
-    // Asks where to save (caption, suggested path, name filter); the file
-    // dialog unless replaced, as tests do. Empty for cancelled.
-    using SavePathAsker = std::function<QString(const QString&, const QString&, const QString&)>;
+    // Asks where to save the slides; the file dialog unless replaced, as
+    // tests do.
     void setSavePathAsker(SavePathAsker ask) { askSavePath_ = std::move(ask); }
 
     static constexpr std::array<int, 4> paces = {250, 500, 1000, 2000};
@@ -117,6 +117,7 @@ private:
     std::optional<QPointF> dragFrom_;
     ViewTransform dragTransform_;
     SavePathAsker askSavePath_;
+    QString slidesFolder_;  // where the last slides went; the next save offers it
 
     QMenu* menu_ = nullptr;
     QAction* follow_ = nullptr;
