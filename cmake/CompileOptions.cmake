@@ -48,7 +48,7 @@ endif()
 # fuzzing engine itself into its executables.
 if(KALMEROSTIN_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "KALMEROSTIN_FUZZ needs clang (the fuzz preset uses clang++-14)")
+    message(FATAL_ERROR "KALMEROSTIN_FUZZ needs clang (the sanitize preset uses clang++-14)")
   endif()
   target_compile_options(kalmerostin_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()

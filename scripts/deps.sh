@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkgconf locales libmuparser-dev
+  g++ cmake ninja-build ccache pkgconf locales libmuparser-dev
   qt6-base-dev libqt6svg6
   # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
   qt6-charts-dev libqt6opengl6-dev
