@@ -22,7 +22,7 @@ constexpr std::array<ActionInfo, 11> actions = {{
     {"method", "NAME",
      "choose the method for the next \"Zatwierdź\", as the window menu's\n"
      "      \"Metoda\" does: regula-falsi (the default), illinois, pegasus,\n"
-     "      anderson-bjorck or bisection",
+     "      anderson-bjorck, bisection or itp",
      "illinois"},
     {"apply", "", "press \"Zatwierdź\": plot the function, set the bracket", ""},
     {"compute", "", "press \"Licz\": run the steps", ""},
@@ -92,9 +92,10 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
                 error = describe(why);
                 return std::nullopt;
             }
+            // The combo box as the actions after this one will find it.
             bool added = false;
-            functions.add(std::move(*expression), added);
-            action.text = std::string(*value);
+            functions.add(*expression, added);
+            action.expression = std::move(expression);
             return action;
         }
         case ActionKind::Auto: {
@@ -176,8 +177,7 @@ std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptEr
 void perform(MemoryDialog& dialog, const Action& action) {
     switch (action.kind) {
         case ActionKind::Function: dialog.window.chooseFunction(action.item); break;
-        // Read when the action was made: the text is an expression.
-        case ActionKind::Expression: (void)dialog.commands.addOwnFunction(action.text); break;
+        case ActionKind::Expression: dialog.commands.addOwnFunction(*action.expression); break;
         case ActionKind::Start: dialog.window.typeInto(EditId::Start, action.text); break;
         case ActionKind::End: dialog.window.typeInto(EditId::End, action.text); break;
         case ActionKind::Precision: dialog.window.typeInto(EditId::Precision, action.text); break;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "expression.h"
 #include "function_catalogue.h"
 #include "memory_window.h"
 #include "methods.h"
@@ -21,10 +22,11 @@ enum class ActionKind { Function, Expression, Start, End, Precision, Auto, Metho
 
 struct Action {
     ActionKind kind = ActionKind::State;
-    std::string text;  // Start, End, Precision: the edit's whole new text, verbatim; Expression: as typed
-    int item = 0;      // Function: the combo box item, from 0
-    bool on = false;   // Auto: ticked
-    Method method = Method::RegulaFalsi;  // Method
+    std::string text;                      // Start, End, Precision: the edit's whole new text, verbatim
+    std::optional<Expression> expression;  // Expression: read once, when the action was made
+    int item = 0;                          // Function: the combo box item, from 0
+    bool on = false;                       // Auto: ticked
+    Method method = Method::RegulaFalsi;   // Method
 };
 
 struct ActionInfo {

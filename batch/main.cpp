@@ -230,13 +230,19 @@ Options:
   --csv FILE          write the steps of the list after the last action as
                       CSV: step,a,b,x,fx,converged,method (the bracket a
                       step started from, its point, the value there, and
-                      the method that made it)
+                      the method that made it), then width,dx,error,
+                      digits,order (|b-a|, |x_k-x_k-1|, |x_k-x*| from the
+                      reference zero x*, the correct digits and the
+                      empirical order), each empty where undefined
   --convergence-png FILE
                       write the convergence chart after the last action as
-                      a PNG picture: |f(x_k)| against the step k for the
-                      list's run and for each other method run from the
-                      applied interval to its own end, as the window
-                      "Zbieżność..." shows it with "Porównaj metody" ticked
+                      a PNG picture 1200x750: |f(x_k)| against the step k
+                      for the list's run and for each other method run from
+                      the applied interval to its own end, as the window
+                      "Zbieżność..." shows it with "Porównaj metody" ticked,
+                      with a dashed line where each stop test first holds
+                      and a title line naming the function, the interval,
+                      the precision and the methods
   --pdf FILE          write the lab report after the last action as a PDF
                       file, the pages the dialog's "Drukuj..." prints, on
                       A4: the function, the interval, the precision, the
@@ -290,7 +296,7 @@ The first example as a script, run with --script FILE:
   compute
   state
 
-The cubic by the Illinois repair, with the chart of all five methods:
+The cubic by the Illinois repair, with the chart of all six methods:
   )" << programFileName
               << R"( --function 2 --start 0 --end 5 --precision 0.001 \
       --auto on --method illinois --apply --compute \
@@ -340,7 +346,8 @@ int main(int argc, char** argv) {
         return exitWriteFailed;
     }
     if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
-            return saveFileAtomically(path, QByteArray::fromStdString(stepTableCsv(session.steps())));
+            return saveFileAtomically(
+                path, QByteArray::fromStdString(stepTableCsv(session.steps(), session.dialog().commands.metrics())));
         })) {
         return exitWriteFailed;
     }
@@ -367,7 +374,8 @@ int main(int argc, char** argv) {
             return exitWriteFailed;
         }
         if (line->convergencePath && !save("--convergence-png", *line->convergencePath, [&](const QString& path) {
-                return savePngAtomically(path, convergencePicture(session.convergence(), convergencePictureSize));
+                const ConvergenceView view{ChartQuantity::Residual, session.dialog().commands.convergenceCaption(true)};
+                return savePngAtomically(path, convergencePicture(session.convergence(), view));
             })) {
             return exitWriteFailed;
         }

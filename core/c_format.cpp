@@ -32,4 +32,20 @@ std::string formatGeneral(double v, int significantDigits) {
     return s;
 }
 
+namespace {
+
+template <typename Real>
+std::string shortest(Real v) {
+    std::array<char, 64> buf;
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    if (r.ec != std::errc{}) return {};
+    return std::string(buf.data(), r.ptr);
+}
+
+}  // namespace
+
+std::string formatShortest(float v) { return shortest(v); }
+
+std::string formatShortest(double v) { return shortest(v); }
+
 }  // namespace kalmerostin

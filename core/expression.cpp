@@ -274,7 +274,7 @@ std::optional<Expression> Expression::parse(std::string_view typed, ExpressionEr
         }
     }
 
-    auto compiled = std::make_unique<Compiled>();
+    auto compiled = std::make_shared<Compiled>();
     try {
         compiled->parser.SetExpr(std::string(text));
         // The parser reads the text at its first evaluation.
@@ -288,13 +288,17 @@ std::optional<Expression> Expression::parse(std::string_view typed, ExpressionEr
     return Expression(std::string(text), std::move(compiled));
 }
 
-Expression::Expression(std::string text, std::unique_ptr<Compiled> compiled)
+Expression::Expression(std::string text, std::shared_ptr<Compiled> compiled)
     : text_(std::move(text)), compiled_(std::move(compiled)) {}
+Expression::Expression(const Expression&) = default;
+Expression& Expression::operator=(const Expression&) = default;
 Expression::Expression(Expression&&) noexcept = default;
 Expression& Expression::operator=(Expression&&) noexcept = default;
 Expression::~Expression() = default;
 
-double Expression::evaluate(float x) const {
+double Expression::evaluate(float x) const { return evaluateInDouble(x); }
+
+double Expression::evaluateInDouble(double x) const {
     compiled_->x = x;
     try {
         return compiled_->parser.Eval();

@@ -47,6 +47,10 @@ public:
     // maxExpressionLength, or not an expression of the grammar above.
     static std::optional<Expression> parse(std::string_view text, ExpressionError& error);
 
+    // A copy shares the compiled form: cheap, and evaluated like the
+    // original, one call at a time.
+    Expression(const Expression&);
+    Expression& operator=(const Expression&);
     Expression(Expression&&) noexcept;
     Expression& operator=(Expression&&) noexcept;
     ~Expression();
@@ -57,16 +61,19 @@ public:
     // The value at the single-precision argument x, computed in double
     // precision on the exact value of x and returned unrounded. Outside the
     // function's domain it is NaN; an overflow gives an infinity.
-    // An expression keeps its argument inside, so one object must not be
-    // evaluated from two threads at once.
+    // An expression keeps its argument inside, so one object and its copies
+    // must not be evaluated from two threads at once.
     double evaluate(float x) const;
+    // The same at a double argument, for the reference zero; evaluate(x)
+    // is evaluateInDouble(x) for every float x.
+    double evaluateInDouble(double x) const;
 
 private:
     struct Compiled;
-    Expression(std::string text, std::unique_ptr<Compiled> compiled);
+    Expression(std::string text, std::shared_ptr<Compiled> compiled);
 
     std::string text_;
-    std::unique_ptr<Compiled> compiled_;
+    std::shared_ptr<Compiled> compiled_;
 };
 
 }  // namespace kalmerostin

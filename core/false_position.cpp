@@ -1,6 +1,8 @@
 #include "false_position.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "single.h"
 
@@ -43,10 +45,70 @@ Repair nextRepair(Method method, const Repair& repair, BracketEnd moved, double 
     return {moved, keptValue};
 }
 
+// The zero of the chord through (a, ca) and (b, cb): (ca*b - cb*a) / (ca - cb),
+// with exactly these roundings.
+float chordZero(float a, float b, double ca, double cb) {
+    const float p = single(ca * b);
+    const float n = single(p - cb * a);  // cb*a itself stays in double
+    const double d = single(ca) - cb;    // and d is not rounded at all
+    return single(n / d);
+}
+
+// More than the 277 halvings that take the widest bracket of floats down to
+// the least positive float: n½ for any positive tolerance, and the bound
+// for an infinite one.
+constexpr double maxHalvings = 300;
+
+// ITP's figures, fixed at the run's first step from the bracket it starts
+// from and the tolerance.
+ItpState startItp(float a, float b, float tolerance) {
+    ItpState s;
+    s.startWidth = std::fabs(static_cast<double>(b) - a);
+    // n½ = ⌈log2((b0 − a0)/2ε)⌉, at least 0: a NaN (a tolerance not
+    // above 0 against a finite width) falls to 0 as well, and then the
+    // radius below is never positive, so every point is the midpoint: with
+    // no width to spare, bisection is the minmax method.
+    const double halvings = std::ceil(std::log2(s.startWidth / (2 * static_cast<double>(tolerance))));
+    s.halvings = static_cast<std::int32_t>(halvings > 0 ? std::min(halvings, maxHalvings) : 0);
+    s.maxSteps = s.halvings + 1;  // n0 = 1
+    return s;
+}
+
+// ITP's point for the bracket [a, b] (either way round) at step s.step,
+// from the chord's zero xf: interpolation, truncation and projection as the
+// paper has them, in double.
+ItpStep itpStep(const ItpState& s, float a, float b, float tolerance, float xf) {
+    ItpStep t;
+    t.regulaFalsi = xf;
+    const double width = std::fabs(static_cast<double>(b) - a);
+    t.midpoint = (static_cast<double>(a) + b) / 2;
+    // r = ε·2^(nmax − j) − (b − a)/2: what the bound on the next bracket
+    // leaves around the midpoint. Never negative in exact arithmetic; the
+    // ends' roundings can take it below 0, where the midpoint is the only
+    // safe point, and so can a tolerance not above 0.
+    t.radius = std::ldexp(static_cast<double>(tolerance), s.maxSteps - s.step) - width / 2;
+    if (!(t.radius > 0)) t.radius = 0;
+    // δ = κ1·(b − a)^κ2, κ1 = 0.2/(b0 − a0), κ2 = 2.
+    const double delta = 0.2 / s.startWidth * (width * width);
+    // σ = sign(x½ − xf); a NaN chord (overflowed ends) gives 0 here, fails
+    // the test below and leaves the midpoint.
+    const double toMidpoint = t.midpoint - xf;
+    const double sigma = toMidpoint > 0 ? 1 : toMidpoint < 0 ? -1 : 0;
+    t.truncated = delta <= std::fabs(toMidpoint) ? xf + sigma * delta : t.midpoint;
+    return t;
+}
+
+// The projection of x_t into [x½ − r, x½ + r].
+double projected(const ItpStep& t) {
+    if (std::fabs(t.truncated - t.midpoint) <= t.radius) return t.truncated;
+    return t.truncated < t.midpoint ? t.midpoint - t.radius : t.midpoint + t.radius;
+}
+
 }  // namespace
 
 StepResult falsePositionStep(const Function& function, float a, float b, float tolerance, Method method,
-                             const Repair& repair) {
+                             const MethodState& state) {
+    const Repair& repair = state.repair;
     const double fa = function(a);
     const double fb = function(b);
 
@@ -58,20 +120,20 @@ StepResult falsePositionStep(const Function& function, float a, float b, float t
         if (repair.newest == BracketEnd::End) r.startValue = repair.keptValue;
     }
 
+    ItpState itp = state.itp;
     if (method == Method::Bisection) {
         // Exact in double but for ends far apart in magnitude; never overflows.
         r.point = single((static_cast<double>(a) + b) / 2);
+    } else if (method == Method::Itp) {
+        if (itp.step == 0) itp = startItp(a, b, tolerance);
+        r.itp = itpStep(itp, a, b, tolerance, chordZero(a, b, fa, fb));
+        r.point = single(projected(*r.itp));
     } else {
-        const double ca = r.startValue, cb = r.endValue;
-        // The chord's zero (ca*b - cb*a) / (ca - cb), with exactly these roundings.
-        const float p = single(ca * b);
-        const float n = single(p - cb * a);  // cb*a itself stays in double
-        const double d = single(ca) - cb;    // and d is not rounded at all
-        r.point = single(n / d);
+        r.point = chordZero(a, b, r.startValue, r.endValue);
     }
     r.value = function(r.point);
     const float v = single(r.value);
-    r.nextRepair = repair;
+    r.nextState = state;
 
     // |value| <= tolerance, in this form: sqrt of the value times its own
     // float rounding. A NaN compares false, so such a step never converges.
@@ -87,8 +149,14 @@ StepResult falsePositionStep(const Function& function, float a, float b, float t
     r.nextStart = startMoves ? r.point : a;
     r.nextEnd = endMoves ? r.point : b;
     if (isRepair(method) && startMoves != endMoves) {
-        r.nextRepair = startMoves ? nextRepair(method, repair, BracketEnd::Start, fa, fb, r.value)
-                                  : nextRepair(method, repair, BracketEnd::End, fb, fa, r.value);
+        r.nextState.repair = startMoves ? nextRepair(method, repair, BracketEnd::Start, fa, fb, r.value)
+                                        : nextRepair(method, repair, BracketEnd::End, fb, fa, r.value);
+    }
+    if (method == Method::Itp) {
+        // j counts every step that did not end the run, as the paper's loop
+        // does; saturated like the row counter, past which r stays 0.
+        if (itp.step < INT32_MAX) ++itp.step;
+        r.nextState.itp = itp;
     }
     return r;
 }
@@ -96,11 +164,11 @@ StepResult falsePositionStep(const Function& function, float a, float b, float t
 bool isLastStep(bool autoRun, std::int32_t nextRow) { return !autoRun || nextRow > autoRowLimit; }
 
 RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
-                   const OnStep& onStep, Method method, const Repair& repair) {
-    RunResult result{RunOutcome::NoSignChange, a, b, nextRow, 0, repair};
+                   const OnStep& onStep, Method method, const MethodState& state) {
+    RunResult result{RunOutcome::NoSignChange, a, b, nextRow, 0, state};
     if (!hasSignChange(function, a, b)) return result;
 
-    Repair kept = repair;
+    MethodState kept = state;
     for (;;) {
         const bool last = isLastStep(autoRun, nextRow);
         const StepResult r = falsePositionStep(function, a, b, tolerance, method, kept);
@@ -108,7 +176,7 @@ RunResult runSteps(const Function& function, float a, float b, float tolerance, 
         if (!r.converged) {
             a = r.nextStart;
             b = r.nextEnd;
-            kept = r.nextRepair;
+            kept = r.nextState;
         }
         // The counter is bounded by the budget for automatic runs, but one
         // step per press can go on for ever: saturate rather than wrap.
@@ -119,7 +187,7 @@ RunResult runSteps(const Function& function, float a, float b, float tolerance, 
             result.bracketEnd = b;
             result.nextRow = nextRow;
             result.estimate = r.point;
-            result.repair = kept;
+            result.state = kept;
             return result;
         }
     }

@@ -8,9 +8,19 @@
 // which stay unrounded, as a repair's kept value does; every formula is
 // computed in double on the exact operands and rounded to float only where
 // the method rounds (each such rounding is a call of `single`).
+//
+// ITP (I. F. D. Oliveira and R. H. C. Takahashi, "An Enhancement of the
+// Bisection Method Average Performance Preserving Minmax Optimality", ACM
+// TOMS 47(1), 2020) with the paper's parameters κ1 = 0.2/(b0 − a0), κ2 = 2
+// and n0 = 1, and ε the tolerance: its point is the chord's zero moved
+// towards the midpoint and kept close enough to it that, in exact
+// arithmetic, the bracket is 2ε wide after at most one step more than
+// bisection would need. Only the point is the paper's: the stop test and
+// the move of the bracket are every method's.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "function.h"
 #include "methods.h"
@@ -37,8 +47,46 @@ struct Repair {
     friend bool operator==(const Repair&, const Repair&) = default;
 };
 
+// What ITP carries from one step of a run to the next: the step's index and
+// the figures it fixed at the run's first step from the bracket it started
+// from and the tolerance ε (the paper's a0, b0 and ε).
+struct ItpState {
+    // j: the steps of the run made so far. 0 before the first step, which
+    // fixes the figures below from its own bracket.
+    std::int32_t step = 0;
+    // n½ = ⌈log2((b0 − a0)/2ε)⌉, at least 0: the halvings bisection needs
+    // to take the bracket to 2ε.
+    std::int32_t halvings = 0;
+    // nmax = n½ + n0 with n0 = 1: after step j the bracket is at most
+    // 2ε·2^(nmax − j) wide, one halving more than bisection would allow.
+    std::int32_t maxSteps = 0;
+    double startWidth = 0;  // |b0 − a0|; κ1 = 0.2/|b0 − a0|
+    friend bool operator==(const ItpState&, const ItpState&) = default;
+};
+
+// What a run of the chosen method carries from one step, and one press, to
+// the next; only the part of the method in force ever leaves its default.
+struct MethodState {
+    Repair repair;
+    ItpState itp;
+    friend bool operator==(const MethodState&, const MethodState&) = default;
+};
+
+// How an ITP step found its point, so that it can be drawn: the chord's
+// zero is pulled towards the midpoint by δ = κ1·(b − a)² (the truncated
+// point) and then into [midpoint − radius, midpoint + radius] (the
+// projected point, which is the step's point). Unrounded but the chord's
+// zero, which is the plain method's float.
+struct ItpStep {
+    double regulaFalsi = 0;  // x_f, the zero of the chord through both ends
+    double midpoint = 0;     // x½
+    double truncated = 0;    // x_t
+    double radius = 0;       // r, never negative
+    friend bool operator==(const ItpStep&, const ItpStep&) = default;
+};
+
 struct StepResult {
-    float point = 0;         // the zero of the chord
+    float point = 0;         // the zero of the chord, or the point the method made of it
     double value = 0;        // the function at `point`, unrounded
     bool converged = false;  // |value| within the tolerance
     float nextStart = 0;     // the bracket after the step
@@ -48,7 +96,8 @@ struct StepResult {
     // Bisection runs no chord; for it these are the function's values.
     double startValue = 0;
     double endValue = 0;
-    Repair nextRepair;  // what the next step starts from
+    MethodState nextState;       // what the next step starts from
+    std::optional<ItpStep> itp;  // for an ITP step
 };
 
 enum class RunOutcome { NoSignChange, Converged, NotConverged };
@@ -59,7 +108,7 @@ struct RunResult {
     float bracketEnd = 0;
     std::int32_t nextRow = 1;
     float estimate = 0;  // point of the last step; meaningless for NoSignChange
-    Repair repair;       // after the last step; as given for NoSignChange
+    MethodState state;   // after the last step; as given for NoSignChange
 };
 
 // Called once per step, before the bracket moves: the row number of the step,
@@ -69,16 +118,16 @@ using OnStep = std::function<void(std::int32_t rowNumber, float a, float b, cons
 bool hasSignChange(const Function& function, float a, float b);
 
 // Requires a bracket that passed hasSignChange, directly or as the result of
-// earlier steps of the same run, and for a repair the Repair the previous
-// step of the run left (a default one for the first). Every method moves
-// the bracket by the same rule, on the function's own values at its ends,
-// so the bracket keeps its sign change whatever the chord was weighed with.
+// earlier steps of the same run, and the MethodState the previous step of
+// the run left (a default one for the first). Every method moves the
+// bracket by the same rule, on the function's own values at its ends, so
+// the bracket keeps its sign change whatever point the method chose.
 StepResult falsePositionStep(const Function& function, float a, float b, float tolerance,
-                             Method method = Method::RegulaFalsi, const Repair& repair = {});
+                             Method method = Method::RegulaFalsi, const MethodState& state = {});
 
 bool isLastStep(bool autoRun, std::int32_t nextRow);
 
 RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
-                   const OnStep& onStep, Method method = Method::RegulaFalsi, const Repair& repair = {});
+                   const OnStep& onStep, Method method = Method::RegulaFalsi, const MethodState& state = {});
 
 }  // namespace kalmerostin

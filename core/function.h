@@ -1,7 +1,7 @@
 #pragma once
 // One function of the catalogue as the method and the plot evaluate it: a
 // built-in by its index, or an expression the user typed. A small value,
-// passed wherever the index alone used to be.
+// passed by copy.
 
 #include "expression.h"
 #include "functions.h"
@@ -11,14 +11,17 @@ namespace kalmerostin {
 class Function {
 public:
     // Built-in `index`, evaluated as evaluate(x, index) is: 0 (and any
-    // index outside 1..5) is the constant 1. Not explicit: the built-ins
-    // have always been named by their index.
+    // index outside 1..5) is the constant 1. Not explicit, so a built-in
+    // is named by its index wherever a Function is taken.
     constexpr Function(int index = 0) : builtin_(index) {}
     // The expression `own`, which must outlive this value.
     explicit Function(const Expression& own) : own_(&own) {}
 
     // The value at x, unrounded.
     double operator()(float x) const { return own_ ? own_->evaluate(x) : evaluate(x, builtin_); }
+    // The value at a double argument: what the method's float points never
+    // reach, for the reference zero found to a double's precision.
+    double inDouble(double x) const { return own_ ? own_->evaluateInDouble(x) : evaluateInDouble(x, builtin_); }
 
 private:
     int builtin_ = 0;

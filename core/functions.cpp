@@ -19,8 +19,7 @@ constexpr std::array<std::string_view, functionCount> labels = {
 
 // Each formula keeps the operation order of the catalogue: a different but
 // algebraically equal order changes the last bits of the results.
-double evaluate(float xs, int index) {
-    const double x = xs;
+double evaluateInDouble(double x, int index) {
     switch (index) {
         case 1: return x * x - 4.0;
         case 2: return ((x + 5.0) * x) * x - (x + x) - 4.0;
@@ -33,6 +32,10 @@ double evaluate(float xs, int index) {
         default: return 1.0;
     }
 }
+
+// A float widens to double exactly, so the float argument goes through the
+// very same operations as before.
+double evaluate(float x, int index) { return evaluateInDouble(x, index); }
 
 std::string_view functionLabel(int index) {
     if (index < 1 || index > functionCount) return {};

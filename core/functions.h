@@ -14,6 +14,11 @@ inline constexpr int functionCount = 5;
 // Index 0, and any index outside 1..5, is the constant 1.
 double evaluate(float x, int index);
 
+// The same formula at a double argument: for the reference zero, found to
+// the full precision of a double. evaluate(x, index) is exactly
+// evaluateInDouble(x, index) for every float x.
+double evaluateInDouble(double x, int index);
+
 // Label of function `index` (1..5) as the combo box shows it;
 // empty for any other index.
 std::string_view functionLabel(int index);

@@ -17,6 +17,7 @@ constexpr std::array<Names, allMethods.size()> names = {{
     {"Pegasus", "pegasus"},
     {"Anderson–Björck", "anderson-bjorck"},
     {"Bisekcja", "bisection"},
+    {"ITP", "itp"},
 }};
 
 const Names& namesOf(Method method) { return names[static_cast<std::size_t>(method)]; }

@@ -1,6 +1,7 @@
 #include "launcher_app.h"
 
 #include "icon.h"
+#include "kalmerostin_identity.h"
 #include "launcher_dialog.h"
 
 namespace kalmerostin::launcher {
@@ -10,9 +11,9 @@ CLauncherApp::CLauncherApp(int& argc, char** argv) : QApplication(argc, argv) {
     // we were started through: the name becomes our windows' X11 class and
     // the desktop file name their Wayland app id, and the desktop entry
     // names both, so the launcher and the builds it starts group under it.
-    setApplicationName(QStringLiteral(KALMEROSTIN_WINDOW_CLASS));
-    setApplicationVersion(QStringLiteral(KALMEROSTIN_VERSION));
-    setDesktopFileName(QStringLiteral(KALMEROSTIN_DESKTOP_ID));
+    setApplicationName(QString::fromUtf8(identity::windowClass));
+    setApplicationVersion(QString::fromUtf8(identity::version));
+    setDesktopFileName(QString::fromUtf8(identity::desktopId));
     setWindowIcon(kalmerostinWindowIcon());
 }
 

@@ -8,21 +8,33 @@
 
 #include <QString>
 
+#include "kalmerostin_identity.h"
+
 namespace kalmerostin::launcher {
 
 struct ScreenModeCommand {
     std::string_view label;
-    std::string_view commandLine;  // relative to the launcher's folder; no arguments
+    std::string_view id;  // the build started for it: ScreenMode/Kalmerostin_<id>, no arguments
 };
 
 inline constexpr std::array<ScreenModeCommand, 6> screenModes{{
-    {"640x480 (Small Fonts)", "ScreenMode/Kalmerostin_64sf"},
-    {"640x480 (Large Fonts)", "ScreenMode/Kalmerostin_64lf"},
-    {"800x600 (Small Fonts)", "ScreenMode/Kalmerostin_86sf"},
-    {"800x600 (Large Fonts)", "ScreenMode/Kalmerostin_86lf"},
-    {"1024x768 (Small Fonts)", "ScreenMode/Kalmerostin_17sf"},
-    {"1024x768 (Large Fonts)", "ScreenMode/Kalmerostin_17lf"},
+    {"640x480 (Small Fonts)", "64sf"},
+    {"640x480 (Large Fonts)", "64lf"},
+    {"800x600 (Small Fonts)", "86sf"},
+    {"800x600 (Large Fonts)", "86lf"},
+    {"1024x768 (Small Fonts)", "17sf"},
+    {"1024x768 (Large Fonts)", "17lf"},
 }};
+
+// The builds CMake makes are the modes offered here, in this order.
+constexpr bool offersEveryBuild() {
+    if (screenModes.size() != identity::screenModeIds.size()) return false;
+    for (std::size_t i = 0; i < screenModes.size(); ++i) {
+        if (screenModes[i].id != identity::screenModeIds[i]) return false;
+    }
+    return true;
+}
+static_assert(offersEveryBuild(), "the launcher's modes and KALMEROSTIN_SCREEN_MODES differ");
 
 // The program to start for the combo box's text, as a path under baseDir;
 // empty when the text is no mode's label exactly (no mode chosen, another

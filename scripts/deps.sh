@@ -7,6 +7,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkgconf locales libmuparser-dev
   qt6-base-dev libqt6svg6
+  # Boost.Math's root finder gives the reference zero; header-only, so the
+  # installed program needs nothing of it.
+  libboost-dev
   # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
   qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev

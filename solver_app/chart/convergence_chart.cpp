@@ -1,10 +1,15 @@
 #include "convergence_chart.h"
 
 #include <QChart>
-#include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsWidget>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
@@ -13,6 +18,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
+
+#include "metrics_text.h"
 
 namespace kalmerostin {
 
@@ -27,6 +36,7 @@ QColor colourOf(Method method) {
         case Method::Pegasus: return {0, 150, 0};
         case Method::AndersonBjorck: return {170, 0, 170};
         case Method::Bisection: return {100, 100, 100};
+        case Method::Itp: return {0, 160, 170};
     }
     return Qt::black;
 }
@@ -50,11 +60,11 @@ struct MagnitudeScale {
     double base;
 };
 
-MagnitudeScale magnitudeScale(const std::vector<ConvergenceSeries>& all) {
+MagnitudeScale magnitudeScale(const std::vector<std::vector<double>>& all) {
     constexpr int lowest = -300, highest = 300;
     double least = std::numeric_limits<double>::infinity(), greatest = 0;
-    for (const ConvergenceSeries& s : all) {
-        for (const double v : s.values) {
+    for (const std::vector<double>& values : all) {
+        for (const double v : values) {
             if (!std::isfinite(v) || v <= 0) continue;
             least = std::min(least, v);
             greatest = std::max(greatest, v);
@@ -74,18 +84,115 @@ MagnitudeScale magnitudeScale(const std::vector<ConvergenceSeries>& all) {
 
 }  // namespace
 
-void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all) {
+QString legendHtml(const ConvergenceSeries& series) {
+    const QString text = QString::fromStdString(convergenceLegend(series));
+    // The method on the first line, the rest on the second: the legend
+    // beside the chart is as wide as its longest line, and a long reason
+    // still fits.
+    const qsizetype colon = text.indexOf(QLatin1String(": "));
+    if (colon < 0) return text.toHtmlEscaped();
+    return text.left(colon).toHtmlEscaped() + QLatin1String("<br>") + text.mid(colon + 2).toHtmlEscaped();
+}
+
+namespace {
+
+QString titleHtml(const ConvergenceView& view) {
+    QString title;
+    switch (view.quantity) {
+        case ChartQuantity::Residual:
+            title = QStringLiteral("Zbieżność: |f(x<sub>k</sub>)| w kolejnych krokach");
+            break;
+        case ChartQuantity::Error:
+            title = QStringLiteral("Zbieżność: błąd |x<sub>k</sub> − x*| w kolejnych krokach");
+            break;
+        case ChartQuantity::Width:
+            title = QStringLiteral("Zbieżność: szerokość przedziału |b − a| w kolejnych krokach");
+            break;
+    }
+    title = QLatin1String("<b>") + title + QLatin1String("</b>");
+    if (!view.caption.empty()) {
+        QString caption = QString::fromStdString(view.caption).toHtmlEscaped();
+        caption.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        title += QLatin1String("<br>") + caption;
+    }
+    return title;
+}
+
+// The dashed lines at the steps where the list's run first meets each stop
+// test, labelled, drawn over the plot area. Kept in step with it: placed
+// again whenever the chart's layout moves the plot area.
+constexpr int stopMarksKey = 0;
+
+void addStopMarks(QChart& chart, const ConvergenceSeries& run, const QValueAxis& steps) {
+    struct Mark {
+        double step;        // where on the step axis
+        std::size_t level;  // the label's row from the top, one per test
+        QGraphicsLineItem* line;
+        QGraphicsRectItem* backdrop;  // keeps a label legible over the lines it crosses
+        QGraphicsSimpleTextItem* label;
+    };
+    auto* group = new QGraphicsWidget(&chart);
+    group->setData(stopMarksKey, QStringLiteral("stopMarks"));
+    group->setZValue(10);
+    auto marks = std::make_shared<std::vector<Mark>>();
+    for (std::size_t t = 0; t < allStopTests.size(); ++t) {
+        const std::optional<std::size_t>& k = run.metrics.firstHold(allStopTests[t]);
+        if (!k) continue;
+        // The method's own test in the chords' red, the others in grey.
+        const QColor colour = t == 0 ? QColor(190, 0, 0) : QColor(80, 80, 80);
+        QPen pen(colour);
+        pen.setStyle(Qt::DashLine);
+        pen.setWidthF(1.2);
+        auto* line = new QGraphicsLineItem(group);
+        line->setPen(pen);
+        auto* backdrop = new QGraphicsRectItem(group);
+        backdrop->setPen(Qt::NoPen);
+        backdrop->setBrush(QColor(255, 255, 255, 220));
+        auto* label = new QGraphicsSimpleTextItem(QString::fromUtf8(stopTestShortLabel(allStopTests[t])), group);
+        label->setBrush(colour);
+        marks->push_back({static_cast<double>(*k + 1), t, line, backdrop, label});
+    }
+    const double from = steps.min(), to = steps.max();
+    auto place = [&chart, marks, from, to](const QRectF& area) {
+        const QFont font = chart.legend()->font();
+        const double rowHeight = QFontMetricsF(font).height() + 1;
+        for (const Mark& m : *marks) {
+            const double x = area.left() + (m.step - from) / (to - from) * area.width();
+            m.line->setLine(x, area.top(), x, area.bottom());
+            m.label->setFont(font);
+            // Right of its line, or left of it where the plot area ends.
+            const double width = m.label->boundingRect().width();
+            const double left = x + 3 + width <= area.right() ? x + 3 : x - 3 - width;
+            m.label->setPos(left, area.top() + 2 + static_cast<double>(m.level) * rowHeight);
+            m.backdrop->setRect(m.label->mapRectToParent(m.label->boundingRect()).adjusted(-1, 0, 1, 0));
+        }
+    };
+    QObject::connect(&chart, &QChart::plotAreaChanged, group, place);
+    place(chart.plotArea());
+}
+
+}  // namespace
+
+void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, const ConvergenceView& view) {
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
         delete axis;
     }
-    chart.setTitle(QStringLiteral("Zbieżność: |f(x<sub>k</sub>)| w kolejnych krokach"));
-    // One entry a line: a row of five at the bottom would cut the texts short.
+    for (QGraphicsItem* item : chart.childItems()) {
+        if (item->data(stopMarksKey).toString() == QLatin1String("stopMarks")) delete item;
+    }
+    chart.setTitle(titleHtml(view));
+    // One entry a line: a row of six at the bottom would cut the texts short.
     chart.legend()->setAlignment(Qt::AlignRight);
+    chart.legend()->setShowToolTips(true);
 
+    std::vector<std::vector<double>> values;
     std::size_t longest = 1;
-    for (const ConvergenceSeries& s : all) longest = std::max(longest, s.values.size() + 1);
+    for (const ConvergenceSeries& s : all) {
+        values.push_back(chartValues(s, view.quantity));
+        longest = std::max(longest, values.back().size() + 1);
+    }
     auto* steps = new QValueAxis;
     steps->setTitleText(QStringLiteral("krok <i>k</i>"));
     steps->setLabelFormat(QStringLiteral("%d"));
@@ -96,17 +203,18 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all) {
     steps->setMinorTickCount(0);
     chart.addAxis(steps, Qt::AlignBottom);
 
-    const MagnitudeScale scale = magnitudeScale(all);
+    const MagnitudeScale scale = magnitudeScale(values);
     auto* magnitudes = new QLogValueAxis;
-    magnitudes->setTitleText(QStringLiteral("|f(x<sub>k</sub>)|"));
+    magnitudes->setTitleText(QString::fromUtf8(chartQuantityLabel(view.quantity)));
     magnitudes->setLabelFormat(QStringLiteral("%.0e"));
     magnitudes->setBase(scale.base);
     magnitudes->setRange(scale.bottom, scale.top);
     chart.addAxis(magnitudes, Qt::AlignLeft);
 
-    for (const ConvergenceSeries& s : all) {
+    for (std::size_t n = 0; n < all.size(); ++n) {
+        const ConvergenceSeries& s = all[n];
         auto* line = new QLineSeries;
-        line->setName(QString::fromStdString(convergenceLegend(s)));
+        line->setName(legendHtml(s));
         QPen pen(colourOf(s.method));
         pen.setWidthF(s.current ? 3 : 1.5);
         line->setPen(pen);
@@ -115,39 +223,42 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all) {
         line->setPointsVisible(s.values.size() <= 300);
         line->setMarkerSize(s.current ? 4 : 3);
         QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(s.values.size()));
-        for (std::size_t i = 0; i < s.values.size(); ++i) {
-            // A step whose value is not a number has no point; the line
-            // joins its neighbours.
-            if (std::isnan(s.values[i])) continue;
-            points.append({static_cast<double>(i + 1), std::clamp(s.values[i], scale.bottom, scale.top)});
+        points.reserve(static_cast<qsizetype>(values[n].size()));
+        for (std::size_t i = 0; i < values[n].size(); ++i) {
+            // A step whose value is not a number, or that has no error
+            // without a reference zero, has no point; the line joins its
+            // neighbours.
+            if (std::isnan(values[n][i])) continue;
+            points.append({static_cast<double>(i + 1), std::clamp(values[n][i], scale.bottom, scale.top)});
         }
         line->replace(points);
         chart.addSeries(line);
         line->attachAxis(steps);
         line->attachAxis(magnitudes);
     }
+    if (!all.empty() && all.front().current) addStopMarks(chart, all.front(), *steps);
 }
 
-QImage convergencePicture(const std::vector<ConvergenceSeries>& series, QSize size) {
-    auto* chart = new QChart;
-    showConvergence(*chart, series);
-    QChartView view(chart);
-    view.setRenderHint(QPainter::Antialiasing);
-    view.resize(size);
-    return chartViewPicture(view);
+QImage convergencePicture(const std::vector<ConvergenceSeries>& series, const ConvergenceView& view, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintConvergence(painter, QRectF(QPointF(0, 0), QSizeF(size)), series, view);
+    painter.end();
+    return image;
 }
 
-QImage chartViewPicture(QChartView& view) { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-void paintConvergence(QPainter& painter, const QRectF& target, const std::vector<ConvergenceSeries>& series) {
+void paintConvergence(QPainter& painter, const QRectF& target, const std::vector<ConvergenceSeries>& series,
+                      const ConvergenceView& view) {
     if (target.isEmpty()) return;
-    const QRectF frame(0, 0, convergencePictureSize.width(),
-                       convergencePictureSize.width() * target.height() / target.width());
+    constexpr double frameWidth = 800;
+    const QRectF frame(0, 0, frameWidth, frameWidth * target.height() / target.width());
     QGraphicsScene scene(frame);
     auto* chart = new QChart;
     scene.addItem(chart);
-    showConvergence(*chart, series);
+    showConvergence(*chart, series, view);
     // Fonts in points would be sized for the page's resolution and then
     // scaled again with the chart; pixel sizes scale with it alone.
     auto font = [](int pixels, bool bold = false) {
@@ -156,10 +267,10 @@ void paintConvergence(QPainter& painter, const QRectF& target, const std::vector
         f.setBold(bold);
         return f;
     };
-    chart->setTitleFont(font(16, true));
-    // One series, which the page's width gives to the chart rather than
-    // to a legend beside it.
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setTitleFont(font(15));
+    // One series: the width goes to the chart rather than to a legend
+    // beside it. Several: one entry a line beside it.
+    chart->legend()->setAlignment(series.size() > 1 ? Qt::AlignRight : Qt::AlignBottom);
     chart->legend()->setFont(font(13));
     for (QAbstractAxis* axis : chart->axes()) {
         axis->setLabelsFont(font(12));

@@ -1,7 +1,10 @@
 #pragma once
-// The convergence chart drawn with Qt Charts: |f(x_k)| on a logarithmic
-// scale against the step k, one line per series, the list's run drawn
-// boldest, and a legend that gives each series' steps.
+// The convergence chart drawn with Qt Charts: |f(x_k)|, the error
+// |x_k − x*| or the bracket's width on a logarithmic scale against the
+// step k, one line per series, the list's run drawn boldest, a dashed
+// line at each step where a stop test first holds for the list's run,
+// and a legend that gives each series' steps and order, each entry on two
+// lines so that none is cut.
 
 #include <QImage>
 #include <QPainter>
@@ -9,6 +12,7 @@
 #include <QSize>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 #include "convergence.h"
@@ -18,25 +22,40 @@ class QChartView;
 
 namespace kalmerostin {
 
-// Replaces whatever `chart` showed with `series`.
-void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& series);
+// What a chart shows besides its series.
+struct ConvergenceView {
+    ChartQuantity quantity = ChartQuantity::Residual;
+    // What was solved, in lines under the title ("f(x) = x*x-4, od 0 do 5,
+    // precyzja 0.001\nmetoda: Regula falsi"); none when empty.
+    std::string caption;
+};
 
-// The chart of `series` alone, as a picture; needs a QApplication.
-QImage convergencePicture(const std::vector<ConvergenceSeries>& series, QSize size);
+// Replaces whatever `chart` showed with `series`, the list's run first.
+void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& series, const ConvergenceView& view = {});
 
-inline constexpr QSize convergencePictureSize{800, 500};
+// A saved or copied chart: at least this wide, in the proportions of the
+// window's first size.
+inline constexpr QSize convergencePictureSize{1200, 750};
 
-// What `view` shows, as a picture to copy or save.
-QImage chartViewPicture(QChartView& view);
+// The chart of `series` alone as a picture of `size`, laid out and
+// lettered the same on every screen (see paintConvergence); needs a
+// QApplication.
+QImage convergencePicture(const std::vector<ConvergenceSeries>& series, const ConvergenceView& view,
+                          QSize size = convergencePictureSize);
 
 // The font of a printed page, its texts and its chart alike; the package
 // depends on it, so a page looks the same wherever it is printed.
 inline constexpr QLatin1StringView printFontFamily{"DejaVu Sans"};
 
 // The chart of `series` alone, painted as vectors onto `target`, its texts
-// as text: for a printed page. Laid out as a picture 800 units wide and
-// as tall as the target's proportions make it, in fonts sized in those
-// units; needs a QApplication.
-void paintConvergence(QPainter& painter, const QRectF& target, const std::vector<ConvergenceSeries>& series);
+// as text: for a printed page and a saved picture. Laid out as a picture
+// 800 units wide and as tall as the target's proportions make it, in
+// fonts sized in those units; needs a QApplication.
+void paintConvergence(QPainter& painter, const QRectF& target, const std::vector<ConvergenceSeries>& series,
+                      const ConvergenceView& view = {});
+
+// The legend's text of a series as the chart shows it, on two lines: the
+// method ("Illinois (lista kroków)"), then its steps and order.
+QString legendHtml(const ConvergenceSeries& series);
 
 }  // namespace kalmerostin

@@ -34,7 +34,10 @@ bool SolverCommands::readControls() {
     if (!readNumber(EditId::End, members_.endValue)) return false;
     if (!readNumber(EditId::Start, members_.startValue)) return false;
     members_.autoRun = window_.checkState();
-    members_.functionText = catalogue_.label(window_.functionSelection() + 1);
+    // The items are the catalogue's labels in index order, each label once.
+    const int item = window_.functionSelection() + 1;
+    members_.functionText = catalogue_.label(item);
+    members_.functionIndex = members_.functionText.empty() ? 0 : item;
     return true;
 }
 

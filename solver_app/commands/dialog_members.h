@@ -17,6 +17,9 @@ struct DialogMembers {
     float startValue = 0;
     std::int32_t autoRun = 0;  // check state: 1 checked, 0 clear
     std::string functionText;  // the chosen item's text, empty for none
+    // The catalogue's index of that item, 0 for none: read with the text,
+    // so the apply command need not look the text up again.
+    std::int32_t functionIndex = 0;
 };
 
 }  // namespace kalmerostin

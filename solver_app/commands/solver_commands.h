@@ -16,6 +16,7 @@
 #include "plot_frame.h"
 #include "solver_state.h"
 #include "solver_window.h"
+#include "step_metrics.h"
 #include "step_table.h"
 
 namespace kalmerostin {
@@ -45,12 +46,20 @@ public:
     // selected. When the text is no expression, nothing changes and the
     // reason comes back.
     std::optional<ExpressionError> addOwnFunction(std::string_view text);
+    // The same for an expression read already.
+    void addOwnFunction(Expression expression);
 
     // The convergence chart's numbers for the run in the list and, with
     // `compare`, the other methods on the same interval.
     std::vector<ConvergenceSeries> convergence(bool compare) const {
-        return convergenceSeries(currentFunction(), state_, steps_, compare);
+        return convergenceSeries(currentFunction(),
+                                 {state_.appliedStart, state_.appliedEnd, state_.appliedPrecision, state_.method},
+                                 steps_, metrics_, compare);
     }
+    // What the chart shows, as the lines under its title say it:
+    // "f(x) = x*x-4, od 0 do 5, precyzja 0.001", then "metoda: Regula
+    // falsi", or with `compare` "metody: " and every method.
+    std::string convergenceCaption(bool compare) const;
 
     // Wipes the plot and the list, empties the range labels and resets the
     // solver state as a fresh start has it; the edits, the combo box and
@@ -64,6 +73,10 @@ public:
     const SolverState& state() const { return state_; }
     // The steps behind the list's rows, one per row.
     const StepTable& steps() const { return steps_; }
+    // How good each of those steps is, and which stop test would have
+    // stopped the run where: computed once after every press, for every
+    // view of the run to show.
+    const RunMetrics& metrics() const { return metrics_; }
     // The functions the combo box offers, by index.
     const FunctionCatalogue& catalogue() const { return catalogue_; }
 
@@ -82,12 +95,14 @@ private:
     void recordInterval(bool accepted);
     void drawStep(const PlotFrame& frame, float a, float b, const StepResult& step);
     void drawLines(const std::vector<LineSegment>& lines, Rgb colour);
+    void updateMetrics();
 
     SolverWindow& window_;
     FunctionCatalogue catalogue_;
     DialogMembers members_;
     SolverState state_;
     StepTable steps_;
+    RunMetrics metrics_;
 };
 
 }  // namespace kalmerostin

@@ -38,9 +38,10 @@ struct SolverState {
     // the choice as the latest apply found it, like the precision.
     Method chosenMethod = Method::RegulaFalsi;
     Method method = Method::RegulaFalsi;
-    // What a repair keeps from one press to the next; every apply starts
-    // it afresh.
-    Repair repair;
+    // What the method in force keeps from one press to the next (a repair's
+    // scaled value, ITP's step index and figures); every apply starts it
+    // afresh.
+    MethodState methodState;
 
     // Nothing chosen yet: the catalogue's entry 0, a constant 1, is
     // evaluated, and neither the y axis nor the curve is drawn.

@@ -41,6 +41,16 @@ QRect plotGroupTitle(const ScreenMode& mode, const QFont& font) {
 
 }  // namespace
 
+PixelRect rangeLabelAnchor(const ScreenMode& mode, LabelId label) {
+    switch (label) {
+        case LabelId::XMin: return controlRect(mode, Control::XMin);
+        case LabelId::XMax: return controlRect(mode, Control::XMax);
+        case LabelId::YMax: return controlRect(mode, Control::YMax);
+        case LabelId::YMin: return controlRect(mode, Control::YMin);
+    }
+    return {};
+}
+
 RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts) {
     const QFontMetrics metrics(font);
     const int gap = metrics.horizontalAdvance(QLatin1Char(' '));

@@ -32,6 +32,12 @@ using RangeLabelPlaces = std::array<PlacedRangeLabel, 4>;
 
 constexpr std::size_t labelIndex(LabelId id) { return static_cast<std::size_t>(id); }
 
+// Where a range label stands as the template places it, in client-area
+// pixels: xMin left-aligned below the plot's left end, the other three
+// right-aligned at the plot's right. A text too long for it grows the
+// label away from that side.
+PixelRect rangeLabelAnchor(const ScreenMode& mode, LabelId label);
+
 RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts);
 
 // The labels where `font` places them, in client-area pixels, in the

@@ -4,16 +4,21 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
 #include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
-#include "convergence.h"
-#include "convergence_chart.h"
 #include "export_menus.h"
+#include "metrics_text.h"
 #include "solver_commands.h"
 
 namespace kalmerostin {
@@ -32,10 +37,38 @@ ConvergenceWindow::ConvergenceWindow(const SolverCommands& commands, ExportMenus
     view_->setMinimumSize(320, 220);
     compare_ = new QCheckBox(QStringLiteral("&Porównaj metody"), this);
     connect(compare_, &QCheckBox::toggled, this, &ConvergenceWindow::refresh);
+    quantity_ = new QComboBox(this);
+    for (const ChartQuantity q : {ChartQuantity::Residual, ChartQuantity::Error, ChartQuantity::Width})
+        quantity_->addItem(QString::fromUtf8(chartQuantityLabel(q)));
+    quantity_->setToolTip(
+        QStringLiteral("Co pokazuje oś pionowa: wartość funkcji, odległość od miejsca zerowego "
+                       "x* albo szerokość przedziału"));
+    connect(quantity_, &QComboBox::currentIndexChanged, this, &ConvergenceWindow::refresh);
+    auto* axisLabel = new QLabel(QStringLiteral("&Oś pionowa:"), this);
+    axisLabel->setBuddy(quantity_);
 
+    summary_ = new QLabel(this);
+    warning_ = new QLabel(this);
+    step_ = new QLabel(this);
+    for (QLabel* label : {summary_, warning_, step_}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    warning_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    warning_->hide();
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(compare_);
+    controls->addStretch(1);
+    controls->addWidget(axisLabel);
+    controls->addWidget(quantity_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
-    layout->addWidget(compare_);
+    layout->addLayout(controls);
+    layout->addWidget(warning_);
+    layout->addWidget(summary_);
+    layout->addWidget(step_);
 
     // The plot's two actions, with the keys a picture viewer has for them.
     QAction* copy = new QAction(QStringLiteral("&Kopiuj wykres"), this);
@@ -54,7 +87,7 @@ ConvergenceWindow::ConvergenceWindow(const SolverCommands& commands, ExportMenus
     connect(view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->exec(view_->mapToGlobal(at)); });
 
-    resize(640, 440);
+    resize(720, 560);
 }
 
 void ConvergenceWindow::placeBeside(const QWidget& dialog) {
@@ -66,9 +99,56 @@ void ConvergenceWindow::placeBeside(const QWidget& dialog) {
     move(x, std::max(screen.top(), d.top()));
 }
 
+ConvergenceView ConvergenceWindow::view() const {
+    return {static_cast<ChartQuantity>(quantity_->currentIndex()), commands_.convergenceCaption(compare_->isChecked())};
+}
+
 void ConvergenceWindow::refresh() {
     if (!isVisible()) return;
-    showConvergence(*chart_, commands_.convergence(compare_->isChecked()));
+    series_ = commands_.convergence(compare_->isChecked());
+    showConvergence(*chart_, series_, view());
+    makeRoomForLegend();
+
+    const RunMetrics& metrics = commands_.metrics();
+    QString summary = QString::fromStdString(referenceText(metrics));
+    if (const std::string order = orderText(metrics); !order.empty())
+        summary += QStringLiteral("; ") + QString::fromStdString(order);
+    if (!metrics.steps.empty())
+        summary += QStringLiteral("\nKryteria stopu: ") + QString::fromStdString(stopTestsText(metrics));
+    summary_->setText(summary);
+    const QString warning = QString::fromStdString(misleadingStopText(metrics));
+    warning_->setText(warning);
+    warning_->setVisible(!warning.isEmpty());
+
+    showStep(commands_.steps().size());
+    // The list's run is the first series; hovering its points shows their step.
+    const QList<QAbstractSeries*> all = chart_->series();
+    if (auto* run = all.isEmpty() ? nullptr : qobject_cast<QLineSeries*>(all.front())) {
+        connect(run, &QLineSeries::hovered, this, [this](const QPointF& point, bool over) {
+            showStep(over ? static_cast<std::size_t>(std::lround(point.x())) : commands_.steps().size());
+        });
+    }
+}
+
+void ConvergenceWindow::showStep(std::size_t k) {
+    const StepTable& steps = commands_.steps();
+    const RunMetrics& metrics = commands_.metrics();
+    if (k == 0 || k > steps.size() || k > metrics.steps.size()) {
+        step_->clear();
+        return;
+    }
+    step_->setText(QString::fromStdString(stepText(steps[k - 1], metrics.steps[k - 1])));
+}
+
+void ConvergenceWindow::makeRoomForLegend() {
+    // Qt Charts gives a legend beside the chart at most two fifths of the
+    // width inside the chart's margins and cuts longer entries: the window
+    // keeps the chart wide enough for its legend's longest line.
+    const double legend = chart_->legend()->effectiveSizeHint(Qt::PreferredSize).width();
+    const QMargins margins = chart_->margins();
+    // A few pixels more: the layout rounds the chart's inner geometry.
+    const int chart = static_cast<int>(std::ceil((legend + 8) / 0.4)) + margins.left() + margins.right();
+    view_->setMinimumWidth(std::max(320, chart + 2 * view_->frameWidth() + 16));
 }
 
 void ConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -82,7 +162,7 @@ void ConvergenceWindow::showEvent(QShowEvent* event) {
     refresh();
 }
 
-QImage ConvergenceWindow::picture() const { return chartViewPicture(*view_); }
+QImage ConvergenceWindow::picture() const { return convergencePicture(series_, view()); }
 
 void ConvergenceWindow::copyChart() { exports_.copyPicture(picture()); }
 

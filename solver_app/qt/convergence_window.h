@@ -1,17 +1,28 @@
 #pragma once
-// The window "Zbieżność": the convergence chart of the run in the list,
-// |f(x_k)| against the step k, drawn anew after every press; with
-// "Porównaj metody" ticked, beside it the other four methods run from the
-// applied interval. Not modal: the dialog stays in use while it is open.
-// Its picture is copied and saved as the plot's is.
+// The window "Zbieżność": the convergence chart of the run in the list
+// against the step k, drawn anew after every press: |f(x_k)|, the error
+// |x_k − x*| or the bracket's width, as the box under it chooses, with a
+// dashed line where each stop test first holds; with "Porównaj metody"
+// ticked, beside it the other methods run from the applied interval. Under
+// the chart the reference zero, the order, where each stop test holds, a
+// warning when |f| stopped the run far from the zero, and the values of
+// the step under the mouse (the last step otherwise). Not modal: the
+// dialog stays in use while it is open. Its picture is copied and saved
+// 1200 pixels wide, with a title line that says what was solved.
 
 #include <QDialog>
 #include <QImage>
 
-class QAction;
+#include <vector>
+
+#include "convergence.h"
+#include "convergence_chart.h"
+
 class QChart;
 class QChartView;
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QMenu;
 
 namespace kalmerostin {
@@ -28,8 +39,16 @@ public:
 
     QChart* chart() const { return chart_; }
     QCheckBox* compareBox() const { return compare_; }
+    // |f(x_k)|, the error or the width, in ChartQuantity's order.
+    QComboBox* quantityBox() const { return quantity_; }
     QMenu* menu() const { return menu_; }
-    // The chart as the window shows it: what is copied and saved.
+    // The reference zero, the order and the stop tests; the warning; the
+    // step under the mouse.
+    QLabel* summary() const { return summary_; }
+    QLabel* warning() const { return warning_; }
+    QLabel* stepLine() const { return step_; }
+    // The chart as it is copied and saved: convergencePictureSize, with
+    // the title line.
     QImage picture() const;
     // Where it first opens: beside `dialog`, as far as the screen allows.
     void placeBeside(const QWidget& dialog);
@@ -49,12 +68,24 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    ConvergenceView view() const;
+    // The values of step `k` (from 1) of the list's run under the chart.
+    void showStep(std::size_t k);
+    // Wide enough that the legend beside the chart is never cut.
+    void makeRoomForLegend();
+
     const SolverCommands& commands_;
     ExportMenus& exports_;
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
     QCheckBox* compare_ = nullptr;
+    QComboBox* quantity_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QLabel* warning_ = nullptr;
+    QLabel* step_ = nullptr;
     QMenu* menu_ = nullptr;
+    // What the chart shows now.
+    std::vector<ConvergenceSeries> series_;
 };
 
 }  // namespace kalmerostin

@@ -143,7 +143,7 @@ void ExportMenus::copyPicture(const QImage& picture) { QGuiApplication::clipboar
 void ExportMenus::saveTable() {
     static constexpr SaveTarget table{"Zapisz tabelę", "kalmerostin-kroki.csv", "Pliki CSV (*.csv)", "csv"};
     save(table, [this](const QString& path) {
-        const std::string csv = stepTableCsv(commands_.steps());
+        const std::string csv = stepTableCsv(commands_.steps(), commands_.metrics());
         return saveFileAtomically(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
     });
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "icon.h"
+#include "kalmerostin_identity.h"
 #include "solver_dialog.h"
 
 namespace kalmerostin {
@@ -15,13 +16,13 @@ CSolverApp::CSolverApp(int& argc, char** argv) : QApplication(argc, argv) {
     // formatted and read without it; this keeps any C library call that
     // might still look at it from writing a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
-    setApplicationVersion(QStringLiteral(KALMEROSTIN_VERSION));
+    setApplicationVersion(QString::fromUtf8(identity::version));
     // Named as the launcher is, so that the windows of every build share its
     // X11 class and Wayland app id and group under the one desktop entry.
     // The captions that show a build's own name take it from the
     // executable's file name instead (QtSolverWindow::applicationTitle).
-    setApplicationName(QStringLiteral(KALMEROSTIN_WINDOW_CLASS));
-    setDesktopFileName(QStringLiteral(KALMEROSTIN_DESKTOP_ID));
+    setApplicationName(QString::fromUtf8(identity::windowClass));
+    setDesktopFileName(QString::fromUtf8(identity::desktopId));
     setWindowIcon(kalmerostinWindowIcon());
     // Qt's own texts (the file dialogs, the edits' menus) in Polish like
     // the rest of the program; without the translation they stay English.

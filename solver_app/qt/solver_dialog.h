@@ -21,6 +21,7 @@ namespace kalmerostin {
 
 class ConvergenceWindow;
 class HelpWindow;
+class StepTableWindow;
 
 class CSolverDialog : public QDialog {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
     ExportMenus& exports() { return exports_; }
     // Nothing until "Zbieżność..." first opens it.
     ConvergenceWindow* convergenceWindow() const { return convergence_; }
+    // Nothing until "Tabela kroków..." first opens it.
+    StepTableWindow* stepTableWindow() const { return stepTable_; }
     // Nothing until the help is first opened.
     HelpWindow* helpWindow() const { return help_; }
 
@@ -50,6 +53,7 @@ public slots:
     // function and selects it.
     void chooseOwnFunction();
     void openConvergence();
+    void openStepTable();
     void openHelp();  // "Pomoc", F1
 
 protected:
@@ -59,7 +63,8 @@ protected:
 private:
     void createWindowMenu();
     void addMethodMenu();
-    // After every press: the method in force in the title, the chart redrawn.
+    // After every press: the method in force in the title, the chart and
+    // the step table redrawn.
     void showPress();
 
     const ScreenMode mode_;
@@ -67,6 +72,7 @@ private:
     QMenu* windowMenu_ = nullptr;
     QActionGroup* methods_ = nullptr;
     ConvergenceWindow* convergence_ = nullptr;
+    StepTableWindow* stepTable_ = nullptr;
     HelpWindow* help_ = nullptr;
     QtSolverWindow window_;
     SolverCommands commands_;

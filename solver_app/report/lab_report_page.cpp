@@ -37,7 +37,17 @@ public:
         return format.property(sizeProperty).toSizeF();
     }
 
+    // The body of the page being painted, in the document's coordinates.
+    void setPage(const QRectF& body) { page_ = body; }
+
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override {
+        // The layout moves an object that does not fit on what is left of
+        // a page to the next one, but draws it with every page its block
+        // starts on; the chart's series set a clip of their own, so the
+        // painter's cannot keep them off the footer. An object is drawn
+        // on the one page that holds it whole.
+        // The layout's positions are in 1/64 of a pixel: a pixel's slack.
+        if (rect.top() < page_.top() - 1 || rect.bottom() > page_.bottom() + 1) return;
         if (format.objectType() == plotObject) {
             paintPlotVectors(*painter, rect, mode_, drawing_, labels_);
         } else {
@@ -50,6 +60,7 @@ private:
     const ScreenMode& mode_;
     const PlotDrawing& drawing_;
     RangeLabelTexts labels_;
+    QRectF page_;
 };
 
 QTextCharFormat textFormat(double points, bool bold = false) {
@@ -60,11 +71,14 @@ QTextCharFormat textFormat(double points, bool bold = false) {
     return f;
 }
 
+// A paragraph is never split across pages: one that does not fit on what
+// is left of a page starts the next one whole.
 QTextBlockFormat blockFormat(Qt::Alignment alignment, double topMargin = 0, double bottomMargin = 0) {
     QTextBlockFormat f;
     f.setAlignment(alignment);
     f.setTopMargin(topMargin);
     f.setBottomMargin(bottomMargin);
+    f.setNonBreakableLines(true);
     return f;
 }
 
@@ -127,7 +141,7 @@ void insertSteps(QTextCursor& cursor, const LabReport& report) {
     format.setBorderCollapse(true);
     format.setCellPadding(0.6 * mm);
     format.setCellSpacing(0);
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 75));
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     const int columns = static_cast<int>(labReportColumns.size());
     QTextTable* table = cursor.insertTable(static_cast<int>(report.rows.size()) + 1, columns, format);
 
@@ -149,7 +163,7 @@ void insertSteps(QTextCursor& cursor, const LabReport& report) {
     int row = 1;
     for (const LabReportRow& r : report.rows) {
         int c = 0;
-        for (const std::string* text : {&r.step, &r.a, &r.b, &r.x, &r.fx})
+        for (const std::string* text : {&r.step, &r.a, &r.b, &r.x, &r.fx, &r.xDigits, &r.width, &r.error})
             put(row, c++, QString::fromStdString(*text), numbers);
         ++row;
     }
@@ -159,9 +173,22 @@ void insertSteps(QTextCursor& cursor, const LabReport& report) {
 void insertResultAndChart(QTextCursor& cursor, const LabReport& report, double width) {
     cursor.insertBlock(blockFormat(Qt::AlignLeft, 4 * mm, 0));
     cursor.insertText(QString::fromStdString(report.result), textFormat(11, true));
-    if (report.convergence.empty()) return;
-    cursor.insertBlock(blockFormat(Qt::AlignLeft, 5 * mm, 0));
-    insertObject(cursor, chartObject, QSizeF(width, 0.36 * width));
+    if (!report.warning.empty()) {
+        cursor.insertBlock(blockFormat(Qt::AlignLeft, 2 * mm, 0));
+        QTextCharFormat warning = textFormat(10, true);
+        warning.setForeground(QColor(176, 0, 0));
+        cursor.insertText(QString::fromStdString(report.warning), warning);
+    }
+    if (!report.convergence.empty()) {
+        cursor.insertBlock(blockFormat(Qt::AlignLeft, 3 * mm, 0));
+        insertObject(cursor, chartObject, QSizeF(width, 0.36 * width));
+    }
+    // Under the chart, whose dashed lines they name.
+    for (const std::string* line : {&report.reference, &report.stopTests}) {
+        if (line->empty()) continue;
+        cursor.insertBlock(blockFormat(Qt::AlignLeft, 1 * mm, 0));
+        cursor.insertText(QString::fromStdString(*line), textFormat(8));
+    }
 }
 
 }  // namespace
@@ -216,7 +243,12 @@ int printLabReport(QPagedPaintDevice& device, const LabReport& report, const Scr
         if (page > 0) device.newPage();
         painter.save();
         painter.translate(0, -page * pageHeight);
+        // The layout draws every block that reaches into the page whole:
+        // the page's body is the painter's clip, so no text lands on the
+        // footer or beyond the paper.
         context.clip = QRectF(0, page * pageHeight, width, pageHeight);
+        painter.setClipRect(context.clip);
+        objects.setPage(context.clip);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
 

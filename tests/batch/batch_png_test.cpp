@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "pixel.h"
+#include "range_label_layout.h"
 #include "screen_modes.h"
 #include "worked_example.h"
 
@@ -31,13 +32,13 @@ TEST(BatchPng, ShowsTheWorkedExamplesFirstChordAndMarker) {
 }
 
 // Each method's line in its own colour: the list's plain run in the
-// chords' blue, the four compared in theirs.
-TEST(BatchPng, ConvergenceChartShowsFiveMethods) {
+// chords' blue, the five compared in theirs.
+TEST(BatchPng, ConvergenceChartShowsSixMethods) {
     const QImage image(CONVERGENCE_PNG);
     ASSERT_FALSE(image.isNull()) << "cannot load " << CONVERGENCE_PNG;
-    EXPECT_EQ(image.size(), QSize(800, 500));
-    const QRgb colours[] = {qRgb(0, 0, 255), qRgb(230, 120, 0), qRgb(0, 150, 0), qRgb(170, 0, 170),
-                            qRgb(100, 100, 100)};
+    EXPECT_EQ(image.size(), QSize(1200, 750));
+    const QRgb colours[] = {qRgb(0, 0, 255),   qRgb(230, 120, 0),   qRgb(0, 150, 0),
+                            qRgb(170, 0, 170), qRgb(100, 100, 100), qRgb(0, 160, 170)};
     for (const QRgb colour : colours) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y) {

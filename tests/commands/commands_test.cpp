@@ -489,7 +489,7 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
     s.type(1, "0", "5", "0.001", true);
     s.apply();
     s.compute();
-    const std::string csv = stepTableCsv(s.steps());
+    const std::string csv = stepTableCsv(s.steps(), s.dialog.commands.metrics());
 
     std::vector<std::string> lines;
     for (std::size_t at = 0, next; at < csv.size(); at = next + 1) {
@@ -497,22 +497,22 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
         lines.push_back(csv.substr(at, next - at));
     }
     ASSERT_EQ(lines.size(), 13u);
-    EXPECT_EQ(lines[0], "step,a,b,x,fx,converged,method");
+    EXPECT_EQ(lines[0], "step,a,b,x,fx,converged,method,width,dx,error,digits,order");
     EXPECT_EQ(lines[1].substr(0, 20), "1,0,5,0.800000012,-3");
     EXPECT_EQ(lines[12].substr(0, 31), "12,1.99964178,5,1.99984646,-0.0");
-    EXPECT_TRUE(lines[12].ends_with(",1,regula-falsi"));
-    EXPECT_TRUE(lines[11].ends_with(",0,regula-falsi"));
+    EXPECT_NE(lines[12].find(",1,regula-falsi,"), std::string::npos);
+    EXPECT_NE(lines[11].find(",0,regula-falsi,"), std::string::npos);
 
     // Each line names the method that made its step.
     s.dialog.commands.chooseMethod(Method::AndersonBjorck);
     s.apply();
     s.compute();
-    const std::string other = stepTableCsv(s.steps());
+    const std::string other = stepTableCsv(s.steps(), s.dialog.commands.metrics());
     EXPECT_TRUE(
-        other.starts_with("step,a,b,x,fx,converged,method\n1,0,5,0.800000012,-3.3599999809265135,0,"
-                          "anderson-bjorck\n"))
+        other.starts_with("step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,5,0.800000012,"
+                          "-3.3599999809265135,0,anderson-bjorck,"))
         << other;
-    EXPECT_TRUE(other.ends_with(",1,anderson-bjorck\n")) << other;
+    EXPECT_NE(other.rfind(",1,anderson-bjorck,"), std::string::npos) << other;
 }
 
 }  // namespace
@@ -578,9 +578,9 @@ TEST(Methods, PressesContinueARepairFromTheValueItKept) {
             pressed.compute();
             if (press == 3) {
                 // The end at 5 kept three times, scaled after the second and third.
-                EXPECT_EQ(pressed.state().repair.newest, BracketEnd::Start);
-                EXPECT_LT(pressed.state().repair.keptValue, evaluate(5.0f, 2));
-                EXPECT_GT(pressed.state().repair.keptValue, 0);
+                EXPECT_EQ(pressed.state().methodState.repair.newest, BracketEnd::Start);
+                EXPECT_LT(pressed.state().methodState.repair.keptValue, evaluate(5.0f, 2));
+                EXPECT_GT(pressed.state().methodState.repair.keptValue, 0);
             }
         }
         EXPECT_EQ(pressed.rows(), whole.rows());
@@ -588,7 +588,7 @@ TEST(Methods, PressesContinueARepairFromTheValueItKept) {
         for (std::size_t i = 0; i < whole.lines.size() && i < pressed.lines.size(); ++i) {
             EXPECT_EQ(pressed.lines[i].from, whole.lines[i].from) << i;
         }
-        EXPECT_EQ(pressed.state().repair, whole.state().repair);
+        EXPECT_EQ(pressed.state().methodState, whole.state().methodState);
     }
 }
 
@@ -601,17 +601,18 @@ TEST(Methods, ApplyStartsARepairAfresh) {
     s.dialog.commands.chooseMethod(Method::Illinois);
     s.apply();
     for (int press = 0; press < 3; ++press) s.compute();
-    ASSERT_EQ(s.state().repair.keptValue, evaluate(5.0f, 2) / 4);
+    ASSERT_EQ(s.state().methodState.repair.keptValue, evaluate(5.0f, 2) / 4);
     const float a = s.state().bracketStart, b = s.state().bracketEnd;
 
     s.apply();
-    EXPECT_EQ(s.state().repair, Repair{});
+    EXPECT_EQ(s.state().methodState, MethodState{});
     EXPECT_EQ(s.rows().size(), 3u);
     s.compute();
     const StepResult fresh = falsePositionStep(2, a, b, 0.001f, Method::Illinois);
     EXPECT_EQ(s.steps().back().x, fresh.point);
-    EXPECT_NE(fresh.point,
-              falsePositionStep(2, a, b, 0.001f, Method::Illinois, {BracketEnd::Start, evaluate(5.0f, 2) / 4}).point);
+    EXPECT_NE(
+        fresh.point,
+        falsePositionStep(2, a, b, 0.001f, Method::Illinois, {{BracketEnd::Start, evaluate(5.0f, 2) / 4}, {}}).point);
 }
 
 // A repair's chord meets the kept end at its scaled value: below the curve
@@ -653,6 +654,92 @@ TEST(Methods, ChordsTiltTowardsTheRootAndBisectionDrawsMarkersOnly) {
     EXPECT_EQ(bisection.rows().front(), "x=2.50000      |      f(x)=37.875000");
 }
 
+// ITP draws the plain method's chord through the curve at both ends, its
+// marker at the point it made of the chord's zero, and a small caret under
+// the x axis at the midpoint; the list's record keeps how the point was
+// found. x*x-4 on 0 to 5 with the precision 0.078125, worked by hand in
+// the core's tests: the second point, 2.5, is the midpoint 3.4 pulled back
+// by the radius 0.9, far from the chord's zero 1.91.
+TEST(Methods, ItpDrawsTheChordItsMarkerAndTheMidpoint) {
+    Session s;
+    s.type(1, "0", "5", "0.078125", true);
+    s.dialog.commands.chooseMethod(Method::Itp);
+    s.apply();
+    const std::size_t drawnByApply = s.drawn.size();
+    s.compute();
+    EXPECT_EQ(s.rows(),
+              (std::vector<std::string>{"x=1.80000      |      f(x)=-0.760000", "x=2.50000      |      f(x)=2.250000",
+                                        "x=1.99634      |      f(x)=-0.014610"}));
+    const PlotRect& rect = s.state().rect;
+    const PlotFrame frame = computePlotFrame(0.0f, 5.0f, 1, rect);
+    const std::int32_t axis = *axisRow(frame);
+    const std::vector<PlotMark> drawn(s.drawn.begin() + static_cast<std::ptrdiff_t>(drawnByApply), s.drawn.end());
+    ASSERT_EQ(drawn.size(), 8u);  // two steps before the converged one, four lines each
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i + 1);
+        const StepRecord& step = s.steps()[i];
+        ASSERT_TRUE(step.itp);
+        const StepResult core = falsePositionStep(1, step.a, step.b, 0.078125f, Method::Itp,
+                                                  {{}, {static_cast<std::int32_t>(i), 5, 6, 5.0}});
+        EXPECT_EQ(step.itp, core.itp);
+        EXPECT_EQ(step.x, core.point);
+
+        const PixelPoint overB{*valueColumn(frame, step.b), *valueRow(frame, rect, evaluate(step.b, 1))};
+        const PixelPoint overA{*valueColumn(frame, step.a), *valueRow(frame, rect, evaluate(step.a, 1))};
+        EXPECT_EQ(drawn[4 * i], (PlotMark{false, {}, {overB, overA}, blue}));
+        const PixelPoint onTheAxis{*valueColumn(frame, step.x), axis};
+        EXPECT_EQ(drawn[4 * i + 1],
+                  (PlotMark{false, {}, {onTheAxis, {onTheAxis.column, *valueRow(frame, rect, step.fx)}}, grey}));
+        EXPECT_NE(onTheAxis.column, *valueColumn(frame, static_cast<float>(step.itp->regulaFalsi)));
+
+        const std::int32_t middle = *valueColumn(frame, static_cast<float>(step.itp->midpoint));
+        EXPECT_EQ(drawn[4 * i + 2], (PlotMark{false, {}, {{middle - 2, axis + 3}, {middle, axis + 1}}, blue}));
+        EXPECT_EQ(drawn[4 * i + 3], (PlotMark{false, {}, {{middle, axis + 1}, {middle + 3, axis + 4}}, blue}));
+    }
+    EXPECT_EQ(s.steps()[1].itp->midpoint, (static_cast<double>(1.8f) + 5) / 2);  // unrounded
+    EXPECT_EQ(s.steps()[1].x, 2.5f);
+    EXPECT_EQ(s.steps()[2].itp->radius, s.steps()[1].itp->radius);
+    const std::string csv = stepTableCsv(s.steps(), s.dialog.commands.metrics());
+    EXPECT_NE(csv.find("\n3,1.79999995,2.5,1.99634421,-0.014609800320712907,1,itp,"), std::string::npos) << csv;
+}
+
+// With "Auto" cleared each press goes on with ITP's step index and the
+// figures of its first step; Zatwierdź starts it afresh, from the bracket it
+// keeps when the interval is the same.
+TEST(Methods, ItpGoesOnFromPressToPressAndApplyStartsItAfresh) {
+    Session whole, pressed;
+    for (Session* s : {&whole, &pressed}) {
+        typeCubic(*s, s == &whole);
+        s->dialog.commands.chooseMethod(Method::Itp);
+        s->apply();
+    }
+    whole.compute();
+    ASSERT_EQ(whole.rows().size(), 6u);
+    for (std::size_t press = 1; press <= 3; ++press) {
+        pressed.compute();
+        EXPECT_EQ(pressed.state().methodState.itp.step, static_cast<std::int32_t>(press));
+    }
+    EXPECT_EQ(pressed.state().methodState.itp, (ItpState{3, 12, 13, 5.0}));
+    for (std::size_t press = 4; press <= 6; ++press) pressed.compute();
+    EXPECT_EQ(pressed.rows(), whole.rows());
+    EXPECT_EQ(pressed.drawn, whole.drawn);
+    EXPECT_EQ(pressed.state().methodState, whole.state().methodState);
+
+    Session again;
+    typeCubic(again, false);
+    again.dialog.commands.chooseMethod(Method::Itp);
+    again.apply();
+    for (int press = 0; press < 2; ++press) again.compute();
+    const float a = again.state().bracketStart, b = again.state().bracketEnd;
+    ASSERT_NE(b - a, 5.0f);
+    again.apply();
+    EXPECT_EQ(again.state().methodState, MethodState{});
+    again.compute();
+    const StepResult fresh = falsePositionStep(2, a, b, 0.001f, Method::Itp);
+    EXPECT_EQ(again.steps().back().x, fresh.point);
+    EXPECT_EQ(again.state().methodState.itp.startWidth, std::fabs(static_cast<double>(b) - a));
+}
+
 std::vector<std::size_t> lengths(const std::vector<ConvergenceSeries>& all) {
     std::vector<std::size_t> out;
     for (const ConvergenceSeries& s : all) out.push_back(s.values.size());
@@ -679,10 +766,10 @@ TEST(Convergence, TheListsRunHoldsItsRowValues) {
     ASSERT_EQ(all[0].values.size(), 12u);
     for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(all[0].values[i], std::fabs(s.steps()[i].fx)) << i;
     EXPECT_NEAR(all[0].values.front(), 3.36, 1e-7);
-    EXPECT_EQ(convergenceLegend(all[0]), "Regula falsi (lista kroków): 12 kroków");
+    EXPECT_EQ(convergenceLegend(all[0]), "Regula falsi (lista kroków): 12 kroków, rząd ≈ 1,0");
 }
 
-// Compared, the other four methods run from the applied interval to their
+// Compared, the other five methods run from the applied interval to their
 // own end, whatever the list did: on the cubic the plain method is the
 // slowest by far.
 TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
@@ -691,10 +778,11 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     s.apply();
     s.compute();  // one step of the plain method in the list
     auto all = s.dialog.commands.convergence(true);
-    EXPECT_EQ(lengths(all), (std::vector<std::size_t>{1, 9, 7, 10, 14}));
+    EXPECT_EQ(lengths(all), (std::vector<std::size_t>{1, 9, 7, 10, 14, 6}));
     EXPECT_EQ(legends(all),
-              (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków",
-                                        "Pegasus: 7 kroków", "Anderson–Björck: 10 kroków", "Bisekcja: 14 kroków"}));
+              (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków, rząd ≈ 1,2",
+                                        "Pegasus: 7 kroków, rząd ≈ 2,1", "Anderson–Björck: 10 kroków, rząd ≈ 1,5",
+                                        "Bisekcja: 14 kroków", "ITP: 6 kroków"}));
 
     s.dialog.window.tickAuto(true);
     s.compute();
@@ -711,9 +799,10 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     s.apply();
     s.compute();
     all = s.dialog.commands.convergence(true);
-    EXPECT_EQ(legends(all),
-              (std::vector<std::string>{"Pegasus (lista kroków): 6 kroków", "Regula falsi: 12 kroków",
-                                        "Illinois: 5 kroków", "Anderson–Björck: 6 kroków", "Bisekcja: 13 kroków"}));
+    EXPECT_EQ(legends(all), (std::vector<std::string>{"Pegasus (lista kroków): 6 kroków, rząd ≈ 1,5",
+                                                      "Regula falsi: 12 kroków, rząd ≈ 1,0", "Illinois: 5 kroków",
+                                                      "Anderson–Björck: 6 kroków, rząd ≈ 1,5", "Bisekcja: 13 kroków",
+                                                      "ITP: 5 kroków"}));
 }
 
 // The list's run is of the method in force; a method chosen but not yet
@@ -729,7 +818,7 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
     EXPECT_EQ(all[0].name, "Bisekcja");
     EXPECT_EQ(all[0].method, Method::Bisection);
     EXPECT_EQ(all[1].method, Method::RegulaFalsi);
-    EXPECT_EQ(all.size(), 5u);
+    EXPECT_EQ(all.size(), 6u);
 
     // A negative precision is never met: every run ends by its budget.
     Session t;
@@ -742,7 +831,7 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
     u.type(1, "3", "5", "0.001", true);
     u.apply();
     all = u.dialog.commands.convergence(true);
-    EXPECT_EQ(lengths(all), (std::vector<std::size_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(lengths(all), (std::vector<std::size_t>{0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(convergenceLegend(all[4]), "Bisekcja: 0 kroków");
 }
 

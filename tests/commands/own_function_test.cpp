@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "remembered_expressions.h"
 #include "session.h"
 #include "worked_example.h"
 
@@ -174,20 +173,6 @@ TEST(OwnFunction, ConstantFunctions) {
     zero.apply();
     EXPECT_EQ(zero.captions(), (std::vector<std::string>{"Znaleziono wynik", "Znaleziono wynik"}));
     EXPECT_EQ(zero.state().plotState, PlotState::EndpointRoot);
-}
-
-TEST(RememberedExpressions, NewestFirstEachOnceAtMostTen) {
-    std::vector<std::string> list;
-    for (int i = 1; i <= 12; ++i) list = rememberExpression(list, "x+" + std::to_string(i));
-    ASSERT_EQ(list.size(), rememberedExpressionCount);
-    EXPECT_EQ(list.front(), "x+12");
-    EXPECT_EQ(list.back(), "x+3");
-    // Used again: moved to the front, not repeated; its blanks do not count.
-    list = rememberExpression(list, "  x+7\t");
-    EXPECT_EQ(list.size(), rememberedExpressionCount);
-    EXPECT_EQ(list[0], "x+7");
-    EXPECT_EQ(list[1], "x+12");
-    EXPECT_EQ(std::count(list.begin(), list.end(), "x+7"), 1);
 }
 
 }  // namespace

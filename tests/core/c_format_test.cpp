@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -94,6 +95,24 @@ TEST(FormatFixed, SameAsSnprintfInTheCLocale) {
             SCOPED_TRACE(expected);
             EXPECT_EQ(formatFixed(v, decimals), expected);
         }
+    }
+}
+
+// The shortest text reads back to the very value, float or double, and
+// three points that print alike with five decimals print apart.
+TEST(FormatShortest, ReadsBackToTheSameValue) {
+    EXPECT_EQ(formatShortest(0.8f), "0.8");
+    EXPECT_EQ(formatShortest(0.1), "0.1");
+    EXPECT_EQ(formatShortest(-4.0f), "-4");
+    const float close[] = {2.0945506f, std::nextafter(2.0945506f, 3.0f), std::nextafter(2.0945506f, 2.0f)};
+    for (const float v : close) {
+        const std::string text = formatShortest(v);
+        EXPECT_EQ(std::strtof(text.c_str(), nullptr), v) << text;
+        EXPECT_EQ(formatFixed(v, 5), "2.09455");
+    }
+    EXPECT_NE(formatShortest(close[0]), formatShortest(close[1]));
+    for (const double v : {1.0 / 3.0, -6.1e-4, 1e300, 5e-324}) {
+        EXPECT_EQ(std::strtod(formatShortest(v).c_str(), nullptr), v);
     }
 }
 

@@ -33,14 +33,14 @@ struct Recorded {
 };
 
 Recorded record(int index, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
-                Method method = Method::RegulaFalsi, const Repair& repair = {}) {
+                Method method = Method::RegulaFalsi, const MethodState& state = {}) {
     Recorded r;
     r.result = runSteps(
         index, a, b, tolerance, autoRun, nextRow,
         [&](std::int32_t row, float ra, float rb, const StepResult& s) {
             r.rows.push_back({row, ra, rb, s});
         },
-        method, repair);
+        method, state);
     return r;
 }
 
@@ -435,8 +435,8 @@ TEST(RunSteps, OverflowingBracketEndsByItsBudget) {
 }
 
 // The cubic on 0 to 5, the plain method's slow case: its start creeps up
-// to the root while the end at 5 never moves. Every repair and bisection
-// converge in a handful of steps; the plain method is as it always was.
+// to the root while the end at 5 never moves. Every repair, bisection and
+// ITP converge in a handful of steps; the plain method is as it always was.
 TEST(Methods, CubicOnZeroToFive) {
     struct Case {
         Method method;
@@ -446,7 +446,7 @@ TEST(Methods, CubicOnZeroToFive) {
     const Case cases[] = {
         {Method::RegulaFalsi, 50, 0.999913692f}, {Method::Illinois, 9, 0.999999881f},
         {Method::Pegasus, 7, 0.999955118f},      {Method::AndersonBjorck, 10, 1.00000751f},
-        {Method::Bisection, 14, 1.00006104f},
+        {Method::Bisection, 14, 1.00006104f},    {Method::Itp, 6, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(methodId(c.method));
@@ -477,11 +477,11 @@ TEST(Methods, EachRepairScalesTheKeptEndByItsRule) {
         SCOPED_TRACE(methodId(method));
         float a = 0.0f;
         const float b = 5.0f;
-        Repair repair;
+        MethodState state;
         double kept = evaluate(b, 2);
         for (int step = 1; step <= 3; ++step) {
             SCOPED_TRACE(testing::Message() << "step " << step);
-            const StepResult r = falsePositionStep(2, a, b, 0.001f, method, repair);
+            const StepResult r = falsePositionStep(2, a, b, 0.001f, method, state);
             ASSERT_FALSE(r.converged);
             ASSERT_EQ(r.nextStart, r.point);
             ASSERT_EQ(r.nextEnd, b);
@@ -500,10 +500,10 @@ TEST(Methods, EachRepairScalesTheKeptEndByItsRule) {
                     }
                 }
             }
-            EXPECT_EQ(r.nextRepair.newest, BracketEnd::Start);
-            EXPECT_EQ(r.nextRepair.keptValue, kept);
+            EXPECT_EQ(r.nextState.repair.newest, BracketEnd::Start);
+            EXPECT_EQ(r.nextState.repair.keptValue, kept);
             a = r.nextStart;
-            repair = r.nextRepair;
+            state = r.nextState;
         }
     }
 }
@@ -517,7 +517,7 @@ TEST(Methods, AnEndLeftBehindEntersUnscaled) {
     const Row& turn = r.rows[4];
     ASSERT_EQ(turn.step.nextEnd, turn.step.point);
     EXPECT_EQ(turn.step.endValue, evaluate(5.0f, 2) / 8);  // kept through three scalings
-    EXPECT_EQ(turn.step.nextRepair, (Repair{BracketEnd::End, evaluate(turn.a, 2)}));
+    EXPECT_EQ(turn.step.nextState.repair, (Repair{BracketEnd::End, evaluate(turn.a, 2)}));
     const Row& next = r.rows[5];
     EXPECT_EQ(next.step.startValue, evaluate(next.a, 2));
     EXPECT_EQ(next.step.endValue, evaluate(next.b, 2));
@@ -530,9 +530,9 @@ TEST(Methods, PressByPressEqualsOneRun) {
         SCOPED_TRACE(methodId(method));
         const Recorded whole = record(2, 0.0f, 5.0f, 0.001f, true, 1, method);
         float a = 0.0f, b = 5.0f;
-        Repair repair;
+        MethodState state;
         for (std::size_t i = 0; i <= whole.rows.size(); ++i) {
-            const Recorded press = record(2, a, b, 0.001f, false, static_cast<std::int32_t>(i + 1), method, repair);
+            const Recorded press = record(2, a, b, 0.001f, false, static_cast<std::int32_t>(i + 1), method, state);
             ASSERT_EQ(press.rows.size(), 1u);
             // One press past the end repeats the converged step.
             const Row& expected = whole.rows[std::min(i, whole.rows.size() - 1)];
@@ -541,16 +541,16 @@ TEST(Methods, PressByPressEqualsOneRun) {
             EXPECT_EQ(press.rows[0].step.endValue, expected.step.endValue) << i;
             a = press.result.bracketStart;
             b = press.result.bracketEnd;
-            repair = press.result.repair;
+            state = press.result.state;
         }
-        EXPECT_EQ(repair, whole.result.repair);
+        EXPECT_EQ(state, whole.result.state);
     }
 }
 
 // The zero at the end of a stretch that, at the scale of the bracket, is
 // flat: x*x-4 on 0 to 1e30, where the chord's zero creeps away from 0 by
-// about 4e-30 a step. The plain method runs out its budget; every repair
-// and bisection still stop within it.
+// about 4e-30 a step. The plain method runs out its budget; every repair,
+// bisection and ITP still stop within it.
 TEST(Methods, RepairsStopWithinTheBudgetBesideALongFlatStretch) {
     for (const Method method : allMethods) {
         SCOPED_TRACE(methodId(method));
@@ -572,6 +572,8 @@ TEST(Methods, NamesAndIds) {
     EXPECT_EQ(methodLabel(Method::AndersonBjorck), "Anderson–Björck");
     EXPECT_EQ(methodId(Method::AndersonBjorck), "anderson-bjorck");
     EXPECT_EQ(methodLabel(Method::Bisection), "Bisekcja");
+    EXPECT_EQ(methodLabel(Method::Itp), "ITP");
+    EXPECT_EQ(methodId(Method::Itp), "itp");
     EXPECT_EQ(methodWithId("newton"), std::nullopt);
     EXPECT_EQ(methodWithId("Illinois"), std::nullopt);
 }

@@ -105,7 +105,8 @@ const QStringList printItems = {QStringLiteral("Drukuj..."), QStringLiteral("Pod
 const QStringList plotItems = {QStringLiteral("Kopiuj wykres"), QStringLiteral("Zapisz wykres..."), QStringLiteral("-"),
                                printItems[0], printItems[1]};
 // The window menu: Zamknij, Od nowa and own functions, the items of both
-// menus, printing, the methods and the chart, the help and the About box.
+// menus, printing, the methods, the chart and the step table, the help and
+// the About box.
 const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Od nowa"),
@@ -121,6 +122,7 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("-"),
                                      QStringLiteral("Metoda"),
                                      QStringLiteral("Zbieżność..."),
+                                     QStringLiteral("Tabela kroków..."),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),
                                      QStringLiteral("About Kalmerostin...")};
@@ -479,7 +481,7 @@ void ExportMenusTest::appendedExtensionAsksBeforeReplacing() {
         QVERIFY(box.ownedByDialog);
     }
     QCOMPARE(fileBytes(target) == "old\n", !replaced);
-    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method\n"), replaced);
+    QCOMPARE(fileBytes(target).startsWith("step,a,b,x,fx,converged,method,width,dx,error,digits,order\n"), replaced);
 }
 
 void ExportMenusTest::cancelledSaveWritesNothing() {

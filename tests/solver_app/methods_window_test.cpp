@@ -1,6 +1,7 @@
 // The methods on real widgets, without a display: the window menu's
-// "Metoda" and the title that names the method in force, and the window
-// "Zbieżność..." with its chart, its comparison and its picture.
+// "Metoda" and the title that names the method in force, the window
+// "Zbieżność..." with its chart, its comparison and its picture, and the
+// window "Tabela kroków..." with how good each step is.
 
 #include <QAction>
 #include <QChart>
@@ -8,11 +9,16 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -25,6 +31,7 @@
 #include "export_menus.h"
 #include "iteration_list.h"
 #include "solver_dialog.h"
+#include "step_table_window.h"
 #include "typing.h"
 #include "worked_example.h"
 
@@ -51,6 +58,8 @@ private slots:
     void menuChoosesAndTitleNamesTheMethodInForce();
     void chartHoldsTheRowsAndComparesTheMethods();
     void chartIsCopiedAndSavedAsAPicture();
+    void chartShowsTheStopTestsAndKeepsItsLegendWhole();
+    void stepTableShowsHowGoodEachStepIs();
 
 private:
     // Function `function` (1 to 5) on 0 to 5, precision 0.001, "Auto" ticked.
@@ -89,14 +98,14 @@ void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
     for (QAction* a : dialog_->methodActions()) items << a->text() + (a->isChecked() ? QStringLiteral(" *") : "");
     QCOMPARE(items,
              QStringList({QStringLiteral("&Regula falsi *"), QStringLiteral("&Illinois"), QStringLiteral("&Pegasus"),
-                          QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja")}));
+                          QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja"), QStringLiteral("I&TP")}));
     // The submenu and the chart stand in the window menu, before the help
     // and About.
     QStringList top;
     for (QAction* a : dialog_->windowMenu()->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(top.mid(top.size() - 5),
-             QStringList({QStringLiteral("&Metoda"), QStringLiteral("Z&bieżność..."), QStringLiteral("-"),
-                          QStringLiteral("&Pomoc"), QStringLiteral("&About Kalmerostin...")}));
+    QCOMPARE(top.mid(top.size() - 6), QStringList({QStringLiteral("&Metoda"), QStringLiteral("Z&bieżność..."),
+                                                   QStringLiteral("Tab&ela kroków..."), QStringLiteral("-"),
+                                                   QStringLiteral("&Pomoc"), QStringLiteral("&About Kalmerostin...")}));
 
     typeOnZeroToFive(2);
     BoxAnswerer closer(dialog_.get());
@@ -115,6 +124,9 @@ void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
     methodItem(QStringLiteral("&Anderson–Björck"))->trigger();
     QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin — Anderson–Björck"));
+    methodItem(QStringLiteral("I&TP"))->trigger();
+    QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin — ITP"));
     methodItem(QStringLiteral("&Regula falsi"))->trigger();
     QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Kalmerostin"));
@@ -140,7 +152,7 @@ void MethodsWindowTest::chartHoldsTheRowsAndComparesTheMethods() {
     // The worked example's twelve rows, |f(x_k)| at k = 1 to 12.
     auto series = lines(window->chart());
     QCOMPARE(series.size(), 1);
-    QCOMPARE(series[0]->name(), QStringLiteral("Regula falsi (lista kroków): 12 kroków"));
+    QCOMPARE(series[0]->name(), QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1,0"));
     const QList<QPointF> points = series[0]->points();
     QCOMPARE(points.size(), 12);
     for (int k = 0; k < 12; ++k) {
@@ -150,31 +162,33 @@ void MethodsWindowTest::chartHoldsTheRowsAndComparesTheMethods() {
         QVERIFY2(std::fabs(points[k].y() - std::fabs(shown)) <= 5e-7, qPrintable(row));
     }
 
-    // Compared: the other four, each to its own end.
+    // Compared: the other five, each to its own end.
     window->compareBox()->click();
     series = lines(window->chart());
     QStringList names;
     for (QLineSeries* s : series) names << s->name();
-    QCOMPARE(names, QStringList({QStringLiteral("Regula falsi (lista kroków): 12 kroków"),
-                                 QStringLiteral("Illinois: 5 kroków"), QStringLiteral("Pegasus: 6 kroków"),
-                                 QStringLiteral("Anderson–Björck: 6 kroków"), QStringLiteral("Bisekcja: 13 kroków")}));
+    QCOMPARE(names,
+             QStringList({QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1,0"),
+                          QStringLiteral("Illinois<br>5 kroków"), QStringLiteral("Pegasus<br>6 kroków, rząd ≈ 1,5"),
+                          QStringLiteral("Anderson–Björck<br>6 kroków, rząd ≈ 1,5"),
+                          QStringLiteral("Bisekcja<br>13 kroków"), QStringLiteral("ITP<br>5 kroków")}));
 
-    // Every press redraws it: the cubic, plain, the slowest of the five.
+    // Every press redraws it: the cubic, plain, the slowest of the six.
     dialog_->controls().function->setCurrentIndex(1);
     QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
     QCOMPARE(lines(window->chart())[0]->count(), 0);
     QTest::mouseClick(dialog_->controls().compute, Qt::LeftButton);
     series = lines(window->chart());
-    QCOMPARE(series.size(), 5);
+    QCOMPARE(series.size(), 6);
     QCOMPARE(series[0]->count(), 50);
-    for (int i = 1; i < 5; ++i) QVERIFY(series[i]->count() < 15);
+    for (int i = 1; i < 6; ++i) QVERIFY(series[i]->count() < 15);
 
     // Closed and opened again, it is the same window, drawn afresh.
     window->close();
     QVERIFY(!window->isVisible());
     dialog_->openConvergence();
     QCOMPARE(dialog_->convergenceWindow(), window);
-    QCOMPARE(lines(window->chart()).size(), 5);
+    QCOMPARE(lines(window->chart()).size(), 6);
 }
 
 void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {
@@ -191,6 +205,7 @@ void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {
     const QImage copied = QGuiApplication::clipboard()->image();
     QVERIFY(!copied.isNull());
     QCOMPARE(copied.size(), window->picture().size());
+    QVERIFY(copied.width() >= 1200);
     QStringList items;
     for (QAction* a : window->menu()->actions()) items << a->text();
     QCOMPARE(items, QStringList({QStringLiteral("&Kopiuj wykres"), QStringLiteral("&Zapisz wykres...")}));
@@ -219,6 +234,118 @@ void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {
                               window->compareBox()->mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(window->compareBox(), &menuKey);
     QCOMPARE(opened, window->menu());
+}
+
+// Texts of the dashed lines over the chart, by the graphics items that show them.
+QStringList stopLabels(const QChart* chart) {
+    QStringList texts;
+    for (QGraphicsItem* group : chart->childItems()) {
+        for (QGraphicsItem* item : group->childItems()) {
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
+        }
+    }
+    return texts;
+}
+
+void MethodsWindowTest::chartShowsTheStopTestsAndKeepsItsLegendWhole() {
+    BoxAnswerer closer(dialog_.get());
+    typeOnZeroToFive(2);
+    QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog_->controls().compute, Qt::LeftButton);
+    dialog_->openConvergence();
+    ConvergenceWindow* window = dialog_->convergenceWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->compareBox()->click();
+
+    // Where the plain method's 50 steps meet each test: |f| at the last
+    // step, the step's two tests before it, the width never.
+    QCOMPARE(stopLabels(window->chart()),
+             QStringList({QStringLiteral("|f| ≤ ε"), QStringLiteral("|Δx| ≤ ε"), QStringLiteral("|Δx| ≤ ε|x|")}));
+    QVERIFY(window->summary()->text().contains(QStringLiteral("x* = 1; rząd ≈ 1,0")));
+    QVERIFY(window->summary()->text().contains(QStringLiteral("|b − a| ≤ ε: w żadnym kroku")));
+    QVERIFY(window->warning()->isHidden());
+    QVERIFY(window->stepLine()->text().startsWith(QStringLiteral("Krok 50: ")));
+
+    // The legend beside the chart gets all the width it asks for, however
+    // narrow the window was made.
+    window->resize(200, 300);
+    QCoreApplication::processEvents();
+    QLegend* legend = window->chart()->legend();
+    QVERIFY2(legend->geometry().width() + 0.5 >= legend->effectiveSizeHint(Qt::PreferredSize).width(),
+             qPrintable(QStringLiteral("%1 < %2")
+                            .arg(legend->geometry().width())
+                            .arg(legend->effectiveSizeHint(Qt::PreferredSize).width())));
+
+    // The error on the log axis: one point a step, the axis says so; the
+    // title line says what was solved.
+    window->quantityBox()->setCurrentIndex(1);
+    const QList<QAbstractAxis*> axes = window->chart()->axes(Qt::Vertical);
+    QCOMPARE(axes.size(), 1);
+    QCOMPARE(axes[0]->titleText(), QStringLiteral("|xₖ − x*|"));
+    QCOMPARE(lines(window->chart())[0]->count(), 50);
+    QVERIFY(window->chart()->title().contains(
+        QStringLiteral("f(x) = x*x*x+5*x*x-2*x-4, od 0 do 5, precyzja 0.001<br>metody: Regula falsi, Illinois")));
+
+    // The saved picture's title line has text across it, where the
+    // window's chart is 1200 pixels wide.
+    const QImage picture = window->picture();
+    QCOMPARE(picture.size(), QSize(1200, 750));
+    int dark = 0;
+    for (int y = 0; y < 140; ++y) {
+        for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 128;
+    }
+    QVERIFY2(dark > 2000, qPrintable(QString::number(dark)));
+}
+
+void MethodsWindowTest::stepTableShowsHowGoodEachStepIs() {
+    BoxAnswerer closer(dialog_.get());
+    typeOnZeroToFive(1);
+    QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog_->controls().compute, Qt::LeftButton);
+
+    QAction* item = nullptr;
+    for (QAction* a : dialog_->windowMenu()->actions()) {
+        if (a->text() == QStringLiteral("Tab&ela kroków...")) item = a;
+    }
+    QVERIFY(item);
+    item->trigger();
+    StepTableWindow* window = dialog_->stepTableWindow();
+    QVERIFY(window && window->isVisible() && !window->isModal());
+    const QAbstractItemModel* model = window->table()->model();
+    QCOMPARE(model->rowCount(), 12);
+    QStringList headers;
+    for (int c = 0; c < model->columnCount(); ++c) headers << model->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(headers, QStringList({"k", "a", "b", "x", "f(x)", "|b − a|", "|xₖ − xₖ₋₁|", "|xₖ − x*|", "cyfry", "qₖ",
+                                   "Kryterium spełnione po raz pierwszy"}));
+    // Row 1: x = 0.8 with all its float digits, 1.2 from x* = 2.
+    QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("0.8"));
+    QCOMPARE(model->index(0, 5).data().toString(), QStringLiteral("5"));
+    QCOMPARE(model->index(0, 6).data().toString(), QString());
+    QCOMPARE(model->index(0, 7).data().toString(), QStringLiteral("1.2"));
+    // The last row is where |f| first meets the precision, marked.
+    QCOMPARE(model->index(11, 10).data().toString(), QStringLiteral("|f(x)| ≤ ε"));
+    QVERIFY(model->index(11, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!model->index(0, 0).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(window->summary()->text(), QStringLiteral("x* = 2; rząd ≈ 1,0"));
+
+    // Copied as tab-separated text with full digits, a header first: two
+    // rows selected, then none (every row).
+    window->table()->selectRow(0);
+    window->table()->selectionModel()->select(model->index(1, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window->copyRows();
+    QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(copied.size(), 3);
+    QCOMPARE(copied[0], QStringLiteral("step\ta\tb\tx\tfx\tconverged\tmethod\twidth\tdx\terror\tdigits\torder"));
+    QVERIFY(copied[1].startsWith(QStringLiteral("1\t0\t5\t0.800000012\t-3.3599999809265135\t0\tregula-falsi\t5\t\t")));
+    window->table()->clearSelection();
+    window->copyRows();
+    copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(copied.size(), 13);
+
+    // Every press reloads it; "Od nowa" empties it.
+    dialog_->onStartOver();
+    QCOMPARE(model->rowCount(), 0);
 }
 
 QTEST_MAIN(MethodsWindowTest)

@@ -34,8 +34,10 @@
 #include "functions.h"
 #include "help_window.h"
 #include "iteration_list.h"
+#include "kalmerostin_identity.h"
 #include "plot_canvas.h"
 #include "plot_picture.h"
+#include "range_label_layout.h"
 #include "solver_dialog.h"
 #include "typing.h"
 #include "worked_example.h"
@@ -147,7 +149,7 @@ private:
 void SolverDialogTest::initTestCase() {
     // Named as every build names itself, for its window class: the caption
     // of the messages that are not the program's own must not follow it.
-    QCoreApplication::setApplicationName(QStringLiteral(KALMEROSTIN_WINDOW_CLASS));
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity::windowClass));
     QCOMPARE(std::localeconv()->decimal_point, ",");
 }
 
@@ -674,8 +676,8 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
                      QStringLiteral("Zapisz &tabelę...\t"), QStringLiteral("&Kopiuj wykres\t"),
                      QStringLiteral("&Zapisz wykres...\t"), QStringLiteral("-"), QStringLiteral("&Drukuj...\tCtrl+P"),
                      QStringLiteral("Podgląd wyd&ruku...\t"), QStringLiteral("-"), QStringLiteral("&Metoda\t"),
-                     QStringLiteral("Z&bieżność...\t"), QStringLiteral("-"), QStringLiteral("&Pomoc\tF1"),
-                     QStringLiteral("&About Kalmerostin...\t")}));
+                     QStringLiteral("Z&bieżność...\t"), QStringLiteral("Tab&ela kroków...\t"), QStringLiteral("-"),
+                     QStringLiteral("&Pomoc\tF1"), QStringLiteral("&About Kalmerostin...\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);

@@ -1,6 +1,7 @@
-// The expressions of own functions outlive the program: written by one
-// application object, read by the next, in a settings file that every
-// screen-mode build shares whatever it calls itself.
+// The expressions of own functions: the rule of the list, and the list
+// outliving the program, written by one application object and read by the
+// next, in a settings file that every screen-mode build shares whatever it
+// calls itself.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,30 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "remembered_expressions.h"
 #include "remembered_store.h"
 
 namespace kalmerostin {
 namespace {
+
+TEST(RememberedExpressions, NewestFirstEachOnceAtMostTen) {
+    std::vector<std::string> list;
+    for (int i = 1; i <= 12; ++i) list = rememberExpression(list, "x+" + std::to_string(i));
+    ASSERT_EQ(list.size(), rememberedExpressionCount);
+    EXPECT_EQ(list.front(), "x+12");
+    EXPECT_EQ(list.back(), "x+3");
+    // Used again: moved to the front, not repeated; its blanks do not count.
+    list = rememberExpression(list, "  x+7\t");
+    EXPECT_EQ(list.size(), rememberedExpressionCount);
+    EXPECT_EQ(list[0], "x+7");
+    EXPECT_EQ(list[1], "x+12");
+    EXPECT_EQ(std::count(list.begin(), list.end(), "x+7"), 1);
+}
 
 TEST(RememberedStore, OfferedAgainByTheNextApplication) {
     QTemporaryDir dir;

@@ -21,16 +21,23 @@ struct LabReportFact {
 };
 
 // One step with the digits the list shows: the bracket it started from and
-// its point with five decimals, the value there with six.
+// its point with five decimals, the value there with six; then the point
+// with as many digits as tell it from every other float (where rows of
+// five decimals look alike), the bracket's width and the distance from
+// the reference zero x* (empty without one).
 struct LabReportRow {
     std::string step;
     std::string a;
     std::string b;
     std::string x;
     std::string fx;
+    std::string xDigits;
+    std::string width;
+    std::string error;
 };
 
-inline constexpr std::array<const char*, 5> labReportColumns = {"k", "a", "b", "x", "f(x)"};
+inline constexpr std::array<const char*, 8> labReportColumns = {
+    "k", "a", "b", "x", "f(x)", "x, pełne cyfry", "|b − a|", "|xₖ − x*|"};
 
 struct LabReport {
     std::string title = labReportTitle;
@@ -41,6 +48,12 @@ struct LabReport {
     std::vector<LabReportRow> rows;
     // The converged point, or why there is none.
     std::string result;
+    // A stop by |f| far from the zero, said plainly; empty otherwise.
+    std::string warning;
+    // The reference zero and the order over the last steps; where each
+    // stop test would have stopped the run. Empty without steps.
+    std::string reference;
+    std::string stopTests;
     // The list's run alone, when it has more than one step; else nothing.
     std::vector<ConvergenceSeries> convergence;
 };

@@ -2,6 +2,7 @@
 
 #include "c_format.h"
 #include "edit_number.h"
+#include "metrics_text.h"
 
 namespace kalmerostin {
 
@@ -38,11 +39,22 @@ LabReport labReport(const SolverCommands& commands, const std::string& date) {
         {"Data", date},
     };
     report.rangeLabels = {members.xMinText, members.xMaxText, members.yMaxText, members.yMinText};
-    for (const StepRecord& s : commands.steps()) {
+    const StepTable& steps = commands.steps();
+    const RunMetrics& metrics = commands.metrics();
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const StepRecord& s = steps[k];
+        const StepMetrics m = k < metrics.steps.size() ? metrics.steps[k] : StepMetrics{};
         report.rows.push_back({std::to_string(s.step), formatFixed(s.a, 5), formatFixed(s.b, 5), formatFixed(s.x, 5),
-                               formatFixed(s.fx, 6)});
+                               formatFixed(s.fx, 6), formatShortest(s.x), metricText(m, MetricColumn::Width),
+                               metricText(m, MetricColumn::Error)});
     }
-    report.result = resultLine(state, commands.steps());
+    report.result = resultLine(state, steps);
+    report.warning = misleadingStopText(metrics);
+    if (!steps.empty()) {
+        report.reference = "Miejsce zerowe odniesienia: " + referenceText(metrics);
+        if (const std::string order = orderText(metrics); !order.empty()) report.reference += "; " + order;
+        report.stopTests = "Kryteria stopu: " + stopTestsText(metrics);
+    }
     if (commands.steps().size() > 1) report.convergence = commands.convergence(false);
     return report;
 }

@@ -11,7 +11,7 @@
 
 #include "pixel.h"
 #include "plot_rect.h"
-#include "solver_window.h"
+#include "solver_template.h"
 
 namespace kalmerostin {
 
@@ -45,6 +45,9 @@ std::string programName(const ScreenMode& mode);
 // is scaled and rounded, so neighbouring controls share their edges.
 PixelRect dialogUnitsToPixels(const ScreenMode& mode, int x, int y, int width, int height);
 
+// A control of the main dialog's template, in client-area pixels.
+PixelRect controlRect(const ScreenMode& mode, Control control);
+
 // The client area: the template's 398 x 268 units, narrowed where the
 // frame would not fit the screen (the controls end at 396 units).
 PixelRect clientArea(const ScreenMode& mode);
@@ -60,11 +63,5 @@ PixelRect canvasAreaInWindow(const ScreenMode& mode);
 
 // The "Wykres" group box around the plot area, in client-area pixels.
 PixelRect plotGroupBox(const ScreenMode& mode);
-
-// Where a range label stands as the template places it, in client-area
-// pixels: xMin left-aligned below the plot's left end, the other three
-// right-aligned at the plot's right. A text too long for it grows the
-// label away from that side (solver_app/export/range_label_layout.h).
-PixelRect rangeLabelAnchor(const ScreenMode& mode, LabelId label);
 
 }  // namespace kalmerostin

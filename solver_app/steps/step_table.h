@@ -3,8 +3,10 @@
 // run can be exported with more digits than a row shows.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "false_position.h"
 #include "methods.h"
 
 namespace kalmerostin {
@@ -17,6 +19,10 @@ struct StepRecord {
     double fx = 0;  // the function there, unrounded
     bool converged = false;
     Method method = Method::RegulaFalsi;  // the method that made the step
+    // How an ITP step found its point: the chord's zero, the midpoint, the
+    // truncated point and the radius of the interval around the midpoint
+    // it was projected into (x is the projected point).
+    std::optional<ItpStep> itp;
 };
 
 using StepTable = std::vector<StepRecord>;

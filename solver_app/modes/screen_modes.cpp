@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "kalmerostin_identity.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -19,11 +21,15 @@ constexpr std::array<ScreenMode, 6> modes = {{
     {"17lf", "kompilacja: 1024x768 LF", 1024, 768, 2.5, 2.5, 4, 27, 16},
 }};
 
-constexpr int templateWidth = 398;
-constexpr int templateHeight = 268;
-constexpr int plotAreaX = 128, plotAreaY = 16, plotAreaWidth = 247, plotAreaHeight = 223;
-constexpr int controlsRight = 396;
-constexpr int plotGroupX = 119, plotGroupY = 2, plotGroupWidth = 277, plotGroupHeight = 255;
+// The builds CMake makes are the modes of this table.
+constexpr bool sameIds() {
+    if (modes.size() != identity::screenModeIds.size()) return false;
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        if (modes[i].id != identity::screenModeIds[i]) return false;
+    }
+    return true;
+}
+static_assert(sameIds(), "the table of screen modes and KALMEROSTIN_SCREEN_MODES differ");
 
 std::int32_t scale(int units, double perUnit) { return static_cast<std::int32_t>(std::floor(units * perUnit + 0.5)); }
 
@@ -38,22 +44,27 @@ const ScreenMode* findScreenMode(std::string_view id) {
 
 const ScreenMode& defaultScreenMode() { return *findScreenMode("86lf"); }
 
-std::string programName(const ScreenMode& mode) { return "Kalmerostin_" + std::string(mode.id); }
+std::string programName(const ScreenMode& mode) { return std::string(identity::name) + "_" + std::string(mode.id); }
 
 PixelRect dialogUnitsToPixels(const ScreenMode& mode, int x, int y, int width, int height) {
     const std::int32_t left = scale(x, mode.unitX), top = scale(y, mode.unitY);
     return {left, top, scale(x + width, mode.unitX) - left, scale(y + height, mode.unitY) - top};
 }
 
+PixelRect controlRect(const ScreenMode& mode, Control control) {
+    const UnitRect& r = templateRect(control);
+    return dialogUnitsToPixels(mode, r.x, r.y, r.width, r.height);
+}
+
 PixelRect clientArea(const ScreenMode& mode) {
-    const PixelRect full = dialogUnitsToPixels(mode, 0, 0, templateWidth, templateHeight);
+    const PixelRect full = dialogUnitsToPixels(mode, 0, 0, solverTemplateWidth, solverTemplateHeight);
     const std::int32_t fitting = mode.screenWidth - 2 * mode.frameLeft;
-    const std::int32_t needed = scale(controlsRight, mode.unitX);
+    const std::int32_t needed = scale(solverControlsRight, mode.unitX);
     return {0, 0, std::max(needed, std::min(full.width, fitting)), full.height};
 }
 
 PixelRect plotAreaInWindow(const ScreenMode& mode) {
-    PixelRect r = dialogUnitsToPixels(mode, plotAreaX, plotAreaY, plotAreaWidth, plotAreaHeight);
+    PixelRect r = controlRect(mode, Control::PlotArea);
     r.left += mode.frameLeft;
     r.top += mode.frameTop;
     return r;
@@ -67,19 +78,7 @@ PixelRect canvasAreaInWindow(const ScreenMode& mode) {
     return {left, top, right - left, bottom - top};
 }
 
-PixelRect plotGroupBox(const ScreenMode& mode) {
-    return dialogUnitsToPixels(mode, plotGroupX, plotGroupY, plotGroupWidth, plotGroupHeight);
-}
-
-PixelRect rangeLabelAnchor(const ScreenMode& mode, LabelId label) {
-    switch (label) {
-        case LabelId::XMin: return dialogUnitsToPixels(mode, 122, 248, 30, 8);
-        case LabelId::XMax: return dialogUnitsToPixels(mode, 350, 248, 30, 8);
-        case LabelId::YMax: return dialogUnitsToPixels(mode, 364, 7, 30, 8);
-        case LabelId::YMin: return dialogUnitsToPixels(mode, 364, 240, 30, 8);
-    }
-    return {};
-}
+PixelRect plotGroupBox(const ScreenMode& mode) { return controlRect(mode, Control::PlotGroup); }
 
 PlotRect plotRect(const ScreenMode& mode) {
     // One pixel in from the area's top-left; the last sample column stays

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "kalmerostin_identity.h"
 #include "remembered_expressions.h"
 
 namespace kalmerostin {
 
 namespace {
 
-// Not the application's names: those are the same today, but the list
-// belongs to the program, whatever a build calls itself.
-QSettings settings() { return QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")); }
+// Not the application's names: the list belongs to the program, whatever a
+// build calls itself.
+QSettings settings() { return QSettings(QString::fromUtf8(identity::organisation), QString::fromUtf8(identity::name)); }
 
 const QString key = QStringLiteral("ownFunctions/expressions");
 

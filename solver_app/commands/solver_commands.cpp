@@ -1,0 +1,305 @@
+// The main dialog's commands, written against SolverWindow:
+//
+// "&Zatwierdź" chooses the function, wipes a plot and a list that no longer
+// fit the interval, the function or the method, draws the axes, the labels
+// and the curve, tests both ends for a zero and records the interval, the
+// precision and the method as the bracket, the tolerance and the method of
+// the compute command.
+//
+// "&Licz" runs that method on the bracket and tolerance the apply left, one
+// step per press or, with "Auto", up to the step budget; one list row per
+// step, and a chord and a marker over the plot for every step that has not
+// converged (a marker alone for bisection, which runs no chord; and for ITP
+// a caret at the midpoint besides).
+//
+// "Od nowa" is the way back to the dialog as it opened, short of closing
+// it: the work of the presses goes, the input stays.
+//
+// "Własna funkcja..." adds a function the user typed to the combo box and
+// chooses it, to be plotted and solved like the five built in.
+
+#include "solver_commands.h"
+#include "c_format.h"
+#include "curve.h"
+#include "edit_number.h"
+#include "false_position.h"
+#include "range_labels.h"
+#include "single.h"
+#include "ticks.h"
+
+namespace kalmerostin {
+
+namespace {
+
+std::string rowText(const StepResult& r) {
+    return "x=" + formatFixed(r.point, 5) + "      |      f(x)=" + formatFixed(r.value, 6);
+}
+
+}  // namespace
+
+void SolverCommands::onApply() {
+    // An unreadable field has been reported with the focus on it; going on
+    // would report mistakes the user did not make and write the old values
+    // over what was typed.
+    if (!updateData(true)) return;
+    chooseFunction();
+
+    // Another method is a new run, as another function is: its chords and
+    // rows start from the interval, not from where the last method left off.
+    if (state_.plotState != PlotState::None &&
+        (state_.appliedStart != members_.startValue || state_.appliedEnd != members_.endValue ||
+         state_.functionChange == FunctionChange::NewFunction || state_.chosenMethod != state_.method)) {
+        wipe();
+    }
+
+    const float start = members_.startValue, end = members_.endValue;
+    const PlotSamples samples = samplePlot(start, end, currentFunction(), state_.rect);
+    drawAxes(samples.frame);
+
+    const RangeLabels labels = rangeLabels(start, end, samples.frame);
+    members_.xMinText = labels.xMin;
+    members_.xMaxText = labels.xMax;
+    members_.yMaxText = labels.yMax;
+    members_.yMinText = labels.yMin;
+    updateData(false);
+
+    if (!state_.noFunction() && start != end) drawCurve(samples);
+
+    // From here on the numbers are those the edits show, which the plot may
+    // have drawn with a few more digits. Every number written back reads
+    // again, so this read fails only on a broken window.
+    if (!updateData(true)) return;
+
+    const bool noZeroAtEnds = !testEnds();
+    const bool empty = members_.startValue == members_.endValue;
+    if (empty && noZeroAtEnds) {
+        window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres", MessageIcon::Exclamation);
+    }
+    recordInterval(!empty && noZeroAtEnds && state_.plotState == PlotState::None);
+    // A new precision moves where the stop tests hold.
+    updateMetrics();
+}
+
+void SolverCommands::chooseFunction() {
+    if (const int k = members_.functionIndex; k != 0) {
+        // Only a match sets the current function, so it is the one the
+        // latest matching apply chose, and 0 never equals a match.
+        state_.functionChange =
+            state_.currentFunction == k ? FunctionChange::SameFunction : FunctionChange::NewFunction;
+        state_.currentFunction = k;
+    } else if (state_.functionChange == FunctionChange::NoChoice) {
+        // A choice left by an earlier apply keeps the message away.
+        window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
+    }
+}
+
+std::string SolverCommands::plottedFunctionLabel() const {
+    // The no-function entry 0 has no label.
+    return std::string(catalogue_.label(state_.currentFunction));
+}
+
+// An accepted interval becomes the bracket and the tolerance. Otherwise a
+// changed interval restarts the bracket, and an unchanged one keeps the
+// bracket the compute command has moved: only a new precision is taken
+// over.
+void SolverCommands::recordInterval(bool accepted) {
+    if (accepted || state_.appliedStart != members_.startValue || state_.appliedEnd != members_.endValue) {
+        state_.bracketStart = state_.appliedStart = members_.startValue;
+        state_.bracketEnd = state_.appliedEnd = members_.endValue;
+        state_.appliedPrecision = members_.precision;
+    }
+    // Compared, not assigned: an unchanged precision keeps the sign of its zero.
+    if (state_.appliedPrecision != members_.precision) state_.appliedPrecision = members_.precision;
+    if (accepted) state_.plotState = PlotState::Accepted;
+    // Whatever else was kept, a method starts its run afresh: a repair from
+    // the function's own values at the bracket's ends, ITP from the
+    // bracket's width and the precision.
+    state_.method = state_.chosenMethod;
+    state_.methodState = {};
+}
+
+void SolverCommands::wipe() {
+    window_.fillRect(drawingArea(state_.rect), white);
+    window_.clearRows();
+    steps_.clear();
+    metrics_ = {};
+    state_.nextRow = 1;
+    state_.functionChange = FunctionChange::NoChoice;
+    state_.plotState = PlotState::None;
+}
+
+void SolverCommands::drawLines(const std::vector<LineSegment>& lines, Rgb colour) {
+    for (const LineSegment& line : lines) window_.drawLine(line.from, line.to, colour);
+}
+
+void SolverCommands::drawAxes(const PlotFrame& frame) {
+    const float start = members_.startValue, end = members_.endValue;
+    // The products are exact in double: the axis is drawn when 0 lies in the
+    // closed interval between the two values.
+    const bool yAxis = static_cast<double>(start) * end <= 0 && start != end && !state_.noFunction();
+    const bool xAxis = static_cast<double>(frame.ymin) * frame.ymax <= 0 && start != end;
+    const TickSpacings spacing = chooseTickSpacings(frame, yAxis);
+
+    if (yAxis) drawLines(yAxisLines(frame, state_.rect, spacing.y), black);
+    if (xAxis) drawLines(xAxisLines(frame, state_.rect, start, end, spacing.x), black);
+}
+
+void SolverCommands::drawCurve(const PlotSamples& samples) {
+    const auto points = curvePath(samples, state_.rect);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i - 1] && points[i]) window_.drawLine(*points[i - 1], *points[i], red);
+    }
+}
+
+bool SolverCommands::testEnds() {
+    // Both ends are tested, each with its own message.
+    // |f| within the precision, whatever the precision's sign: the value
+    // times its own float rounding against the precision squared.
+    const double precision = members_.precision;
+    const Function function = currentFunction();
+    auto isZero = [&](float x) {
+        const double v = function(x);
+        return v * single(v) <= precision * precision;
+    };
+    bool found = false;
+    if (isZero(members_.startValue)) {
+        found = true;
+        state_.plotState = PlotState::EndpointRoot;
+        window_.messageBox("Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu ", "Znaleziono wynik",
+                           MessageIcon::Information);
+    }
+    if (isZero(members_.endValue)) {
+        found = true;
+        state_.plotState = PlotState::EndpointRoot;
+        window_.messageBox("Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu", "Znaleziono wynik",
+                           MessageIcon::Information);
+    }
+    return found;
+}
+
+void SolverCommands::onCompute() {
+    // Only "Auto" is taken from the controls, but an unreadable number is
+    // reported as in any read, and the press ends there.
+    if (!updateData(true)) return;
+    // The chords and markers go over the plot on screen, which the last
+    // apply drew for the interval it recorded, whatever the edits show now.
+    const Function function = currentFunction();
+    const PlotFrame frame = computePlotFrame(state_.appliedStart, state_.appliedEnd, function, state_.rect);
+
+    const RunResult run = runSteps(
+        function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, members_.autoRun != 0,
+        state_.nextRow,
+        [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
+            window_.appendRow(rowText(r));
+            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp});
+            window_.selectRow(rowNumber - 1);
+            if (r.converged) {
+                window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
+                                   "Rozwiązanie", MessageIcon::Information);
+            } else {
+                drawStep(frame, a, b, r);
+            }
+        },
+        state_.method, state_.methodState);
+
+    if (run.outcome == RunOutcome::NoSignChange) {
+        window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
+                           MessageIcon::Exclamation);
+        return;
+    }
+    state_.bracketStart = run.bracketStart;
+    state_.bracketEnd = run.bracketEnd;
+    state_.nextRow = run.nextRow;
+    state_.estimate = run.estimate;
+    state_.methodState = run.state;
+    updateMetrics();
+}
+
+void SolverCommands::updateMetrics() {
+    metrics_ = runMetrics(currentFunction(), steps_, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision);
+}
+
+std::string SolverCommands::convergenceCaption(bool compare) const {
+    std::string caption = plottedFunctionLabel();
+    if (caption.empty()) caption = "brak funkcji";
+    caption += ", od " + formatEditNumber(state_.appliedStart) + " do " + formatEditNumber(state_.appliedEnd) +
+               ", precyzja " + formatEditNumber(state_.appliedPrecision) + "\n";
+    if (!compare) return caption + "metoda: " + std::string(methodLabel(state_.method));
+    // The list's method first, as the legend lists them.
+    caption += "metody: " + std::string(methodLabel(state_.method));
+    for (const Method m : allMethods) {
+        if (m != state_.method) caption += ", " + std::string(methodLabel(m));
+    }
+    return caption;
+}
+
+void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {
+    const PlotRect& rect = state_.rect;
+
+    // The chord runs from its point over b to the one over a: on the curve,
+    // but for a repair's kept end, which it meets at the scaled value, so
+    // the student sees it tilt towards the root. A line with an end that
+    // has no pixel (a degenerate frame) is skipped.
+    if (state_.method != Method::Bisection) {
+        const auto bColumn = valueColumn(frame, b), bRow = valueRow(frame, rect, step.endValue);
+        const auto aColumn = valueColumn(frame, a), aRow = valueRow(frame, rect, step.startValue);
+        if (bColumn && bRow && aColumn && aRow) window_.drawLine({*bColumn, *bRow}, {*aColumn, *aRow}, blue);
+    }
+
+    // The marker: from the x axis up or down to the curve at the new point.
+    const auto column = valueColumn(frame, step.point), axis = axisRow(frame),
+               curve = valueRow(frame, rect, step.value);
+    if (column && axis && curve) window_.drawLine({*column, *axis}, {*column, *curve}, grey);
+
+    // ITP's midpoint, the point it pulls the chord's zero towards: a small
+    // caret under the x axis in the chord's blue, so the student sees the
+    // marker stand between the chord's zero and the caret. Its five columns
+    // and three rows stay within what a wipe clears, so it is drawn only
+    // where the axis lies above the plot's bottom edge.
+    if (step.itp) {
+        const auto middle = valueColumn(frame, single(step.itp->midpoint));
+        if (middle && axis && *middle >= rect.plotLeft && *middle <= rect.plotRight && *axis >= rect.plotTop &&
+            *axis < rect.plotBottom) {
+            const std::int32_t c = *middle, r = *axis;
+            window_.drawLine({c - 2, r + 3}, {c, r + 1}, blue);
+            window_.drawLine({c, r + 1}, {c + 3, r + 4}, blue);
+        }
+    }
+}
+
+void SolverCommands::onStartOver() {
+    wipe();
+    // The only whole reset of the state: every field as a fresh start has
+    // it but the build's rectangle, and the method the window menu shows,
+    // which like the edits is input waiting for the next apply.
+    const PlotRect rect = state_.rect;
+    const Method chosen = state_.chosenMethod;
+    state_ = SolverState{};
+    state_.rect = rect;
+    state_.chosenMethod = chosen;
+
+    // The range labels belong to the plot just wiped.
+    members_.xMinText.clear();
+    members_.xMaxText.clear();
+    members_.yMaxText.clear();
+    members_.yMinText.clear();
+    writeRangeLabels();
+    window_.controlsWritten();
+}
+
+std::optional<ExpressionError> SolverCommands::addOwnFunction(std::string_view text) {
+    ExpressionError error;
+    std::optional<Expression> expression = Expression::parse(text, error);
+    if (!expression) return error;
+    addOwnFunction(std::move(*expression));
+    return std::nullopt;
+}
+
+void SolverCommands::addOwnFunction(Expression expression) {
+    bool added = false;
+    const int index = catalogue_.add(std::move(expression), added);
+    if (added) window_.addFunctionItem(std::string(catalogue_.label(index)));
+    window_.setFunctionSelection(index - 1);
+}
+
+}  // namespace kalmerostin

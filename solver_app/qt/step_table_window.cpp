@@ -1,0 +1,190 @@
+#include "step_table_window.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <set>
+#include <string>
+
+#include "c_format.h"
+#include "export_menus.h"
+#include "metrics_text.h"
+#include "solver_commands.h"
+#include "step_table_csv.h"
+
+namespace kalmerostin {
+
+namespace {
+
+// k, a, b, x, f(x), then the metrics, then the stop tests met first here.
+constexpr int stepColumns = 5;
+constexpr int testsColumn = stepColumns + static_cast<int>(allMetricColumns.size());
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+StepTableModel::StepTableModel(const SolverCommands& commands, QObject* parent)
+    : QAbstractTableModel(parent), commands_(commands) {}
+
+int StepTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int StepTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : testsColumn + 1; }
+
+void StepTableModel::reload() {
+    beginResetModel();
+    rows_ = static_cast<int>(commands_.steps().size());
+    endResetModel();
+}
+
+QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const char* const steps[stepColumns] = {"k", "a", "b", "x", "f(x)"};
+    if (section < stepColumns) return QString::fromUtf8(steps[section]);
+    if (section < testsColumn) return fromUtf8(metricColumnLabel(allMetricColumns[section - stepColumns]));
+    return QStringLiteral("Kryterium spełnione po raz pierwszy");
+}
+
+QVariant StepTableModel::data(const QModelIndex& index, int role) const {
+    const StepTable& steps = commands_.steps();
+    const RunMetrics& metrics = commands_.metrics();
+    const auto row = static_cast<std::size_t>(index.row());
+    if (!index.isValid() || row >= steps.size()) return {};
+    const int column = index.column();
+    const std::string tests = row < metrics.steps.size() ? stopTestsAt(metrics, row) : std::string();
+
+    if (role == Qt::TextAlignmentRole) {
+        return column == testsColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // The rows where a stop test first holds stand out, as marked rows on paper.
+    if (role == Qt::BackgroundRole) return tests.empty() ? QVariant() : QBrush(QColor(255, 244, 200));
+    if (role == Qt::ToolTipRole && !tests.empty()) return fromUtf8("Tu po raz pierwszy: " + tests);
+    if (role != Qt::DisplayRole) return {};
+
+    const StepRecord& s = steps[row];
+    // The points with every digit a float has: rows of five decimals
+    // that look alike are told apart.
+    switch (column) {
+        case 0: return QString::number(s.step);
+        case 1: return fromUtf8(formatShortest(s.a));
+        case 2: return fromUtf8(formatShortest(s.b));
+        case 3: return fromUtf8(formatShortest(s.x));
+        case 4: return fromUtf8(formatSignificant(s.fx, 9));
+        default: break;
+    }
+    if (column == testsColumn) return fromUtf8(tests);
+    if (row >= metrics.steps.size()) return {};
+    return fromUtf8(metricText(metrics.steps[row], allMetricColumns[column - stepColumns]));
+}
+
+StepTableWindow::StepTableWindow(const SolverCommands& commands, ExportMenus& exports, QWidget& dialog)
+    : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                           Qt::WindowCloseButtonHint),
+      commands_(commands) {
+    setWindowTitle(QStringLiteral("Tabela kroków — Kalmerostin"));
+    setModal(false);
+
+    summary_ = new QLabel(this);
+    warning_ = new QLabel(this);
+    for (QLabel* label : {summary_, warning_}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    warning_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    warning_->hide();
+
+    model_ = new StepTableModel(commands, this);
+    table_ = new QTableView(this);
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(warning_);
+    layout->addWidget(summary_);
+    layout->addWidget(table_, 1);
+
+    copy_ = new QAction(QStringLiteral("&Kopiuj wiersze"), this);
+    copy_->setShortcut(QKeySequence::Copy);
+    save_ = new QAction(QStringLiteral("&Zapisz CSV..."), this);
+    save_->setShortcut(QKeySequence::Save);
+    for (QAction* action : {copy_, save_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(copy_, &QAction::triggered, this, &StepTableWindow::copyRows);
+    // The list's own save: the same file, the same dialog, the same folder.
+    connect(save_, &QAction::triggered, &exports, &ExportMenus::saveTable);
+    menu_ = new QMenu(this);
+    menu_->addActions({copy_, save_});
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->exec(table_->viewport()->mapToGlobal(at)); });
+
+    resize(900, 480);
+}
+
+void StepTableWindow::refresh() {
+    if (!isVisible()) return;
+    model_->reload();
+    table_->resizeColumnsToContents();
+    if (model_->rowCount() > 0) table_->scrollToBottom();
+
+    const RunMetrics& metrics = commands_.metrics();
+    QString summary = QString::fromStdString(referenceText(metrics));
+    if (const std::string order = orderText(metrics); !order.empty())
+        summary += QStringLiteral("; ") + QString::fromStdString(order);
+    summary_->setText(summary);
+    const QString warning = QString::fromStdString(misleadingStopText(metrics));
+    warning_->setText(warning);
+    warning_->setVisible(!warning.isEmpty());
+    const bool rows = model_->rowCount() > 0;
+    copy_->setEnabled(rows);
+    save_->setEnabled(rows);
+}
+
+void StepTableWindow::copyRows() {
+    const StepTable& steps = commands_.steps();
+    if (steps.empty()) return;
+    // The CSV's lines, whose fields hold no commas of their own, with tabs:
+    // what a spreadsheet splits into columns on paste.
+    QString csv = QString::fromStdString(stepTableCsv(steps, commands_.metrics()));
+    csv.replace(QLatin1Char(','), QLatin1Char('\t'));
+    const QStringList lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::set<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows.insert(index.row());
+    QString text = lines.front() + QLatin1Char('\n');
+    for (int row = 0; row + 1 < lines.size(); ++row) {
+        if (rows.empty() || rows.count(row)) text += lines[row + 1] + QLatin1Char('\n');
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void StepTableWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    refresh();
+}
+
+void StepTableWindow::contextMenuEvent(QContextMenuEvent* event) {
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard
+                          ? table_->viewport()->mapToGlobal(table_->viewport()->rect().center())
+                          : event->globalPos();
+    menu_->exec(at);
+}
+
+}  // namespace kalmerostin

@@ -1,0 +1,71 @@
+// The dialog's own window menu, on a right click on its background, the
+// Menu key or Shift+F10: starting over, own functions, taking the work out
+// of the window, the method, the convergence chart and the step table, the help and the About
+// box. The items with a shortcut are also actions of the dialog, so that
+// the shortcut works wherever the focus is.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include "methods.h"
+#include "solver_dialog.h"
+
+namespace kalmerostin {
+
+void CSolverDialog::createWindowMenu() {
+    windowMenu_ = new QMenu(this);
+    QAction* close = windowMenu_->addAction(QStringLiteral("Zamknij"));
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Alt+F4 closes the dialog also where no window manager does.
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QDialog::close);
+    windowMenu_->addSeparator();
+
+    QAction* startOver = windowMenu_->addAction(QStringLiteral("&Od nowa"));
+    startOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    addAction(startOver);
+    connect(startOver, &QAction::triggered, this, &CSolverDialog::onStartOver);
+    QAction* own = windowMenu_->addAction(QStringLiteral("Własna &funkcja..."));
+    connect(own, &QAction::triggered, this, &CSolverDialog::chooseOwnFunction);
+    windowMenu_->addSeparator();
+
+    exports_.addActionsTo(*windowMenu_);
+    windowMenu_->addSeparator();
+
+    addMethodMenu();
+    QAction* convergence = windowMenu_->addAction(QStringLiteral("Z&bieżność..."));
+    connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
+    QAction* stepTable = windowMenu_->addAction(QStringLiteral("Tab&ela kroków..."));
+    connect(stepTable, &QAction::triggered, this, &CSolverDialog::openStepTable);
+    windowMenu_->addSeparator();
+
+    QAction* help = windowMenu_->addAction(QStringLiteral("&Pomoc"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(help);
+    connect(help, &QAction::triggered, this, &CSolverDialog::openHelp);
+    QAction* about = windowMenu_->addAction(QStringLiteral("&About Kalmerostin..."));
+    connect(about, &QAction::triggered, this, &CSolverDialog::openAbout);
+}
+
+// Radio items; the choice waits for the next Zatwierdź, as a new precision does.
+void CSolverDialog::addMethodMenu() {
+    QMenu* menu = windowMenu_->addMenu(QStringLiteral("&Metoda"));
+    methods_ = new QActionGroup(this);
+    for (const Method method : allMethods) {
+        // Each label's first letter is the mnemonic, but ITP's, whose I is
+        // Illinois's: its T.
+        const QString label = QString::fromUtf8(methodLabel(method));
+        QAction* item = menu->addAction(method == Method::Itp ? QStringLiteral("I&TP") : QLatin1Char('&') + label);
+        item->setCheckable(true);
+        item->setChecked(method == commands_.state().chosenMethod);
+        methods_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, method] { commands_.chooseMethod(method); });
+    }
+}
+
+QList<QAction*> CSolverDialog::methodActions() const { return methods_->actions(); }
+
+void CSolverDialog::showWindowMenu(const QPoint& globalPos) { windowMenu_->exec(globalPos); }
+
+}  // namespace kalmerostin

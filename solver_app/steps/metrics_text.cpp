@@ -1,0 +1,103 @@
+#include "metrics_text.h"
+
+#include <algorithm>
+
+#include "c_format.h"
+
+namespace kalmerostin {
+
+namespace {
+
+// Three significant digits, as a reader takes in a distance at a glance:
+// "31", "0.0123", "4.5e-07".
+std::string roughly(double v) { return formatSignificant(v, 3); }
+
+std::string withComma(std::string digits) {
+    std::replace(digits.begin(), digits.end(), '.', ',');
+    return digits;
+}
+
+}  // namespace
+
+std::string_view metricColumnLabel(MetricColumn column) {
+    switch (column) {
+        case MetricColumn::Width: return "|b − a|";
+        case MetricColumn::Step: return "|xₖ − xₖ₋₁|";
+        case MetricColumn::Error: return "|xₖ − x*|";
+        case MetricColumn::Digits: return "cyfry";
+        case MetricColumn::Order: return "qₖ";
+    }
+    return {};
+}
+
+std::string metricText(const StepMetrics& m, MetricColumn column) {
+    switch (column) {
+        case MetricColumn::Width: return formatSignificant(m.width, 6);
+        case MetricColumn::Step: return m.dx ? formatSignificant(*m.dx, 6) : std::string();
+        case MetricColumn::Error: return m.error ? formatSignificant(*m.error, 6) : std::string();
+        case MetricColumn::Digits: return m.digits ? formatFixed(*m.digits, 2) : std::string();
+        case MetricColumn::Order: return m.order ? formatFixed(*m.order, 3) : std::string();
+    }
+    return {};
+}
+
+std::string orderText(const RunMetrics& metrics) {
+    if (!metrics.order) return {};
+    return "rząd ≈ " + withComma(formatFixed(*metrics.order, 1));
+}
+
+std::string referenceText(const RunMetrics& metrics) {
+    if (metrics.reference) return "x* = " + formatShortest(*metrics.reference);
+    if (metrics.steps.empty()) return "x*: brak kroków";
+    return "x*: brak — na końcach ostatniego przedziału funkcja nie zmienia znaku albo w przedziale jest biegun";
+}
+
+std::string stopTestsText(const RunMetrics& metrics) {
+    std::string text;
+    for (const StopTest t : allStopTests) {
+        if (!text.empty()) text += "; ";
+        text += stopTestLabel(t);
+        const std::optional<std::size_t>& k = metrics.firstHold(t);
+        text += k ? ": krok " + std::to_string(*k + 1) : ": w żadnym kroku";
+    }
+    return text;
+}
+
+std::string stopTestsAt(const RunMetrics& metrics, std::size_t k) {
+    std::string text;
+    for (const StopTest t : allStopTests) {
+        if (metrics.firstHold(t) != k) continue;
+        if (!text.empty()) text += ", ";
+        text += stopTestLabel(t);
+    }
+    return text;
+}
+
+std::string stepText(const StepRecord& step, const StepMetrics& m) {
+    std::string text = "Krok " + std::to_string(step.step) + ": a = " + formatShortest(step.a) +
+                       ", b = " + formatShortest(step.b) + ", x = " + formatShortest(step.x) +
+                       ", f(x) = " + formatSignificant(step.fx, 9);
+    for (const MetricColumn c : allMetricColumns) {
+        const std::string value = metricText(m, c);
+        if (value.empty()) continue;
+        text += ", ";
+        text += metricColumnLabel(c);
+        text += " = " + value;
+    }
+    return text;
+}
+
+std::string misleadingStopText(const RunMetrics& metrics) {
+    if (!metrics.misleading) return {};
+    const MisleadingStop& m = *metrics.misleading;
+    std::string text = "Uwaga: |f(x)| ≤ ε, ale ";
+    if (metrics.reference) {
+        text += "do miejsca zerowego x* zostało jeszcze " + roughly(m.error) + ", a przedział ma szerokość " +
+                roughly(m.width);
+    } else {
+        text += "przedział ma jeszcze szerokość " + roughly(m.width);
+    }
+    return text + " — na płaskim wykresie kryterium |f| myli.";
+}
+
+}  // namespace kalmerostin

@@ -1,0 +1,81 @@
+#pragma once
+// How good each step of a run is, beyond |f(x_k)|, which the method stops
+// by: the width of the bracket the step started from, the step's length,
+// its distance from the reference zero x* and the correct digits that
+// gives, and the empirical order of convergence. Computed once for a run's
+// step table, as plain values that every view of the run (the convergence
+// chart, the step table window, the lab report, the CSV, the presentation
+// window) shows alike.
+//
+// Beside them, the four stop tests a root finder may use, and where each
+// would have stopped this run; and a warning where the method's own test,
+// |f(x)| <= ε, stopped it far from the zero.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "function.h"
+#include "step_table.h"
+
+namespace kalmerostin {
+
+struct StepMetrics {
+    double width = 0;              // |b − a| of the bracket the step started from
+    std::optional<double> dx;      // |x_k − x_{k−1}|; none for the first step
+    std::optional<double> error;   // |x_k − x*|; none without x*
+    std::optional<double> digits;  // −log10(|x_k − x*| / |x*|), absolute at x* = 0; none where the error is 0
+    std::optional<double> order;   // q_k = ln(e_k/e_{k−1}) / ln(e_{k−1}/e_{k−2}), where defined
+};
+
+// The stop tests side by side, the method's own first.
+enum class StopTest { Residual, Width, Step, RelativeStep };
+inline constexpr std::array<StopTest, 4> allStopTests = {StopTest::Residual, StopTest::Width, StopTest::Step,
+                                                         StopTest::RelativeStep};
+
+// "|f(x)| ≤ ε", "|b − a| ≤ ε", "|xₖ − xₖ₋₁| ≤ ε", "|xₖ − xₖ₋₁| ≤ ε|xₖ|".
+std::string_view stopTestLabel(StopTest test);
+// The same for a label on a chart: "|f| ≤ ε", "|b − a| ≤ ε", "|Δx| ≤ ε", "|Δx| ≤ ε|x|".
+std::string_view stopTestShortLabel(StopTest test);
+
+// A run the method's test stopped while the zero was still far: the last
+// step's distance from x* and the width of its bracket.
+struct MisleadingStop {
+    double error = 0;
+    double width = 0;
+};
+
+// A stop by |f| is misleading when both the bracket and the error are more
+// than this many times the precision.
+inline constexpr double misleadingFactor = 1000;
+
+struct RunMetrics {
+    // The reference zero: none where the last bracket has no sign change
+    // or holds a pole, and then no step has an error, digits or order.
+    std::optional<double> reference;
+    double precision = 0;            // ε, the applied precision: a negative one no test meets
+    std::vector<StepMetrics> steps;  // one per row of the step table
+    // For each stop test of allStopTests, the index of the first step
+    // where it holds.
+    std::array<std::optional<std::size_t>, allStopTests.size()> firstHolds;
+    // The order over the run's last steps, read from five to seven errors
+    // so that a repair's cycle of steps counts as a whole; none where the
+    // run has fewer errors above the float spacing at x*.
+    std::optional<double> order;
+    std::optional<MisleadingStop> misleading;
+
+    const std::optional<std::size_t>& firstHold(StopTest test) const {
+        return firstHolds[static_cast<std::size_t>(test)];
+    }
+};
+
+// The metrics of `steps`, a run of `function` whose bracket after its last
+// step is [lastStart, lastEnd] (the bracket of the last step itself when
+// it converged), at the precision `precision`.
+RunMetrics runMetrics(const Function& function, const StepTable& steps, float lastStart, float lastEnd,
+                      float precision);
+
+}  // namespace kalmerostin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "step_metrics.h"
+#include "step_table.h"
+
+namespace kalmerostin {
+
+// The steps as CSV: a header
+// `step,a,b,x,fx,converged,method,width,dx,error,digits,order`, then one
+// line per step, the method by its id ("regula-falsi"), then the step's
+// metrics (`metrics`, computed for these steps), each empty where it is
+// undefined. The float values carry nine significant digits and the double
+// values seventeen, enough to give back every bit; the decimal separator
+// is a point whatever the locale.
+std::string stepTableCsv(const StepTable& steps, const RunMetrics& metrics);
+
+}  // namespace kalmerostin
