@@ -41,10 +41,11 @@ cmake --preset sanitize
 sanitize_state=$(state_of build-asan)
 cmake --build --preset sanitize -j "$jobs"
 
-# run_suite PRESET BUILD_DIR STATE: ctest with PRESET, unless it passed on
-# this very STATE.
+# run_suite PRESET BUILD_DIR STATE [CTEST_OPTION...]: ctest with PRESET,
+# unless it passed on this very STATE.
 run_suite() {
   local preset=$1 build=$2 state=$3 passed
+  shift 3
   passed=$build/Testing/passed-state
   if [ -n "$state" ] && [ "${KALMEROSTIN_RETEST:-}" != 1 ] && [ "$(cat "$passed" 2>/dev/null)" = "$state" ]; then
     echo "The $preset tests passed on these very sources on $(date -r "$passed" '+%F %T'); not run again" \
@@ -52,7 +53,7 @@ run_suite() {
     return 0
   fi
   rm -f "$passed"
-  ctest --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" "$@"
   [ -z "$state" ] || echo "$state" >"$passed"
 }
 
@@ -61,5 +62,6 @@ run_suite() {
 # (no timing decides anything here: bench/run.sh measures).
 run_suite release build "$release_state"
 # The whole tree again under the sanitizers, the Qt dialog and its monkey
-# test included, and the fuzzers (fuzz/run.sh runs one for longer).
-run_suite sanitize build-asan "$sanitize_state"
+# test included, and the fuzzers (fuzz/run.sh runs one for longer). One
+# test a core: the monkey test takes one for all its run.
+run_suite sanitize build-asan "$sanitize_state" -j "$jobs"
