@@ -2,6 +2,16 @@
 # linked with. Each target links it privately; nothing is set globally.
 add_library(kalmerostin_options INTERFACE)
 
+# Test code: every target of a folder that sets KALMEROSTIN_TEST_CODE
+# (tests/ does). It only drives the code under test, which keeps its
+# configuration's optimisation and instrumentation, so it is compiled
+# unoptimised and without _FORTIFY_SOURCE (which needs optimisation): two
+# to three times faster to compile, and the larger half of each build.
+define_property(DIRECTORY PROPERTY KALMEROSTIN_TEST_CODE INHERITED)
+define_property(TARGET PROPERTY KALMEROSTIN_TEST_CODE INHERITED)
+set(test_code "$<BOOL:$<TARGET_PROPERTY:KALMEROSTIN_TEST_CODE>>")
+target_compile_options(kalmerostin_options INTERFACE "$<${test_code}:-O0>")
+
 # The numbers must be bit-exact: a fused multiply-add or any fast-math
 # reassociation changes results in the last bit.
 target_compile_options(kalmerostin_options INTERFACE -Wall -Wextra -ffp-contract=off)
@@ -32,7 +42,7 @@ target_link_options(kalmerostin_options INTERFACE "$<$<STREQUAL:$<TARGET_PROPERT
 # may define by itself.
 if(NOT (KALMEROSTIN_SANITIZE OR KALMEROSTIN_FUZZ))
   target_compile_options(kalmerostin_options INTERFACE
-    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    "$<$<AND:$<CONFIG:Release,RelWithDebInfo,MinSizeRel>,$<NOT:${test_code}>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
 
 # AddressSanitizer and UndefinedBehaviorSanitizer, with float-cast-overflow,
@@ -44,11 +54,8 @@ if(KALMEROSTIN_SANITIZE OR KALMEROSTIN_FUZZ)
     -fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(kalmerostin_options INTERFACE -fsanitize=${sanitizers})
 endif()
-# The fuzzers' coverage feedback on everything they reach; fuzz/ links the
-# fuzzing engine itself into its executables.
-if(KALMEROSTIN_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "KALMEROSTIN_FUZZ needs clang (the fuzz preset uses clang++-14)")
-  endif()
-  target_compile_options(kalmerostin_options INTERFACE -fsanitize=fuzzer-no-link)
+# The fuzzers: fuzz/ puts their coverage feedback on what they reach and
+# links the fuzzing engine into them.
+if(KALMEROSTIN_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "KALMEROSTIN_FUZZ needs clang (the sanitize preset uses clang++-14)")
 endif()

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkgconf locales libmuparser-dev
+  g++ cmake ninja-build ccache pkgconf locales libmuparser-dev
   qt6-base-dev libqt6svg6
   # Boost.Math's root finder gives the reference zero, its minimiser serves
   # the scan for zeros; header-only, so the installed program needs nothing

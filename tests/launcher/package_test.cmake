@@ -2,24 +2,78 @@
 # fields and that it carries the launcher beside its builds, and has
 # lintian check it to Debian's standard.
 #
-#   cmake -DCPACK=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=... -DLINTIAN=...
+#   cmake -DCPACK=... -DCPACK_CONFIG=... -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -DLINTIAN=...
 #         -P package_test.cmake
+#
+# A package that passed is not built and checked again while nothing it
+# holds has changed: the build is installed as cpack installs it (stripped,
+# under /usr), and what lands there, the install rules, the package's
+# settings, this check, lintian and the system's packages (which
+# dpkg-shlibdeps reads) make a fingerprint, kept beside the package.
 
 function(fail)
   string(JOIN "" message ${ARGN})
   message(FATAL_ERROR "${message}")
 endfunction()
 
+# What cpack would do first, so that the fingerprint is of what it packs.
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  fail("the build is not up to date and does not build")
+endif()
+
+set(stage "${WORK_DIR}/stage")
+set(package_dir "${WORK_DIR}/package")
+set(fingerprint_file "${WORK_DIR}/fingerprint")
+
+file(REMOVE_RECURSE "${stage}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${stage}"
+    "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix /usr --strip
+  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  fail("cmake --install failed:\n${log}")
+endif()
+set(fingerprint "")
+file(GLOB_RECURSE staged LIST_DIRECTORIES false RELATIVE "${stage}" "${stage}/*")
+list(SORT staged)
+foreach(path IN LISTS staged)
+  if(IS_SYMLINK "${stage}/${path}")
+    file(READ_SYMLINK "${stage}/${path}" target)
+    string(APPEND fingerprint "${path} -> ${target}\n")
+  else()
+    file(SHA256 "${stage}/${path}" hash)
+    string(APPEND fingerprint "${path} ${hash}\n")
+  endif()
+endforeach()
+file(GLOB_RECURSE install_scripts "${BUILD_DIR}/cmake_install.cmake")
+list(SORT install_scripts)
+foreach(file IN LISTS install_scripts "${CPACK_CONFIG}" "${CMAKE_CURRENT_LIST_FILE}" /var/lib/dpkg/status)
+  file(SHA256 "${file}" hash)
+  string(APPEND fingerprint "${file} ${hash}\n")
+endforeach()
+execute_process(COMMAND "${LINTIAN}" --version OUTPUT_VARIABLE lintian_version)
+string(APPEND fingerprint "${lintian_version}")
+file(REMOVE_RECURSE "${stage}")
+
+file(GLOB packages "${package_dir}/*.deb")
+if(EXISTS "${fingerprint_file}" AND packages)
+  file(READ "${fingerprint_file}" passed)
+  if(passed STREQUAL fingerprint)
+    message(STATUS "${packages}: nothing it holds has changed since it passed; not built or checked again")
+    return()
+  endif()
+endif()
+
 file(REMOVE_RECURSE "${WORK_DIR}")
-execute_process(COMMAND "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${WORK_DIR}"
+execute_process(COMMAND "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${package_dir}"
   OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   fail("cpack failed:\n${log}")
 endif()
-file(GLOB packages "${WORK_DIR}/*.deb")
+file(GLOB packages "${package_dir}/*.deb")
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
-  fail("expected one package in ${WORK_DIR}, found: ${packages}")
+  fail("expected one package in ${package_dir}, found: ${packages}")
 endif()
 
 function(field name out)
@@ -80,3 +134,4 @@ if(findings MATCHES "(^|\n)(E|W): |(^|\n)I: [^ ]+ (hardening-no-(pie|relro|bindn
   fail("lintian objects to ${packages}:\n${findings}")
 endif()
 message(STATUS "lintian:\n${findings}")
+file(WRITE "${fingerprint_file}" "${fingerprint}")
