@@ -30,7 +30,11 @@ state_of() {
     git rev-parse HEAD
     git -c color.ui=never diff --no-ext-diff --binary HEAD
     git ls-files -z --others --exclude-standard | xargs -0 -r sha256sum
-    cat "$build/CMakeCache.txt" /var/lib/dpkg/status
+    # The compiler as found, not as named: a compiler named on cmake's
+    # command line is cached with another type and comment at the second
+    # configure than at the first.
+    grep -v -e '^//' -e '^CMAKE_CXX_COMPILER:' "$build/CMakeCache.txt"
+    cat "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake /var/lib/dpkg/status
   } | sha256sum | cut -d' ' -f1
 }
 
