@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 scripts/deps.sh
 
-cmake --preset release
+scripts/configure.sh release
 cmake --build --preset release -j "$(nproc)"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

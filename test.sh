@@ -38,10 +38,10 @@ state_of() {
   } | sha256sum | cut -d' ' -f1
 }
 
-cmake --preset release
+scripts/configure.sh release
 release_state=$(state_of build)
 cmake --build --preset release -j "$jobs"
-cmake --preset sanitize
+scripts/configure.sh sanitize
 sanitize_state=$(state_of build-asan)
 cmake --build --preset sanitize -j "$jobs"
 

@@ -23,7 +23,7 @@ fi
 scripts/deps.sh valgrind python3 python3-matplotlib
 
 build=build-bench
-cmake --preset bench > /dev/null
+scripts/configure.sh bench > /dev/null
 cmake --build --preset bench -j "$(nproc)" > /dev/null
 
 out=$(mktemp -d /tmp/kalmerostin-bench.XXXXXX)
