@@ -8,10 +8,7 @@
 # FILE lists the built binaries one a line; the build is installed into
 # PREFIX and every ELF file there is read too.
 
-function(fail)
-  string(JOIN "" message ${ARGN})
-  message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../common/install_build.cmake)
 
 file(STRINGS "${BINARIES}" built)
 list(LENGTH built count)
@@ -19,12 +16,7 @@ if(count EQUAL 0)
   fail("${BINARIES} lists no binary")
 endif()
 
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
-  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  fail("cmake --install failed:\n${log}")
-endif()
+install_build("${BUILD_DIR}" "${PREFIX}")
 file(GLOB_RECURSE installed LIST_DIRECTORIES false "${PREFIX}/*")
 set(installed_binaries)
 foreach(path IN LISTS installed)

@@ -4,10 +4,7 @@
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DPATHS_TOOL=... -DDESKTOP_ID=...
 #         -DPRIVATE_DIR=... -DICON_SIZES=16,24,... -P install_test.cmake
 
-function(fail)
-  string(JOIN "" message ${ARGN})
-  message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../common/install_build.cmake)
 
 function(expect_file path)
   if(NOT EXISTS "${PREFIX}/${path}" OR IS_DIRECTORY "${PREFIX}/${path}")
@@ -23,12 +20,7 @@ function(expect_runnable path)
   endif()
 endfunction()
 
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
-  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  fail("cmake --install failed:\n${log}")
-endif()
+install_build("${BUILD_DIR}" "${PREFIX}")
 
 # The command on the PATH is a link that resolves to the launcher in the
 # private folder.

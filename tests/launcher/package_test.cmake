@@ -11,10 +11,7 @@
 # settings, this check, lintian and the system's packages (which
 # dpkg-shlibdeps reads) make a fingerprint, kept beside the package.
 
-function(fail)
-  string(JOIN "" message ${ARGN})
-  message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../common/install_build.cmake)
 
 # What cpack would do first, so that the fingerprint is of what it packs.
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" RESULT_VARIABLE status)
@@ -26,13 +23,7 @@ set(stage "${WORK_DIR}/stage")
 set(package_dir "${WORK_DIR}/package")
 set(fingerprint_file "${WORK_DIR}/fingerprint")
 
-file(REMOVE_RECURSE "${stage}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${stage}"
-    "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix /usr --strip
-  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  fail("cmake --install failed:\n${log}")
-endif()
+install_build("${BUILD_DIR}" /usr DESTDIR "${stage}" STRIP)
 set(fingerprint "")
 file(GLOB_RECURSE staged LIST_DIRECTORIES false RELATIVE "${stage}" "${stage}/*")
 list(SORT staged)
@@ -47,7 +38,8 @@ foreach(path IN LISTS staged)
 endforeach()
 file(GLOB_RECURSE install_scripts "${BUILD_DIR}/cmake_install.cmake")
 list(SORT install_scripts)
-foreach(file IN LISTS install_scripts "${CPACK_CONFIG}" "${CMAKE_CURRENT_LIST_FILE}" /var/lib/dpkg/status)
+foreach(file IN LISTS install_scripts "${CPACK_CONFIG}" "${CMAKE_CURRENT_LIST_FILE}"
+    "${CMAKE_CURRENT_LIST_DIR}/../common/install_build.cmake" /var/lib/dpkg/status)
   file(SHA256 "${file}" hash)
   string(APPEND fingerprint "${file} ${hash}\n")
 endforeach()
