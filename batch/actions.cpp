@@ -24,8 +24,10 @@ constexpr std::array<ActionInfo, 12> actions = {{
     {"method", "NAME",
      "choose the method for the next \"Zatwierdź\", as the window menu's\n"
      "      \"Metoda\" does: regula-falsi (the default), illinois, pegasus,\n"
-     "      anderson-bjorck, bisection or itp, or the menu's name for it\n"
-     "      in any case, with or without diacritics (\"Bisekcja\")",
+     "      anderson-bjorck, bisection, itp, or the open methods secant\n"
+     "      (from start and end), newton or steffensen (from start), or the\n"
+     "      menu's name for it in any case, with or without diacritics\n"
+     "      (\"Bisekcja\", \"Sieczne\")",
      "illinois"},
     {"apply", "", "press \"Zatwierdź\": plot the function, set the bracket", ""},
     {"compute", "", "press \"Licz\": run the steps", ""},

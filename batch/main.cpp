@@ -297,6 +297,9 @@ Output, one event a line, fields separated by one tab:
   line X0 Y0 X1 Y1 #rrggbb       (--draw) a line in whole-window pixels, the
                                  first pixel painted, the last one not
   fill X Y W H #rrggbb           (--draw) a solid rectangle
+  derivative TEXT                after an apply with the method newton: the
+                                 derivative it evaluates, "f'(x) = 3*x^2-2",
+                                 or "f'(x): " and why there is no formula
   bracket A B KIND               (--scan) a finding of the scan, one a line in
                                  order of x and nothing else: the bracket
                                  from A to B holds a zero, a pole or a

@@ -41,6 +41,11 @@ void Session::perform(const Action& action) {
         if (dialog_.commands.onScan()) printScan();
     } else {
         batch::perform(dialog_, action);
+        // The derivative Newton's method will evaluate, as the dialog's
+        // title shows it once Zatwierdź has taken the method over.
+        if (action.kind == ActionKind::Apply) {
+            if (const std::string d = dialog_.commands.derivativeText(); !d.empty()) line({"derivative", d});
+        }
     }
 }
 

@@ -247,6 +247,10 @@ std::span<const std::string_view> ownFunctionNames() {
 }
 
 std::optional<Expression> Expression::parse(std::string_view typed, ExpressionError& error) {
+    return parse(typed, error, maxExpressionLength);
+}
+
+std::optional<Expression> Expression::parse(std::string_view typed, ExpressionError& error, std::size_t maxLength) {
     const std::string_view text = trimBlanks(typed);
     // Positions are reported in the text as typed, blanks included.
     const std::size_t begin = static_cast<std::size_t>(text.data() - typed.data());
@@ -257,9 +261,9 @@ std::optional<Expression> Expression::parse(std::string_view typed, ExpressionEr
 
     if (text.empty()) return refuse({"Wpisz wyrażenie, na przykład x^3-2*x-5", 0, true});
     // Counted as the user sees it: a run of stray bytes is as long as it shows.
-    if (characterCount(text) > maxExpressionLength) {
-        return refuse({"Wyrażenie jest dłuższe niż " + std::to_string(maxExpressionLength) + " znaków",
-                       byteOfCharacter(text, maxExpressionLength)});
+    if (characterCount(text) > maxLength) {
+        return refuse(
+            {"Wyrażenie jest dłuższe niż " + std::to_string(maxLength) + " znaków", byteOfCharacter(text, maxLength)});
     }
 
     // What the parser would take in a way a student does not mean: a

@@ -46,6 +46,9 @@ public:
     // nothing and fills `error` when the text is empty, longer than
     // maxExpressionLength, or not an expression of the grammar above.
     static std::optional<Expression> parse(std::string_view text, ExpressionError& error);
+    // The same with a limit of one's own: a derivative the program wrote
+    // may be longer than anything a user is let type.
+    static std::optional<Expression> parse(std::string_view text, ExpressionError& error, std::size_t maxLength);
 
     // A copy shares the compiled form: cheap, and evaluated like the
     // original, one call at a time.

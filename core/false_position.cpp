@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "open_methods.h"
 #include "single.h"
 
 namespace kalmerostin {
@@ -44,15 +45,6 @@ Repair nextRepair(Method method, const Repair& repair, BracketEnd moved, double 
     // The other end, or the first move of the run: the end left behind
     // enters with its own value.
     return {moved, keptValue};
-}
-
-// The zero of the chord through (a, ca) and (b, cb): (ca*b - cb*a) / (ca - cb),
-// with exactly these roundings.
-float chordZero(float a, float b, double ca, double cb) {
-    const float p = single(ca * b);
-    const float n = single(p - cb * a);  // cb*a itself stays in double
-    const double d = single(ca) - cb;    // and d is not rounded at all
-    return single(n / d);
 }
 
 // More than the 277 halvings that take the widest bracket of floats down to
@@ -107,8 +99,17 @@ double projected(const ItpStep& t) {
 
 }  // namespace
 
+// (ca*b - cb*a) / (ca - cb), with exactly these roundings.
+float chordZero(float a, float b, double ca, double cb) {
+    const float p = single(ca * b);
+    const float n = single(p - cb * a);  // cb*a itself stays in double
+    const double d = single(ca) - cb;    // and d is not rounded at all
+    return single(n / d);
+}
+
 StepResult falsePositionStep(const Function& function, float a, float b, float tolerance, Method method,
                              const MethodState& state) {
+    if (isOpen(method)) return openStep(function, a, b, tolerance, method, state);
     const Repair& repair = state.repair;
     const double fa = function(a);
     const double fb = function(b);
@@ -186,16 +187,17 @@ std::optional<RunOutcome> deadEnd(float a, float b, const MethodState& state, co
 
 RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
                    const OnStep& onStep, Method method, const MethodState& state, DeadEnds deadEnds) {
-    RunResult result{RunOutcome::NoSignChange, a, b, nextRow, 0, 0, state};
-    if (!hasSignChange(function, a, b)) return result;
+    RunResult result{RunOutcome::NoSignChange, a, b, nextRow, 0, 0, state, {}};
+    if (!isOpen(method) && !hasSignChange(function, a, b)) return result;
 
     MethodState kept = state;
     for (;;) {
         const bool last = isLastStep(autoRun, nextRow);
         const StepResult r = falsePositionStep(function, a, b, tolerance, method, kept);
         if (onStep) onStep(nextRow, a, b, r);
-        const std::optional<RunOutcome> dead =
-            deadEnds == DeadEnds::Stop ? deadEnd(a, b, kept, r) : std::optional<RunOutcome>();
+        const std::optional<RunOutcome> dead = isOpen(method)               ? openDeadEnd(method, kept, r)
+                                               : deadEnds == DeadEnds::Stop ? deadEnd(a, b, kept, r)
+                                                                            : std::optional<RunOutcome>();
         if (!r.converged && !dead) {
             a = r.nextStart;
             b = r.nextEnd;
@@ -212,6 +214,7 @@ RunResult runSteps(const Function& function, float a, float b, float tolerance, 
             result.estimate = r.point;
             result.value = r.value;
             result.state = kept;
+            result.open = r.open;
             return result;
         }
     }

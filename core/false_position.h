@@ -18,6 +18,8 @@
 // bisection would need. Only the point is the paper's: the stop test and
 // the move of the bracket are every method's.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -64,11 +66,49 @@ struct ItpState {
     friend bool operator==(const ItpState&, const ItpState&) = default;
 };
 
+// The points an open method remembers to tell a cycle: a point (for the
+// secant method, a pair of points) met again.
+inline constexpr std::size_t cycleMemory = 16;
+
+// What an open method carries from one step to the next beside its points,
+// which stand where a bracket's ends do (the secant method's x_{k−1} and
+// x_k; Newton's and Steffensen's x_k at both): what it needs to tell that
+// the run is running away.
+struct OpenState {
+    // The steps of the run made so far; 0 before the first, which fixes
+    // the interval from its starting points.
+    std::int32_t step = 0;
+    float intervalStart = 0;  // Początek and Koniec, the run's starting interval
+    float intervalEnd = 0;
+    // The latest points, oldest first, the starting ones among them.
+    std::array<float, cycleMemory> recent{};
+    std::int32_t recentCount = 0;
+    // Steps in a row, each longer than the one before, after which |f| was
+    // no smaller: the run diverges.
+    std::int32_t lengthening = 0;
+    // Steps in a row that took the point farther outside the interval
+    // without shrinking much.
+    std::int32_t fleeing = 0;
+    double lastLength = 0;    // |x_k − x_{k−1}| of the last step; 0 before the first
+    double lastResidual = 0;  // |f(x_k)|
+    friend bool operator==(const OpenState&, const OpenState&) = default;
+};
+
+// A run that lengthens its steps this many times in a row with |f| no
+// smaller diverges; one that moves farther outside its interval this many
+// times in a row, each step at least escapeRatio of the one before,
+// escapes. A run that converges shrinks its steps faster (but for one
+// towards a zero of high multiplicity, which the budget ends).
+inline constexpr std::int32_t divergenceSteps = 4;
+inline constexpr std::int32_t escapeSteps = 5;
+inline constexpr double escapeRatio = 0.9;
+
 // What a run of the chosen method carries from one step, and one press, to
 // the next; only the part of the method in force ever leaves its default.
 struct MethodState {
     Repair repair;
     ItpState itp;
+    OpenState open;
     friend bool operator==(const MethodState&, const MethodState&) = default;
 };
 
@@ -85,6 +125,38 @@ struct ItpStep {
     friend bool operator==(const ItpStep&, const ItpStep&) = default;
 };
 
+enum class RunOutcome {
+    NoSignChange,  // no step made
+    Converged,     // the last step met the stop test
+    NotConverged,  // the run ended by its step budget
+    // Only where dead ends stop a run (DeadEnds::Stop); the last step left
+    // the bracket where it found it:
+    NoValue,  // the last step's point or its value is not a finite number
+    Stuck,    // the last step moved nothing that a later step could move
+    // Only for the open methods, which also stop there:
+    HorizontalTangent,  // the line of the step is horizontal: it meets no axis
+    NoDerivative,       // f'(x_k) has no formula or no finite value
+    AtKink,             // x_k lies where abs, sign, min or max changes formula
+    Diverged,           // the point left the floats, or the steps lengthen as |f| grows
+    Cycle,              // the step came back to a point (a pair, for the secant method) met before
+    Escaped,            // the points keep moving away from the interval
+};
+
+// How an open method's step found its point, so that it can be drawn and
+// said: the point it started from, the slope it took there (the tangent's,
+// or the chord's through the last two points or to the auxiliary point)
+// and, for Steffensen's method, the auxiliary point x_k + f(x_k).
+struct OpenStep {
+    float from = 0;        // x_k
+    double fromValue = 0;  // f(x_k), unrounded
+    double slope = 0;      // the line's slope; the point is where it meets the axis
+    float auxiliary = 0;   // Steffensen: x_k + f(x_k), rounded to float
+    double auxiliaryValue = 0;
+    // Why the step made no point: HorizontalTangent, NoDerivative or AtKink.
+    std::optional<RunOutcome> fault;
+    friend bool operator==(const OpenStep&, const OpenStep&) = default;
+};
+
 struct StepResult {
     float point = 0;         // the zero of the chord, or the point the method made of it
     double value = 0;        // the function at `point`, unrounded
@@ -96,18 +168,9 @@ struct StepResult {
     // Bisection runs no chord; for it these are the function's values.
     double startValue = 0;
     double endValue = 0;
-    MethodState nextState;       // what the next step starts from
-    std::optional<ItpStep> itp;  // for an ITP step
-};
-
-enum class RunOutcome {
-    NoSignChange,  // no step made
-    Converged,     // the last step met the stop test
-    NotConverged,  // the run ended by its step budget
-    // Only where dead ends stop a run (DeadEnds::Stop); the last step left
-    // the bracket where it found it:
-    NoValue,  // the last step's point or its value is not a finite number
-    Stuck,    // the last step moved nothing that a later step could move
+    MethodState nextState;         // what the next step starts from
+    std::optional<ItpStep> itp;    // for an ITP step
+    std::optional<OpenStep> open;  // for a step of an open method
 };
 
 // What a run does at a step after which it cannot get anywhere: a point or
@@ -128,9 +191,10 @@ struct RunResult {
     float bracketStart = 0;
     float bracketEnd = 0;
     std::int32_t nextRow = 1;
-    float estimate = 0;  // point of the last step; meaningless for NoSignChange
-    double value = 0;    // the function at `estimate`, unrounded
-    MethodState state;   // after the last step; as given for NoSignChange
+    float estimate = 0;            // point of the last step; meaningless for NoSignChange
+    double value = 0;              // the function at `estimate`, unrounded
+    MethodState state;             // after the last step; as given for NoSignChange
+    std::optional<OpenStep> open;  // the last step's, for an open method
 };
 
 // Called once per step, before the bracket moves: the row number of the step,
@@ -139,11 +203,13 @@ using OnStep = std::function<void(std::int32_t rowNumber, float a, float b, cons
 
 bool hasSignChange(const Function& function, float a, float b);
 
-// Requires a bracket that passed hasSignChange, directly or as the result of
+// For a bracketing method: requires a bracket that passed hasSignChange, directly or as the result of
 // earlier steps of the same run, and the MethodState the previous step of
 // the run left (a default one for the first). Every method moves the
 // bracket by the same rule, on the function's own values at its ends, so
 // the bracket keeps its sign change whatever point the method chose.
+// For an open method a and b are its points (see OpenState); a step that
+// cannot make a point (a horizontal line, no derivative) gives NaN for it.
 StepResult falsePositionStep(const Function& function, float a, float b, float tolerance,
                              Method method = Method::RegulaFalsi, const MethodState& state = {});
 
@@ -151,7 +217,8 @@ bool isLastStep(bool autoRun, std::int32_t nextRow);
 
 // With DeadEnds::Stop the run also ends at a step that leads nowhere,
 // outcome NoValue or Stuck, and that step moves nothing: a further run
-// repeats it.
+// repeats it. An open method needs no sign change and always stops at its
+// dead ends, and also where it runs away (Diverged, Cycle, Escaped).
 RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
                    const OnStep& onStep, Method method = Method::RegulaFalsi, const MethodState& state = {},
                    DeadEnds deadEnds = DeadEnds::RunOn);

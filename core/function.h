@@ -3,6 +3,7 @@
 // built-in by its index, or an expression the user typed. A small value,
 // passed by copy.
 
+#include "derivative.h"
 #include "expression.h"
 #include "functions.h"
 
@@ -28,9 +29,19 @@ public:
     // infinite one (1/x at 0).
     bool isOwn() const { return own_ != nullptr; }
 
+    // The same function with its derivative, which must outlive this
+    // value; Newton's method needs one, every other method none.
+    Function withDerivative(const Derivative* derivative) const {
+        Function f = *this;
+        f.derivative_ = derivative;
+        return f;
+    }
+    const Derivative* derivative() const { return derivative_; }
+
 private:
     int builtin_ = 0;
     const Expression* own_ = nullptr;
+    const Derivative* derivative_ = nullptr;
 };
 
 }  // namespace kalmerostin

@@ -52,6 +52,27 @@ Function FunctionCatalogue::function(int index) const {
     return Function(index);
 }
 
+std::string_view FunctionCatalogue::expressionText(int index) const {
+    std::string_view text = label(index);
+    constexpr std::string_view prefix = "f(x) = ";
+    if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
+    return text;
+}
+
+Function FunctionCatalogue::withDerivative(int index, std::string* problem) const {
+    auto found = derivatives_.find(index);
+    if (found == derivatives_.end()) {
+        Differentiated d;
+        // The constant 1 of the no-function entry has the derivative 0.
+        const std::string_view text = index >= 1 && index <= size() ? expressionText(index) : "1";
+        d.derivative = Derivative::of(text, d.problem);
+        found = derivatives_.emplace(index, std::move(d)).first;
+    }
+    if (problem) *problem = found->second.problem;
+    const Derivative* derivative = found->second.derivative ? &*found->second.derivative : nullptr;
+    return function(index).withDerivative(derivative);
+}
+
 int FunctionCatalogue::add(Expression expression, bool& added) {
     std::string text = ownFunctionLabel(expression.text());
     if (const int existing = withLabel(text); existing != 0) {

@@ -4,6 +4,7 @@
 // owns its catalogue, so dialogs never see each other's functions.
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,6 +47,15 @@ public:
     // expression appended as a new one. `added` tells which.
     int add(Expression expression, bool& added);
 
+    // Function `index` with its derivative formula, built the first time it
+    // is asked for and kept; without one when none could be built, and
+    // then `problem` says why. Valid while the catalogue is.
+    Function withDerivative(int index, std::string* problem = nullptr) const;
+
+    // The text function `index` is read from: the expression after
+    // "f(x) = " of its label.
+    std::string_view expressionText(int index) const;
+
 private:
     struct Own {
         std::string label;
@@ -59,6 +69,14 @@ private:
     // a hundred thousand of them as with one (the benchmark's goal for a
     // long session of "Własna funkcja...").
     std::unordered_map<std::string_view, int> ownByLabel_;
+    // The derivatives asked for so far, by index: few are, and building
+    // one costs far more than reading the function, so none is built
+    // before Newton's method needs it.
+    struct Differentiated {
+        std::optional<Derivative> derivative;
+        std::string problem;
+    };
+    mutable std::unordered_map<int, Differentiated> derivatives_;
 
     // The own function `index` names; null for a built-in one and any
     // index outside 1..size().

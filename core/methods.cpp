@@ -20,6 +20,9 @@ constexpr std::array<Names, allMethods.size()> names = {{
     {"Anderson–Björck", "anderson-bjorck"},
     {"Bisekcja", "bisection"},
     {"ITP", "itp"},
+    {"Sieczne", "secant"},
+    {"Newton", "newton"},
+    {"Steffensen", "steffensen"},
 }};
 
 const Names& namesOf(Method method) { return names[static_cast<std::size_t>(method)]; }

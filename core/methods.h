@@ -3,7 +3,10 @@
 // false position (the default), its three classic repairs for the end that
 // never moves, bisection to compare them with, and ITP, which pulls the
 // chord's zero towards the midpoint so as never to lose much to bisection's
-// worst case.
+// worst case. Beside them the open methods, which keep no bracket: the
+// secant method (the chord through the last two points, where false
+// position keeps the two with a sign change), Newton's (the tangent) and
+// Steffensen's (the chord to an auxiliary point, without a derivative).
 
 #include <array>
 #include <cstdint>
@@ -19,11 +22,25 @@ enum class Method : std::int32_t {
     AndersonBjorck,  // Anderson and Björck, 1973
     Bisection,
     Itp,  // Oliveira and Takahashi, 2020: interpolate, truncate, project
+    Secant,
+    Newton,
+    Steffensen,
 };
 
-// In the order the window menu lists them.
-inline constexpr std::array<Method, 6> allMethods = {Method::RegulaFalsi,    Method::Illinois,  Method::Pegasus,
-                                                     Method::AndersonBjorck, Method::Bisection, Method::Itp};
+// In the order the window menu lists them: the bracketing methods first.
+inline constexpr std::array<Method, 9> allMethods = {Method::RegulaFalsi,    Method::Illinois,  Method::Pegasus,
+                                                     Method::AndersonBjorck, Method::Bisection, Method::Itp,
+                                                     Method::Secant,         Method::Newton,    Method::Steffensen};
+
+inline constexpr std::array<Method, 6> bracketingMethods = {Method::RegulaFalsi,    Method::Illinois,  Method::Pegasus,
+                                                            Method::AndersonBjorck, Method::Bisection, Method::Itp};
+inline constexpr std::array<Method, 3> openMethods = {Method::Secant, Method::Newton, Method::Steffensen};
+
+// A method that keeps no bracket: it starts from Początek (and the secant
+// method from Koniec as well) without a sign change, and may run away.
+constexpr bool isOpen(Method method) {
+    return method == Method::Secant || method == Method::Newton || method == Method::Steffensen;
+}
 
 // The three repairs weigh the end they keep with a scaled value; the plain
 // method, bisection and ITP run their chords (if any) through the
@@ -33,11 +50,11 @@ constexpr bool isRepair(Method method) {
 }
 
 // As the window menu, the title and the convergence chart name it:
-// "Regula falsi", "Anderson–Björck", "Bisekcja", "ITP".
+// "Regula falsi", "Anderson–Björck", "Bisekcja", "ITP", "Sieczne", "Newton".
 std::string_view methodLabel(Method method);
 
 // As the batch tool takes it and the CSV writes it, in ASCII:
-// "regula-falsi", "anderson-bjorck", "bisection", "itp".
+// "regula-falsi", "anderson-bjorck", "bisection", "itp", "secant", "newton".
 std::string_view methodId(Method method);
 
 // The method with this id, or nothing.

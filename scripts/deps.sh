@@ -11,6 +11,9 @@ packages=(
   # the scan for zeros; header-only, so the installed program needs nothing
   # of it.
   libboost-dev
+  # GiNaC differentiates a function for Newton's method; its run-time library
+  # comes with it through the package's dependencies.
+  libginac-dev
   # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
   qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev

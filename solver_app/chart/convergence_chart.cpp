@@ -37,6 +37,10 @@ QColor colourOf(Method method) {
         case Method::AndersonBjorck: return {170, 0, 170};
         case Method::Bisection: return {100, 100, 100};
         case Method::Itp: return {0, 160, 170};
+        // The open methods in warm dark tones, apart from the bracketing ones.
+        case Method::Secant: return {200, 0, 60};
+        case Method::Newton: return {140, 70, 0};
+        case Method::Steffensen: return {90, 90, 0};
     }
     return Qt::black;
 }

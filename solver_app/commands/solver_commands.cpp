@@ -140,6 +140,17 @@ void SolverCommands::reportEmptyInterval() {
     window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres", MessageIcon::Exclamation);
 }
 
+std::string SolverCommands::derivativeText() const {
+    if (state_.method != Method::Newton || state_.noFunction()) return {};
+    std::string problem;
+    const Function f = catalogue_.withDerivative(state_.currentFunction, &problem);
+    return f.derivative() ? derivativeLine(*f.derivative()) : "f'(x): " + problem;
+}
+
+std::string SolverCommands::methodNote() const {
+    return isOpen(state_.method) ? "metoda otwarta: bez przedziału" : std::string();
+}
+
 std::string SolverCommands::plottedFunctionLabel() const {
     // The no-function entry 0 has no label.
     return std::string(catalogue_.label(state_.currentFunction));
@@ -232,7 +243,7 @@ void SolverCommands::onCompute() {
     if (!updateData(true)) return;
     // The chords and markers go over the plot on screen, which the last
     // apply drew for the interval it recorded, whatever the edits show now.
-    const Function function = currentFunction();
+    const Function function = solvedFunction(state_.method);
     const PlotFrame frame = computePlotFrame(state_.appliedStart, state_.appliedEnd, function, state_.rect);
     const DeadEnds deadEnds = deadEndsFor(function, state_.method);
     const bool autoRun = members_.autoRun != 0;
@@ -241,8 +252,8 @@ void SolverCommands::onCompute() {
         function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, autoRun, state_.nextRow,
         [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
             window_.appendRow(rowText(r, deadEnds));
-            steps_.push_back(
-                {rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp, r.startValue, r.endValue});
+            steps_.push_back({rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp, r.startValue,
+                              r.endValue, r.open});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
                 window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
@@ -295,7 +306,9 @@ void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const St
     // but for a repair's kept end, which it meets at the scaled value, so
     // the student sees it tilt towards the root. A line with an end that
     // has no pixel (a degenerate frame) is skipped.
-    if (state_.method != Method::Bisection) {
+    if (step.open) {
+        drawOpenStep(frame, a, step);
+    } else if (state_.method != Method::Bisection) {
         const auto bColumn = valueColumn(frame, b), bRow = valueRow(frame, rect, step.endValue);
         const auto aColumn = valueColumn(frame, a), aRow = valueRow(frame, rect, step.startValue);
         if (bColumn && bRow && aColumn && aRow) window_.drawLine({*bColumn, *bRow}, {*aColumn, *aRow}, blue);
@@ -319,6 +332,29 @@ void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const St
             window_.drawLine({c - 2, r + 3}, {c, r + 1}, blue);
             window_.drawLine({c, r + 1}, {c + 3, r + 4}, blue);
         }
+    }
+}
+
+// The line an open method's step took, from its points on the curve down
+// to the axis at the new point: the secant through the last two points,
+// Newton's tangent at x_k, Steffensen's chord through x_k and the
+// auxiliary point, which gets a marker of its own in the chord's blue. A
+// step that made no point draws nothing.
+void SolverCommands::drawOpenStep(const PlotFrame& frame, float a, const StepResult& step) {
+    const PlotRect& rect = state_.rect;
+    const auto axis = axisRow(frame), column = valueColumn(frame, step.point);
+    if (!axis || !column) return;
+    auto toAxis = [&](float x, double y) {
+        const auto c = valueColumn(frame, x), r = valueRow(frame, rect, y);
+        if (c && r) window_.drawLine({*c, *r}, {*column, *axis}, blue);
+    };
+    const OpenStep& open = *step.open;
+    toAxis(open.from, open.fromValue);
+    if (state_.method == Method::Secant) toAxis(a, step.startValue);
+    if (state_.method == Method::Steffensen) {
+        toAxis(open.auxiliary, open.auxiliaryValue);
+        const auto c = valueColumn(frame, open.auxiliary), r = valueRow(frame, rect, open.auxiliaryValue);
+        if (c && r) window_.drawLine({*c, *axis}, {*c, *r}, blue);
     }
 }
 

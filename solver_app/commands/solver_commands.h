@@ -66,7 +66,8 @@ public:
     // The convergence chart's numbers for the run in the list and, with
     // `compare`, the other methods on the same interval.
     std::vector<ConvergenceSeries> convergence(bool compare) const {
-        return convergenceSeries(currentFunction(), appliedRun(), steps_, metrics_, noAnswer_, compare);
+        return convergenceSeries(compare ? solvedFunction(Method::Newton) : currentFunction(), appliedRun(), steps_,
+                                 metrics_, noAnswer_, compare);
     }
     // What the chart shows, as the lines under its title say it:
     // "f(x) = x*x-4, od 0 do 5, precyzja 0.001", then "metoda: Regula
@@ -118,6 +119,12 @@ public:
 
     // The label of the function the plot shows, empty before any.
     std::string plottedFunctionLabel() const;
+    // For Newton's method in force: "f'(x) = 3*x^2-2", or why the function
+    // has no derivative formula; empty for every other method.
+    std::string derivativeText() const;
+    // "metoda otwarta: bez przedziału" while an open method is in force:
+    // its interval only gives the starting points.
+    std::string methodNote() const;
     // The function the plot shows and the steps evaluate, as they evaluate
     // it: for other views of the same run. Valid while the commands are.
     Function plottedFunction() const { return currentFunction(); }
@@ -140,6 +147,10 @@ private:
     // The function the commands evaluate: the one chosen at the last apply
     // that matched a label.
     Function currentFunction() const { return catalogue_.function(state_.currentFunction); }
+    // The same with its derivative for Newton's method, which needs one.
+    Function solvedFunction(Method method) const {
+        return method == Method::Newton ? catalogue_.withDerivative(state_.currentFunction) : currentFunction();
+    }
     AppliedRun appliedRun() const {
         return {state_.appliedStart, state_.appliedEnd, state_.appliedPrecision, state_.method};
     }
@@ -156,6 +167,7 @@ private:
     bool testEnds();  // whether either end is a zero
     void recordInterval(bool accepted);
     void drawStep(const PlotFrame& frame, float a, float b, const StepResult& step);
+    void drawOpenStep(const PlotFrame& frame, float a, const StepResult& step);
     void drawLines(const std::vector<LineSegment>& lines, Rgb colour);
     void updateMetrics();
 

@@ -105,6 +105,11 @@ void CSolverDialog::showTitle() {
     const Method method = commands_.state().method;
     QString title = QStringLiteral("Kalmerostin");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
+    // An open method's interval gives only its starting points; Newton's
+    // method shows the derivative it evaluates.
+    for (const std::string& note : {commands_.methodNote(), commands_.derivativeText()}) {
+        if (!note.empty()) title += QStringLiteral(" — ") + QString::fromStdString(note);
+    }
     if (commands_.inputChanged()) title += QStringLiteral(" — zmienione dane, naciśnij Zatwierdź");
     if (title != windowTitle()) setWindowTitle(title);
 }

@@ -70,9 +70,13 @@ void CSolverDialog::addMethodMenu() {
     methods_ = new QActionGroup(this);
     for (const Method method : allMethods) {
         // Each label's first letter is the mnemonic, but ITP's, whose I is
-        // Illinois's: its T.
+        // Illinois's (its T), and Steffensen's, whose S is the secant's.
         const QString label = QString::fromUtf8(methodLabel(method));
-        QAction* item = menu->addAction(method == Method::Itp ? QStringLiteral("I&TP") : QLatin1Char('&') + label);
+        QAction* item = menu->addAction(method == Method::Itp          ? QStringLiteral("I&TP")
+                                        : method == Method::Steffensen ? QStringLiteral("Ste&ffensen")
+                                                                       : QLatin1Char('&') + label);
+        // The open methods after a line: they keep no bracket.
+        if (method == openMethods.front()) menu->insertSeparator(item);
         item->setCheckable(true);
         item->setChecked(method == commands_.state().chosenMethod);
         methods_->addAction(item);

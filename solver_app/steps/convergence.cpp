@@ -34,7 +34,8 @@ ConvergenceSeries comparisonRun(const Function& function, const AppliedRun& appl
         function, applied.start, applied.end, applied.precision, true, 1,
         [&](std::int32_t row, float a, float b, const StepResult& r) {
             series.values.push_back(std::fabs(r.value));
-            steps.push_back({row, a, b, r.point, r.value, r.converged, method, r.itp, r.startValue, r.endValue});
+            steps.push_back(
+                {row, a, b, r.point, r.value, r.converged, method, r.itp, r.startValue, r.endValue, r.open});
         },
         method, {}, deadEndsFor(function, method));
     series.converged = run.outcome == RunOutcome::Converged;

@@ -11,8 +11,12 @@ namespace kalmerostin {
 namespace {
 
 bool hasReason(RunOutcome outcome, bool autoRun) {
-    return outcome == RunOutcome::NoValue || outcome == RunOutcome::Stuck ||
-           (outcome == RunOutcome::NotConverged && autoRun);
+    switch (outcome) {
+        case RunOutcome::NoSignChange:
+        case RunOutcome::Converged: return false;
+        case RunOutcome::NotConverged: return autoRun;
+        default: return true;
+    }
 }
 
 // "po 1 kroku", "po 201 krokach": the locative takes one plural form.
@@ -28,6 +32,67 @@ std::string poleSentence(const NoAnswer& r) {
     if (!r.pole) return {};
     return " Wartości |f(x)| na końcach przedziału rosną, gdy się on zwęża: przedział zamyka się wokół bieguna, a nie "
            "miejsca zerowego.";
+}
+
+std::string methodGenitive(Method method) {
+    switch (method) {
+        case Method::Secant: return "metoda siecznych";
+        case Method::Newton: return "metoda Newtona";
+        default: return "metoda Steffensena";
+    }
+}
+
+// Why an open method's run has no answer; nothing for the reasons it
+// shares with the bracketing methods' texts.
+std::optional<std::string> openText(const NoAnswer& r) {
+    if (!isOpen(r.method) || !r.open) return std::nullopt;
+    const OpenStep& o = *r.open;
+    const std::string step = " (krok " + std::to_string(r.steps) + ")";
+    const std::string next = ": " + methodGenitive(r.method) + " nie wyznacza kolejnego punktu" + step + ".";
+    switch (r.outcome) {
+        case RunOutcome::HorizontalTangent:
+            if (r.method == Method::Secant) {
+                return "Sieczna przez punkty " + at(r.start) + " i " + at(r.end) +
+                       " jest pozioma (f ma w nich tę samą wartość)" + next;
+            }
+            if (r.method == Method::Steffensen) {
+                return "Cięciwa przez " + at(o.from) + " i punkt pomocniczy " + at(o.auxiliary) + " jest pozioma" +
+                       next;
+            }
+            return "Styczna w " + at(o.from) + " jest pozioma" + next;
+        case RunOutcome::NoDerivative:
+            if (r.method == Method::Steffensen) {
+                return "Funkcja nie ma skończonej wartości w punkcie pomocniczym " + at(o.auxiliary) + next;
+            }
+            return "Pochodna nie ma w " + at(o.from) + " skończonej wartości (albo funkcja nie ma wzoru pochodnej)" +
+                   next;
+        case RunOutcome::AtKink:
+            return "W " + at(o.from) +
+                   " funkcja nie ma pochodnej: abs, sign, min albo max zmienia tam wzór, więc styczna "
+                   "nie jest określona" +
+                   next;
+        case RunOutcome::Diverged:
+            if (std::isinf(r.point)) {
+                return "Rozbieżność: punkt kroku " + std::to_string(r.steps) +
+                       " wychodzi poza zakres liczb pojedynczej precyzji (±3.4e+38).";
+            }
+            return "Rozbieżność: kolejne kroki są coraz dłuższe, a |f(x)| nie maleje (krok " + std::to_string(r.steps) +
+                   ", ostatni punkt " + at(r.point) + "). Wybierz punkt startowy bliżej miejsca zerowego.";
+        case RunOutcome::Cycle:
+            return "Cykl: w kroku " + std::to_string(r.steps) + " " + methodGenitive(r.method) + " wraca do punktu " +
+                   at(r.point) + ", w którym już była, i powtarzałaby te same kroki bez końca.";
+        case RunOutcome::Escaped:
+            return "Ucieczka poza przedział: punkty coraz bardziej oddalają się od przedziału od " +
+                   formatShortest(r.intervalStart) + " do " + formatShortest(r.intervalEnd) + step +
+                   ", ostatni punkt " + at(r.point) +
+                   ". Funkcja może tam tylko dążyć do zera, nie mając miejsca zerowego.";
+        case RunOutcome::Stuck:
+            return "Osiągnięto granicę pojedynczej precyzji: w kroku " + std::to_string(r.steps) + " punkt " +
+                   at(r.point) + " już się nie zmienia, a |f(x)| nie spełnia precyzji.";
+        case RunOutcome::NotConverged:
+            return "Brak zbieżności " + afterSteps(r.steps) + ": ostatni punkt " + at(r.point) + ".";
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -50,10 +115,19 @@ std::optional<NoAnswer> noAnswerOf(const Function& function, const AppliedRun& a
     // end closes on nothing in particular.
     const double before = std::max(std::fabs(function(applied.start)), std::fabs(function(applied.end)));
     r.pole = std::min(std::fabs(r.startValue), std::fabs(r.endValue)) > before;
+    r.method = applied.method;
+    if (isOpen(applied.method)) {
+        // An open method closes on no bracket, nor on a pole.
+        r.pole = false;
+        r.open = run.open;
+        r.intervalStart = applied.start;
+        r.intervalEnd = applied.end;
+    }
     return r;
 }
 
 std::string noAnswerText(const NoAnswer& r) {
+    if (std::optional<std::string> text = openText(r)) return *text;
     const std::string step = " (krok " + std::to_string(r.steps) + ")";
     switch (r.outcome) {
         case RunOutcome::NoValue:
@@ -112,6 +186,14 @@ std::string noAnswerBrief(const NoAnswer& r) {
         case RunOutcome::Stuck:
             text = single(r.value) == 0 ? "f(x)=0 przy ujemnej precyzji" : "granica pojedynczej precyzji";
             break;
+        case RunOutcome::HorizontalTangent:
+            text = r.method == Method::Newton ? "pozioma styczna" : "pozioma cięciwa";
+            break;
+        case RunOutcome::NoDerivative: text = "brak pochodnej"; break;
+        case RunOutcome::AtKink: text = "brak pochodnej w " + at(r.open ? r.open->from : r.point); break;
+        case RunOutcome::Diverged: text = "rozbieżność"; break;
+        case RunOutcome::Cycle: text = "cykl"; break;
+        case RunOutcome::Escaped: text = "ucieczka poza przedział"; break;
         default: text = "bez zbieżności"; break;
     }
     if (r.pole) text += ", biegun przy " + at(r.point);

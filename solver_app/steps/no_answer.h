@@ -42,6 +42,11 @@ struct NoAnswer {
     // |f| at both ends of the bracket has grown past what it was at both
     // ends of the interval: the bracket closes on a pole, not on a zero.
     bool pole = false;
+    // An open method's: the method, and how its last step went.
+    Method method = Method::RegulaFalsi;
+    std::optional<OpenStep> open;
+    float intervalStart = 0;  // the interval it started from
+    float intervalEnd = 0;
 };
 
 // The reason `run` has no answer, or nothing when it has one or is the

@@ -61,6 +61,19 @@ std::optional<double> lastStepsOrder(const std::vector<StepMetrics>& steps, doub
     return std::pow(recent / before, 1.0 / static_cast<double>(j));
 }
 
+// The zero nearest x for an open method, which keeps no bracket: the first
+// of ever wider brackets around x over which the function changes sign.
+std::optional<double> nearestZero(const Function& function, float x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    double h = std::max(std::fabs(static_cast<double>(x)) * 0x1p-20, 0x1p-100);
+    for (int i = 0; i < 400; ++i, h *= 2) {
+        const float a = static_cast<float>(x - h), b = static_cast<float>(x + h);
+        if (!std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
+        if (const std::optional<double> zero = referenceZero(function, a, b)) return zero;
+    }
+    return std::nullopt;
+}
+
 bool holds(StopTest test, const StepRecord& step, const StepMetrics& m, double epsilon) {
     switch (test) {
         case StopTest::Residual: return std::fabs(step.fx) <= epsilon;
@@ -98,7 +111,10 @@ RunMetrics runMetrics(const Function& function, const StepTable& steps, float la
     RunMetrics run;
     run.precision = precision;
     if (steps.empty()) return run;
-    run.reference = referenceZero(function, lastStart, lastEnd);
+    // An open method's points are no bracket: its x* is the zero nearest
+    // its last point, and the bracket's width is no stop test of its.
+    const bool open = isOpen(steps.front().method);
+    run.reference = open ? nearestZero(function, steps.back().x) : referenceZero(function, lastStart, lastEnd);
 
     run.steps.reserve(steps.size());
     for (std::size_t k = 0; k < steps.size(); ++k) {
@@ -120,9 +136,19 @@ RunMetrics runMetrics(const Function& function, const StepTable& steps, float la
         const double floor = floatSpacing(*run.reference);
         for (std::size_t k = 0; k < steps.size(); ++k) run.steps[k].order = empiricalOrder(run.steps, k, floor);
         run.order = lastStepsOrder(run.steps, floor);
+        // A superlinear open method reaches the float spacing in four or
+        // five steps, before five errors could show its order: its last
+        // step's own q is read instead, which for it is steady.
+        if (open) {
+            run.order.reset();
+            for (const StepMetrics& m : run.steps) {
+                if (m.order) run.order = m.order;
+            }
+        }
     }
 
     for (std::size_t t = 0; t < allStopTests.size(); ++t) {
+        if (open && allStopTests[t] == StopTest::Width) continue;
         for (std::size_t k = 0; k < steps.size(); ++k) {
             if (holds(allStopTests[t], steps[k], run.steps[k], precision)) {
                 run.firstHolds[t] = k;

@@ -28,6 +28,10 @@ struct StepRecord {
     // bisection, which runs no chord, the function's values.
     double startValue = 0;
     double endValue = 0;
+    // How an open method's step found its point: the point it started
+    // from, the slope of its line, Steffensen's auxiliary point. For an
+    // open method a and b are its points, not a bracket.
+    std::optional<OpenStep> open;
 };
 
 using StepTable = std::vector<StepRecord>;

@@ -105,12 +105,17 @@ std::vector<Problem> apsTable() {
 struct Outcome {
     std::size_t steps = 0;
     bool converged = false;
+    std::optional<RunOutcome> noAnswer;  // why it stopped without an answer, where it said so
 };
 
 struct Totals {
     std::size_t problems = 0;
     std::array<std::size_t, allMethods.size()> steps{};
     std::array<std::size_t, allMethods.size()> converged{};
+    // The runs that ran away: diverged, cycled or escaped from the interval.
+    std::array<std::size_t, allMethods.size()> diverged{};
+    std::array<std::size_t, allMethods.size()> cycled{};
+    std::array<std::size_t, allMethods.size()> escaped{};
 };
 
 // The problem typed once, then each method chosen, applied and computed:
@@ -131,7 +136,9 @@ std::array<Outcome, allMethods.size()> solve(const Problem& p) {
         s.dialog.commands.chooseMethod(allMethods[m]);
         s.apply();
         s.compute();
-        out[m] = {s.steps().size(), !s.steps().empty() && s.steps().back().converged};
+        const auto& noAnswer = s.dialog.commands.noAnswer();
+        out[m] = {s.steps().size(), !s.steps().empty() && s.steps().back().converged,
+                  noAnswer ? std::optional(noAnswer->outcome) : std::nullopt};
     }
     return out;
 }
@@ -159,7 +166,8 @@ TEST(ApsTable, StepsOfEveryMethodAtThePrecision0_00001) {
     for (const Problem& p : apsTable()) {
         SCOPED_TRACE(p.name);
         const auto outcome = solve(p);
-        // Every interval holds a sign change: each method makes steps.
+        // Every interval holds a sign change: each method makes steps (an
+        // open method one at least, if only to say it cannot go on).
         for (const Outcome& o : outcome) EXPECT_GT(o.steps, 0u);
         if (outcome[bisection].converged) {
             EXPECT_TRUE(outcome[itp].converged);
@@ -170,6 +178,9 @@ TEST(ApsTable, StepsOfEveryMethodAtThePrecision0_00001) {
             for (std::size_t m = 0; m < allMethods.size(); ++m) {
                 t->steps[m] += outcome[m].steps;
                 t->converged[m] += outcome[m].converged;
+                t->diverged[m] += outcome[m].noAnswer == RunOutcome::Diverged;
+                t->cycled[m] += outcome[m].noAnswer == RunOutcome::Cycle;
+                t->escaped[m] += outcome[m].noAnswer == RunOutcome::Escaped;
             }
         }
     }
@@ -179,17 +190,30 @@ TEST(ApsTable, StepsOfEveryMethodAtThePrecision0_00001) {
         std::cout << "Alefeld-Potra-Shi, " << title << " (" << totals->problems << " problems), precision 0.00001:\n";
         for (std::size_t m = 0; m < allMethods.size(); ++m) {
             std::cout << "  " << methodLabel(allMethods[m]) << ": " << totals->steps[m] << " steps, "
-                      << totals->converged[m] << " converged\n";
+                      << totals->converged[m] << " converged";
+            if (isOpen(allMethods[m])) {
+                std::cout << ", " << totals->diverged[m] << " diverged, " << totals->cycled[m] << " cycled, "
+                          << totals->escaped[m] << " escaped";
+            }
+            std::cout << "\n";
         }
     }
-    // In menu order: Regula falsi, Illinois, Pegasus, Anderson–Björck, Bisekcja, ITP.
+    // In menu order: Regula falsi, Illinois, Pegasus, Anderson–Björck,
+    // Bisekcja, ITP, Sieczne, Newton, Steffensen. The open methods start
+    // from the interval's start (the secant method from both ends), which
+    // in many problems is 0, where x^n and its kin have a level tangent and
+    // the function's values at the secant's first points are the same
+    // double: most of their runs stop there, and say so.
     using Counts = std::array<std::size_t, allMethods.size()>;
     EXPECT_EQ(whole.problems, 144u);
-    EXPECT_EQ(whole.steps, (Counts{6209, 1795, 1658, 3261, 3417, 2136}));
-    EXPECT_EQ(whole.converged, (Counts{125, 144, 144, 136, 144, 144}));
+    EXPECT_EQ(whole.steps, (Counts{6209, 1795, 1658, 3261, 3417, 2136, 544, 415, 2433}));
+    EXPECT_EQ(whole.converged, (Counts{125, 144, 144, 136, 144, 144, 32, 63, 52}));
+    EXPECT_EQ(whole.diverged, (Counts{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(whole.cycled, (Counts{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(whole.escaped, (Counts{0, 0, 0, 0, 0, 0, 3, 0, 2}));
     EXPECT_EQ(shortTable.problems, 14u);
-    EXPECT_EQ(shortTable.steps, (Counts{701, 104, 97, 172, 235, 110}));
-    EXPECT_EQ(shortTable.converged, (Counts{11, 14, 14, 14, 14, 14}));
+    EXPECT_EQ(shortTable.steps, (Counts{701, 104, 97, 172, 235, 110, 75, 47, 50}));
+    EXPECT_EQ(shortTable.converged, (Counts{11, 14, 14, 14, 14, 14, 10, 11, 10}));
 }
 
 }  // namespace

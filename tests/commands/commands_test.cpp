@@ -520,8 +520,8 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
 // So do the metrics of such a step.
 TEST(StepTableCsv, NoNumberIsAnEmptyField) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-    const StepTable steps = {{1, 0, 1000, nan, nan, false, Method::RegulaFalsi, {}, -2, inf},
-                             {2, -1, 1, 0, -inf, false, Method::Bisection, {}, -1, 1}};
+    const StepTable steps = {{1, 0, 1000, nan, nan, false, Method::RegulaFalsi, {}, -2, inf, {}},
+                             {2, -1, 1, 0, -inf, false, Method::Bisection, {}, -1, 1, {}}};
     EXPECT_EQ(stepTableCsv(steps, {}),
               "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,1000,,,0,regula-falsi,,,,,\n"
               "2,-1,1,0,-inf,0,bisection,,,,,\n");
@@ -638,9 +638,9 @@ TEST(Methods, ApplyStartsARepairAfresh) {
     s.compute();
     const StepResult fresh = falsePositionStep(2, a, b, 0.001f, Method::Illinois);
     EXPECT_EQ(s.steps().back().x, fresh.point);
-    EXPECT_NE(
-        fresh.point,
-        falsePositionStep(2, a, b, 0.001f, Method::Illinois, {{BracketEnd::Start, evaluate(5.0f, 2) / 4}, {}}).point);
+    EXPECT_NE(fresh.point,
+              falsePositionStep(2, a, b, 0.001f, Method::Illinois, {{BracketEnd::Start, evaluate(5.0f, 2) / 4}, {}, {}})
+                  .point);
 }
 
 // A repair's chord meets the kept end at its scaled value: below the curve
@@ -708,7 +708,7 @@ TEST(Methods, ItpDrawsTheChordItsMarkerAndTheMidpoint) {
         const StepRecord& step = s.steps()[i];
         ASSERT_TRUE(step.itp);
         const StepResult core = falsePositionStep(1, step.a, step.b, 0.078125f, Method::Itp,
-                                                  {{}, {static_cast<std::int32_t>(i), 5, 6, 5.0}});
+                                                  {{}, {static_cast<std::int32_t>(i), 5, 6, 5.0}, {}});
         EXPECT_EQ(step.itp, core.itp);
         EXPECT_EQ(step.x, core.point);
 
@@ -797,20 +797,21 @@ TEST(Convergence, TheListsRunHoldsItsRowValues) {
     EXPECT_EQ(convergenceLegend(all[0]), "Regula falsi (lista kroków): 12 kroków, rząd ≈ 1,0");
 }
 
-// Compared, the other five methods run from the applied interval to their
-// own end, whatever the list did: on the cubic the plain method is the
-// slowest by far.
+// Compared, the other methods run from the applied interval to their own
+// end, whatever the list did: on the cubic the plain method is the slowest
+// by far, and the open methods the fastest.
 TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     Session s;
     typeCubic(s, false);
     s.apply();
     s.compute();  // one step of the plain method in the list
     auto all = s.dialog.commands.convergence(true);
-    EXPECT_EQ(lengths(all), (std::vector<std::size_t>{1, 9, 7, 10, 14, 6}));
+    EXPECT_EQ(lengths(all), (std::vector<std::size_t>{1, 9, 7, 10, 14, 6, 9, 4, 4}));
     EXPECT_EQ(legends(all),
               (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków, rząd ≈ 1,2",
                                         "Pegasus: 7 kroków, rząd ≈ 2,1", "Anderson–Björck: 10 kroków, rząd ≈ 1,5",
-                                        "Bisekcja: 14 kroków", "ITP: 6 kroków"}));
+                                        "Bisekcja: 14 kroków", "ITP: 6 kroków", "Sieczne: 9 kroków, rząd ≈ 2,5",
+                                        "Newton: 4 kroki, rząd ≈ 1,9", "Steffensen: 4 kroki, rząd ≈ 2,0"}));
 
     s.dialog.window.tickAuto(true);
     s.compute();
@@ -827,10 +828,11 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     s.apply();
     s.compute();
     all = s.dialog.commands.convergence(true);
-    EXPECT_EQ(legends(all), (std::vector<std::string>{"Pegasus (lista kroków): 6 kroków, rząd ≈ 1,5",
-                                                      "Regula falsi: 12 kroków, rząd ≈ 1,0", "Illinois: 5 kroków",
-                                                      "Anderson–Björck: 6 kroków, rząd ≈ 1,5", "Bisekcja: 13 kroków",
-                                                      "ITP: 5 kroków"}));
+    EXPECT_EQ(legends(all), (std::vector<std::string>{
+                                "Pegasus (lista kroków): 6 kroków, rząd ≈ 1,5", "Regula falsi: 12 kroków, rząd ≈ 1,0",
+                                "Illinois: 5 kroków", "Anderson–Björck: 6 kroków, rząd ≈ 1,5", "Bisekcja: 13 kroków",
+                                "ITP: 5 kroków", "Sieczne: 6 kroków, rząd ≈ 1,7", "Newton: 1 krok, pozioma styczna",
+                                "Steffensen: 5 kroków, rząd ≈ 2,0"}));
 }
 
 // The list's run is of the method in force; a method chosen but not yet
@@ -846,7 +848,7 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
     EXPECT_EQ(all[0].name, "Bisekcja");
     EXPECT_EQ(all[0].method, Method::Bisection);
     EXPECT_EQ(all[1].method, Method::RegulaFalsi);
-    EXPECT_EQ(all.size(), 6u);
+    EXPECT_EQ(all.size(), allMethods.size());
 
     // A negative precision is never met: the plain method runs to its
     // budget, as the list would; the others stop where a value rounds to
@@ -855,23 +857,25 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
     t.type(1, "0", "5", "-1", true);
     t.apply();
     all = t.dialog.commands.convergence(true);
-    EXPECT_EQ(
-        legends(all),
-        (std::vector<std::string>{
-            "Regula falsi (lista kroków): 0 kroków", "Illinois: 8 kroków, f(x)=0 przy ujemnej precyzji",
-            "Pegasus: 7 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,5",
-            "Anderson–Björck: 6 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,5",
-            "Bisekcja: 25 kroków, f(x)=0 przy ujemnej precyzji", "ITP: 25 kroków, f(x)=0 przy ujemnej precyzji"}));
+    EXPECT_EQ(legends(all),
+              (std::vector<std::string>{
+                  "Regula falsi (lista kroków): 0 kroków", "Illinois: 8 kroków, f(x)=0 przy ujemnej precyzji",
+                  "Pegasus: 7 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,5",
+                  "Anderson–Björck: 6 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,5",
+                  "Bisekcja: 25 kroków, f(x)=0 przy ujemnej precyzji", "ITP: 25 kroków, f(x)=0 przy ujemnej precyzji",
+                  "Sieczne: 9 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,7", "Newton: 1 krok, pozioma styczna",
+                  "Steffensen: 7 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 2,0"}));
     t.dialog.commands.chooseMethod(Method::Pegasus);
     t.apply();
     all = t.dialog.commands.convergence(true);
     EXPECT_EQ(convergenceLegend(all[1]), "Regula falsi: 201 kroków, bez zbieżności, rząd ≈ 1,0");
-    // Without a sign change no method makes a step.
+    // Without a sign change no bracketing method makes a step; the open
+    // ones need none.
     Session u;
     u.type(1, "3", "5", "0.001", true);
     u.apply();
     all = u.dialog.commands.convergence(true);
-    EXPECT_EQ(lengths(all), (std::vector<std::size_t>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(lengths(all), (std::vector<std::size_t>{0, 0, 0, 0, 0, 0, 5, 3, 5}));
     EXPECT_EQ(convergenceLegend(all[4]), "Bisekcja: 0 kroków");
 }
 

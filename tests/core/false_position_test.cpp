@@ -383,7 +383,7 @@ std::string testName(Method method) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BracketProperties,
-                         testing::Combine(testing::ValuesIn(bracketCases), testing::ValuesIn(allMethods)),
+                         testing::Combine(testing::ValuesIn(bracketCases), testing::ValuesIn(bracketingMethods)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + testName(std::get<1>(info.param));
                          });
@@ -614,7 +614,7 @@ TEST(Methods, AnEndLeftBehindEntersUnscaled) {
 // One step per press continues a repair from what the press before kept:
 // the same steps as one automatic run, and a converged step keeps it.
 TEST(Methods, PressByPressEqualsOneRun) {
-    for (const Method method : allMethods) {
+    for (const Method method : bracketingMethods) {
         SCOPED_TRACE(methodId(method));
         const Recorded whole = record(2, 0.0f, 5.0f, 0.001f, true, 1, method);
         float a = 0.0f, b = 5.0f;
@@ -640,7 +640,7 @@ TEST(Methods, PressByPressEqualsOneRun) {
 // about 4e-30 a step. The plain method runs out its budget; every repair,
 // bisection and ITP still stop within it.
 TEST(Methods, RepairsStopWithinTheBudgetBesideALongFlatStretch) {
-    for (const Method method : allMethods) {
+    for (const Method method : bracketingMethods) {
         SCOPED_TRACE(methodId(method));
         const Recorded r = record(1, 0.0f, 1e30f, 0.001f, true, 1, method);
         if (method == Method::RegulaFalsi) {
@@ -662,7 +662,10 @@ TEST(Methods, NamesAndIds) {
     EXPECT_EQ(methodLabel(Method::Bisection), "Bisekcja");
     EXPECT_EQ(methodLabel(Method::Itp), "ITP");
     EXPECT_EQ(methodId(Method::Itp), "itp");
-    EXPECT_EQ(methodWithId("newton"), std::nullopt);
+    EXPECT_EQ(methodId(Method::Secant), "secant");
+    EXPECT_EQ(methodLabel(Method::Secant), "Sieczne");
+    EXPECT_EQ(methodWithId("newton"), Method::Newton);
+    EXPECT_EQ(methodWithId("halley"), std::nullopt);
     EXPECT_EQ(methodWithId("Illinois"), std::nullopt);
 }
 
@@ -684,7 +687,9 @@ TEST(Methods, NamedByIdOrLabelInAnyCaseWithOrWithoutDiacritics) {
         {"Regula falsi", Method::RegulaFalsi},
         {"regula_falsi", Method::RegulaFalsi},
         {"itp", Method::Itp},
-        {"newton", std::nullopt},
+        {"NEWTON", Method::Newton},
+        {"sieczne", Method::Secant},
+        {"halley", std::nullopt},
         {"illinoi", std::nullopt},
         {"", std::nullopt},
         {"regulafalsi", std::nullopt},

@@ -98,7 +98,8 @@ void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
     for (QAction* a : dialog_->methodActions()) items << a->text() + (a->isChecked() ? QStringLiteral(" *") : "");
     QCOMPARE(items,
              QStringList({QStringLiteral("&Regula falsi *"), QStringLiteral("&Illinois"), QStringLiteral("&Pegasus"),
-                          QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja"), QStringLiteral("I&TP")}));
+                          QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja"), QStringLiteral("I&TP"),
+                          QStringLiteral("&Sieczne"), QStringLiteral("&Newton"), QStringLiteral("Ste&ffensen")}));
     // The submenu, the scan, the chart, the step table and the presentation
     // stand in the window menu, before the help and About.
     QStringList top;
@@ -163,33 +164,36 @@ void MethodsWindowTest::chartHoldsTheRowsAndComparesTheMethods() {
         QVERIFY2(std::fabs(points[k].y() - std::fabs(shown)) <= 5e-7, qPrintable(row));
     }
 
-    // Compared: the other five, each to its own end.
+    // Compared: the other methods, each to its own end.
     window->compareBox()->click();
     series = lines(window->chart());
     QStringList names;
     for (QLineSeries* s : series) names << s->name();
-    QCOMPARE(names,
-             QStringList({QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1,0"),
-                          QStringLiteral("Illinois<br>5 kroków"), QStringLiteral("Pegasus<br>6 kroków, rząd ≈ 1,5"),
-                          QStringLiteral("Anderson–Björck<br>6 kroków, rząd ≈ 1,5"),
-                          QStringLiteral("Bisekcja<br>13 kroków"), QStringLiteral("ITP<br>5 kroków")}));
+    QCOMPARE(
+        names,
+        QStringList({QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1,0"),
+                     QStringLiteral("Illinois<br>5 kroków"), QStringLiteral("Pegasus<br>6 kroków, rząd ≈ 1,5"),
+                     QStringLiteral("Anderson–Björck<br>6 kroków, rząd ≈ 1,5"), QStringLiteral("Bisekcja<br>13 kroków"),
+                     QStringLiteral("ITP<br>5 kroków"), QStringLiteral("Sieczne<br>6 kroków, rząd ≈ 1,7"),
+                     QStringLiteral("Newton<br>1 krok, pozioma styczna"),
+                     QStringLiteral("Steffensen<br>5 kroków, rząd ≈ 2,0")}));
 
-    // Every press redraws it: the cubic, plain, the slowest of the six.
+    // Every press redraws it: the cubic, plain, the slowest of all.
     dialog_->controls().function->setCurrentIndex(1);
     QTest::mouseClick(dialog_->controls().apply, Qt::LeftButton);
     QCOMPARE(lines(window->chart())[0]->count(), 0);
     QTest::mouseClick(dialog_->controls().compute, Qt::LeftButton);
     series = lines(window->chart());
-    QCOMPARE(series.size(), 6);
+    QCOMPARE(series.size(), int(allMethods.size()));
     QCOMPARE(series[0]->count(), 50);
-    for (int i = 1; i < 6; ++i) QVERIFY(series[i]->count() < 15);
+    for (int i = 1; i < series.size(); ++i) QVERIFY(series[i]->count() < 15);
 
     // Closed and opened again, it is the same window, drawn afresh.
     window->close();
     QVERIFY(!window->isVisible());
     dialog_->openConvergence();
     QCOMPARE(dialog_->convergenceWindow(), window);
-    QCOMPARE(lines(window->chart()).size(), 6);
+    QCOMPARE(lines(window->chart()).size(), int(allMethods.size()));
 }
 
 void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {

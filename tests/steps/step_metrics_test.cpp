@@ -44,7 +44,8 @@ MethodRun run(const Function& f, float a, float b, float precision, Method metho
     const RunResult result = runSteps(
         f, a, b, precision, true, 1,
         [&](std::int32_t row, float sa, float sb, const StepResult& s) {
-            r.steps.push_back({row, sa, sb, s.point, s.value, s.converged, method, s.itp, s.startValue, s.endValue});
+            r.steps.push_back(
+                {row, sa, sb, s.point, s.value, s.converged, method, s.itp, s.startValue, s.endValue, s.open});
         },
         method);
     r.metrics = runMetrics(f, r.steps, result.bracketStart, result.bracketEnd, precision);
