@@ -89,6 +89,7 @@ struct OpenState {
     // Steps in a row that took the point farther outside the interval
     // without shrinking much.
     std::int32_t fleeing = 0;
+    bool farAway = false;     // the point lies more than escapeWidths interval widths outside it
     double lastLength = 0;    // |x_k − x_{k−1}| of the last step; 0 before the first
     double lastResidual = 0;  // |f(x_k)|
     friend bool operator==(const OpenState&, const OpenState&) = default;
@@ -96,12 +97,13 @@ struct OpenState {
 
 // A run that lengthens its steps this many times in a row with |f| no
 // smaller diverges; one that moves farther outside its interval this many
-// times in a row, each step at least escapeRatio of the one before,
-// escapes. A run that converges shrinks its steps faster (but for one
-// towards a zero of high multiplicity, which the budget ends).
+// times in a row, each step at least escapeRatio of the one before, and
+// ends up more than escapeWidths widths of the interval away from it,
+// escapes. A run that converges shrinks its steps faster, or stays near.
 inline constexpr std::int32_t divergenceSteps = 4;
 inline constexpr std::int32_t escapeSteps = 5;
 inline constexpr double escapeRatio = 0.9;
+inline constexpr double escapeWidths = 10;
 
 // What a run of the chosen method carries from one step, and one press, to
 // the next; only the part of the method in force ever leaves its default.

@@ -114,8 +114,11 @@ StepResult openStep(const Function& function, float a, float b, float tolerance,
     open.lengthening = length > open.lastLength && residual >= open.lastResidual ? open.lengthening + 1 : 0;
     // Moving away from the interval is no escape while the steps shrink:
     // a zero outside the interval is approached that way too.
-    const bool away = outside(open, r.point) > outside(open, o.from) && length >= escapeRatio * open.lastLength;
+    const double distance = outside(open, r.point);
+    const bool away = distance > outside(open, o.from) && length >= escapeRatio * open.lastLength;
+    const double width = std::fabs(static_cast<double>(open.intervalEnd) - open.intervalStart);
     open.fleeing = away ? open.fleeing + 1 : 0;
+    open.farAway = distance > escapeWidths * width;
     open.lastLength = length;
     open.lastResidual = residual;
     remember(open, r.point);
@@ -154,7 +157,7 @@ std::optional<RunOutcome> openDeadEnd(Method method, const MethodState&, const S
         }
     }
     if (s.lengthening >= divergenceSteps) return RunOutcome::Diverged;
-    if (s.fleeing >= escapeSteps) return RunOutcome::Escaped;
+    if (s.fleeing >= escapeSteps && s.farAway) return RunOutcome::Escaped;
     return std::nullopt;
 }
 

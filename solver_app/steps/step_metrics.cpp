@@ -137,12 +137,15 @@ RunMetrics runMetrics(const Function& function, const StepTable& steps, float la
         for (std::size_t k = 0; k < steps.size(); ++k) run.steps[k].order = empiricalOrder(run.steps, k, floor);
         run.order = lastStepsOrder(run.steps, floor);
         // A superlinear open method reaches the float spacing in four or
-        // five steps, before five errors could show its order: its last
-        // step's own q is read instead, which for it is steady.
+        // five steps, before five errors could show its order: the last q
+        // read from errors well above the spacing, which for it is steady,
+        // is taken instead. An error of a few spacings is mostly rounding.
         if (open) {
             run.order.reset();
-            for (const StepMetrics& m : run.steps) {
-                if (m.order) run.order = m.order;
+            const double wellAbove = 16 * floor;
+            for (std::size_t k = 2; k < run.steps.size(); ++k) {
+                const std::optional<double>& q = run.steps[k].order;
+                if (q && *run.steps[k].error > wellAbove) run.order = q;
             }
         }
     }

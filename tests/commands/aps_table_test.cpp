@@ -206,11 +206,11 @@ TEST(ApsTable, StepsOfEveryMethodAtThePrecision0_00001) {
     // double: most of their runs stop there, and say so.
     using Counts = std::array<std::size_t, allMethods.size()>;
     EXPECT_EQ(whole.problems, 144u);
-    EXPECT_EQ(whole.steps, (Counts{6209, 1795, 1658, 3261, 3417, 2136, 544, 415, 2433}));
-    EXPECT_EQ(whole.converged, (Counts{125, 144, 144, 136, 144, 144, 32, 63, 52}));
+    EXPECT_EQ(whole.steps, (Counts{6209, 1795, 1658, 3261, 3417, 2136, 544, 415, 2459}));
+    EXPECT_EQ(whole.converged, (Counts{125, 144, 144, 136, 144, 144, 32, 63, 54}));
     EXPECT_EQ(whole.diverged, (Counts{0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(whole.cycled, (Counts{0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(whole.escaped, (Counts{0, 0, 0, 0, 0, 0, 3, 0, 2}));
+    EXPECT_EQ(whole.escaped, (Counts{0, 0, 0, 0, 0, 0, 3, 0, 0}));
     EXPECT_EQ(shortTable.problems, 14u);
     EXPECT_EQ(shortTable.steps, (Counts{701, 104, 97, 172, 235, 110, 75, 47, 50}));
     EXPECT_EQ(shortTable.converged, (Counts{11, 14, 14, 14, 14, 14, 10, 11, 10}));

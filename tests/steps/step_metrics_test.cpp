@@ -14,6 +14,7 @@
 
 #include "expression.h"
 #include "false_position.h"
+#include "function_catalogue.h"
 #include "metrics_text.h"
 #include "reference_zero.h"
 #include "session.h"
@@ -277,6 +278,52 @@ TEST(StepMetrics, TheCommandsKeepThemWithTheListAndTheCsvCarriesThem) {
     s.startOver();
     EXPECT_TRUE(s.dialog.commands.metrics().steps.empty());
     EXPECT_FALSE(s.dialog.commands.metrics().reference.has_value());
+}
+
+}  // namespace
+}  // namespace kalmerostin
+
+namespace kalmerostin {
+namespace {
+
+// The open methods' orders, from starts far enough that at least three
+// errors lie above the float spacing: Newton on the cubic from 4 has the
+// errors 0.80, 0.22, 0.022, 0.00028 and then the float next to x*, so q is
+// 1.74 and then 1.94; the run's order is the last. x* is the zero nearest
+// the last point, as no bracket is left.
+TEST(OpenMethodMetrics, OrdersAreAboutTwoForNewtonAndSteffensenAndTheGoldenRatioForTheSecant) {
+    struct Case {
+        const char* f;
+        Method method;
+        float x0, x1;
+        double order, within;
+    };
+    const Case cases[] = {
+        {"x^3-2*x-5", Method::Newton, 4, 5, 2, 0.3},        {"exp(x)-10", Method::Newton, 4, 5, 2, 0.3},
+        {"x^3-2*x-5", Method::Steffensen, 2.4f, 3, 2, 0.3}, {"x^2-2", Method::Steffensen, 3, 4, 2, 0.3},
+        {"x^3-2*x-5", Method::Secant, 4, 5, 1.618, 0.25},   {"exp(x)-10", Method::Secant, 4, 5, 1.618, 0.25},
+    };
+    FunctionCatalogue catalogue;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f << " " << methodId(c.method));
+        bool added = false;
+        const Function f = catalogue.withDerivative(catalogue.add(parsed(c.f), added));
+        const MethodRun r = run(f, c.x0, c.x1, 1e-6f, c.method);
+        ASSERT_TRUE(r.metrics.reference);
+        ASSERT_TRUE(r.metrics.order);
+        EXPECT_NEAR(*r.metrics.order, c.order, c.within);
+        // The open methods keep no bracket: no width test stops them.
+        EXPECT_FALSE(r.metrics.firstHold(StopTest::Width));
+    }
+    bool added = false;
+    const MethodRun newton =
+        run(catalogue.withDerivative(catalogue.add(parsed("x^3-2*x-5"), added)), 4, 5, 1e-6f, Method::Newton);
+    ASSERT_GE(newton.metrics.steps.size(), 4u);
+    const double errors[] = {0.80, 0.22, 0.022, 0.00028};
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(*newton.metrics.steps[k].error, errors[k], errors[k] * 0.05) << k;
+    EXPECT_NEAR(*newton.metrics.steps[2].order, 1.74, 0.01);
+    EXPECT_NEAR(*newton.metrics.steps[3].order, 1.94, 0.01);
+    EXPECT_NEAR(*newton.metrics.reference, 2.0945514815423265, 1e-15);
 }
 
 }  // namespace
