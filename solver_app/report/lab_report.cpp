@@ -40,6 +40,12 @@ LabReport labReport(const SolverCommands& commands, const std::string& date) {
         {"Metoda", std::string(methodLabel(state.method))},
         {"Data", date},
     };
+    // An open method's interval gives only its starting points; Newton's
+    // method is given its derivative.
+    if (isOpen(state.method)) report.facts[3].value += " (" + commands.methodNote() + ")";
+    if (const std::string d = commands.derivativeText(); !d.empty()) {
+        report.facts.insert(report.facts.begin() + 4, {"Pochodna", d});
+    }
     report.rangeLabels = {members.xMinText, members.xMaxText, members.yMaxText, members.yMinText};
     const StepTable& steps = commands.steps();
     const RunMetrics& metrics = commands.metrics();

@@ -25,6 +25,7 @@ RunView runView(const SolverCommands& commands) {
     const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
     run.plotted = !state.noFunction() && isDrawable(interval);
     run.metrics = &commands.metrics();
+    run.derivative = commands.derivativeText();
     // A run without an answer says why, as its message box did; one that
     // stopped by |f| far from the zero says that.
     if (const auto& reason = commands.noAnswer()) {
@@ -48,7 +49,11 @@ RunView runView(const SolverCommands& commands) {
     return run;
 }
 
-std::string showCaption(const RunView& run) { return run.functionLabel + " — " + std::string(methodLabel(run.method)); }
+std::string showCaption(const RunView& run) {
+    std::string caption = run.functionLabel + " — " + std::string(methodLabel(run.method));
+    if (isOpen(run.method)) caption += " (metoda otwarta: bez przedziału)";
+    return caption;
+}
 
 std::string stepCaption(const RunView& run, int step) {
     if (step <= 0) return "przed krokami";
@@ -94,6 +99,15 @@ std::vector<PanelRow> stepPanelRows(const RunView& run, int step) {
     std::vector<PanelRow> rows = {{"k", std::to_string(s.step)},  {"a", shortest(s.a)},
                                   {"b", shortest(s.b)},           {"x", shortest(s.x)},
                                   {"f(x)", shortestSingle(s.fx)}, {"|b − a|", width(s.a, s.b)}};
+    // An open method's line: the point it started from, the line's slope
+    // (the derivative there, for Newton's method) and Steffensen's
+    // auxiliary point.
+    if (s.open) {
+        rows.push_back({"xₖ", shortest(s.open->from)});
+        rows.push_back({run.method == Method::Newton ? "f'(xₖ)" : "nachylenie", shortestSingle(s.open->slope)});
+        if (run.method == Method::Steffensen) rows.push_back({"xₖ + f(xₖ)", shortest(s.open->auxiliary)});
+    }
+    if (!run.derivative.empty()) rows.push_back({"pochodna", run.derivative});
     if (run.metrics == nullptr || k >= run.metrics->steps.size()) return rows;
     const RunMetrics& m = *run.metrics;
     for (const MetricColumn column :

@@ -47,6 +47,8 @@ struct RunView {
     // What the teacher must say of the run beside its numbers: why it has
     // no answer, or a stop by |f| that left the zero far away.
     std::string note;
+    // "f'(x) = 3*x^2-2" for Newton's method, empty for the others.
+    std::string derivative;
 
     int stepCount() const { return static_cast<int>(steps.size()); }
 };
@@ -55,7 +57,8 @@ struct RunView {
 // own, valid until the next press.
 RunView runView(const SolverCommands& commands);
 
-// "f(x) = x*x-4 — Regula falsi".
+// "f(x) = x*x-4 — Regula falsi"; for an open method "f(x) = x*x-4 —
+// Newton (metoda otwarta: bez przedziału)".
 std::string showCaption(const RunView& run);
 // "krok 3 z 12", or "przed krokami" for step 0.
 std::string stepCaption(const RunView& run, int step);

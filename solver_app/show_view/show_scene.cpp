@@ -91,7 +91,9 @@ public:
     }
 
     void step(const StepRecord& s, Emphasis emphasis) {
-        if (s.method != Method::Bisection) {
+        if (s.open) {
+            openLines(s, emphasis);
+        } else if (s.method != Method::Bisection) {
             const PointD from = t_.toDevice(s.a, s.startValue), to = t_.toDevice(s.b, s.endValue);
             line(scene_.chords, from, to, emphasis);
             if (emphasis == Emphasis::Current) {
@@ -101,6 +103,21 @@ public:
             }
         }
         line(scene_.markers, t_.toDevice(s.x, 0), t_.toDevice(s.x, s.fx), emphasis);
+    }
+
+    // An open method's line down to the axis at the new point: from x_k
+    // (the secant's from x_{k−1} as well, Steffensen's from the auxiliary
+    // point as well), through points on the curve.
+    void openLines(const StepRecord& s, Emphasis emphasis) {
+        const OpenStep& o = *s.open;
+        const PointD to = t_.toDevice(s.x, 0);
+        std::vector<PointD> ends = {t_.toDevice(o.from, o.fromValue)};
+        if (s.method == Method::Secant) ends.push_back(t_.toDevice(s.a, s.startValue));
+        if (s.method == Method::Steffensen) ends.push_back(t_.toDevice(o.auxiliary, o.auxiliaryValue));
+        for (const PointD from : ends) {
+            line(scene_.chords, from, to, emphasis);
+            if (emphasis == Emphasis::Current && t_.device.contains(from)) scene_.chordEnds.push_back(from);
+        }
     }
 
     void newPoint(const StepRecord& s) {
@@ -191,8 +208,39 @@ private:
 
 }  // namespace
 
+namespace {
+
+// An open method's view follows its points wherever they go, the interval
+// kept in it: all the run's points for the whole view, the step's own for
+// the following one. Points without a value, or beyond the floats, are
+// left out.
+Span openSpan(const RunView& run, int first, int last, double margin) {
+    double lo = std::fmin(run.start, run.end), hi = std::fmax(run.start, run.end);
+    auto take = [&](double x) {
+        if (!std::isfinite(x)) return;
+        lo = std::fmin(lo, x);
+        hi = std::fmax(hi, x);
+    };
+    for (int k = first; k <= last; ++k) {
+        const StepRecord& s = run.steps[static_cast<std::size_t>(k - 1)];
+        take(s.a);
+        take(s.b);
+        take(s.x);
+        if (s.open && s.method == Method::Steffensen) take(s.open->auxiliary);
+    }
+    return bracketSpan(lo, hi, margin);
+}
+
+}  // namespace
+
 Span viewAbscissas(const RunView& run, int step, const ViewState& state) {
     if (state.mode == ViewMode::Free) return state.free.x;
+    if (isOpen(run.method)) {
+        const bool follow = state.mode == ViewMode::FollowBracket && step >= 1 && step <= run.stepCount();
+        const Span span =
+            follow ? openSpan(run, step, step, bracketMargin) : openSpan(run, 1, run.stepCount(), wholeMargin);
+        if (isDrawable(span)) return span;
+    }
     if (state.mode == ViewMode::FollowBracket && step >= 1 && step <= run.stepCount()) {
         const StepRecord& s = run.steps[static_cast<std::size_t>(step - 1)];
         const Span bracket = bracketSpan(s.a, s.b, bracketMargin);
@@ -219,7 +267,9 @@ ShowScene buildScene(const RunView& run, int step, const ViewState& state, const
 
     SceneBuilder build(scene, run);
     step = std::clamp(step, 0, run.stepCount());
-    if (step == 0) {
+    // An open method keeps no bracket: the band marks the interval it
+    // started from.
+    if (step == 0 || isOpen(run.method)) {
         build.band(run.start, run.end);
     } else {
         build.band(run.steps[static_cast<std::size_t>(step - 1)].a, run.steps[static_cast<std::size_t>(step - 1)].b);

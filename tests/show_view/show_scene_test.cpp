@@ -355,3 +355,62 @@ TEST(ShowScene, MarksOfOtherViewsShowWhereInView) {
 
 }  // namespace
 }  // namespace kalmerostin
+
+namespace kalmerostin {
+namespace {
+
+// An open method in the presentation: its lines run from its points on the
+// curve down to the axis at the new point, the band marks the interval it
+// started from, and the view follows its points outside the interval.
+TEST(ShowScene, OpenMethodsDrawTheirLinesAndFollowTheirPoints) {
+    test::Session s;
+    ASSERT_FALSE(s.dialog.commands.addOwnFunction("x^3-2*x+2"));
+    s.dialog.window.typeInto(EditId::Start, "0");
+    s.dialog.window.typeInto(EditId::End, "-2");
+    s.dialog.window.typeInto(EditId::Precision, "0.001");
+    s.dialog.window.tickAuto(true);
+    s.dialog.commands.chooseMethod(Method::Newton);
+    s.apply();
+    s.compute();
+    const RunView view = runView(s.dialog.commands);
+    ASSERT_EQ(view.stepCount(), 2);  // 0 → 1 → 0, the cycle
+    EXPECT_EQ(view.derivative, "f'(x) = 3*x^2-2");
+    EXPECT_EQ(showCaption(view), "f(x) = x^3-2*x+2 — Newton (metoda otwarta: bez przedziału)");
+    EXPECT_NE(view.note.find("Cykl"), std::string::npos) << view.note;
+
+    // The whole view holds the interval [−2, 0] and the point 1 outside it.
+    const Span whole = viewAbscissas(view, 1, {});
+    EXPECT_LE(whole.lo, -2);
+    EXPECT_GE(whole.hi, 1);
+    const ShowScene scene = buildScene(view, 1, {}, fullScreen());
+    const ViewTransform& t = scene.transform;
+    ASSERT_TRUE(scene.band);
+    EXPECT_NEAR(scene.band->lo, t.toX(-2), 1e-9);
+    EXPECT_NEAR(scene.band->hi, t.toX(0), 1e-9);
+    // The tangent at (0, 2) down to (1, 0).
+    ASSERT_EQ(scene.chords.size(), 1u);
+    const SegmentD& tangent = scene.chords[0].line;
+    EXPECT_NEAR(tangent.from.x, t.toX(0), 1e-6);
+    EXPECT_NEAR(tangent.from.y, t.toY(2), 1e-6);
+    EXPECT_NEAR(tangent.to.x, t.toX(1), 1e-6);
+    EXPECT_NEAR(tangent.to.y, t.toY(0), 1e-6);
+
+    const std::vector<PanelRow> rows = stepPanelRows(view, 1);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), PanelRow{"f'(xₖ)", "-2"}), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), PanelRow{"pochodna", "f'(x) = 3*x^2-2"}), rows.end());
+
+    // The secant method draws its line from both its points, Steffensen's
+    // from its point and the auxiliary point.
+    for (const Method m : {Method::Secant, Method::Steffensen}) {
+        s.dialog.commands.chooseMethod(m);
+        s.dialog.window.typeInto(EditId::Start, "-1");
+        s.apply();
+        s.compute();
+        const RunView v = runView(s.dialog.commands);
+        ASSERT_GE(v.stepCount(), 1) << methodId(m);
+        EXPECT_EQ(buildScene(v, 1, {}, fullScreen()).chordEnds.size(), 2u) << methodId(m);
+    }
+}
+
+}  // namespace
+}  // namespace kalmerostin
