@@ -103,6 +103,8 @@ std::vector<PanelRow> stepPanelRows(const RunView& run, int step) {
     // (the derivative there, for Newton's method) and Steffensen's
     // auxiliary point.
     if (s.open) {
+        // Its a and b are its points, not a bracket: their distance is no width.
+        rows.pop_back();
         rows.push_back({"xₖ", shortest(s.open->from)});
         rows.push_back({run.method == Method::Newton ? "f'(xₖ)" : "nachylenie", shortestSingle(s.open->slope)});
         if (run.method == Method::Steffensen) rows.push_back({"xₖ + f(xₖ)", shortest(s.open->auxiliary)});
