@@ -2,7 +2,8 @@
 # the current folder or relative to anything: every RPATH and RUNPATH
 # entry is an absolute folder. An empty entry or "." is the current folder;
 # a relative one is relative to it; $ORIGIN, the binary's own folder, none
-# of our binaries needs, as we install no library of our own.
+# of our binaries needs: the one library of our own, the algebra module,
+# is loaded by its whole path.
 #
 #   cmake -DBINARIES=FILE -DBUILD_DIR=... -DPREFIX=... -DREADELF=... -P search_path_test.cmake
 # FILE lists the built binaries one a line; the build is installed into
