@@ -156,6 +156,9 @@ std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptEr
 std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error,
                                                FunctionCatalogue& functions) {
     std::vector<Action> result;
+    // Editors on some systems begin a UTF-8 file with a byte-order mark:
+    // it is no part of the first action's name.
+    if (script.starts_with("\xEF\xBB\xBF")) script.remove_prefix(3);
     std::size_t lineNumber = 0;
     while (!script.empty()) {
         ++lineNumber;

@@ -67,7 +67,7 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
 
 // The actions of a script, one a line: the name, then after one blank the
 // value, verbatim to the end of the line. Blank lines and lines starting
-// with # are skipped. Gives nothing and fills `error` at the first bad line.
+// with # are skipped, and so is a byte-order mark at the start. Gives nothing and fills `error` at the first bad line.
 struct ScriptError {
     std::size_t line = 0;  // counted from 1
     std::string what;      // "name: reason", or "unknown action ..."

@@ -132,7 +132,14 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
             arg == "--slides") {
             const auto path = value();
-            if (!path || path->empty()) return fail("missing value FILE");
+            if (!path) return fail("missing value FILE");
+            if (path->empty()) return fail("the value FILE is empty: name a file");
+            // The name goes to the system as Qt encodes it, in UTF-8: any
+            // other bytes would come back changed and name another file.
+            if (QFile::encodeName(QFile::decodeName(QByteArray(path->data(), static_cast<qsizetype>(path->size())))) !=
+                QByteArray(path->data(), static_cast<qsizetype>(path->size()))) {
+                return fail("the file name " + inQuotes(*path) + " is not valid UTF-8: name the file in UTF-8");
+            }
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
                                                  : arg == "--png-labels"      ? line.framedPngPath
                                                  : arg == "--csv"             ? line.csvPath
@@ -147,7 +154,8 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
         if (arg == "--script") {
             const auto path = value();
-            if (!path || path->empty()) return fail("missing value FILE");
+            if (!path) return fail("missing value FILE");
+            if (path->empty()) return fail("the value FILE is empty: name a file");
             std::string reason;
             const auto text = readScript(std::string(*path), reason);
             if (!text) return fail(reason);
