@@ -1,8 +1,10 @@
 #include "remembered_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <string>
@@ -30,6 +32,24 @@ std::vector<std::string> readStored(const QString& path, std::optional<QString>&
     // The line the limit cuts through is no line of the file.
     if (stored.bytes.size() >= maxStoredBytes) text = text.substr(0, text.rfind('\n') + 1);
     return readRememberedList(text);
+}
+
+// A save killed in the instant between its new list being whole and its
+// taking the list's name leaves that list beside it, under the name and a
+// suffix of six letters and digits (QSaveFile's). The folder is the
+// program's own and the lock is held, so no other save is under way: the
+// next save takes such leftovers away.
+void removeLeftovers(const QString& path) {
+    const QFileInfo list(path);
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(QRegularExpression::escape(list.fileName()) +
+                                                                          QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QDir folder = list.absoluteDir();
+    for (const QFileInfo& file : folder.entryInfoList({list.fileName() + QStringLiteral(".??????")},
+                                                      QDir::Files | QDir::Hidden | QDir::System)) {
+        if (file.isFile() && !file.isSymLink() && leftover.match(file.fileName()).hasMatch()) {
+            QFile::remove(file.absoluteFilePath());
+        }
+    }
 }
 
 }  // namespace
@@ -61,6 +81,7 @@ std::optional<QString> rememberExpressionUsed(const QString& text) {
     const QString lockPath = path + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     if (const auto held = takeSettingsLock(lock, lockPath)) return held;
+    removeLeftovers(path);
     std::optional<QString> unread;
     const std::vector<std::string> list = readStored(path, unread);
     // What stands there is no list of ours to replace.

@@ -89,6 +89,14 @@ std::optional<QString> takeSettingsLock(QLockFile& lock, const QString& lockPath
                 .arg(lockPath, *kind);
         }
     }
+    // QLockFile makes its file and then writes who holds it, in one write:
+    // a file still empty a moment later is left by a copy killed between
+    // the two, which no one will ever give back.
+    constexpr int writingTimeMs = 100;
+    if (lock.tryLock(writingTimeMs)) return std::nullopt;
+    if (::stat(QFile::encodeName(lockPath).constData(), &s) == 0 && S_ISREG(s.st_mode) && s.st_size == 0) {
+        lock.removeStaleLockFile();
+    }
     if (lock.tryLock(settingsLockWaitMs)) return std::nullopt;
     if (lock.error() == QLockFile::PermissionError) {
         return QStringLiteral("Brak prawa zapisu w folderze %1: nie można założyć blokady %2.")

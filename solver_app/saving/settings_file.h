@@ -31,7 +31,8 @@ SettingsBytes readSettingsFile(const QString& path, qint64 maxBytes);
 // lock file is not one.
 inline constexpr int settingsLockWaitMs = 1000;
 
-// Takes `lock`, made on `lockPath`, waiting at most settingsLockWaitMs.
+// Takes `lock`, made on `lockPath`, waiting at most settingsLockWaitMs;
+// a lock of a program that has ended is taken over, an empty one as well.
 // Nothing when taken; else what holds it and what to do, in Polish.
 std::optional<QString> takeSettingsLock(QLockFile& lock, const QString& lockPath);
 
