@@ -145,7 +145,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             // other bytes would come back changed and name another file.
             if (QFile::encodeName(QFile::decodeName(QByteArray(path->data(), static_cast<qsizetype>(path->size())))) !=
                 QByteArray(path->data(), static_cast<qsizetype>(path->size()))) {
-                return fail("the file name " + inQuotes(*path) + " is not valid UTF-8: name the file in UTF-8");
+                return fail("the file name " + pathInQuotes(*path) + " is not valid UTF-8: name the file in UTF-8");
             }
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
                                                  : arg == "--png-labels"      ? line.framedPngPath
