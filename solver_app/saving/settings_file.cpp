@@ -32,6 +32,10 @@ QString notAFile(const QString& path, const QString& kind) {
         .arg(path, kind);
 }
 
+QString unreadable(const QString& path, int error) {
+    return QStringLiteral("Nie można odczytać pliku %1: %2.").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
 }  // namespace
 
 std::optional<QString> irregularSettingsFile(const QString& path) {
@@ -48,16 +52,12 @@ SettingsBytes readSettingsFile(const QString& path, qint64 maxBytes) {
     // name may have been given to a FIFO since the look above.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT) {
-            read.reason = QStringLiteral("Nie można odczytać pliku %1: %2.")
-                              .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        }
+        if (errno != ENOENT) read.reason = unreadable(path, errno);
         return read;
     }
     struct stat s;
     if (::fstat(fd, &s) != 0) {
-        read.reason =
-            QStringLiteral("Nie można odczytać pliku %1: %2.").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        read.reason = unreadable(path, errno);
     } else if (const auto kind = kindOf(s)) {
         read.reason = notAFile(path, *kind);
     } else {
@@ -66,10 +66,7 @@ SettingsBytes readSettingsFile(const QString& path, qint64 maxBytes) {
         while (got < read.bytes.size()) {
             const ssize_t n = ::read(fd, read.bytes.data() + got, static_cast<std::size_t>(read.bytes.size() - got));
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                read.reason = QStringLiteral("Nie można odczytać pliku %1: %2.")
-                                  .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-            }
+            if (n < 0) read.reason = unreadable(path, errno);
             if (n <= 0) break;
             got += n;
         }
