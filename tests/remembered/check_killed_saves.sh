@@ -40,7 +40,9 @@ calls() {
 killed_at() {
     name=$1 n=$2
     shift 2
-    strace -f -qq -o /dev/null -e signal=none -e "inject=$name:signal=SIGKILL:when=$n" "$@" >/dev/null 2>&1
+    # Printing only that call's name keeps strace quick.
+    strace -f -qq -o /dev/null -e signal=none -e "trace=$name" -e "inject=$name:signal=SIGKILL:when=$n" "$@" \
+        >/dev/null 2>&1
 }
 
 # The remembered list: "x" there, "y" remembered.
@@ -60,7 +62,9 @@ echo "the list's save: $(wc -l <"$work/calls") calls"
 while read -r name n; do
     reset_list
     killed_at "$name" "$n" "$remember" y
+    status=$?
     at="the list killed at $name #$n"
+    [ "$status" -eq 137 ] || fail "$at: exit $status, not killed"
     content=$(cat "$list")
     [ "$content" = x ] || [ "$content" = "$(printf 'y\nx')" ] || fail "$at: the list holds \"$content\""
     for left in "$config"/Kalmerostin/* "$config"/Kalmerostin/.*; do
@@ -98,7 +102,9 @@ while read -r name n; do
     printf old >"$out"
     # shellcheck disable=SC2086
     killed_at "$name" "$n" "$batch" $run "$out"
+    status=$?
     at="the table killed at $name #$n"
+    [ "$status" -eq 137 ] || fail "$at: exit $status, not killed"
     [ "$(cat "$out")" = old ] || cmp -s "$out" "$work/new.csv" || fail "$at: the file is neither old nor new"
     for left in "$work"/out/* "$work"/out/.*; do
         case ${left##*/} in
