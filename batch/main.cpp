@@ -309,8 +309,10 @@ goes past that stops there, with exit status 2.
 Each file option may be given once. A file is written whole or not at all:
 when it cannot be (a full disk, a folder that may not be written in), the
 file it would replace is left as it was. A device, a FIFO or /dev/stdout
-is written where it is; a file of another user is not taken over (root
-keeps its owner and mode).
+is written where it is (a FIFO that no program reads is refused at once,
+exit status 1); a file of another user is not taken over (root keeps its
+owner and mode). FILE is used as given, byte for byte: an empty one, or
+one not in UTF-8, is bad use.
 
 Output, one event a line, fields separated by one tab:
   row TEXT                       a row appended to the iteration list
