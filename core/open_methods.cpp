@@ -60,6 +60,12 @@ StepResult openStep(const Function& function, float a, float b, float tolerance,
             o.fault = RunOutcome::HorizontalTangent;
         } else {
             r.point = chordZero(a, b, fa, fb);
+            // Those roundings overflow for values near the top of the
+            // floats where the line's zero need not: the same zero as a
+            // share of the step from a to b, in which nothing overflows.
+            if (!std::isfinite(r.point) && std::isfinite(fa) && std::isfinite(fb)) {
+                r.point = single(a + (static_cast<double>(b) - a) / (1 - fb / fa));
+            }
         }
     } else if (method == Method::Newton) {
         const Derivative* derivative = function.derivative();

@@ -194,6 +194,14 @@ TEST_F(OpenMethods, RunawaysEndWithTheirReason) {
     }
 }
 
+// f(0)·3 is beyond the doubles' floats as false position rounds it; the
+// secant's zero at 1 is not.
+TEST_F(OpenMethods, TheSecantsZeroSurvivesValuesNearTheTopOfTheFloats) {
+    const OpenRun r = run(own("1e300*(x-1)"), Method::Secant, 0, 3);
+    EXPECT_EQ(r.result.outcome, RunOutcome::Converged);
+    EXPECT_EQ(r.result.estimate, 1.0f);
+}
+
 TEST_F(OpenMethods, NewtonsCycleIsSeenWhereItCloses) {
     const OpenRun r = run(own("x^3-2*x+2"), Method::Newton, 0, 1);
     EXPECT_EQ(r.points, (std::vector<float>{1, 0}));
