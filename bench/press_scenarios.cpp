@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "builtin_functions.h"
 #include "edit_number.h"
-#include "functions.h"
 #include "plot_frame.h"
 #include "screen_modes.h"
 

@@ -22,7 +22,7 @@
 #include <functional>
 #include <optional>
 
-#include "function.h"
+#include "evaluated_function.h"
 #include "methods.h"
 
 namespace kalmerostin {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "convergence.h"
-#include "functions.h"
+#include "builtin_functions.h"
 #include "session.h"
 #include "step_table_csv.h"
 #include "worked_example.h"

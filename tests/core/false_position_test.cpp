@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "expression.h"
-#include "functions.h"
+#include "builtin_functions.h"
 
 namespace kalmerostin {
 namespace {

@@ -3,8 +3,8 @@
 // built-in by its index, or an expression the user typed. A small value,
 // passed by copy.
 
+#include "builtin_functions.h"
 #include "expression.h"
-#include "functions.h"
 
 namespace kalmerostin {
 

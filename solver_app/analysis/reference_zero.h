@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "function.h"
+#include "evaluated_function.h"
 
 namespace kalmerostin {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "function.h"
+#include "evaluated_function.h"
 #include "methods.h"
 #include "no_answer.h"
 #include "step_metrics.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "false_position.h"
-#include "function.h"
+#include "evaluated_function.h"
 #include "readable_number.h"
 
 namespace kalmerostin {

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "function.h"
+#include "evaluated_function.h"
 #include "step_table.h"
 
 namespace kalmerostin {

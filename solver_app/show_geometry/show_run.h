@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "function.h"
+#include "evaluated_function.h"
 #include "methods.h"
 #include "step_metrics.h"
 #include "step_table.h"
