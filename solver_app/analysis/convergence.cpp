@@ -38,7 +38,7 @@ ConvergenceSeries comparisonRun(const Function& function, const AppliedRun& appl
         },
         method, {}, deadEndsFor(function, method));
     series.converged = run.outcome == RunOutcome::Converged;
-    series.noAnswer = noAnswerOf(function, {applied.start, applied.end, applied.precision, method}, run, true);
+    series.noAnswer = noAnswerOf(function, {applied.start, applied.end, applied.precision, method}, run);
     series.metrics = runMetrics(function, steps, run.bracketStart, run.bracketEnd, applied.precision);
     return series;
 }

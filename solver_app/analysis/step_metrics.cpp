@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "reference_zero.h"
+#include "stop_test.h"
 
 namespace kalmerostin {
 
@@ -63,7 +64,7 @@ std::optional<double> lastStepsOrder(const std::vector<StepMetrics>& steps, doub
 
 bool holds(StopTest test, const StepRecord& step, const StepMetrics& m, double epsilon) {
     switch (test) {
-        case StopTest::Residual: return std::fabs(step.fx) <= epsilon;
+        case StopTest::Residual: return withinTolerance(step.fx, static_cast<float>(epsilon));
         case StopTest::Width: return m.width <= epsilon;
         case StopTest::Step: return m.dx && *m.dx <= epsilon;
         case StopTest::RelativeStep: return m.dx && *m.dx <= epsilon * std::fabs(static_cast<double>(step.x));

@@ -266,7 +266,7 @@ void SolverCommands::onCompute() {
     updateMetrics();
 
     // Said once, after the row that showed it, which stays the last.
-    noAnswer_ = noAnswerOf(function, appliedRun(), run, autoRun);
+    noAnswer_ = noAnswerOf(function, appliedRun(), run);
     if (noAnswer_) window_.messageBox(noAnswerText(*noAnswer_), "Brak wyniku", MessageIcon::Exclamation);
 }
 
