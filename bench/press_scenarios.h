@@ -45,7 +45,7 @@ public:
 
     void press() { dialog_.commands.onApply(); }
     bool scan() { return dialog_.commands.onScan(); }
-    const SolverState& state() const { return dialog_.commands.state(); }
+    const SolverState& state() const { return dialog_.session.state(); }
 
 private:
     MemoryDialog dialog_;

@@ -57,7 +57,7 @@ std::string orderText(const RunMetrics& metrics) {
 
 std::string referenceText(const RunMetrics& metrics) {
     if (metrics.reference) return "x* = " + formatShortest(*metrics.reference);
-    if (metrics.steps.empty()) return "x*: brak kroków";
+    if (metrics.empty()) return "x*: brak kroków";
     return "x*: brak — na końcach ostatniego przedziału funkcja nie zmienia znaku albo w przedziale jest biegun";
 }
 

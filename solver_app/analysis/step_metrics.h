@@ -52,29 +52,59 @@ struct MisleadingStop {
 // than this many times the precision.
 inline constexpr double misleadingFactor = 1000;
 
-struct RunMetrics {
+// The steps of a run and how good each is, together: the steps as the
+// list's rows hold them, and their metrics, read on demand. Adding a step
+// and settling a press cost the same whatever the number of steps held, so
+// a long session stays as fast as a fresh one.
+class RunMetrics {
+public:
     // The reference zero: none where the last bracket has no sign change
     // or holds a pole, and then no step has an error, digits or order.
     std::optional<double> reference;
-    double precision = 0;            // ε, the applied precision: a negative one no test meets
-    std::vector<StepMetrics> steps;  // one per row of the step table
-    // For each stop test of allStopTests, the index of the first step
-    // where it holds.
-    std::array<std::optional<std::size_t>, allStopTests.size()> firstHolds;
+    double precision = 0;  // ε, the applied precision: a negative one no test meets
     // The order over the run's last steps, read from five to seven errors
     // so that a repair's cycle of steps counts as a whole; none where the
     // run has fewer errors above the float spacing at x*.
     std::optional<double> order;
     std::optional<MisleadingStop> misleading;
 
-    const std::optional<std::size_t>& firstHold(StopTest test) const {
-        return firstHolds[static_cast<std::size_t>(test)];
-    }
+    const StepTable& records() const { return steps_; }
+    std::size_t size() const { return steps_.size(); }
+    bool empty() const { return steps_.empty(); }
+    // The metrics of step index `k` (below size()).
+    StepMetrics at(std::size_t k) const;
+    // The index of the first step where `test` holds against the precision.
+    const std::optional<std::size_t>& firstHold(StopTest test) const;
+
+    // A new precision moves where the stop tests hold.
+    void setPrecision(float precision);
+    void add(const StepRecord& step);
+    // After the steps of a press, or an apply: the reference zero in the
+    // bracket the run ends with ([lastStart, lastEnd], the bracket of the
+    // last step itself when it converged), the order over the last steps
+    // and the warning.
+    void settle(const Function& function, float lastStart, float lastEnd);
+    void clear() { *this = RunMetrics(); }
+
+private:
+    void findFirstHolds() const;
+    std::optional<double> lastStepsOrder() const;
+
+    StepTable steps_;
+    // Where each stop test of allStopTests first holds, against `precision`;
+    // found again over every step only when a view asks after a new one.
+    mutable std::array<std::optional<std::size_t>, allStopTests.size()> firstHolds_;
+    mutable bool firstHoldsStale_ = false;
+    // The last step whose error lies above the float spacing, as the last
+    // settle found it, and the reference and the number of steps it had:
+    // with the same reference only the steps added since are looked at.
+    std::optional<std::size_t> lastUsable_;
+    std::optional<double> usableReference_;
+    std::size_t usableCount_ = 0;
 };
 
-// The metrics of `steps`, a run of `function` whose bracket after its last
-// step is [lastStart, lastEnd] (the bracket of the last step itself when
-// it converged), at the precision `precision`.
+// The metrics of `steps`, a whole run of `function` whose bracket after its
+// last step is [lastStart, lastEnd], at the precision `precision`.
 RunMetrics runMetrics(const Function& function, const StepTable& steps, float lastStart, float lastEnd,
                       float precision);
 

@@ -16,7 +16,7 @@
 
 namespace kalmerostin {
 
-class SolverCommands;
+class Session;
 
 // A place on the plot worth pointing at beyond the steps (a zero or a pole
 // another view found): a dot at (x, y), or a line across the whole plot
@@ -39,7 +39,7 @@ struct RunView {
     float start = 0;  // as applied, either order
     float end = 0;
     std::span<const StepRecord> steps;  // one per row of the list
-    // How good each step is, one per step; the commands' own, as the steps.
+    // The steps with how good each is; the session's own, as the steps.
     const RunMetrics* metrics = nullptr;
     // The findings of the last scan, when it scanned this function on this
     // interval.
@@ -51,9 +51,9 @@ struct RunView {
     int stepCount() const { return static_cast<int>(steps.size()); }
 };
 
-// The session as the commands hold it now; the steps are the commands'
-// own, valid until the next press.
-RunView runView(const SolverCommands& commands);
+// The session as it is now; the steps are the session's own, valid until
+// the next press.
+RunView runView(const Session& session);
 
 // "f(x) = x*x-4 — Regula falsi".
 std::string showCaption(const RunView& run);

@@ -23,7 +23,7 @@
 #include "show_painter.h"
 #include "single.h"
 #include "slides.h"
-#include "solver_commands.h"
+#include "solver_session.h"
 
 namespace kalmerostin {
 
@@ -49,8 +49,7 @@ std::string runKey(const RunView& run) {
 
 }  // namespace
 
-ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
-    : QWidget(&dialog, Qt::Window), commands_(commands) {
+ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialog, Qt::Window), session_(session) {
     // The whole window is painted on every update.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -65,8 +64,7 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     addKeyedAction(QStringLiteral("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
     addKeyedAction(QStringLiteral("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
     addKeyedAction(QStringLiteral("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
-    addKeyedAction(QStringLiteral("&Ostatni krok"), {Qt::Key_End},
-                   [this] { showStep(runView(commands_).stepCount()); });
+    addKeyedAction(QStringLiteral("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(runView(session_).stepCount()); });
     menu_->addSeparator();
     addKeyedAction(QStringLiteral("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
     addKeyedAction(QStringLiteral("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
@@ -88,7 +86,7 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         follow_->setChecked(isFollowingBracket());
         fullScreen_->setChecked(isFullScreen());
-        slides_->setEnabled(runView(commands_).stepCount() > 0);
+        slides_->setEnabled(runView(session_).stepCount() > 0);
     });
 
     // Where the user left it last time, else most of the screen.
@@ -98,6 +96,8 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
         move(screen.center() - rect().center());
     }
     refresh();
+    // Every change shows: the run, the method chosen, the scan's marks.
+    subscription_ = session_.subscribe([this](Changes) { refresh(); });
 }
 
 ShowWindow::~ShowWindow() {
@@ -117,7 +117,7 @@ QAction* ShowWindow::addKeyedAction(const QString& text, const QList<QKeySequenc
 }
 
 void ShowWindow::refresh() {
-    const RunView run = runView(commands_);
+    const RunView run = runView(session_);
     if (const std::string key = runKey(run); key != runKey_) {
         // Another run: a view zoomed for the last one would show nothing
         // of it. Following the bracket goes on following.
@@ -131,14 +131,14 @@ void ShowWindow::refresh() {
 }
 
 void ShowWindow::updateTitle() {
-    const Method method = commands_.state().method;
+    const Method method = session_.state().method;
     QString title = QStringLiteral("Kalmerostin — pokaz");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
     setWindowTitle(title);
 }
 
 void ShowWindow::showStep(int step) {
-    step = std::clamp(step, 0, runView(commands_).stepCount());
+    step = std::clamp(step, 0, runView(session_).stepCount());
     if (step == shown_) return;
     shown_ = step;
     update();
@@ -149,7 +149,7 @@ void ShowWindow::togglePlay() {
     if (player_.isActive()) {
         player_.stop();
     } else {
-        const int steps = runView(commands_).stepCount();
+        const int steps = runView(session_).stepCount();
         if (steps == 0) return;
         if (shown_ >= steps) showStep(0);
         player_.start(pace());
@@ -158,7 +158,7 @@ void ShowWindow::togglePlay() {
 }
 
 void ShowWindow::playNext() {
-    const int steps = runView(commands_).stepCount();
+    const int steps = runView(session_).stepCount();
     // Past the last step the run is over: nothing is pressed in the dialog.
     if (shown_ < steps) showStep(shown_ + 1);
     if (shown_ >= steps) player_.stop();
@@ -209,7 +209,7 @@ void ShowWindow::leave() {
 }
 
 void ShowWindow::saveSlides() {
-    const RunView run = runView(commands_);
+    const RunView run = runView(session_);
     if (run.stepCount() == 0) return;
     static constexpr SaveTarget slides{"Zapisz slajdy", "kalmerostin-slajdy.pdf", "Pliki PDF (*.pdf)", "pdf"};
     const auto path =
@@ -225,7 +225,7 @@ QRectF ShowWindow::statusRect() const {
 
 std::optional<PointD> ShowWindow::valueAt(QPointF position) const {
     const ViewTransform& t = scene_.transform;
-    if (!runView(commands_).plotted || !t.device.contains({position.x(), position.y()})) return std::nullopt;
+    if (!runView(session_).plotted || !t.device.contains({position.x(), position.y()})) return std::nullopt;
     return PointD{t.xAt(position.x()), t.yAt(position.y())};
 }
 
@@ -237,7 +237,7 @@ QString ShowWindow::statusText() const {
             const float x = single(at->x);
             parts << QStringLiteral("x = %1   f(x) = %2")
                          .arg(QString::fromStdString(formatShortest(x)),
-                              QString::fromStdString(shortestSingle(commands_.plottedFunction()(x))));
+                              QString::fromStdString(shortestSingle(session_.currentFunction()(x))));
         }
     }
     parts << (isPlaying() ? QStringLiteral("▶ odtwarzanie") : QStringLiteral("pauza")) << paceText(pace());
@@ -246,7 +246,7 @@ QString ShowWindow::statusText() const {
         case ViewMode::FollowBracket: parts << QStringLiteral("śledzi przedział kroku"); break;
         case ViewMode::Free: parts << QStringLiteral("widok własny"); break;
     }
-    const SolverState& state = commands_.state();
+    const SolverState& state = session_.state();
     if (state.chosenMethod != state.method) {
         parts << QStringLiteral("wybrano %1: od następnego „Zatwierdź”")
                      .arg(QString::fromUtf8(methodLabel(state.chosenMethod)));
@@ -260,7 +260,7 @@ void ShowWindow::paintEvent(QPaintEvent* event) {
     const QRectF status = statusRect();
     // The cursor's line alone changes as the mouse moves: the plot stays.
     if (!status.contains(event->rect())) {
-        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), runView(commands_), shown_, view_,
+        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), runView(session_), shown_, view_,
                                devicePixelRatioF());
     }
     painter.fillRect(status, QColor(240, 240, 240));

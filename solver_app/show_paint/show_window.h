@@ -19,20 +19,19 @@
 #include "save_as.h"
 #include "show_run.h"
 #include "show_scene.h"
+#include "solver_session.h"
 
 class QAction;
 class QMenu;
 
 namespace kalmerostin {
 
-class SolverCommands;
-
 class ShowWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Owned by `dialog`, whose session `commands` it shows.
-    ShowWindow(const SolverCommands& commands, QWidget& dialog);
+    // Owned by `dialog`, whose session it shows and follows.
+    ShowWindow(const Session& session, QWidget& dialog);
     ~ShowWindow() override;
 
     // The step shown: 0 for the interval before the first step, up to
@@ -56,8 +55,8 @@ public:
     static constexpr std::array<int, 4> paces = {250, 500, 1000, 2000};
 
 public slots:
-    // After a press in the dialog or a change of its method: the title,
-    // the step within the run, a view of the new run.
+    // After every change of the session: the title, the step within the
+    // run, a view of the new run.
     void refresh();
     // Shows step `step`, held within the run, and tells stepShown when it
     // changed.
@@ -104,7 +103,8 @@ private:
     // The view the last paint drew, to zoom or pan from.
     ViewRange shownView() const { return scene_.transform.view; }
 
-    const SolverCommands& commands_;
+    const Session& session_;
+    Session::Subscription subscription_;
     int shown_ = 0;
     ViewState view_;
     QTimer player_;

@@ -39,6 +39,12 @@ struct MethodRun {
     RunMetrics metrics;
 };
 
+std::vector<StepMetrics> everyStep(const RunMetrics& run) {
+    std::vector<StepMetrics> all;
+    for (std::size_t k = 0; k < run.size(); ++k) all.push_back(run.at(k));
+    return all;
+}
+
 MethodRun run(const Function& f, float a, float b, float precision, Method method) {
     MethodRun r;
     const RunResult result = runSteps(
@@ -115,7 +121,7 @@ TEST(StepMetrics, TheWorkedExampleByHand) {
     const MethodRun r = run(Function(1), 0, 5, 0.001f, Method::RegulaFalsi);
     ASSERT_EQ(r.steps.size(), 12u);
     ASSERT_EQ(r.metrics.reference, 2.0);
-    const std::vector<StepMetrics>& m = r.metrics.steps;
+    const std::vector<StepMetrics> m = everyStep(r.metrics);
     ASSERT_EQ(m.size(), 12u);
 
     EXPECT_EQ(m[0].width, 5);
@@ -194,8 +200,8 @@ TEST(StepMetrics, WhereEachStopTestHolds) {
     const MethodRun steep = run(Function(tenth), 0, 1.3f, 0.00001f, Method::Bisection);
     EXPECT_EQ(steep.metrics.firstHold(StopTest::Width), 17u);
     EXPECT_EQ(steep.metrics.firstHold(StopTest::Residual), 19u);
-    EXPECT_LE(steep.metrics.steps[17].width, 0.00001);
-    EXPECT_GT(steep.metrics.steps[16].width, 0.00001);
+    EXPECT_LE(steep.metrics.at(17).width, 0.00001);
+    EXPECT_GT(steep.metrics.at(16).width, 0.00001);
     // A negative precision is met by no test.
     const MethodRun never = run(Function(1), 0, 5, -1, Method::RegulaFalsi);
     for (const StopTest t : allStopTests) EXPECT_FALSE(never.metrics.firstHold(t).has_value()) << stopTestLabel(t);
@@ -228,7 +234,7 @@ TEST(StepMetrics, NoErrorWithoutAReference) {
     const MethodRun r = run(Function(tangent), 1, 2, 0.00001f, Method::Illinois);
     ASSERT_FALSE(r.steps.empty());
     EXPECT_FALSE(r.metrics.reference.has_value());
-    for (const StepMetrics& m : r.metrics.steps) {
+    for (const StepMetrics& m : everyStep(r.metrics)) {
         EXPECT_FALSE(m.error || m.digits || m.order);
         EXPECT_GT(m.width, 0);
     }
@@ -241,18 +247,18 @@ TEST(StepMetrics, TheCommandsKeepThemWithTheListAndTheCsvCarriesThem) {
     Session s;
     s.type(1, "0", "5", "0.001", false);
     s.apply();
-    EXPECT_TRUE(s.dialog.commands.metrics().steps.empty());
+    EXPECT_TRUE(s.dialog.session.steps().empty());
     s.compute();
     s.compute();
-    EXPECT_EQ(s.dialog.commands.metrics().steps.size(), 2u);
-    EXPECT_EQ(s.dialog.commands.metrics().reference, 2.0);
+    EXPECT_EQ(s.dialog.session.steps().size(), 2u);
+    EXPECT_EQ(s.dialog.session.steps().reference, 2.0);
     s.dialog.window.tickAuto(true);
     s.compute();
-    const RunMetrics& m = s.dialog.commands.metrics();
-    ASSERT_EQ(m.steps.size(), 12u);
+    const RunMetrics& m = s.dialog.session.steps();
+    ASSERT_EQ(m.size(), 12u);
     EXPECT_EQ(m.firstHold(StopTest::Residual), 11u);
 
-    const std::string csv = stepTableCsv(s.steps(), m);
+    const std::string csv = stepTableCsv(m);
     EXPECT_TRUE(csv.starts_with(
         "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n"
         "1,0,5,0.800000012,-3.3599999809265135,0,regula-falsi,5,,1.199999988079071,0.22184875393068443,\n"))
@@ -272,10 +278,10 @@ TEST(StepMetrics, TheCommandsKeepThemWithTheListAndTheCsvCarriesThem) {
     // empties them with the list.
     s.dialog.window.typeInto(EditId::Precision, "0.1");
     s.apply();
-    EXPECT_EQ(s.dialog.commands.metrics().firstHold(StopTest::Residual), 5u);
+    EXPECT_EQ(s.dialog.session.steps().firstHold(StopTest::Residual), 5u);
     s.startOver();
-    EXPECT_TRUE(s.dialog.commands.metrics().steps.empty());
-    EXPECT_FALSE(s.dialog.commands.metrics().reference.has_value());
+    EXPECT_TRUE(s.dialog.session.steps().empty());
+    EXPECT_FALSE(s.dialog.session.steps().reference.has_value());
 }
 
 }  // namespace
