@@ -64,17 +64,32 @@ StepMetrics RunMetrics::at(std::size_t k) const {
     // Correct digits relative to x*, or absolute at a zero at 0, where no
     // relative error exists.
     const double scale = *reference == 0 ? 1 : std::fabs(*reference);
-    if (error > 0) m.digits = -std::log10(error / scale);
+    if (error > 0) {
+        const double digits = -std::log10(error / scale);
+        if (digits >= 0) {
+            m.digits = digits + 0.0;  // never -0
+        } else {
+            m.digitsDoubt = Doubt::NoCorrectDigit;
+        }
+    }
     // q_k from the errors of steps k−2, k−1 and k, where all three are
     // above the float spacing and the earlier two differ.
-    if (k < 2) return m;
+    if (k < 2 || s.method == Method::Bisection) return m;
     const double floor = floatSpacing(*reference);
     const double e0 = errorOf(steps_[k - 2], *reference), e1 = errorOf(steps_[k - 1], *reference);
     if (!(e0 > floor && e1 > floor && error > floor)) return m;
     const double before = std::log(e1 / e0);
     if (before == 0) return m;
     const double q = std::log(error / e1) / before;
-    if (std::isfinite(q)) m.order = q;
+    if (!std::isfinite(q)) return m;
+    // A converging method's order lies between 0 and 4 (the repairs reach
+    // about 1.8, a cubic step 3); anything else says the errors have
+    // stopped falling step by step.
+    if (q > 0 && q <= 4) {
+        m.order = q;
+    } else {
+        m.orderDoubt = error > e1 || e1 > e0 ? Doubt::MovedAway : Doubt::RoundingNoise;
+    }
     return m;
 }
 
@@ -166,7 +181,8 @@ void RunMetrics::settle(const Function& function, float lastStart, float lastEnd
         }
         usableReference_ = reference;
         usableCount_ = steps_.size();
-        order = lastStepsOrder();
+        // Bisection's error does not fall step by step: it has no order.
+        if (steps_.back().method != Method::Bisection) order = lastStepsOrder();
     } else {
         lastUsable_.reset();
         usableReference_.reset();

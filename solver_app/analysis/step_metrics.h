@@ -2,10 +2,11 @@
 // How good each step of a run is, beyond |f(x_k)|, which the method stops
 // by: the width of the bracket the step started from, the step's length,
 // its distance from the reference zero x* and the correct digits that
-// gives, and the empirical order of convergence. Computed once for a run's
-// step table, as plain values that every view of the run (the convergence
-// chart, the step table window, the lab report, the CSV, the presentation
-// window) shows alike.
+// gives, and the empirical order of convergence. Read for one step at a
+// time, in constant time, as plain values that every view of the run (the
+// convergence chart, the step table window, the lab report, the CSV, the
+// presentation window) shows alike; a figure that means nothing is left
+// out, with the reason.
 //
 // Beside them, the four stop tests a root finder may use, and where each
 // would have stopped this run; and a warning where the method's own test,
@@ -23,12 +24,26 @@
 
 namespace kalmerostin {
 
+// Why a figure that can be computed means nothing, and is not shown as a
+// number.
+enum class Doubt {
+    None,
+    NoCorrectDigit,  // the error exceeds |x*|: not one digit is right yet
+    MovedAway,       // the step took x further from x* than the one before
+    RoundingNoise,   // the errors no longer fall as a method converges: rounding decides them
+};
+
 struct StepMetrics {
     double width = 0;              // |b − a| of the bracket the step started from
     std::optional<double> dx;      // |x_k − x_{k−1}|; none for the first step
     std::optional<double> error;   // |x_k − x*|; none without x*
-    std::optional<double> digits;  // −log10(|x_k − x*| / |x*|), absolute at x* = 0; none where the error is 0
-    std::optional<double> order;   // q_k = ln(e_k/e_{k−1}) / ln(e_{k−1}/e_{k−2}), where defined
+    std::optional<double> digits;  // −log10(|x_k − x*| / |x*|), absolute at x* = 0, where at least 0
+    // q_k = ln(e_k/e_{k−1}) / ln(e_{k−1}/e_{k−2}), from three errors above
+    // the float spacing at x*, where it lies in (0, 4]; never for
+    // bisection, whose error does not fall step by step.
+    std::optional<double> order;
+    Doubt digitsDoubt = Doubt::None;  // why a digit count was computed but is not given
+    Doubt orderDoubt = Doubt::None;   // why an order was computed but is not given
 };
 
 // The stop tests side by side, the method's own first.

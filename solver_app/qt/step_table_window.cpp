@@ -68,6 +68,10 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
     }
     // The rows where a stop test first holds stand out, as marked rows on paper.
     if (role == Qt::BackgroundRole) return tests.empty() ? QVariant() : QBrush(QColor(255, 244, 200));
+    if (role == Qt::ToolTipRole && column >= stepColumns && column < testsColumn) {
+        const std::string why = metricDoubtText(run.at(row), allMetricColumns[column - stepColumns]);
+        if (!why.empty()) return fromUtf8(why);
+    }
     if (role == Qt::ToolTipRole && !tests.empty()) return fromUtf8("Tu po raz pierwszy: " + tests);
     if (role != Qt::DisplayRole) return {};
 

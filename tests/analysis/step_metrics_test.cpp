@@ -102,16 +102,22 @@ TEST(ReferenceZero, AgreesWithZerosKnownInClosedForm) {
 
 TEST(ReferenceZero, NoneWithoutASignChangeOrAcrossAPole) {
     const Expression reciprocal = parsed("1/x"), tangent = parsed("tan(x)"), root = parsed("sqrt(x)"),
-                     shifted = parsed("1/(x-0.3)");
+                     shifted = parsed("1/(x-0.3)"), jump = parsed("x/abs(x)"), hole = parsed("x/sqrt(x^2-0.01)");
     struct Case {
         const char* what;
         Function f;
         float a, b;
     };
     const Case cases[] = {
-        {"the same sign at both ends", Function(1), 3, 5}, {"1/x over -1..1", Function(reciprocal), -1, 1},
-        {"tan(x) over 1..2", Function(tangent), 1, 2},     {"a pole inside, off the middle", Function(shifted), 0, 1},
-        {"no value at an end", Function(root), -1, 4},     {"an empty bracket", Function(3), 1, 1},
+        {"the same sign at both ends", Function(1), 3, 5},
+        {"1/x over -1..1", Function(reciprocal), -1, 1},
+        {"tan(x) over 1..2", Function(tangent), 1, 2},
+        {"a pole inside, off the middle", Function(shifted), 0, 1},
+        {"no value at an end", Function(root), -1, 4},
+        {"an empty bracket", Function(3), 1, 1},
+        // |f| the same at the point found as at the ends: an end is no zero.
+        {"a jump over zero", Function(jump), -1, 1},
+        {"a hole in the domain", Function(hole), -1, 1},
     };
     for (const Case& c : cases) EXPECT_FALSE(referenceZero(c.f, c.a, c.b).has_value()) << c.what;
 }
@@ -239,6 +245,52 @@ TEST(StepMetrics, NoErrorWithoutAReference) {
         EXPECT_GT(m.width, 0);
     }
     EXPECT_FALSE(r.metrics.order.has_value());
+}
+
+// A figure that can be computed but means nothing is no number: digits
+// below zero, an order of a step that moved away or of errors that stopped
+// falling, any order of bisection. The cells say "—" and why; the CSV
+// leaves them empty.
+TEST(StepMetrics, MeaninglessFiguresAreLeftOutWithTheReason) {
+    RunMetrics table;
+    table.setPrecision(-1);
+    std::int32_t k = 0;
+    // x*x-4, x* = 2: the errors 8, 1, 0.5, 0.6, 0.1, 0.01 and 0.01 again.
+    for (const float x : {10.0f, 1.0f, 1.5f, 1.4f, 1.9f, 1.99f, 1.99f}) {
+        table.add({++k, 1.9f, 2.1f, x, static_cast<double>(x) * x - 4, false, Method::RegulaFalsi, {}, 0, 0});
+    }
+    table.settle(Function(1), 1.9f, 2.1f);
+    ASSERT_EQ(table.reference, 2.0);
+    const std::vector<StepMetrics> m = everyStep(table);
+    EXPECT_FALSE(m[0].digits);
+    EXPECT_EQ(m[0].digitsDoubt, Doubt::NoCorrectDigit);
+    EXPECT_EQ(metricText(m[0], MetricColumn::Digits), "—");
+    EXPECT_NE(metricDoubtText(m[0], MetricColumn::Digits), "");
+    EXPECT_EQ(metricText(m[1], MetricColumn::Digits), "0.30");
+    struct Order {
+        std::size_t step;
+        Doubt doubt;
+    };
+    for (const Order& o : {Order{3, Doubt::MovedAway}, Order{4, Doubt::MovedAway}, Order{6, Doubt::RoundingNoise}}) {
+        EXPECT_FALSE(m[o.step].order) << o.step;
+        EXPECT_EQ(m[o.step].orderDoubt, o.doubt) << o.step;
+        EXPECT_EQ(metricText(m[o.step], MetricColumn::Order), "—") << o.step;
+        EXPECT_NE(metricDoubtText(m[o.step], MetricColumn::Order), "") << o.step;
+    }
+    ASSERT_TRUE(m[5].order);
+    EXPECT_GT(*m[5].order, 0);
+    const std::string csv = stepTableCsv(table);
+    EXPECT_NE(csv.find("\n1,1.89999998,2.0999999,10,96,0,regula-falsi,0.19999992847442627,,8,,\n"), std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find(",0.0099999904632568359,2.3010304098396719,\n"), std::string::npos) << csv;
+
+    // Bisection: no order at any step, the CSV's column empty.
+    const MethodRun bisection = run(Function(1), 0, 5, 0.0001f, Method::Bisection);
+    for (const StepMetrics& s : everyStep(bisection.metrics)) EXPECT_FALSE(s.order || s.orderDoubt != Doubt::None);
+    const std::string lines = stepTableCsv(bisection.metrics);
+    for (std::size_t at = lines.find('\n'); at + 1 < lines.size(); at = lines.find('\n', at + 1)) {
+        EXPECT_EQ(lines[lines.rfind(',', lines.find('\n', at + 1)) + 1], '\n') << lines;
+    }
 }
 
 // The commands keep the metrics of the list's steps up to date after every
