@@ -18,9 +18,6 @@ std::string roughly(double v) { return formatSignificant(v, 3); }
 // value that was never there: an empty cell.
 std::string significant(double v, int digits) { return std::isnan(v) ? std::string() : formatSignificant(v, digits); }
 
-// f(x) as the list's neighbours in a line show it, or in words.
-std::string valueText(double fx) { return std::isfinite(fx) ? formatSignificant(fx, 9) : readableFixed(fx, 0); }
-
 // A figure computed but meaning nothing, in place of a number.
 const std::string doubtful = "—";
 
@@ -106,7 +103,7 @@ std::string stopTestsAt(const RunMetrics& metrics, std::size_t k) {
 std::string stepText(const StepRecord& step, const StepMetrics& m) {
     std::string text = "Krok " + std::to_string(step.step) + ": a = " + readableShortest(step.a) +
                        ", b = " + readableShortest(step.b) + ", x = " + readableShortest(step.x) +
-                       ", f(x) = " + valueText(step.fx);
+                       ", f(x) = " + readableSignificant(step.fx, 9);
     for (const MetricColumn c : allMetricColumns) {
         const std::string value = metricText(m, c);
         if (value.empty()) continue;

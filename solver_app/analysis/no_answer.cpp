@@ -16,9 +16,6 @@ bool hasReason(StopReason reason) {
     return reason != StopReason::SingleStep && reason != StopReason::Converged && reason != StopReason::NoSignChange;
 }
 
-// "po 1 kroku", "po 201 krokach": the locative takes one plural form.
-std::string afterSteps(std::int32_t n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokach"); }
-
 std::string at(float x) { return "x=" + readableFixed(x, 5); }
 
 // Every digit the ends have: two neighbouring floats that five decimals
@@ -88,8 +85,8 @@ std::string noAnswerText(const NoAnswer& r) {
                    bracket(r) + " przestał się zmieniać i każdy następny krok byłby taki sam." +
                    (r.pole ? poleSentence(r) : " Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej.");
         default:
-            return "Brak zbieżności " + afterSteps(r.steps) + ": przedział " + bracket(r) + ", ostatni punkt " +
-                   at(r.point) + "." + poleSentence(r);
+            return "Brak zbieżności " + afterSteps(static_cast<std::size_t>(r.steps)) + ": przedział " + bracket(r) +
+                   ", ostatni punkt " + at(r.point) + "." + poleSentence(r);
     }
 }
 

@@ -57,7 +57,9 @@ StepMetrics RunMetrics::at(std::size_t k) const {
     const StepRecord& s = steps_[k];
     StepMetrics m;
     m.width = std::fabs(static_cast<double>(s.b) - s.a);
-    if (k > 0) m.dx = std::fabs(static_cast<double>(s.x) - steps_[k - 1].x);
+    // A point that is no finite number is no distance from anything.
+    if (!std::isfinite(s.x)) return m;
+    if (k > 0 && std::isfinite(steps_[k - 1].x)) m.dx = std::fabs(static_cast<double>(s.x) - steps_[k - 1].x);
     if (!reference) return m;
     const double error = errorOf(s, *reference);
     m.error = error;
@@ -77,7 +79,7 @@ StepMetrics RunMetrics::at(std::size_t k) const {
     if (k < 2 || s.method == Method::Bisection) return m;
     const double floor = floatSpacing(*reference);
     const double e0 = errorOf(steps_[k - 2], *reference), e1 = errorOf(steps_[k - 1], *reference);
-    if (!(e0 > floor && e1 > floor && error > floor)) return m;
+    if (!(e0 > floor && e1 > floor && error > floor) || !std::isfinite(e0) || !std::isfinite(e1)) return m;
     const double before = std::log(e1 / e0);
     if (before == 0) return m;
     const double q = std::log(error / e1) / before;
@@ -144,7 +146,7 @@ std::optional<double> RunMetrics::lastStepsOrder() const {
     const std::size_t last = *lastUsable_;
     // Seven errors are the most the window takes.
     std::size_t first = last;
-    while (first > 0 && last - first < 6 && error(first - 1) > floor) --first;
+    while (first > 0 && last - first < 6 && error(first - 1) > floor && std::isfinite(error(first - 1))) --first;
     const std::size_t j = std::min<std::size_t>(3, (last - first) / 2);
     if (j < 2) return std::nullopt;
     // Bisection's error jumps up and down while its bracket halves: an
@@ -174,7 +176,7 @@ void RunMetrics::settle(const Function& function, float lastStart, float lastEnd
             lastUsable_.reset();
         }
         for (std::size_t n = steps_.size(); n > from; --n) {
-            if (errorOf(steps_[n - 1], *reference) > floor) {
+            if (const double e = errorOf(steps_[n - 1], *reference); e > floor && std::isfinite(e)) {
                 lastUsable_ = n - 1;
                 break;
             }

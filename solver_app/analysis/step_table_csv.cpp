@@ -3,22 +3,24 @@
 #include <cmath>
 
 #include "c_format.h"
+#include "readable_number.h"
 
 namespace kalmerostin {
 
 namespace {
 
 // A step without a number leaves its field empty, as a spreadsheet leaves a
-// cell without a value; an infinity is written "inf" or "-inf", which
-// numeric tools read back.
+// cell without a value; an infinity is "+∞" or "-∞", as every view words it.
 std::string field(double v, int significantDigits) {
     if (std::isnan(v)) return {};
+    if (auto word = infinityWord(v)) return *word;
     return formatSignificant(v, significantDigits);
 }
 
 template <typename Real>
 std::string shortestField(Real v) {
     if (std::isnan(v)) return {};
+    if (auto word = infinityWord(v)) return *word;
     return formatShortest(v);
 }
 

@@ -14,7 +14,7 @@ namespace kalmerostin {
 // undefined. The float values carry nine significant digits and the double
 // values seventeen, enough to give back every bit; the decimal separator
 // is a point whatever the locale. A step without a number has an empty
-// field, an infinity reads "inf".
+// field, an infinity reads "+∞" or "-∞".
 std::string stepTableCsv(const RunMetrics& run);
 
 // The steps as a spreadsheet takes them from the clipboard: a header

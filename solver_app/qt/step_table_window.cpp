@@ -83,7 +83,7 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
         case 1: return fromUtf8(readableShortest(s.a));
         case 2: return fromUtf8(readableShortest(s.b));
         case 3: return fromUtf8(readableShortest(s.x));
-        case 4: return fromUtf8(std::isfinite(s.fx) ? formatSignificant(s.fx, 9) : readableFixed(s.fx, 0));
+        case 4: return fromUtf8(readableSignificant(s.fx, 9));
         default: break;
     }
     if (column == testsColumn) return fromUtf8(tests);

@@ -3,13 +3,11 @@
 #include "c_format.h"
 #include "edit_number.h"
 #include "metrics_text.h"
+#include "readable_number.h"
 
 namespace kalmerostin {
 
 namespace {
-
-// "po 1 kroku", "po 12 krokach": the locative takes one plural form.
-std::string afterSteps(std::size_t n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokach"); }
 
 std::string resultLine(const SolverState& state, const StepTable& steps, const std::optional<NoAnswer>& noAnswer) {
     // What the message box said when the run could not go on.

@@ -7,6 +7,7 @@
 #include "c_format.h"
 #include "metrics_text.h"
 #include "no_answer.h"
+#include "readable_number.h"
 #include "single.h"
 #include "solver_session.h"
 #include "view_range.h"
@@ -57,19 +58,12 @@ std::string stepCaption(const RunView& run, int step) {
 
 namespace {
 
-// What no float's digits say: no value at all, or beyond every value.
-std::optional<std::string> nonFinite(double v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "∞" : "-∞";
-    return std::nullopt;
-}
-
-std::string shortest(float v) { return nonFinite(v).value_or(formatShortest(v)); }
+std::string shortest(float v) { return readableShortest(v); }
 
 }  // namespace
 
 std::string shortestSingle(double v) {
-    if (const auto text = nonFinite(v)) return *text;
+    if (!std::isfinite(v)) return readableShortest(v);
     const double magnitude = std::fabs(v);
     if (std::isfinite(v) && magnitude != 0 &&
         (magnitude < std::numeric_limits<float>::min() || magnitude > std::numeric_limits<float>::max())) {

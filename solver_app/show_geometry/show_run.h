@@ -64,7 +64,7 @@ std::string stepCaption(const RunView& run, int step);
 // `v`: the digits a float holds, as the method's points have, without the
 // noise of a double's last ones. A value a float cannot hold (beyond its
 // range, or so small that it would read as 0) keeps a double's digits;
-// no value is "NaN", an infinity "∞" or "-∞".
+// no value is "brak", an infinity "+∞" or "-∞", as every view says.
 std::string shortestSingle(double v);
 
 struct PanelRow {

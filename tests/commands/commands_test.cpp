@@ -516,7 +516,7 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
     EXPECT_NE(other.rfind(",1,anderson-bjorck,"), std::string::npos) << other;
 }
 
-// A step without a number leaves its field empty; an infinity reads back.
+// A step without a number leaves its field empty; an infinity reads as everywhere.
 // So do the metrics of such a step.
 TEST(StepTableCsv, NoNumberIsAnEmptyField) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
@@ -526,9 +526,9 @@ TEST(StepTableCsv, NoNumberIsAnEmptyField) {
     for (const StepRecord& step : steps) run.add(step);
     EXPECT_EQ(stepTableCsv(run),
               "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,1000,,,0,regula-falsi,1000,,,,\n"
-              "2,-1,1,0,-inf,0,bisection,2,,,,\n");
+              "2,-1,1,0,-∞,0,bisection,2,,,,\n");
     EXPECT_EQ(stepTableTabs(steps),
-              "k\ta\tb\tx\tf(x)\tmetoda\n1\t0\t1000\t\t\tRegula falsi\n2\t-1\t1\t0\t-inf\tBisekcja\n");
+              "k\ta\tb\tx\tf(x)\tmetoda\n1\t0\t1000\t\t\tRegula falsi\n2\t-1\t1\t0\t-∞\tBisekcja\n");
 
     Session s;
     ASSERT_FALSE(s.dialog.commands.addOwnFunction("exp(x)-2"));

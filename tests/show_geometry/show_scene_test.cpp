@@ -119,7 +119,8 @@ TEST(ShowRun, SingleDigitsKeepWhatAFloatCannotHold) {
     EXPECT_EQ(shortestSingle(1e-300), "1e-300");
     EXPECT_EQ(shortestSingle(3e300), "3e+300");
     EXPECT_EQ(shortestSingle(0), "0");
-    EXPECT_EQ(shortestSingle(std::nan("")), "NaN");
+    EXPECT_EQ(shortestSingle(std::nan("")), "brak");
+    EXPECT_EQ(shortestSingle(HUGE_VAL), "+∞");
     EXPECT_EQ(shortestSingle(-HUGE_VAL), "-∞");
 }
 
