@@ -67,7 +67,11 @@ std::string noAnswerText(const NoAnswer& r) {
                    ". Zawęź przedział albo wybierz bisekcję.";
         }
         case StopReason::ChordBeyondFloats:
-            return "Miejsce zerowe cięciwy" + step + " wychodzi poza zakres liczb pojedynczej precyzji (przedział " +
+            // Where a step cannot take the zero without it: an intermediate
+            // product of the chord's formula beyond the floats.
+            return "Miejsca zerowego cięciwy" + step +
+                   " nie da się obliczyć: iloczyn pośredni jej wzoru wychodzi poza zakres liczb pojedynczej precyzji "
+                   "(przedział " +
                    bracket(r) + "). Zawęź przedział.";
         case StopReason::ZeroAgainstNegative:
             return "W kroku " + std::to_string(r.steps) + " wartość funkcji w punkcie " + at(r.point) +
