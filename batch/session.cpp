@@ -44,7 +44,7 @@ void Session::perform(const Action& action) {
         // The derivative Newton's method will evaluate, as the dialog's
         // title shows it once Zatwierdź has taken the method over.
         if (action.kind == ActionKind::Apply) {
-            if (const std::string d = dialog_.commands.derivativeText(); !d.empty()) line({"derivative", d});
+            if (const std::string d = dialog_.session.derivativeText(); !d.empty()) line({"derivative", d});
         }
     }
 }
@@ -84,7 +84,7 @@ void Session::print(const WindowEvent& event) {
 // One line per finding, in order of x, each end with the digits that read
 // back to the very float.
 void Session::printScan() {
-    for (const ScanFinding& f : dialog_.commands.lastScan()->result.findings) {
+    for (const ScanFinding& f : dialog_.session.lastScan()->result.findings) {
         const char* kind = f.kind == ScanKind::Zero ? "zero" : f.kind == ScanKind::Pole ? "pole" : "touch";
         line({"bracket", formatShortest(f.start), formatShortest(f.end), kind});
     }

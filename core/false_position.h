@@ -24,7 +24,7 @@
 #include <functional>
 #include <optional>
 
-#include "function.h"
+#include "evaluated_function.h"
 #include "methods.h"
 
 namespace kalmerostin {
@@ -127,6 +127,32 @@ struct ItpStep {
     friend bool operator==(const ItpStep&, const ItpStep&) = default;
 };
 
+// Why a run stopped where it did, for every view to word: core decides
+// it once, where it makes the step. Reasons of other methods join here.
+enum class StopReason {
+    NoSignChange,  // no step made: the function has no change of sign over the bracket
+    Converged,     // the last step met the stop test
+    SingleStep,    // a press without "Auto" made its one step
+    Budget,        // an automatic run made its last step of the budget
+    // The dead ends (DeadEnds::Stop), after which no step gets anywhere:
+    NoValue,              // the point lies outside the function's domain: its value is no number
+    InfiniteValue,        // the function is infinite at the point
+    EndWithoutValue,      // an end of the bracket has no finite value, so the chord has no zero
+    ChordBeyondFloats,    // the chord's zero lies beyond the range of floats
+    NeighbouringFloats,   // the ends are neighbouring floats: no float lies between them
+    ChordOnEnd,           // the chord's zero rounds to an end, and the next step would be the same
+    ZeroAgainstNegative,  // the value rounds to zero, but no step meets a precision below zero
+    // An open method's, which keeps no bracket:
+    HorizontalTangent,  // the step's line (tangent or chord) is level: it meets no axis
+    NoDerivative,       // f'(x_k) has no formula or no finite value (Steffensen: its auxiliary point no value)
+    AtKink,             // x_k lies where abs, sign, min or max changes formula
+    BeyondFloats,       // the new point lies beyond the range of floats
+    Diverged,           // the steps lengthen while |f| does not fall
+    Cycle,              // the step came back to a point (for the secant method a pair) met before
+    Escaped,            // the points keep moving away from the interval
+    PointStays,         // the new point is the one the step started from
+};
+
 enum class RunOutcome {
     NoSignChange,  // no step made
     Converged,     // the last step met the stop test
@@ -155,7 +181,7 @@ struct OpenStep {
     float auxiliary = 0;   // Steffensen: x_k + f(x_k), rounded to float
     double auxiliaryValue = 0;
     // Why the step made no point: HorizontalTangent, NoDerivative or AtKink.
-    std::optional<RunOutcome> fault;
+    std::optional<StopReason> fault;
     friend bool operator==(const OpenStep&, const OpenStep&) = default;
 };
 
@@ -188,8 +214,12 @@ inline DeadEnds deadEndsFor(const Function& function, Method method) {
     return function.isOwn() || method != Method::RegulaFalsi ? DeadEnds::Stop : DeadEnds::RunOn;
 }
 
+// The outcome a reason belongs to.
+RunOutcome outcomeOf(StopReason reason);
+
 struct RunResult {
     RunOutcome outcome = RunOutcome::NoSignChange;
+    StopReason reason = StopReason::NoSignChange;
     float bracketStart = 0;
     float bracketEnd = 0;
     std::int32_t nextRow = 1;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "single.h"
+#include "stop_test.h"
 
 namespace kalmerostin {
 
@@ -57,7 +58,7 @@ StepResult openStep(const Function& function, float a, float b, float tolerance,
         // Equal values, at two points or at one: the chord is level, or no
         // chord at all, and meets no axis.
         if (fa == fb) {
-            o.fault = RunOutcome::HorizontalTangent;
+            o.fault = StopReason::HorizontalTangent;
         } else {
             r.point = chordZero(a, b, fa, fb);
             // Those roundings overflow for values near the top of the
@@ -70,15 +71,15 @@ StepResult openStep(const Function& function, float a, float b, float tolerance,
     } else if (method == Method::Newton) {
         const Derivative* derivative = function.derivative();
         if (!derivative) {
-            o.fault = RunOutcome::NoDerivative;
+            o.fault = StopReason::NoDerivative;
         } else if (derivative->atKink(a)) {
-            o.fault = RunOutcome::AtKink;
+            o.fault = StopReason::AtKink;
         } else {
             o.slope = (*derivative)(a);
             if (!std::isfinite(o.slope)) {
-                o.fault = RunOutcome::NoDerivative;
+                o.fault = StopReason::NoDerivative;
             } else if (o.slope == 0) {
-                o.fault = RunOutcome::HorizontalTangent;
+                o.fault = StopReason::HorizontalTangent;
             } else {
                 r.point = single(a - fa / o.slope);
             }
@@ -98,9 +99,9 @@ StepResult openStep(const Function& function, float a, float b, float tolerance,
             if (!std::isfinite(fa)) {
                 r.point = noPoint;
             } else if (!std::isfinite(o.slope)) {
-                o.fault = RunOutcome::NoDerivative;
+                o.fault = StopReason::NoDerivative;
             } else if (o.slope == 0) {
-                o.fault = RunOutcome::HorizontalTangent;
+                o.fault = StopReason::HorizontalTangent;
             } else {
                 r.point = single(a - fa / o.slope);
             }
@@ -108,9 +109,8 @@ StepResult openStep(const Function& function, float a, float b, float tolerance,
     }
     if (o.fault) r.point = noPoint;
     r.value = o.fault ? std::numeric_limits<double>::quiet_NaN() : function(r.point);
-    const float v = single(r.value);
-    // Every method's stop test, in the same form.
-    r.converged = static_cast<double>(tolerance) >= std::sqrt(r.value * v);
+    // Every method's stop test.
+    r.converged = withinTolerance(r.value, tolerance);
     r.open = o;
 
     // What the next step, and the test for a run running away, need.
@@ -141,12 +141,17 @@ StepResult openStep(const Function& function, float a, float b, float tolerance,
     return r;
 }
 
-std::optional<RunOutcome> openDeadEnd(Method method, const MethodState&, const StepResult& r) {
+std::optional<StopReason> openDeadEnd(Method method, const MethodState&, const StepResult& r) {
     if (r.converged || !r.open) return std::nullopt;
     if (r.open->fault) return r.open->fault;
-    if (std::isinf(r.point)) return RunOutcome::Diverged;
-    if (!std::isfinite(r.point) || !std::isfinite(r.value)) return RunOutcome::NoValue;
-    if (r.point == r.open->from) return RunOutcome::Stuck;
+    if (std::isinf(r.point)) return StopReason::BeyondFloats;
+    if (!std::isfinite(r.point) || std::isnan(r.value)) return StopReason::NoValue;
+    if (!std::isfinite(r.value)) return StopReason::InfiniteValue;
+    if (r.point == r.open->from) {
+        // A value that rounds to zero has not converged only against a
+        // precision below zero.
+        return single(r.value) == 0 ? StopReason::ZeroAgainstNegative : StopReason::PointStays;
+    }
 
     // The new point is the last one remembered; a map that depends on the
     // last point (the last two, for the secant method) only, met at the
@@ -155,15 +160,15 @@ std::optional<RunOutcome> openDeadEnd(Method method, const MethodState&, const S
     const auto count = static_cast<std::size_t>(s.recentCount);
     if (method == Method::Secant) {
         for (std::size_t i = 0; i + 2 < count; ++i) {
-            if (s.recent[i] == r.open->from && s.recent[i + 1] == r.point) return RunOutcome::Cycle;
+            if (s.recent[i] == r.open->from && s.recent[i + 1] == r.point) return StopReason::Cycle;
         }
     } else {
         for (std::size_t i = 0; i + 1 < count; ++i) {
-            if (s.recent[i] == r.point) return RunOutcome::Cycle;
+            if (s.recent[i] == r.point) return StopReason::Cycle;
         }
     }
-    if (s.lengthening >= divergenceSteps) return RunOutcome::Diverged;
-    if (s.fleeing >= escapeSteps && s.farAway) return RunOutcome::Escaped;
+    if (s.lengthening >= divergenceSteps) return StopReason::Diverged;
+    if (s.fleeing >= escapeSteps && s.farAway) return StopReason::Escaped;
     return std::nullopt;
 }
 

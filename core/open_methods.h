@@ -28,6 +28,6 @@ StepResult openStep(const Function& function, float a, float b, float tolerance,
 // Whether the step `r`, made from `state`, ends the run: a fault of the
 // step itself, a point that left the floats or has no value, a point that
 // did not move, a cycle, a divergence or an escape from the interval.
-std::optional<RunOutcome> openDeadEnd(Method method, const MethodState& state, const StepResult& r);
+std::optional<StopReason> openDeadEnd(Method method, const MethodState& state, const StepResult& r);
 
 }  // namespace kalmerostin

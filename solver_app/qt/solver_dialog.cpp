@@ -50,8 +50,9 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
       mode_(mode),
       controls_(createControls(*this, mode)),
       window_(*this, controls_, mode),
-      commands_(window_, plotRect(mode)),
-      exports_(*this, mode, controls_, commands_, window_) {
+      session_(plotRect(mode)),
+      commands_(window_, session_),
+      exports_(*this, mode, controls_, session_, commands_.members(), window_) {
     setWindowTitle(QStringLiteral("Kalmerostin"));
     setWindowIcon(kalmerostinWindowIcon());
     const PixelRect client = clientArea(mode);
@@ -93,9 +94,6 @@ void CSolverDialog::onCompute() {
 void CSolverDialog::showPress() {
     window_.showPendingRows();
     showTitle();
-    if (convergence_) convergence_->refresh();
-    if (stepTable_) stepTable_->refresh();
-    if (show_) show_->refresh();
 }
 
 void CSolverDialog::showTitle() {
@@ -103,12 +101,12 @@ void CSolverDialog::showTitle() {
     // method leaves the title the dialog's own, "Kalmerostin". Input not
     // yet applied is said there too, without a box in the way: until
     // Zatwierdź, Licz goes on with the run the plot shows.
-    const Method method = commands_.state().method;
+    const Method method = session_.state().method;
     QString title = QStringLiteral("Kalmerostin");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
     // An open method's interval gives only its starting points; Newton's
     // method shows the derivative it evaluates.
-    for (const std::string& note : {commands_.methodNote(), commands_.derivativeText()}) {
+    for (const std::string& note : {session_.methodNote(), session_.derivativeText()}) {
         if (!note.empty()) title += QStringLiteral(" — ") + QString::fromStdString(note);
     }
     if (commands_.inputChanged()) title += QStringLiteral(" — zmienione dane, naciśnij Zatwierdź");
@@ -119,7 +117,7 @@ void CSolverDialog::onStartOver() {
     // A second "Od nowa" on a dialog with nothing left to lose keeps the
     // first one's work to be taken back.
     const SolverCommands::Work work = commands_.work();
-    if (work.applied || !work.steps.empty() || work.state.plotState != PlotState::None) {
+    if (work.run.applied || !work.run.steps.empty() || work.run.state.plotState != PlotState::None || work.run.scan) {
         startedOver_ = StartedOver{work, controls_.iterationList->rowTexts(), controls_.iterationList->currentRow(),
                                    controls_.plotArea->image()};
     }
@@ -176,7 +174,7 @@ void CSolverDialog::chooseOwnFunction() {
 
 void CSolverDialog::openConvergence() {
     if (!convergence_) {
-        convergence_ = new ConvergenceWindow(commands_, exports_, *this);
+        convergence_ = new ConvergenceWindow(session_, exports_, *this);
         convergence_->placeBeside(*this);
     }
     convergence_->show();
@@ -189,11 +187,10 @@ void CSolverDialog::scanForZeros() {
     const bool scanned = commands_.onScan();
     if (!scanned) return;
     if (!scan_) {
-        scan_ = new ScanWindow(commands_, *this);
+        scan_ = new ScanWindow(session_, *this);
         scan_->placeBeside(*this);
         connect(scan_, &ScanWindow::chosen, this, &CSolverDialog::chooseFinding);
     }
-    scan_->refresh();
     scan_->show();
     scan_->raise();
     scan_->activateWindow();
@@ -211,7 +208,7 @@ void CSolverDialog::chooseFinding(int index) {
 
 void CSolverDialog::openStepTable() {
     if (!stepTable_) {
-        stepTable_ = new StepTableWindow(commands_, exports_, *this);
+        stepTable_ = new StepTableWindow(session_, exports_, *this);
         // Below the dialog where the screen has room, as the chart stands beside it.
         const QPoint below(frameGeometry().left(), frameGeometry().bottom() + 1);
         if (const QScreen* s = screen(); s && s->availableGeometry().contains(QRect(below, stepTable_->size()))) {
@@ -225,7 +222,7 @@ void CSolverDialog::openStepTable() {
 
 void CSolverDialog::openShow() {
     if (!show_) {
-        show_ = new ShowWindow(commands_, *this);
+        show_ = new ShowWindow(session_, *this);
         // The step shown there is the row selected here, both ways; a step
         // already shown or a row already selected ends the exchange.
         IterationList* list = controls_.iterationList;
@@ -235,7 +232,6 @@ void CSolverDialog::openShow() {
         connect(list->selectionModel(), &QItemSelectionModel::currentChanged, show_,
                 [this](const QModelIndex& current) { show_->showStep(current.isValid() ? current.row() + 1 : 0); });
     }
-    show_->refresh();
     show_->showStep(controls_.iterationList->currentRow() + 1);
     show_->show();
     show_->raise();

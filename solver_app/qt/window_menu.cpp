@@ -78,12 +78,11 @@ void CSolverDialog::addMethodMenu() {
         // The open methods after a line: they keep no bracket.
         if (method == openMethods.front()) menu->insertSeparator(item);
         item->setCheckable(true);
-        item->setChecked(method == commands_.state().chosenMethod);
+        item->setChecked(method == session_.state().chosenMethod);
         methods_->addAction(item);
         connect(item, &QAction::triggered, this, [this, method] {
             commands_.chooseMethod(method);
             showTitle();
-            if (show_) show_->refresh();
         });
     }
 }

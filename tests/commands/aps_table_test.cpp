@@ -136,7 +136,7 @@ std::array<Outcome, allMethods.size()> solve(const Problem& p) {
         s.dialog.commands.chooseMethod(allMethods[m]);
         s.apply();
         s.compute();
-        const auto& noAnswer = s.dialog.commands.noAnswer();
+        const auto& noAnswer = s.dialog.session.noAnswer();
         out[m] = {s.steps().size(), !s.steps().empty() && s.steps().back().converged,
                   noAnswer ? std::optional(noAnswer->outcome) : std::nullopt};
     }
