@@ -264,11 +264,15 @@ std::optional<QString> saveCheckReportPdf(const QString& path, const CheckResult
 
         QTextTableFormat format = plainTable(0.8 * printMm);
         format.setHeaderRowCount(1);
+        format.setColumnWidthConstraints(
+            {QTextLength(QTextLength::PercentageLength, 8), QTextLength(QTextLength::PercentageLength, 10),
+             QTextLength(QTextLength::PercentageLength, 14), QTextLength(QTextLength::PercentageLength, 68)});
         const int rows = static_cast<int>(result.students.size()) + 1;
         QTextTable* table = cursor.insertTable(rows, 4, format);
         auto put = [&](int row, int column, const QString& value, bool bold) {
             QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
-            cell.setBlockFormat(printBlockFormat(column == 3 ? Qt::AlignLeft : Qt::AlignRight));
+            // The mistakes wrap; a number stays whole.
+            cell.setBlockFormat(column == 3 ? paragraph(0, 0) : printBlockFormat(Qt::AlignLeft));
             cell.insertText(value, printTextFormat(9, bold));
         };
         const char* headings[] = {texts::student, texts::right, texts::missing, texts::mistakes};
@@ -282,11 +286,10 @@ std::optional<QString> saveCheckReportPdf(const QString& path, const CheckResult
             put(row, 2, missing.isEmpty() ? QStringLiteral("—") : missing.join(QStringLiteral(", ")), false);
             QStringList mistakes;
             for (const WrongEntry* w : wrongOf[score.student]) {
-                mistakes << QStringLiteral("%1 %2: %3 ≠ %4 (%5)")
-                                .arg(text(texts::step))
+                mistakes << text(texts::mistakeEntry)
                                 .arg(w->step)
-                                .arg(text(texts::columnHeading(w->column)) + QStringLiteral(" = ") + text(w->given),
-                                     text(w->expected), kindText(w->kind));
+                                .arg(text(texts::columnHeading(w->column)), text(w->given), text(w->expected),
+                                     kindText(w->kind));
             }
             put(row, 3, mistakes.isEmpty() ? QStringLiteral("—") : mistakes.join(QStringLiteral("; ")), false);
             ++row;
@@ -297,7 +300,7 @@ std::optional<QString> saveCheckReportPdf(const QString& path, const CheckResult
             cursor.insertText(text(texts::badRows), printTextFormat(11, true));
             for (const BadRow& bad : result.bad) {
                 cursor.insertBlock(printBlockFormat(Qt::AlignLeft, 0.5 * printMm));
-                cursor.insertText(text(texts::row) + QStringLiteral(" %1: ").arg(bad.line) + text(bad.reason),
+                cursor.insertText(text(texts::row) + QStringLiteral(" %1: ").arg(bad.line) + text(bad.text),
                                   printTextFormat(9));
             }
         }

@@ -7,10 +7,13 @@
 
 #include "c_format.h"
 #include "expression.h"
+#include "worksheet_texts.h"
 
 namespace kalmerostin {
 
 namespace {
+
+namespace texts = worksheet_texts;
 
 // A number as a student writes it: a decimal point, or a decimal comma in
 // a file separated by semicolons.
@@ -122,7 +125,9 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
     std::map<std::pair<int, int>, std::size_t> handedIn;
     for (std::size_t r = 1; r < table.rows.size(); ++r) {
         const CsvRow& row = table.rows[r];
-        auto bad = [&](std::string reason) { result.bad.push_back({row.line, std::move(reason)}); };
+        auto bad = [&](std::string reason, std::string polish) {
+            result.bad.push_back({row.line, std::move(reason), std::move(polish)});
+        };
         auto at = [&](std::string_view name) -> std::optional<std::string> {
             const auto c = columnAt.find(std::string(name));
             if (c == columnAt.end() || c->second >= row.cells.size()) return std::nullopt;
@@ -131,25 +136,28 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
         const auto studentText = at("student"), stepText = at("step");
         const auto student = studentText ? readWhole(*studentText) : std::nullopt;
         if (!student) {
-            bad("student " + (studentText ? "\"" + *studentText + "\" is no number" : std::string("missing")));
+            bad("student " + (studentText ? "\"" + *studentText + "\" is no number" : std::string("missing")),
+                (studentText ? "„" + *studentText + "” " : std::string()) + texts::badStudent);
             continue;
         }
         const auto found = variantOf.find(*student);
         if (found == variantOf.end()) {
-            bad("unknown student " + *studentText);
+            bad("unknown student " + *studentText, texts::unknownStudent + (" " + *studentText));
             continue;
         }
         const WorksheetVariant& variant = variants[found->second];
         const auto step = stepText ? readWhole(*stepText) : std::nullopt;
         if (!step || *step < 1 || *step > variant.steps) {
             bad("step " + (stepText ? "\"" + *stepText + "\"" : std::string("missing")) + " is no step from 1 to " +
-                std::to_string(variant.steps));
+                    std::to_string(variant.steps),
+                (stepText ? "„" + *stepText + "” " : std::string()) + texts::badStep + std::to_string(variant.steps));
             continue;
         }
         const auto [earlier, first] = handedIn.emplace(std::pair{*student, *step}, row.line);
         if (!first) {
             bad("student " + *studentText + " step " + std::to_string(*step) + " repeats line " +
-                std::to_string(earlier->second));
+                    std::to_string(earlier->second),
+                texts::repeatsLine + std::to_string(earlier->second));
             continue;
         }
         StudentScore& score = result.students[found->second];
@@ -157,7 +165,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
             const std::string id(answerColumnId(column));
             const auto cell = at(id);
             if (!cell) {
-                bad(columnAt.contains(id) ? "no cell " + id : "no column " + id);
+                bad(columnAt.contains(id) ? "no cell " + id : "no column " + id, texts::noCell + id);
                 continue;
             }
             const std::string given(trimBlanks(*cell));
@@ -169,11 +177,12 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
                 value = readGiven(given, table.separator);
             }
             if (given.empty()) {
-                bad(id + " is empty");
+                bad(id + " is empty", texts::noCell + id);
                 continue;
             }
             if (!value) {
-                bad(id + " \"" + given + "\" is " + (column == AnswerColumn::Moved ? "neither a nor b" : "no number"));
+                bad(id + " \"" + given + "\" is " + (column == AnswerColumn::Moved ? "neither a nor b" : "no number"),
+                    id + ": „" + given + "” " + (column == AnswerColumn::Moved ? texts::notAnEnd : texts::notANumber));
                 continue;
             }
             const VariantRun& run = runs[found->second];

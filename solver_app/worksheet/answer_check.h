@@ -38,7 +38,8 @@ struct WrongEntry {
 };
 struct BadRow {
     std::size_t line = 0;
-    std::string reason;
+    std::string reason;  // for the batch tool's line, in English
+    std::string text;    // for the summary, in Polish
 };
 struct StudentScore {
     int student = 0;

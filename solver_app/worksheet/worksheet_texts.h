@@ -36,6 +36,14 @@ inline constexpr char mistakes[] = "Błędy";
 inline constexpr char badRows[] = "Wiersze, których nie sprawdzono";
 inline constexpr char row[] = "wiersz";
 inline constexpr char none[] = "brak";
+// Why a row handed in could not be checked.
+inline constexpr char badStudent[] = "to nie numer ucznia";
+inline constexpr char unknownStudent[] = "nie ma ucznia o numerze";
+inline constexpr char badStep[] = "to nie numer kroku od 1 do ";
+inline constexpr char repeatsLine[] = "ten krok ucznia podano już w wierszu ";
+inline constexpr char noCell[] = "brak wartości w kolumnie ";
+inline constexpr char notANumber[] = "to nie liczba";
+inline constexpr char notAnEnd[] = "to ani a, ani b";
 
 // The heading of a column of the table: "a", "b", "xₖ", "f(xₖ)", "koniec".
 constexpr std::string_view columnHeading(AnswerColumn column) {
@@ -49,6 +57,9 @@ constexpr std::string_view columnHeading(AnswerColumn column) {
     return "";
 }
 
+// A wrong entry in the summary: %1 the step, %2 the column, %3 what was
+// given, %4 what was expected, %5 the likely mistake.
+inline constexpr char mistakeEntry[] = "k %1: %2 = %3 zamiast %4 (%5)";
 // A likely mistake as the summary names it.
 inline constexpr char wrongEnd[] = "zastąpiony niewłaściwy koniec";
 inline constexpr char midpoint[] = "środek przedziału zamiast cięciwy";
