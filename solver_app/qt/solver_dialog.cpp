@@ -14,6 +14,7 @@
 #include "about_dialog.h"
 #include "convergence_window.h"
 #include "dialog_template.h"
+#include "exercise_window.h"
 #include "function_box.h"
 #include "help_window.h"
 #include "icon.h"
@@ -85,12 +86,76 @@ void CSolverDialog::onApply() {
 
 void CSolverDialog::onCompute() {
     forgetStartOver();
+    // Where Licz can make a step, the exercise asks for its guess first; a
+    // guess that cannot be read is said so and makes no step.
+    std::optional<ExerciseGuess> guess;
+    const SolverState& state = commands_.state();
+    if (exercising() && state.plotState == PlotState::Accepted &&
+        hasSignChange(commands_.plottedFunction(), state.bracketStart, state.bracketEnd)) {
+        guess = exercise_->readGuess(nextStepUsesScaledValue(state, commands_.plottedFunction()));
+        if (!guess) return;
+    }
+    const std::size_t before = commands_.steps().size();
     commands_.onCompute();
+    if (guess && commands_.steps().size() > before) {
+        const StepRecord& step = commands_.steps()[before];
+        exercise_->grade(commands_.plottedFunction(), step, *guess);
+        if (step.converged || commands_.noAnswer()) exercise_->finish();
+    }
     showPress();
+}
+
+bool CSolverDialog::exercising() const { return exercise_ && exerciseAction_->isChecked(); }
+
+void CSolverDialog::setExercising(bool on) {
+    if (!exercise_) {
+        exercise_ = new ExerciseWindow(*this);
+        connect(exercise_, &ExerciseWindow::changed, this, &CSolverDialog::showGuess);
+        const QPoint beside = frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* s = screen(); s && s->availableGeometry().contains(QRect(beside, exercise_->size())))
+            exercise_->move(beside);
+    }
+    if (exerciseAction_->isChecked() != on) exerciseAction_->setChecked(on);
+    if (on) {
+        controls_.autoRun->setChecked(false);
+        exercise_->askScaledValue(nextStepUsesScaledValue(commands_.state(), commands_.plottedFunction()));
+        exercise_->show();
+        exercise_->raise();
+    } else {
+        exercise_->hide();
+    }
+    showGuess();
+}
+
+void CSolverDialog::showGuess() {
+    const std::optional<ExerciseVerdict>* last = exercise_ ? &exercise_->lastVerdict() : nullptr;
+    const SolverState& state = commands_.state();
+    if (!exercising() || !*last || commands_.steps().size() != static_cast<std::size_t>((*last)->step)) {
+        controls_.plotArea->setMark(std::nullopt);
+        return;
+    }
+    const ExerciseVerdict& v = **last;
+    const PlotRect& r = state.rect;
+    const double span = static_cast<double>(state.appliedEnd) - state.appliedStart;
+    const double column = r.plotLeft + (v.guess.x - state.appliedStart) / span * r.plotWidth;
+    if (!(span > 0) || !(column >= r.plotLeft && column <= r.plotRight)) {
+        controls_.plotArea->setMark(std::nullopt);
+        return;
+    }
+    const bool right = v.good && v.endRight && v.scaledRight;
+    controls_.plotArea->setMark(PlotCanvas::Mark{static_cast<int>(std::lround(column)),
+                                                 right ? QColor(0, 130, 0) : QColor(200, 0, 0),
+                                                 right ? tr("dobrze") : tr("źle")});
 }
 
 void CSolverDialog::showPress() {
     window_.showPendingRows();
+    // A new run (Zatwierdź, Od nowa) starts the exercise's score afresh.
+    if (exercise_) {
+        if (commands_.steps().empty() && !exercise_->score().verdicts.empty()) exercise_->reset();
+        exercise_->askScaledValue(nextStepUsesScaledValue(commands_.state(), commands_.plottedFunction()));
+        showGuess();
+    }
     showTitle();
     if (convergence_) convergence_->refresh();
     if (stepTable_) stepTable_->refresh();

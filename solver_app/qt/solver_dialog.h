@@ -25,6 +25,7 @@ class QMenu;
 namespace kalmerostin {
 
 class ConvergenceWindow;
+class ExerciseWindow;
 class HelpWindow;
 class ScanWindow;
 class StepTableWindow;
@@ -51,6 +52,10 @@ public:
     HelpWindow* helpWindow() const { return help_; }
     // Nothing until "Pokaz..." first opens it.
     ShowWindow* showWindow() const { return show_; }
+    // Nothing until "Ćwiczenie" is first chosen.
+    ExerciseWindow* exerciseWindow() const { return exercise_; }
+    // "Ćwiczenie" is ticked: each Licz grades a guess of its step.
+    bool exercising() const;
     // Nothing until "Znajdź zera..." first scans.
     ScanWindow* scanWindow() const { return scan_; }
     const SolverCommands& commands() const { return commands_; }
@@ -79,6 +84,10 @@ public slots:
     void openHelp();  // "Pomoc", F1
     // "Pokaz...", F5: the presentation window, following the dialog.
     void openShow();
+    // "Ćwiczenie", Ctrl+E: the exercise on or off, its panel shown or
+    // hidden. On, "Auto" is cleared, so that each Licz makes the one step
+    // guessed.
+    void setExercising(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +104,8 @@ private:
     void showTitle();
     // Anything the user does after "Od nowa" but Ctrl+Z makes it final.
     void forgetStartOver();
+    // The guess marked on the plot, coloured by its verdict.
+    void showGuess();
 
     // What "Od nowa" took away, until it is taken back or made final.
     struct StartedOver {
@@ -114,6 +125,8 @@ private:
     HelpWindow* help_ = nullptr;
     ShowWindow* show_ = nullptr;
     ScanWindow* scan_ = nullptr;
+    ExerciseWindow* exercise_ = nullptr;
+    QAction* exerciseAction_ = nullptr;
     QtSolverWindow window_;
     SolverCommands commands_;
     ExportMenus exports_;

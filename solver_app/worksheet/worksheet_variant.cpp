@@ -7,6 +7,7 @@
 #include <set>
 
 #include "c_format.h"
+#include "exercise.h"
 #include "memory_window.h"
 
 namespace kalmerostin {
@@ -95,15 +96,12 @@ std::optional<VariantRun> runVariant(const WorksheetVariant& variant, std::strin
             why = "step " + std::to_string(s.step) + " already meets the precision";
             return std::nullopt;
         }
-        // The rule every method moves the bracket by: the end whose own
-        // value has the sign of the new point's is replaced.
-        const float v = static_cast<float>(s.fx);
-        const bool startMoves = f(s.a) * v > 0, endMoves = f(s.b) * v > 0;
-        if (startMoves == endMoves) {
+        const std::optional<char> moved = replacedEnd(f, s);
+        if (!moved) {
             why = "step " + std::to_string(s.step) + " moves no end of the bracket";
             return std::nullopt;
         }
-        run.steps.push_back({s.a, s.b, s.x, s.fx, startMoves ? 'a' : 'b'});
+        run.steps.push_back({s.a, s.b, s.x, s.fx, *moved});
     }
     return run;
 }
