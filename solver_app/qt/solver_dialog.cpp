@@ -111,9 +111,16 @@ void CSolverDialog::setExercising(bool on) {
     if (!exercise_) {
         exercise_ = new ExerciseWindow(*this);
         connect(exercise_, &ExerciseWindow::changed, this, &CSolverDialog::showGuess);
-        const QPoint beside = frameGeometry().topRight() + QPoint(8, 0);
-        if (const QScreen* s = screen(); s && s->availableGeometry().contains(QRect(beside, exercise_->size())))
-            exercise_->move(beside);
+        // Beside the dialog, else below it, where it covers none of the plot.
+        if (const QScreen* s = screen()) {
+            for (const QPoint place :
+                 {frameGeometry().topRight() + QPoint(8, 0), frameGeometry().bottomLeft() + QPoint(0, 8)}) {
+                if (s->availableGeometry().contains(QRect(place, exercise_->frameGeometry().size()))) {
+                    exercise_->move(place);
+                    break;
+                }
+            }
+        }
     }
     if (exerciseAction_->isChecked() != on) exerciseAction_->setChecked(on);
     if (on) {

@@ -49,7 +49,8 @@ void CSolverDialog::createWindowMenu() {
     connect(stepTable, &QAction::triggered, this, &CSolverDialog::openStepTable);
     exerciseAction_ = windowMenu_->addAction(tr("Ćw&iczenie"));
     exerciseAction_->setCheckable(true);
-    exerciseAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    // A function key: an edit takes Ctrl with a letter for its own moves.
+    exerciseAction_->setShortcut(QKeySequence(Qt::Key_F6));
     exerciseAction_->setShortcutContext(Qt::WindowShortcut);
     addAction(exerciseAction_);
     connect(exerciseAction_, &QAction::toggled, this, &CSolverDialog::setExercising);
