@@ -20,5 +20,7 @@ inline constexpr char stepsRight[] = "kroków dobrze";
 inline constexpr char meanError[] = "średni błąd punktu";
 inline constexpr char summary[] = "Podsumowanie ćwiczenia: odgadnięte kroki";
 inline constexpr char tolerance[] = "tolerancja";
+inline constexpr char noGuessYet[] =
+    "Ćwiczenie: wpisz prognozę xₖ (albo kliknij ją na wykresie pokazu) i naciśnij Licz.";
 
 }  // namespace kalmerostin::exercise_texts

@@ -14,6 +14,7 @@
 #include <charconv>
 
 #include "c_format.h"
+#include "exercise_texts.h"
 
 namespace kalmerostin {
 
@@ -93,6 +94,7 @@ ExerciseWindow::ExerciseWindow(QWidget& dialog) : QWidget(&dialog, Qt::Window) {
     layout->addWidget(verdicts_, 1);
     layout->addWidget(scoreLine_);
     askScaledValue(false);
+    connect(x_, &QLineEdit::textChanged, this, &ExerciseWindow::guessEdited);
     connect(tolerance_, &QDoubleSpinBox::valueChanged, this, [this] {
         score_.tolerance = tolerance_->value() / 100;
         showScore();
@@ -107,6 +109,8 @@ void ExerciseWindow::askScaledValue(bool asked) {
 }
 
 void ExerciseWindow::setGuessX(double x) { x_->setText(QString::fromStdString(formatShortest(x))); }
+
+std::optional<double> ExerciseWindow::typedGuess() const { return readNumber(x_->text()); }
 
 std::optional<ExerciseGuess> ExerciseWindow::readGuess(bool scaledAsked) {
     auto refuse = [this](QLineEdit* edit, const QString& text) {
@@ -165,7 +169,7 @@ void ExerciseWindow::reset() {
 
 void ExerciseWindow::showScore() {
     if (score_.verdicts.empty()) {
-        scoreLine_->setText(tr("Jeszcze nie było prognozy."));
+        scoreLine_->setText(QString::fromUtf8(exercise_texts::noGuessYet));
         return;
     }
     scoreLine_->setText(QString::fromStdString(finished_ ? summaryText(score_) : scoreText(score_)));

@@ -33,6 +33,8 @@ public:
     void askScaledValue(bool asked);
     // A click on the presentation window's plot: the guess's x.
     void setGuessX(double x);
+    // The x typed, while it reads as a number.
+    std::optional<double> typedGuess() const;
 
     // Grades `step` against the guess read for it, and shows the verdict.
     const ExerciseVerdict& grade(const Function& function, const StepRecord& step, const ExerciseGuess& guess);
@@ -53,6 +55,8 @@ signals:
     // A verdict, a reset or a new tolerance: the views that mark the guess
     // redraw.
     void changed();
+    // The x typed has changed.
+    void guessEdited();
 
 private:
     void showScore();

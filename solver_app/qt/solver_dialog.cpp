@@ -14,6 +14,7 @@
 #include "about_dialog.h"
 #include "convergence_window.h"
 #include "dialog_template.h"
+#include "exercise_texts.h"
 #include "exercise_window.h"
 #include "function_box.h"
 #include "help_window.h"
@@ -111,6 +112,9 @@ void CSolverDialog::setExercising(bool on) {
     if (!exercise_) {
         exercise_ = new ExerciseWindow(*this);
         connect(exercise_, &ExerciseWindow::changed, this, &CSolverDialog::showGuess);
+        connect(exercise_, &ExerciseWindow::guessEdited, this, &CSolverDialog::showGuess);
+        exports_.setExerciseLines(
+            [this] { return exercising() ? exercise_->reportLines() : std::vector<std::string>(); });
         // Beside the dialog, else below it, where it covers none of the plot.
         if (const QScreen* s = screen()) {
             for (const QPoint place :
@@ -134,7 +138,24 @@ void CSolverDialog::setExercising(bool on) {
     showGuess();
 }
 
+ExerciseView CSolverDialog::exerciseView() const {
+    ExerciseView view;
+    if (!exercising()) return view;
+    const ExerciseScore& score = exercise_->score();
+    for (const ExerciseVerdict& v : score.verdicts) {
+        const auto at = static_cast<std::size_t>(v.step - 1);
+        if (view.guesses.size() <= at) view.guesses.resize(at + 1);
+        view.guesses[at] = ExerciseView::Guess{v.guess.x, v.good && v.endRight && v.scaledRight, verdictText(v)};
+    }
+    view.next = exercise_->typedGuess();
+    view.score = score.verdicts.empty()  ? exercise_texts::noGuessYet
+                 : exercise_->finished() ? summaryText(score)
+                                         : scoreText(score);
+    return view;
+}
+
 void CSolverDialog::showGuess() {
+    if (show_) show_->setExercise(exerciseView());
     const std::optional<ExerciseVerdict>* last = exercise_ ? &exercise_->lastVerdict() : nullptr;
     const SolverState& state = commands_.state();
     if (!exercising() || !*last || commands_.steps().size() != static_cast<std::size_t>((*last)->step)) {
@@ -289,8 +310,25 @@ void CSolverDialog::openShow() {
         });
         connect(list->selectionModel(), &QItemSelectionModel::currentChanged, show_,
                 [this](const QModelIndex& current) { show_->showStep(current.isValid() ? current.row() + 1 : 0); });
+        // The exercise there: P, a click for the guess, Enter for Licz.
+        connect(show_, &ShowWindow::exerciseToggled, this, [this](bool on) {
+            setExercising(on);
+            // The projector's window keeps the keys: its clicks and Enter
+            // drive the exercise there.
+            show_->raise();
+            show_->activateWindow();
+        });
+        connect(show_, &ShowWindow::guessPicked, this, [this](double x) {
+            if (exercise_) exercise_->setGuessX(x);
+        });
+        connect(show_, &ShowWindow::computeAsked, this, [this] {
+            if (!exercising()) return;
+            onCompute();
+            show_->showStep(static_cast<int>(commands_.steps().size()));
+        });
     }
     show_->refresh();
+    show_->setExercise(exerciseView());
     show_->showStep(controls_.iterationList->currentRow() + 1);
     show_->show();
     show_->raise();

@@ -16,6 +16,7 @@
 #include "plot_image.h"
 #include "qt_solver_window.h"
 #include "screen_modes.h"
+#include "show_run.h"
 #include "solver_commands.h"
 
 class QAction;
@@ -104,8 +105,10 @@ private:
     void showTitle();
     // Anything the user does after "Od nowa" but Ctrl+Z makes it final.
     void forgetStartOver();
-    // The guess marked on the plot, coloured by its verdict.
+    // The guess marked on the plot, coloured by its verdict, and the
+    // exercise as the presentation window shows it.
     void showGuess();
+    ExerciseView exerciseView() const;
 
     // What "Od nowa" took away, until it is taken back or made final.
     struct StartedOver {

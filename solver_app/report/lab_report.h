@@ -14,6 +14,7 @@
 namespace kalmerostin {
 
 inline constexpr char labReportTitle[] = "Kalmerostin — miejsce zerowe funkcji";
+inline constexpr char labReportExerciseHeading[] = "Ćwiczenie";
 
 struct LabReportFact {
     std::string name;  // "Funkcja"
@@ -56,6 +57,9 @@ struct LabReport {
     std::string stopTests;
     // The list's run alone, when it has more than one step; else nothing.
     std::vector<ConvergenceSeries> convergence;
+    // The exercise on the run: each step's verdict and the score or the
+    // summary; empty without one.
+    std::vector<std::string> exercise;
 };
 
 // The report of what `commands` hold now: the interval, the precision and

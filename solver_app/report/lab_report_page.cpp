@@ -173,6 +173,15 @@ void insertResultAndChart(QTextCursor& cursor, const LabReport& report, double w
         cursor.insertBlock(blockFormat(Qt::AlignLeft, 1 * mm, 0));
         cursor.insertText(QString::fromStdString(*line), textFormat(8));
     }
+    if (report.exercise.empty()) return;
+    cursor.insertBlock(blockFormat(Qt::AlignLeft, 5 * mm, 2 * mm));
+    cursor.insertText(QString::fromUtf8(labReportExerciseHeading), textFormat(11, true));
+    for (const std::string& line : report.exercise) {
+        QTextBlockFormat wrapped = blockFormat(Qt::AlignLeft, 0.8 * mm, 0);
+        wrapped.setNonBreakableLines(false);
+        cursor.insertBlock(wrapped);
+        cursor.insertText(QString::fromStdString(line), textFormat(9));
+    }
 }
 
 }  // namespace

@@ -82,6 +82,13 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     fullScreen_ = addKeyedAction(QStringLiteral("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
     menu_->addSeparator();
+    exerciseAction_ = addKeyedAction(QStringLiteral("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
+                                     [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
+    exerciseAction_->setCheckable(true);
+    compute_ = addKeyedAction(QStringLiteral("L&icz"), {Qt::Key_Return, Qt::Key_Enter, Qt::Key_L},
+                              [this] { emit computeAsked(); });
+    compute_->setEnabled(false);
+    menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
     menu_->addSeparator();
     addKeyedAction(QStringLiteral("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
@@ -89,6 +96,7 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
         follow_->setChecked(isFollowingBracket());
         fullScreen_->setChecked(isFullScreen());
         slides_->setEnabled(runView(commands_).stepCount() > 0);
+        exerciseAction_->setChecked(exercise_.on());
     });
 
     // Where the user left it last time, else most of the screen.
@@ -209,7 +217,7 @@ void ShowWindow::leave() {
 }
 
 void ShowWindow::saveSlides() {
-    const RunView run = runView(commands_);
+    const RunView run = shownRun();
     if (run.stepCount() == 0) return;
     static constexpr SaveTarget slides{"Zapisz slajdy", "kalmerostin-slajdy.pdf", "Pliki PDF (*.pdf)", "pdf"};
     const auto path =
@@ -260,8 +268,8 @@ void ShowWindow::paintEvent(QPaintEvent* event) {
     const QRectF status = statusRect();
     // The cursor's line alone changes as the mouse moves: the plot stays.
     if (!status.contains(event->rect())) {
-        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), runView(commands_), shown_, view_,
-                               devicePixelRatioF());
+        scene_ =
+            paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, devicePixelRatioF());
     }
     painter.fillRect(status, QColor(240, 240, 240));
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -281,8 +289,22 @@ void ShowWindow::wheelEvent(QWheelEvent* event) {
     update();
 }
 
+RunView ShowWindow::shownRun() const {
+    RunView run = runView(commands_);
+    run.exercise = exercise_;
+    return run;
+}
+
+void ShowWindow::setExercise(ExerciseView exercise) {
+    exercise_ = std::move(exercise);
+    exerciseAction_->setChecked(exercise_.on());
+    compute_->setEnabled(exercise_.on());
+    update();
+}
+
 void ShowWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && valueAt(event->position())) {
+        pressedAt_ = event->position();
         dragFrom_ = event->position();
         dragTransform_ = scene_.transform;
         setCursor(Qt::ClosedHandCursor);
@@ -308,6 +330,11 @@ void ShowWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && dragFrom_) {
         dragFrom_.reset();
         unsetCursor();
+        // A click that did not drag, during the exercise: the guess of x_k.
+        const QPointF moved = event->position() - pressedAt_;
+        if (exercise_.on() && std::abs(moved.x()) + std::abs(moved.y()) < 4) {
+            if (const std::optional<PointD> at = valueAt(event->position())) emit guessPicked(at->x);
+        }
     }
 }
 

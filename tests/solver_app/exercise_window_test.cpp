@@ -15,12 +15,14 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "box_answerer.h"
 #include "exercise_window.h"
 #include "memory_window.h"
 #include "plot_canvas.h"
+#include "show_window.h"
 #include "solver_dialog.h"
 #include "typing.h"
 
@@ -35,6 +37,7 @@ private slots:
     void cleanup() { dialog_.reset(); }
     void guessesAreGradedStepByStep();
     void anUnreadableGuessMakesNoStep();
+    void thePresentationTakesAClickForTheGuess();
 
 private:
     QAction* exerciseItem() const;
@@ -156,6 +159,43 @@ void ExerciseWindowTest::anUnreadableGuessMakesNoStep() {
     QTest::mouseClick(c.compute, Qt::LeftButton);
     QCOMPARE(c.iterationList->count(), 1);
     QVERIFY(!c.plotArea->mark());
+}
+
+void ExerciseWindowTest::thePresentationTakesAClickForTheGuess() {
+    exerciseItem()->trigger();  // off: P turns it on again
+    dialog_->openShow();
+    ShowWindow* show = dialog_->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(show));
+    QVERIFY(!show->exercise().on());
+    QTest::keyClick(show, Qt::Key_P);
+    QVERIFY(dialog_->exercising());
+    QVERIFY(show->exercise().on());
+    QVERIFY(QTest::qWaitForWindowActive(show));
+
+    // A click where x is about 0.8 on the plot the window drew: the guess.
+    const ViewTransform& t = show->lastScene().transform;
+    const QPoint at(static_cast<int>(std::lround(t.toX(0.8))), static_cast<int>(std::lround(t.toY(5))));
+    QTest::mouseClick(show, Qt::LeftButton, {}, at);
+    const auto typed = dialog_->exerciseWindow()->typedGuess();
+    QVERIFY(typed);
+    QVERIFY(std::abs(*typed - 0.8) < 0.02);
+    QVERIFY(show->exercise().next);
+
+    // Enter is Licz: the step is made, graded and shown with its verdict.
+    BoxAnswerer closer(dialog_.get());
+    QTest::keyClick(show, Qt::Key_Return);
+    QCOMPARE(dialog_->controls().iterationList->count(), 1);
+    QCOMPARE(show->shownStep(), 1);
+    QCOMPARE(show->exercise().guesses.size(), std::size_t{1});
+    QVERIFY(show->exercise().guesses[0] && show->exercise().guesses[0]->right);
+    QVERIFY(QString::fromStdString(show->exercise().score).startsWith(QStringLiteral("Wynik: 1 z 1")));
+
+    // P again ends it: Enter is no Licz there any more.
+    QTest::keyClick(show, Qt::Key_P);
+    QVERIFY(!dialog_->exercising());
+    QVERIFY(!show->exercise().on());
+    QTest::keyClick(show, Qt::Key_Return);
+    QCOMPARE(dialog_->controls().iterationList->count(), 1);
 }
 
 QTEST_MAIN(ExerciseWindowTest)
