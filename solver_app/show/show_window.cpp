@@ -333,7 +333,14 @@ void ShowWindow::mouseReleaseEvent(QMouseEvent* event) {
         // A click that did not drag, during the exercise: the guess of x_k.
         const QPointF moved = event->position() - pressedAt_;
         if (exercise_.on() && std::abs(moved.x()) + std::abs(moved.y()) < 4) {
-            if (const std::optional<PointD> at = valueAt(event->position())) emit guessPicked(at->x);
+            if (const std::optional<PointD> at = valueAt(event->position())) {
+                // As many decimals as a pixel of the view tells apart.
+                const ViewTransform& t = scene_.transform;
+                const double pixel = t.view.x.width() / t.device.width;
+                const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(pixel))), 0, 12);
+                const double scale = std::pow(10.0, decimals);
+                emit guessPicked(std::round(at->x * scale) / scale);
+            }
         }
     }
 }
