@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 
 #include "box_answerer.h"
 #include "exercise_window.h"
+#include "lab_report_page.h"
 #include "memory_window.h"
 #include "plot_canvas.h"
 #include "show_window.h"
@@ -137,7 +140,19 @@ void ExerciseWindowTest::guessesAreGradedStepByStep() {
     for (QLabel* label : panel->findChildren<QLabel*>())
         found = found || label->text().startsWith(QStringLiteral("Podsumowanie ćwiczenia: odgadnięte kroki"));
     QVERIFY(found);
-    QVERIFY(!panel->reportLines().empty());
+    // The printed report ends with the verdicts and the summary.
+    LabReport report = labReport(dialog_->commands(), "01.01.2027");
+    report.exercise = panel->reportLines();
+    QCOMPARE(report.exercise.size(), panel->score().verdicts.size() + 1);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("raport.pdf"));
+    QVERIFY(!saveLabReportPdf(pdf, report, defaultScreenMode(), canvas->image().drawing()));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Ćwiczenie", "Krok 1: xₖ = 0.8, twój punkt 0.82", "Podsumowanie ćwiczenia"})
+        QVERIFY2(read.contains(QString::fromUtf8(expected)), expected);
 
     // A new run starts a new score.
     dialog_->onStartOver();
