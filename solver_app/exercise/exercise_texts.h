@@ -5,6 +5,7 @@
 namespace kalmerostin::exercise_texts {
 
 inline constexpr char good[] = "dobrze";
+inline constexpr char guessMark[] = "prognoza";  // a guess on the plot before its step
 inline constexpr char bad[] = "źle";
 inline constexpr char step[] = "Krok";
 inline constexpr char yourPoint[] = "twój punkt";

@@ -171,9 +171,9 @@ void CSolverDialog::showGuess() {
         return;
     }
     const bool right = v.good && v.endRight && v.scaledRight;
-    controls_.plotArea->setMark(PlotCanvas::Mark{static_cast<int>(std::lround(column)),
-                                                 right ? QColor(0, 130, 0) : QColor(200, 0, 0),
-                                                 right ? tr("dobrze") : tr("źle")});
+    controls_.plotArea->setMark(
+        PlotCanvas::Mark{static_cast<int>(std::lround(column)), right ? QColor(0, 130, 0) : QColor(200, 0, 0),
+                         QString::fromUtf8(right ? exercise_texts::good : exercise_texts::bad)});
 }
 
 void CSolverDialog::showPress() {

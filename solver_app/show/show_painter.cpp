@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exercise_texts.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -123,11 +125,11 @@ void drawGuess(QPainter& painter, const QRectF& plot, const ViewTransform& trans
     const ExerciseView& e = run.exercise;
     std::optional<double> x;
     QColor colour = quietTextColour;
-    QString label = QStringLiteral("prognoza");
+    QString label = QString::fromUtf8(exercise_texts::guessMark);
     if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
         x = e.guesses[step - 1]->x;
         colour = e.guesses[step - 1]->right ? guessRightColour : guessWrongColour;
-        label = e.guesses[step - 1]->right ? QStringLiteral("dobrze") : QStringLiteral("źle");
+        label = QString::fromUtf8(e.guesses[step - 1]->right ? exercise_texts::good : exercise_texts::bad);
     } else if (step == run.stepCount() && e.next) {
         x = e.next;
     }

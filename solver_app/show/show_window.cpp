@@ -82,11 +82,10 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     fullScreen_ = addKeyedAction(QStringLiteral("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
     menu_->addSeparator();
-    exerciseAction_ = addKeyedAction(QStringLiteral("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
+    exerciseAction_ = addKeyedAction(tr("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
                                      [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
     exerciseAction_->setCheckable(true);
-    compute_ = addKeyedAction(QStringLiteral("L&icz"), {Qt::Key_Return, Qt::Key_Enter, Qt::Key_L},
-                              [this] { emit computeAsked(); });
+    compute_ = addKeyedAction(tr("L&icz"), {Qt::Key_Return, Qt::Key_Enter, Qt::Key_L}, [this] { emit computeAsked(); });
     compute_->setEnabled(false);
     menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
