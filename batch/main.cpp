@@ -448,9 +448,10 @@ Worksheets for a class, instead of a session:
                               likely mistake: wrong-end, midpoint, sign,
                               rounding or other
         bad ROW REASON        a line of ANSWERS that could not be checked
-                              (a cell missing or no number, an unknown
-                              student or step, a step given twice); the
-                              check goes on with the rest
+                              (a cell missing or no number, more cells
+                              than the header names, an unknown student
+                              or step, a step given twice); the check
+                              goes on with the rest
         missing STUDENT STEP  a step not handed in
         student STUDENT RIGHT TOTAL
                               the entries right of those asked

@@ -133,6 +133,18 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
             if (c == columnAt.end() || c->second >= row.cells.size()) return std::nullopt;
             return row.cells[c->second];
         };
+        // More cells than the header names: the columns cannot be told
+        // apart (a decimal comma in a file of commas, most likely).
+        if (row.cells.size() > header.size()) {
+            bad(std::to_string(row.cells.size()) + " cells, the header names " + std::to_string(header.size()) +
+                    (table.separator == ',' ? " (a decimal comma in a file separated by commas?)" : ""),
+                texts::tooManyCells + std::to_string(header.size()));
+            if (const auto student = at("student") ? readWhole(*at("student")) : std::nullopt) {
+                if (const auto step = at("step") ? readWhole(*at("step")) : std::nullopt)
+                    handedIn.emplace(std::pair{*student, *step}, row.line);
+            }
+            continue;
+        }
         const auto studentText = at("student"), stepText = at("step");
         const auto student = studentText ? readWhole(*studentText) : std::nullopt;
         if (!student) {

@@ -42,6 +42,7 @@ inline constexpr char unknownStudent[] = "nie ma ucznia o numerze";
 inline constexpr char badStep[] = "to nie numer kroku od 1 do ";
 inline constexpr char repeatsLine[] = "ten krok ucznia podano już w wierszu ";
 inline constexpr char noCell[] = "brak wartości w kolumnie ";
+inline constexpr char tooManyCells[] = "więcej komórek niż kolumn w nagłówku (przecinek dziesiętny?), kolumn: ";
 inline constexpr char notANumber[] = "to nie liczba";
 inline constexpr char notAnEnd[] = "to ani a, ani b";
 

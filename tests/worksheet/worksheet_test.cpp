@@ -218,22 +218,24 @@ TEST(AnswerCheck, ReportsBadRowsAndGoesOn) {
     const std::vector<VariantRun> runs = {f.run};
     const std::string answers =
         "student,step,a,b,x,fx,moved\n"
-        "7,1,2,3,2.0588,-0.3908,a\n"   // 2: right
-        "7,1,2,3,2.0588,-0.3908,a\n"   // 3: the same step again
-        "8,1,2,3,2.0588,-0.3908,a\n"   // 4: no such student
-        "7,2,2.0588,3,2.0813,abc,c\n"  // 5: text in a number cell, a end that is none
-        "7,3,2,3,2,2,a\n"              // 6: no step 3
-        "7,x,2,3,2,2,a\n";             // 7: no step at all
+        "7,1,2,3,2.0588,-0.3908,a\n"        // 2: right
+        "7,1,2,3,2.0588,-0.3908,a\n"        // 3: the same step again
+        "8,1,2,3,2.0588,-0.3908,a\n"        // 4: no such student
+        "7,2,2.0588,3,2.0813,abc,c\n"       // 5: text in a number cell, a end that is none
+        "7,3,2,3,2,2,a\n"                   // 6: no step 3
+        "7,x,2,3,2,2,a\n"                   // 7: no step at all
+        "7,2,2,0588,3,2,0813,-0,1472,a\n";  // 8: decimal commas split the cells
     std::string error;
     const auto result = checkAnswers(answers, variants, runs, error);
     ASSERT_TRUE(result) << error;
     std::vector<std::size_t> lines;
     for (const BadRow& b : result->bad) lines.push_back(b.line);
-    EXPECT_EQ(lines, (std::vector<std::size_t>{3, 4, 5, 5, 6, 7}));
+    EXPECT_EQ(lines, (std::vector<std::size_t>{3, 4, 5, 5, 6, 7, 8}));
     EXPECT_NE(result->bad[0].reason.find("repeats line 2"), std::string::npos) << result->bad[0].reason;
     EXPECT_NE(result->bad[1].reason.find("unknown student 8"), std::string::npos);
     EXPECT_NE(result->bad[2].reason.find("fx \"abc\" is no number"), std::string::npos);
     EXPECT_NE(result->bad[3].reason.find("neither a nor b"), std::string::npos);
+    EXPECT_NE(result->bad[6].reason.find("10 cells, the header names 7"), std::string::npos) << result->bad[6].reason;
     EXPECT_TRUE(result->wrong.empty());
     ASSERT_EQ(result->students.size(), 1u);
     // The five of step 1 and the three good cells of step 2.
