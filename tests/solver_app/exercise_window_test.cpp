@@ -205,6 +205,18 @@ void ExerciseWindowTest::thePresentationTakesAClickForTheGuess() {
     QVERIFY(show->exercise().guesses[0] && show->exercise().guesses[0]->right);
     QVERIFY(QString::fromStdString(show->exercise().score).startsWith(QStringLiteral("Wynik: 1 z 1")));
 
+    // Each slide says the verdict of its step, and the score.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("slajdy.pdf"));
+    show->setSavePathAsker([&](const QString&, const QString&, const QString&) { return pdf; });
+    show->saveSlides();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString read = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    for (const char* expected : {"Krok 1: xₖ = 0.8", "dobrze; koniec a: dobrze", "Wynik: 1 z 1 kroków dobrze"})
+        QVERIFY2(read.contains(QString::fromUtf8(expected)), qPrintable(read));
+
     // P again ends it: Enter is no Licz there any more.
     QTest::keyClick(show, Qt::Key_P);
     QVERIFY(!dialog_->exercising());
