@@ -18,6 +18,8 @@ namespace kalmerostin::batch {
 
 namespace {
 
+// Every message starts with the tool's name, as its other messages do.
+constexpr char toolName[] = "kalmerostin-batch: ";
 constexpr int exitWriteFailed = 1;
 constexpr int exitBadUse = 2;
 // A template or a class's CSV file longer than this is no such file.
@@ -51,20 +53,20 @@ int makeWorksheets(const WorksheetRequest& request, std::ostream& out, std::ostr
     std::string error;
     const auto text = readInput(request.templatePath, error);
     if (!text) {
-        err << "--worksheet: " << error << '\n';
+        err << toolName << "--worksheet: " << error << '\n';
         return exitBadUse;
     }
     TemplateError bad;
     const auto sheet = parseWorksheetTemplate(*text, bad);
     if (!sheet) {
-        err << request.templatePath << (bad.line ? ":" + std::to_string(bad.line) : std::string()) << ": " << bad.what
-            << '\n';
+        err << toolName << request.templatePath << (bad.line ? ":" + std::to_string(bad.line) : std::string()) << ": "
+            << bad.what << '\n';
         return exitBadUse;
     }
     std::string why;
     const auto chosen = chooseVariants(*sheet, request.students, request.seed, why);
     if (!chosen) {
-        err << request.templatePath << ": " << why << '\n';
+        err << toolName << request.templatePath << ": " << why << '\n';
         return exitBadUse;
     }
 
@@ -80,18 +82,19 @@ int makeWorksheets(const WorksheetRequest& request, std::ostream& out, std::ostr
     if (!request.force) {
         for (const auto& [path, name] : files) {
             if (QFileInfo::exists(path)) {
-                err << "--out: \"" << request.outDir << "/" << name
+                err << toolName << "--out: \"" << request.outDir << "/" << name
                     << "\" exists: give --force to replace the files of an earlier run\n";
                 return exitBadUse;
             }
         }
     }
     if (!QDir().mkpath(dir.path())) {
-        err << "--out: cannot make the folder \"" << request.outDir << "\"\n";
+        err << toolName << "--out: cannot make the folder \"" << request.outDir << "\"\n";
         return exitWriteFailed;
     }
     auto failed = [&](const std::string& name, const QString& reason) {
-        err << "--out: cannot write \"" << request.outDir << "/" << name << "\": " << reason.toStdString() << '\n';
+        err << toolName << "--out: cannot write \"" << request.outDir << "/" << name << "\": " << reason.toStdString()
+            << '\n';
         return exitWriteFailed;
     };
     for (std::size_t s = 0; s < chosen->variants.size(); ++s) {
@@ -107,7 +110,7 @@ int makeWorksheets(const WorksheetRequest& request, std::ostream& out, std::ostr
             saveFile(files[n + 2].first, QByteArray::fromStdString(keyCsv(chosen->variants, chosen->runs))))
         return failed(files[n + 2].second, *reason);
     if (chosen->distinct < request.students) {
-        err << "note: the template has " << chosen->distinct << " good variants for " << request.students
+        err << toolName << "note: the template has " << chosen->distinct << " good variants for " << request.students
             << " students: some students share one\n";
     }
     out << "worksheets\t" << request.students << "\tvariants\t" << chosen->distinct << '\n';
@@ -118,12 +121,12 @@ int checkAnswers(const CheckRequest& request, std::ostream& out, std::ostream& e
     std::string error;
     const auto variantsText = readInput(request.variantsPath, error);
     if (!variantsText) {
-        err << "--variants: " << error << '\n';
+        err << toolName << "--variants: " << error << '\n';
         return exitBadUse;
     }
     const auto variants = readVariantsCsv(*variantsText, error);
     if (!variants) {
-        err << request.variantsPath << ": " << error << '\n';
+        err << toolName << request.variantsPath << ": " << error << '\n';
         return exitBadUse;
     }
     std::vector<VariantRun> runs;
@@ -131,24 +134,24 @@ int checkAnswers(const CheckRequest& request, std::ostream& out, std::ostream& e
         std::string why;
         auto run = runVariant(v, why);
         if (!run) {
-            err << request.variantsPath << ": student " << v.student << ": " << why << '\n';
+            err << toolName << request.variantsPath << ": student " << v.student << ": " << why << '\n';
             return exitBadUse;
         }
         runs.push_back(std::move(*run));
     }
     const auto answersText = readInput(request.answersPath, error);
     if (!answersText) {
-        err << "--check: " << error << '\n';
+        err << toolName << "--check: " << error << '\n';
         return exitBadUse;
     }
     if (answersText->starts_with("PK\x03\x04")) {
-        err << "--check: \"" << request.answersPath
+        err << toolName << "--check: \"" << request.answersPath
             << "\" is a spreadsheet file (XLSX), which the check cannot read yet: save it as CSV\n";
         return exitBadUse;
     }
     const auto result = kalmerostin::checkAnswers(*answersText, *variants, runs, error);
     if (!result) {
-        err << request.answersPath << ": " << error << '\n';
+        err << toolName << request.answersPath << ": " << error << '\n';
         return exitBadUse;
     }
 
@@ -173,7 +176,8 @@ int checkAnswers(const CheckRequest& request, std::ostream& out, std::ostream& e
     out.flush();
     if (request.reportPath) {
         if (const auto reason = saveCheckReportPdf(qPath(*request.reportPath), *result, *variants)) {
-            err << "--report: cannot write \"" << *request.reportPath << "\": " << reason->toStdString() << '\n';
+            err << toolName << "--report: cannot write \"" << *request.reportPath << "\": " << reason->toStdString()
+                << '\n';
             return exitWriteFailed;
         }
     }
