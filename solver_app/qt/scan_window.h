@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QLabel;
+class QScrollArea;
 class QListWidget;
 class QPushButton;
 
@@ -44,6 +45,7 @@ private:
     QLabel* heading_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* notes_ = nullptr;
+    QScrollArea* notesArea_ = nullptr;  // holds notes_
     QPushButton* choose_ = nullptr;
 };
 

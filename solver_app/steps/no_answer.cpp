@@ -66,7 +66,8 @@ std::string noAnswerText(const NoAnswer& r) {
                        ": f(x)=" + readableFixed(r.value, 0) + ". Czy w przedziale jest biegun?";
             }
             // The chord's zero is no number: through an end without a finite
-            // value, or beyond the floats.
+            // value, or (where a step cannot take the zero without it) by an
+            // intermediate product of its formula beyond the floats.
             for (const auto& [x, fx] : {std::pair{r.start, r.startValue}, std::pair{r.end, r.endValue}}) {
                 if (!std::isfinite(fx)) {
                     return "Funkcja nie ma skończonej wartości na końcu przedziału " + at(x) +
@@ -74,7 +75,9 @@ std::string noAnswerText(const NoAnswer& r) {
                            ". Zawęź przedział albo wybierz bisekcję.";
                 }
             }
-            return "Miejsce zerowe cięciwy" + step + " wychodzi poza zakres liczb pojedynczej precyzji (przedział " +
+            return "Miejsca zerowego cięciwy" + step +
+                   " nie da się obliczyć: iloczyn pośredni jej wzoru wychodzi poza zakres liczb pojedynczej precyzji "
+                   "(przedział " +
                    bracket(r) + "). Zawęź przedział.";
         case RunOutcome::Stuck:
             // Moving neither end is the rule for a value of zero: the step
