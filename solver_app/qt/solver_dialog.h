@@ -85,7 +85,7 @@ public slots:
     void openHelp();  // "Pomoc", F1
     // "Pokaz...", F5: the presentation window, following the dialog.
     void openShow();
-    // "Ćwiczenie", F6: the exercise on or off, its panel shown or
+    // "Ćwiczenie", F7: the exercise on or off, its panel shown or
     // hidden. On, "Auto" is cleared, so that each Licz makes the one step
     // guessed.
     void setExercising(bool on);

@@ -50,7 +50,7 @@ void CSolverDialog::createWindowMenu() {
     exerciseAction_ = windowMenu_->addAction(tr("Ćw&iczenie"));
     exerciseAction_->setCheckable(true);
     // A function key: an edit takes Ctrl with a letter for its own moves.
-    exerciseAction_->setShortcut(QKeySequence(Qt::Key_F6));
+    exerciseAction_->setShortcut(QKeySequence(Qt::Key_F7));
     exerciseAction_->setShortcutContext(Qt::WindowShortcut);
     addAction(exerciseAction_);
     connect(exerciseAction_, &QAction::toggled, this, &CSolverDialog::setExercising);

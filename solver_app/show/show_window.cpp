@@ -121,7 +121,7 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     exerciseAction_ = addKeyedAction(tr("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
                                      [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
     exerciseAction_->setCheckable(true);
-    compute_ = addKeyedAction(tr("L&icz"), {Qt::Key_Return, Qt::Key_Enter, Qt::Key_L}, [this] { emit computeAsked(); });
+    compute_ = addKeyedAction(tr("L&icz"), {Qt::Key_Return, Qt::Key_Enter}, [this] { emit computeAsked(); });
     compute_->setEnabled(false);
     menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
