@@ -565,7 +565,7 @@ int main(int argc, char** argv) {
     if (line->anyClassOption()) return runClassTool(*line, argv);
 
     std::ios::sync_with_stdio(false);
-    Session session(*line->mode, std::cout, line->draw);
+    batch::Session session(*line->mode, std::cout, line->draw);
     for (const Action& action : line->actions) {
         session.perform(action);
         // Known only as the session runs: Zatwierdź and Od nowa empty the
@@ -597,8 +597,7 @@ int main(int argc, char** argv) {
         return exitWriteFailed;
     }
     if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
-            return saveFile(
-                path, QByteArray::fromStdString(stepTableCsv(session.steps(), session.dialog().commands.metrics())));
+            return saveFile(path, QByteArray::fromStdString(stepTableCsv(session.dialog().session.steps())));
         })) {
         return exitWriteFailed;
     }
@@ -610,26 +609,26 @@ int main(int argc, char** argv) {
         std::setlocale(LC_NUMERIC, "C");
         if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
-                return savePng(
-                    path, framedPlotImage(session.mode(), dialog.window.picture(), dialog.window, dialog.commands));
+                return savePng(path,
+                               framedPlotImage(session.mode(), dialog.window.picture(), dialog.window, dialog.session));
             })) {
             return exitWriteFailed;
         }
         if (line->convergencePath && !save("--convergence-png", *line->convergencePath, [&](const QString& path) {
-                const ConvergenceView view{ChartQuantity::Residual, session.dialog().commands.convergenceCaption(true)};
+                const ConvergenceView view{ChartQuantity::Residual, session.dialog().session.convergenceCaption(true)};
                 return savePng(path, convergencePicture(session.convergence(), view));
             })) {
             return exitWriteFailed;
         }
         if (line->pdfPath && !save("--pdf", *line->pdfPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
-                return saveLabReportPdf(path, labReport(dialog.commands, labReportDate()), session.mode(),
-                                        dialog.window.picture().drawing());
+                return saveLabReportPdf(path, labReport(dialog.session, dialog.commands.members(), labReportDate()),
+                                        session.mode(), dialog.window.picture().drawing());
             })) {
             return exitWriteFailed;
         }
         if (line->slidesPath && !save("--slides", *line->slidesPath, [&](const QString& path) {
-                return saveSlidesPdf(path, runView(session.dialog().commands));
+                return saveSlidesPdf(path, runView(session.dialog().session));
             })) {
             return exitWriteFailed;
         }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "function.h"
+#include "evaluated_function.h"
 #include "solver_state.h"
 #include "step_table.h"
 

@@ -26,8 +26,9 @@ class QWidget;
 
 namespace kalmerostin {
 
-class SolverCommands;
+class Session;
 class SolverWindow;
+struct DialogMembers;
 struct ScreenMode;
 struct SolverControls;
 
@@ -37,8 +38,8 @@ class ExportMenus : public QObject {
 public:
     // Menus and boxes are owned by `dialog`, a dialog of `mode`; `window`
     // shows the messages.
-    ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls, const SolverCommands& commands,
-                SolverWindow& window);
+    ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls, const Session& session,
+                const DialogMembers& members, SolverWindow& window);
 
     QMenu* listMenu() const { return listMenu_; }
     QMenu* plotMenu() const { return plotMenu_; }
@@ -94,7 +95,8 @@ private:
     QWidget& dialog_;
     const ScreenMode& mode_;
     const SolverControls& controls_;
-    const SolverCommands& commands_;
+    const Session& session_;
+    const DialogMembers& members_;
     SolverWindow& window_;
     SavePathAsker askSavePath_;
     std::function<std::vector<std::string>()> exerciseLines_;

@@ -52,8 +52,9 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
       mode_(mode),
       controls_(createControls(*this, mode)),
       window_(*this, controls_, mode),
-      commands_(window_, plotRect(mode)),
-      exports_(*this, mode, controls_, commands_, window_) {
+      session_(plotRect(mode)),
+      commands_(window_, session_),
+      exports_(*this, mode, controls_, session_, commands_.members(), window_) {
     setWindowTitle(QStringLiteral("Kalmerostin"));
     setWindowIcon(kalmerostinWindowIcon());
     const PixelRect client = clientArea(mode);
@@ -91,18 +92,18 @@ void CSolverDialog::onCompute() {
     // Where Licz can make a step, the exercise asks for its guess first; a
     // guess that cannot be read is said so and makes no step.
     std::optional<ExerciseGuess> guess;
-    const SolverState& state = commands_.state();
+    const SolverState& state = session_.state();
     if (exercising() && state.plotState == PlotState::Accepted &&
-        hasSignChange(commands_.plottedFunction(), state.bracketStart, state.bracketEnd)) {
-        guess = exercise_->readGuess(nextStepUsesScaledValue(state, commands_.plottedFunction()));
+        hasSignChange(session_.currentFunction(), state.bracketStart, state.bracketEnd)) {
+        guess = exercise_->readGuess(nextStepUsesScaledValue(state, session_.currentFunction()));
         if (!guess) return;
     }
-    const std::size_t before = commands_.steps().size();
+    const std::size_t before = session_.steps().size();
     commands_.onCompute();
-    if (guess && commands_.steps().size() > before) {
-        const StepRecord& step = commands_.steps()[before];
-        exercise_->grade(commands_.plottedFunction(), step, *guess);
-        if (step.converged || commands_.noAnswer()) exercise_->finish();
+    if (guess && session_.steps().size() > before) {
+        const StepRecord& step = session_.steps().records()[before];
+        exercise_->grade(session_.currentFunction(), step, *guess);
+        if (step.converged || session_.noAnswer()) exercise_->finish();
     }
     showPress();
 }
@@ -130,7 +131,7 @@ void CSolverDialog::setExercising(bool on) {
     if (exerciseAction_->isChecked() != on) exerciseAction_->setChecked(on);
     if (on) {
         controls_.autoRun->setChecked(false);
-        exercise_->askScaledValue(nextStepUsesScaledValue(commands_.state(), commands_.plottedFunction()));
+        exercise_->askScaledValue(nextStepUsesScaledValue(session_.state(), session_.currentFunction()));
         exercise_->show();
         exercise_->raise();
     } else {
@@ -158,8 +159,8 @@ ExerciseView CSolverDialog::exerciseView() const {
 void CSolverDialog::showGuess() {
     if (show_) show_->setExercise(exerciseView());
     const std::optional<ExerciseVerdict>* last = exercise_ ? &exercise_->lastVerdict() : nullptr;
-    const SolverState& state = commands_.state();
-    if (!exercising() || !*last || commands_.steps().size() != static_cast<std::size_t>((*last)->step)) {
+    const SolverState& state = session_.state();
+    if (!exercising() || !*last || session_.steps().size() != static_cast<std::size_t>((*last)->step)) {
         controls_.plotArea->setMark(std::nullopt);
         return;
     }
@@ -181,14 +182,11 @@ void CSolverDialog::showPress() {
     window_.showPendingRows();
     // A new run (Zatwierdź, Od nowa) starts the exercise's score afresh.
     if (exercise_) {
-        if (commands_.steps().empty() && !exercise_->score().verdicts.empty()) exercise_->reset();
-        exercise_->askScaledValue(nextStepUsesScaledValue(commands_.state(), commands_.plottedFunction()));
+        if (session_.steps().empty() && !exercise_->score().verdicts.empty()) exercise_->reset();
+        exercise_->askScaledValue(nextStepUsesScaledValue(session_.state(), session_.currentFunction()));
         showGuess();
     }
     showTitle();
-    if (convergence_) convergence_->refresh();
-    if (stepTable_) stepTable_->refresh();
-    if (show_) show_->refresh();
 }
 
 void CSolverDialog::showTitle() {
@@ -196,7 +194,7 @@ void CSolverDialog::showTitle() {
     // method leaves the title the dialog's own, "Kalmerostin". Input not
     // yet applied is said there too, without a box in the way: until
     // Zatwierdź, Licz goes on with the run the plot shows.
-    const Method method = commands_.state().method;
+    const Method method = session_.state().method;
     QString title = QStringLiteral("Kalmerostin");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
     if (commands_.inputChanged()) title += QStringLiteral(" — zmienione dane, naciśnij Zatwierdź");
@@ -207,7 +205,7 @@ void CSolverDialog::onStartOver() {
     // A second "Od nowa" on a dialog with nothing left to lose keeps the
     // first one's work to be taken back.
     const SolverCommands::Work work = commands_.work();
-    if (work.applied || !work.steps.empty() || work.state.plotState != PlotState::None) {
+    if (work.run.applied || !work.run.steps.empty() || work.run.state.plotState != PlotState::None || work.run.scan) {
         startedOver_ = StartedOver{work, controls_.iterationList->rowTexts(), controls_.iterationList->currentRow(),
                                    controls_.plotArea->image()};
     }
@@ -264,7 +262,7 @@ void CSolverDialog::chooseOwnFunction() {
 
 void CSolverDialog::openConvergence() {
     if (!convergence_) {
-        convergence_ = new ConvergenceWindow(commands_, exports_, *this);
+        convergence_ = new ConvergenceWindow(session_, exports_, *this);
         convergence_->placeBeside(*this);
     }
     convergence_->show();
@@ -277,11 +275,10 @@ void CSolverDialog::scanForZeros() {
     const bool scanned = commands_.onScan();
     if (!scanned) return;
     if (!scan_) {
-        scan_ = new ScanWindow(commands_, *this);
+        scan_ = new ScanWindow(session_, *this);
         scan_->placeBeside(*this);
         connect(scan_, &ScanWindow::chosen, this, &CSolverDialog::chooseFinding);
     }
-    scan_->refresh();
     scan_->show();
     scan_->raise();
     scan_->activateWindow();
@@ -299,7 +296,7 @@ void CSolverDialog::chooseFinding(int index) {
 
 void CSolverDialog::openStepTable() {
     if (!stepTable_) {
-        stepTable_ = new StepTableWindow(commands_, exports_, *this);
+        stepTable_ = new StepTableWindow(session_, exports_, *this);
         // Below the dialog where the screen has room, as the chart stands beside it.
         const QPoint below(frameGeometry().left(), frameGeometry().bottom() + 1);
         if (const QScreen* s = screen(); s && s->availableGeometry().contains(QRect(below, stepTable_->size()))) {
@@ -313,7 +310,7 @@ void CSolverDialog::openStepTable() {
 
 void CSolverDialog::openShow() {
     if (!show_) {
-        show_ = new ShowWindow(commands_, *this);
+        show_ = new ShowWindow(session_, *this);
         // The step shown there is the row selected here, both ways; a step
         // already shown or a row already selected ends the exchange.
         IterationList* list = controls_.iterationList;
@@ -336,10 +333,9 @@ void CSolverDialog::openShow() {
         connect(show_, &ShowWindow::computeAsked, this, [this] {
             if (!exercising()) return;
             onCompute();
-            show_->showStep(static_cast<int>(commands_.steps().size()));
+            show_->showStep(static_cast<int>(session_.steps().size()));
         });
     }
-    show_->refresh();
     show_->setExercise(exerciseView());
     show_->showStep(controls_.iterationList->currentRow() + 1);
     show_->show();

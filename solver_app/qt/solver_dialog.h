@@ -40,7 +40,7 @@ public:
 
     const SolverControls& controls() const { return controls_; }
     const DialogMembers& members() const { return commands_.members(); }
-    const SolverState& state() const { return commands_.state(); }
+    const SolverState& state() const { return session_.state(); }
     QMenu* windowMenu() const { return windowMenu_; }
     // The window menu's "Metoda": one checkable action per method, in menu order.
     QList<QAction*> methodActions() const;
@@ -60,6 +60,7 @@ public:
     // Nothing until "Znajdź zera..." first scans.
     ScanWindow* scanWindow() const { return scan_; }
     const SolverCommands& commands() const { return commands_; }
+    const Session& session() const { return session_; }
 
 public slots:
     void onApply();
@@ -97,8 +98,8 @@ protected:
 private:
     void createWindowMenu();
     void addMethodMenu();
-    // After every press: the title, the chart and the step table and the
-    // presentation redrawn.
+    // After every press: the rows shown and the title; the companion
+    // windows follow the session themselves.
     void showPress();
     // The method in force, and whether the controls hold input the last
     // Zatwierdź did not take over.
@@ -131,6 +132,7 @@ private:
     ExerciseWindow* exercise_ = nullptr;
     QAction* exerciseAction_ = nullptr;
     QtSolverWindow window_;
+    Session session_;
     SolverCommands commands_;
     ExportMenus exports_;
     std::optional<StartedOver> startedOver_;

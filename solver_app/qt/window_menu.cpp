@@ -81,12 +81,11 @@ void CSolverDialog::addMethodMenu() {
         const QString label = QString::fromUtf8(methodLabel(method));
         QAction* item = menu->addAction(method == Method::Itp ? QStringLiteral("I&TP") : QLatin1Char('&') + label);
         item->setCheckable(true);
-        item->setChecked(method == commands_.state().chosenMethod);
+        item->setChecked(method == session_.state().chosenMethod);
         methods_->addAction(item);
         connect(item, &QAction::triggered, this, [this, method] {
             commands_.chooseMethod(method);
             showTitle();
-            if (show_) show_->refresh();
         });
     }
 }

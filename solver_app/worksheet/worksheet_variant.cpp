@@ -69,7 +69,7 @@ bool applyVariant(MemoryDialog& dialog, const WorksheetVariant& variant, std::st
     dialog.commands.chooseMethod(variant.method);
     dialog.commands.onApply();
     dialog.window.watch({});
-    if (!message.empty() || dialog.commands.state().plotState != PlotState::Accepted) {
+    if (!message.empty() || dialog.session.state().plotState != PlotState::Accepted) {
         why = message.empty() ? "the interval was not accepted" : message;
         return false;
     }
@@ -84,12 +84,12 @@ std::optional<VariantRun> runVariant(const WorksheetVariant& variant, std::strin
         if (const auto* shown = std::get_if<MessageShown>(&event); shown && message.empty()) message = shown->text;
     });
     for (int k = 0; k < variant.steps; ++k) dialog.commands.onCompute();
-    const StepTable& steps = dialog.commands.steps();
-    if (steps.size() != static_cast<std::size_t>(variant.steps) || dialog.commands.noAnswer()) {
+    const StepTable& steps = dialog.session.steps().records();
+    if (steps.size() != static_cast<std::size_t>(variant.steps) || dialog.session.noAnswer()) {
         why = message.empty() ? "the run ended after " + std::to_string(steps.size()) + " steps" : message;
         return std::nullopt;
     }
-    const Function f = dialog.commands.plottedFunction();
+    const Function f = dialog.session.currentFunction();
     VariantRun run;
     for (const StepRecord& s : steps) {
         if (s.converged) {

@@ -21,8 +21,8 @@ struct SolverRun {
         dialog.commands.onApply();
         for (int k = 0; k < steps; ++k) dialog.commands.onCompute();
     }
-    const StepRecord& step(int k) const { return dialog.commands.steps().at(static_cast<std::size_t>(k - 1)); }
-    Function function() const { return dialog.commands.plottedFunction(); }
+    const StepRecord& step(int k) const { return dialog.session.steps().records().at(static_cast<std::size_t>(k - 1)); }
+    Function function() const { return dialog.session.currentFunction(); }
 };
 
 TEST(Exercise, GradesThePointInWidthsOfTheBracketAndTheEnd) {
@@ -61,7 +61,7 @@ TEST(Exercise, AsksARepairForItsScaledValueWhereTheStepUsesOne) {
         SolverRun run(method, 0);
         int asked = 0;
         for (int k = 1; k <= 8; ++k) {
-            const bool ask = nextStepUsesScaledValue(run.dialog.commands.state(), run.function());
+            const bool ask = nextStepUsesScaledValue(run.dialog.session.state(), run.function());
             run.dialog.commands.onCompute();
             EXPECT_EQ(ask, scaledValue(run.function(), run.step(k)).has_value()) << methodId(method) << " step " << k;
             asked += ask;
@@ -89,7 +89,7 @@ TEST(Exercise, AsksARepairForItsScaledValueWhereTheStepUsesOne) {
 
 TEST(Exercise, AStepThatMeetsThePrecisionReplacesNoEnd) {
     const SolverRun run(Method::RegulaFalsi, 40);
-    const StepRecord& last = run.dialog.commands.steps().back();
+    const StepRecord& last = run.dialog.session.steps().records().back();
     ASSERT_TRUE(last.converged);
     const ExerciseVerdict v = judgeGuess(run.function(), last, {last.x, 'a', {}}, defaultExerciseTolerance);
     EXPECT_TRUE(v.good);

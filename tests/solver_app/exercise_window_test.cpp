@@ -128,8 +128,8 @@ void ExerciseWindowTest::guessesAreGradedStepByStep() {
 
     // Right guesses to the end: the summary closes the run.
     while (!panel->finished() && c.iterationList->count() < 40) {
-        const float a = dialog_->commands().state().bracketStart, b = dialog_->commands().state().bracketEnd;
-        const Function f = dialog_->commands().plottedFunction();
+        const float a = dialog_->session().state().bracketStart, b = dialog_->session().state().bracketEnd;
+        const Function f = dialog_->session().currentFunction();
         const double x = a - f(a) * (static_cast<double>(b) - a) / (f(b) - f(a));
         guess(QString::number(x, 'g', 9),
               f(static_cast<float>(x)) * f(a) > 0 ? QStringLiteral("a") : QStringLiteral("b"));
@@ -141,7 +141,7 @@ void ExerciseWindowTest::guessesAreGradedStepByStep() {
         found = found || label->text().startsWith(QStringLiteral("Podsumowanie ćwiczenia: odgadnięte kroki"));
     QVERIFY(found);
     // The printed report ends with the verdicts and the summary.
-    LabReport report = labReport(dialog_->commands(), "01.01.2027");
+    LabReport report = labReport(dialog_->session(), dialog_->members(), "01.01.2027");
     report.exercise = panel->reportLines();
     QCOMPARE(report.exercise.size(), panel->score().verdicts.size() + 1);
     QTemporaryDir folder;

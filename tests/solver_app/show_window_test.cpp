@@ -77,6 +77,7 @@ private slots:
     void settingsThatCannotBeReadOrLockedHoldNothingUp_data();
     void settingsThatCannotBeReadOrLockedHoldNothingUp();
     void savesSlidesFromItsMenu();
+    void aScanIsMarkedAtOnce();
 
 private:
     // Function `function` on 0 to 5, precision 0.001, "Auto", applied and
@@ -497,6 +498,17 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
     QVERIFY(bytes.startsWith("%PDF"));
     // One page a step.
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 12);
+}
+
+// The window follows the session, not the dialog's presses: a scan of the
+// plotted interval is marked without anything else repainting it.
+void ShowWindowTest::aScanIsMarkedAtOnce() {
+    run(1, 12);
+    QVERIFY(openShow());
+    picture();
+    QVERIFY(show_->lastScene().marks.empty());
+    dialog_->scanForZeros();
+    QTRY_COMPARE(show_->lastScene().marks.size(), std::size_t{1});
 }
 
 QTEST_MAIN(ShowWindowTest)

@@ -31,7 +31,7 @@
 
 #include "about_dialog.h"
 #include "box_answerer.h"
-#include "functions.h"
+#include "builtin_functions.h"
 #include "help_window.h"
 #include "iteration_list.h"
 #include "kalmerostin_identity.h"
