@@ -178,7 +178,8 @@ void ExportMenus::preparePrinter(QPrinter& printer) const {
 }
 
 bool ExportMenus::printReport(QPrinter& printer) {
-    const LabReport report = labReport(session_, members_, labReportDate());
+    LabReport report = labReport(session_, members_, labReportDate());
+    if (exerciseLines_) report.exercise = exerciseLines_();
     const PlotDrawing& drawing = controls_.plotArea->image().drawing();
     // Printing to a PDF file is a save like any other: whole or not at
     // all, and a failure says why. The preview paints on the same printer

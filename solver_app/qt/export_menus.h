@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "save_as.h"
 
@@ -48,6 +50,9 @@ public:
 
     // The file dialog unless replaced, as tests do.
     void setSavePathAsker(SavePathAsker ask) { askSavePath_ = std::move(ask); }
+    // What the lab report says of an exercise on the run, a line each;
+    // none unless told.
+    void setExerciseLines(std::function<std::vector<std::string>()> lines) { exerciseLines_ = std::move(lines); }
 
 public slots:
     void copyRows();  // every row
@@ -94,6 +99,7 @@ private:
     const DialogMembers& members_;
     SolverWindow& window_;
     SavePathAsker askSavePath_;
+    std::function<std::vector<std::string>()> exerciseLines_;
     // Where the last save went; the next dialog opens there.
     QString lastFolder_;
 

@@ -15,6 +15,8 @@
 #include "about_dialog.h"
 #include "convergence_window.h"
 #include "dialog_template.h"
+#include "exercise_texts.h"
+#include "exercise_window.h"
 #include "function_box.h"
 #include "help_window.h"
 #include "icon.h"
@@ -87,12 +89,103 @@ void CSolverDialog::onApply() {
 
 void CSolverDialog::onCompute() {
     forgetStartOver();
+    // Where Licz can make a step, the exercise asks for its guess first; a
+    // guess that cannot be read is said so and makes no step.
+    std::optional<ExerciseGuess> guess;
+    const SolverState& state = session_.state();
+    if (exercising() && state.plotState == PlotState::Accepted &&
+        hasSignChange(session_.currentFunction(), state.bracketStart, state.bracketEnd)) {
+        guess = exercise_->readGuess(nextStepUsesScaledValue(state, session_.currentFunction()));
+        if (!guess) return;
+    }
+    const std::size_t before = session_.steps().size();
     commands_.onCompute();
+    if (guess && session_.steps().size() > before) {
+        const StepRecord& step = session_.steps().records()[before];
+        exercise_->grade(session_.currentFunction(), step, *guess);
+        if (step.converged || session_.noAnswer()) exercise_->finish();
+    }
     showPress();
+}
+
+bool CSolverDialog::exercising() const { return exercise_ && exerciseAction_->isChecked(); }
+
+void CSolverDialog::setExercising(bool on) {
+    if (!exercise_) {
+        exercise_ = new ExerciseWindow(*this);
+        connect(exercise_, &ExerciseWindow::changed, this, &CSolverDialog::showGuess);
+        connect(exercise_, &ExerciseWindow::guessEdited, this, &CSolverDialog::showGuess);
+        exports_.setExerciseLines(
+            [this] { return exercising() ? exercise_->reportLines() : std::vector<std::string>(); });
+        // Beside the dialog, else below it, where it covers none of the plot.
+        if (const QScreen* s = screen()) {
+            for (const QPoint place :
+                 {frameGeometry().topRight() + QPoint(8, 0), frameGeometry().bottomLeft() + QPoint(0, 8)}) {
+                if (s->availableGeometry().contains(QRect(place, exercise_->frameGeometry().size()))) {
+                    exercise_->move(place);
+                    break;
+                }
+            }
+        }
+    }
+    if (exerciseAction_->isChecked() != on) exerciseAction_->setChecked(on);
+    if (on) {
+        controls_.autoRun->setChecked(false);
+        exercise_->askScaledValue(nextStepUsesScaledValue(session_.state(), session_.currentFunction()));
+        exercise_->show();
+        exercise_->raise();
+    } else {
+        exercise_->hide();
+    }
+    showGuess();
+}
+
+ExerciseView CSolverDialog::exerciseView() const {
+    ExerciseView view;
+    if (!exercising()) return view;
+    const ExerciseScore& score = exercise_->score();
+    for (const ExerciseVerdict& v : score.verdicts) {
+        const auto at = static_cast<std::size_t>(v.step - 1);
+        if (view.guesses.size() <= at) view.guesses.resize(at + 1);
+        view.guesses[at] = ExerciseView::Guess{v.guess.x, v.good && v.endRight && v.scaledRight, verdictText(v)};
+    }
+    view.next = exercise_->typedGuess();
+    view.score = score.verdicts.empty()  ? exercise_texts::noGuessYet
+                 : exercise_->finished() ? summaryText(score)
+                                         : scoreText(score);
+    return view;
+}
+
+void CSolverDialog::showGuess() {
+    if (show_) show_->setExercise(exerciseView());
+    const std::optional<ExerciseVerdict>* last = exercise_ ? &exercise_->lastVerdict() : nullptr;
+    const SolverState& state = session_.state();
+    if (!exercising() || !*last || session_.steps().size() != static_cast<std::size_t>((*last)->step)) {
+        controls_.plotArea->setMark(std::nullopt);
+        return;
+    }
+    const ExerciseVerdict& v = **last;
+    const PlotRect& r = state.rect;
+    const double span = static_cast<double>(state.appliedEnd) - state.appliedStart;
+    const double column = r.plotLeft + (v.guess.x - state.appliedStart) / span * r.plotWidth;
+    if (!(span > 0) || !(column >= r.plotLeft && column <= r.plotRight)) {
+        controls_.plotArea->setMark(std::nullopt);
+        return;
+    }
+    const bool right = v.good && v.endRight && v.scaledRight;
+    controls_.plotArea->setMark(
+        PlotCanvas::Mark{static_cast<int>(std::lround(column)), right ? QColor(0, 130, 0) : QColor(200, 0, 0),
+                         QString::fromUtf8(right ? exercise_texts::good : exercise_texts::bad)});
 }
 
 void CSolverDialog::showPress() {
     window_.showPendingRows();
+    // A new run (Zatwierdź, Od nowa) starts the exercise's score afresh.
+    if (exercise_) {
+        if (session_.steps().empty() && !exercise_->score().verdicts.empty()) exercise_->reset();
+        exercise_->askScaledValue(nextStepUsesScaledValue(session_.state(), session_.currentFunction()));
+        showGuess();
+    }
     showTitle();
 }
 
@@ -231,7 +324,24 @@ void CSolverDialog::openShow() {
         });
         connect(list->selectionModel(), &QItemSelectionModel::currentChanged, show_,
                 [this](const QModelIndex& current) { show_->showStep(current.isValid() ? current.row() + 1 : 0); });
+        // The exercise there: P, a click for the guess, Enter for Licz.
+        connect(show_, &ShowWindow::exerciseToggled, this, [this](bool on) {
+            setExercising(on);
+            // The projector's window keeps the keys: its clicks and Enter
+            // drive the exercise there.
+            show_->raise();
+            show_->activateWindow();
+        });
+        connect(show_, &ShowWindow::guessPicked, this, [this](double x) {
+            if (exercise_) exercise_->setGuessX(x);
+        });
+        connect(show_, &ShowWindow::computeAsked, this, [this] {
+            if (!exercising()) return;
+            onCompute();
+            show_->showStep(static_cast<int>(session_.steps().size()));
+        });
     }
+    show_->setExercise(exerciseView());
     show_->showStep(controls_.iterationList->currentRow() + 1);
     show_->show();
     show_->raise();

@@ -16,6 +16,7 @@
 #include "plot_image.h"
 #include "qt_solver_window.h"
 #include "screen_modes.h"
+#include "show_run.h"
 #include "solver_commands.h"
 
 class QAction;
@@ -25,6 +26,7 @@ class QMenu;
 namespace kalmerostin {
 
 class ConvergenceWindow;
+class ExerciseWindow;
 class HelpWindow;
 class ScanWindow;
 class StepTableWindow;
@@ -51,6 +53,10 @@ public:
     HelpWindow* helpWindow() const { return help_; }
     // Nothing until "Pokaz..." first opens it.
     ShowWindow* showWindow() const { return show_; }
+    // Nothing until "Ćwiczenie" is first chosen.
+    ExerciseWindow* exerciseWindow() const { return exercise_; }
+    // "Ćwiczenie" is ticked: each Licz grades a guess of its step.
+    bool exercising() const;
     // Nothing until "Znajdź zera..." first scans.
     ScanWindow* scanWindow() const { return scan_; }
     const SolverCommands& commands() const { return commands_; }
@@ -80,6 +86,10 @@ public slots:
     void openHelp();  // "Pomoc", F1
     // "Pokaz...", F5: the presentation window, following the dialog.
     void openShow();
+    // "Ćwiczenie", F7: the exercise on or off, its panel shown or
+    // hidden. On, "Auto" is cleared, so that each Licz makes the one step
+    // guessed.
+    void setExercising(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +106,10 @@ private:
     void showTitle();
     // Anything the user does after "Od nowa" but Ctrl+Z makes it final.
     void forgetStartOver();
+    // The guess marked on the plot, coloured by its verdict, and the
+    // exercise as the presentation window shows it.
+    void showGuess();
+    ExerciseView exerciseView() const;
 
     // What "Od nowa" took away, until it is taken back or made final.
     struct StartedOver {
@@ -115,6 +129,8 @@ private:
     HelpWindow* help_ = nullptr;
     ShowWindow* show_ = nullptr;
     ScanWindow* scan_ = nullptr;
+    ExerciseWindow* exercise_ = nullptr;
+    QAction* exerciseAction_ = nullptr;
     QtSolverWindow window_;
     Session session_;
     SolverCommands commands_;

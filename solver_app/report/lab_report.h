@@ -15,6 +15,7 @@
 namespace kalmerostin {
 
 inline constexpr char labReportTitle[] = "Kalmerostin — miejsce zerowe funkcji";
+inline constexpr char labReportExerciseHeading[] = "Ćwiczenie";
 
 struct LabReportFact {
     std::string name;  // "Funkcja"
@@ -57,6 +58,9 @@ struct LabReport {
     std::string stopTests;
     // The list's run alone, when it has more than one step; else nothing.
     std::vector<ConvergenceSeries> convergence;
+    // The exercise on the run: each step's verdict and the score or the
+    // summary; empty without one.
+    std::vector<std::string> exercise;
 };
 
 // The report of `session` as it is now: the interval, the precision and

@@ -5,6 +5,7 @@
 // step, as rows of a name and a value that the window and the slides set
 // beside the plot.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,22 @@ struct ShowMark {
     std::string label;
 };
 
+// The exercise on the run, as the views show it: the guess of each step
+// (by step, from 0; nothing for a step not guessed) with its verdict, the
+// guess typed for the next step, and the score, or the summary once the
+// run ended. All empty without an exercise.
+struct ExerciseView {
+    struct Guess {
+        double x = 0;
+        bool right = false;
+        std::string verdict;
+    };
+    std::vector<std::optional<Guess>> guesses;
+    std::optional<double> next;
+    std::string score;
+    bool on() const { return !score.empty() || next.has_value(); }
+};
+
 struct RunView {
     // A function and an interval wide enough to draw; else the window
     // shows its hint instead of a plot.
@@ -49,6 +66,7 @@ struct RunView {
     std::string note;
     // "f'(x) = 3*x^2-2" for Newton's method, empty for the others.
     std::string derivative;
+    ExerciseView exercise;
 
     int stepCount() const { return static_cast<int>(steps.size()); }
 };

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exercise_texts.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -31,6 +33,9 @@ const QColor markColour(0, 128, 64);
 const QColor textColour(0, 0, 0);
 const QColor quietTextColour(90, 90, 90);
 const QColor warningColour(170, 60, 0);
+// The exercise's verdicts, at least 4.5:1 on white.
+const QColor guessRightColour(0, 130, 0);
+const QColor guessWrongColour(200, 0, 0);
 
 // Pixel sizes scale with the painter, so a slide's texts keep their
 // proportions whatever the PDF's resolution.
@@ -109,6 +114,38 @@ void drawPointName(QPainter& painter, QPointF at, bool left, int step, double un
 double showTextUnit(const QSizeF& area) {
     return std::clamp(std::min(area.height() / 38, area.width() / 60), 9.0, 40.0);
 }
+
+namespace {
+
+// The exercise's guess for the step shown, a dashed line down the plot,
+// green or red by its verdict; before the step is made, the guess typed
+// for it, in grey.
+void drawGuess(QPainter& painter, const QRectF& plot, const ViewTransform& transform, const RunView& run, int step,
+               double unit) {
+    const ExerciseView& e = run.exercise;
+    std::optional<double> x;
+    QColor colour = quietTextColour;
+    QString label = QString::fromUtf8(exercise_texts::guessMark);
+    if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
+        x = e.guesses[step - 1]->x;
+        colour = e.guesses[step - 1]->right ? guessRightColour : guessWrongColour;
+        label = QString::fromUtf8(e.guesses[step - 1]->right ? exercise_texts::good : exercise_texts::bad);
+    } else if (step == run.stepCount() && e.next) {
+        x = e.next;
+    }
+    if (!x) return;
+    const double at = transform.toX(*x);
+    if (!(at >= plot.left() && at <= plot.right())) return;
+    painter.setPen(pen(colour, std::max(1.0, unit * 0.1), Qt::DashLine));
+    painter.drawLine(QLineF(at, plot.top(), at, plot.bottom()));
+    painter.setFont(font(unit * 0.8, true));
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(label);
+    const double left = at + unit * 0.3 + width <= plot.right() ? at + unit * 0.3 : at - unit * 0.3 - width;
+    painter.drawText(QPointF(left, plot.top() + metrics.ascent() + unit * 0.2), label);
+}
+
+}  // namespace
 
 ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& run, int step, const ViewState& state,
                         double unit, double samplesPerUnit) {
@@ -228,6 +265,7 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         drawPointName(painter, qt(*scene.newPoint), left, step, unit);
     }
     for (const RunOff& r : scene.runOffs) drawRunOff(painter, r, unit * 0.6);
+    drawGuess(painter, plot, scene.transform, run, step, unit);
 
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -309,6 +347,28 @@ void paintNote(QPainter& painter, const QRectF& area, const RunView& run, double
     painter.restore();
 }
 
+double paintExercise(QPainter& painter, const QRectF& area, const RunView& run, int step, double unit) {
+    const ExerciseView& e = run.exercise;
+    if (e.score.empty() || area.height() <= 0) return area.top();
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font(unit * 0.75));
+    QRectF left = area;
+    auto line = [&](const QString& text, const QColor& colour) {
+        painter.setPen(colour);
+        const QRectF used = painter.boundingRect(left, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter.drawText(left, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        left.setTop(std::min(left.bottom(), used.bottom() + unit * 0.3));
+    };
+    if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
+        const ExerciseView::Guess& g = *e.guesses[step - 1];
+        line(QString::fromStdString(g.verdict), g.right ? guessRightColour : guessWrongColour);
+    }
+    line(QString::fromStdString(e.score), textColour);
+    painter.restore();
+    return left.top();
+}
+
 ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& run, int step, const ViewState& state,
                         double samplesPerUnit) {
     const double unit = showTextUnit(area.size());
@@ -334,7 +394,10 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     const QRectF panel(plotArea.right() + margin, plotArea.top() + unit * 0.3, panelWidth, plotArea.height());
     ShowScene scene = paintShowPlot(painter, plotArea, run, step, state, unit, samplesPerUnit);
     if (run.plotted) {
-        const double used = paintPanel(painter, panel, panelHeading(run, step), stepPanelRows(run, step), unit, 1);
+        double used = paintPanel(painter, panel, panelHeading(run, step), stepPanelRows(run, step), unit, 1);
+        used = paintExercise(painter,
+                             QRectF(panel.left(), used + unit * 0.5, panel.width(), panel.bottom() - used - unit * 0.5),
+                             run, step, unit);
         paintNote(painter, QRectF(panel.left(), used + unit * 0.5, panel.width(), panel.bottom() - used - unit * 0.5),
                   run, unit);
     }

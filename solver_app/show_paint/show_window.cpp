@@ -116,6 +116,12 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialo
     fullScreen_ = addKeyedAction(QStringLiteral("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
     menu_->addSeparator();
+    exerciseAction_ = addKeyedAction(tr("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
+                                     [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
+    exerciseAction_->setCheckable(true);
+    compute_ = addKeyedAction(tr("L&icz"), {Qt::Key_Return, Qt::Key_Enter}, [this] { emit computeAsked(); });
+    compute_->setEnabled(false);
+    menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
     menu_->addSeparator();
     addKeyedAction(QStringLiteral("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
@@ -123,6 +129,7 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialo
         follow_->setChecked(isFollowingBracket());
         fullScreen_->setChecked(isFullScreen());
         slides_->setEnabled(runView(session_).stepCount() > 0);
+        exerciseAction_->setChecked(exercise_.on());
     });
 
     // Where the user left it last time, else most of the screen.
@@ -247,7 +254,7 @@ void ShowWindow::leave() {
 }
 
 void ShowWindow::saveSlides() {
-    const RunView run = runView(session_);
+    const RunView run = shownRun();
     if (run.stepCount() == 0) return;
     static constexpr SaveTarget slides{"Zapisz slajdy", "kalmerostin-slajdy.pdf", "Pliki PDF (*.pdf)", "pdf"};
     const auto path =
@@ -298,8 +305,8 @@ void ShowWindow::paintEvent(QPaintEvent* event) {
     const QRectF status = statusRect();
     // The cursor's line alone changes as the mouse moves: the plot stays.
     if (!status.contains(event->rect())) {
-        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), runView(session_), shown_, view_,
-                               devicePixelRatioF());
+        scene_ =
+            paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, devicePixelRatioF());
     }
     painter.fillRect(status, QColor(240, 240, 240));
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -319,8 +326,22 @@ void ShowWindow::wheelEvent(QWheelEvent* event) {
     update();
 }
 
+RunView ShowWindow::shownRun() const {
+    RunView run = runView(session_);
+    run.exercise = exercise_;
+    return run;
+}
+
+void ShowWindow::setExercise(ExerciseView exercise) {
+    exercise_ = std::move(exercise);
+    exerciseAction_->setChecked(exercise_.on());
+    compute_->setEnabled(exercise_.on());
+    update();
+}
+
 void ShowWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && valueAt(event->position())) {
+        pressedAt_ = event->position();
         dragFrom_ = event->position();
         dragTransform_ = scene_.transform;
         setCursor(Qt::ClosedHandCursor);
@@ -346,6 +367,18 @@ void ShowWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && dragFrom_) {
         dragFrom_.reset();
         unsetCursor();
+        // A click that did not drag, during the exercise: the guess of x_k.
+        const QPointF moved = event->position() - pressedAt_;
+        if (exercise_.on() && std::abs(moved.x()) + std::abs(moved.y()) < 4) {
+            if (const std::optional<PointD> at = valueAt(event->position())) {
+                // As many decimals as a pixel of the view tells apart.
+                const ViewTransform& t = scene_.transform;
+                const double pixel = t.view.x.width() / t.device.width;
+                const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(pixel))), 0, 12);
+                const double scale = std::pow(10.0, decimals);
+                emit guessPicked(std::round(at->x * scale) / scale);
+            }
+        }
     }
 }
 

@@ -78,8 +78,20 @@ public slots:
     void leave();
     void saveSlides();
 
+    // The dialog's exercise, drawn over the plot and beside it, and in the
+    // slides.
+    void setExercise(ExerciseView exercise);
+    const ExerciseView& exercise() const { return exercise_; }
+
 signals:
     void stepShown(int step);
+    // P: the exercise on or off, which the dialog decides.
+    void exerciseToggled(bool on);
+    // During the exercise, a click on the plot without a drag: the guess
+    // of the next point.
+    void guessPicked(double x);
+    // Enter or L: "Licz", as the dialog's button.
+    void computeAsked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,8 +115,13 @@ private:
     // The view the last paint drew, to zoom or pan from.
     ViewRange shownView() const { return scene_.transform.view; }
 
+    // The run with the exercise on it.
+    RunView shownRun() const;
+
     const Session& session_;
     Session::Subscription subscription_;
+    ExerciseView exercise_;
+    QPointF pressedAt_;
     int shown_ = 0;
     ViewState view_;
     QTimer player_;
@@ -123,6 +140,8 @@ private:
     QAction* follow_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QAction* slides_ = nullptr;
+    QAction* exerciseAction_ = nullptr;
+    QAction* compute_ = nullptr;  // only during the exercise
 };
 
 }  // namespace kalmerostin

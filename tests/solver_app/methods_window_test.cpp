@@ -102,14 +102,14 @@ void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
              QStringList({QStringLiteral("&Regula falsi *"), QStringLiteral("&Illinois"), QStringLiteral("&Pegasus"),
                           QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja"), QStringLiteral("I&TP"),
                           QStringLiteral("&Sieczne"), QStringLiteral("&Newton"), QStringLiteral("Ste&ffensen")}));
-    // The submenu, the scan, the chart, the step table and the presentation
-    // stand in the window menu, before the help and About.
+    // The submenu, the scan, the chart, the step table, the exercise and the
+    // presentation stand in the window menu, before the help and About.
     QStringList top;
     for (QAction* a : dialog_->windowMenu()->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(top.mid(top.size() - 8),
+    QCOMPARE(top.mid(top.size() - 9),
              QStringList({QStringLiteral("&Metoda"), QStringLiteral("Z&najdź zera..."), QStringLiteral("Z&bieżność..."),
-                          QStringLiteral("Tab&ela kroków..."), QStringLiteral("Pokaz..."), QStringLiteral("-"),
-                          QStringLiteral("&Pomoc"), QStringLiteral("&About Kalmerostin...")}));
+                          QStringLiteral("Tab&ela kroków..."), QStringLiteral("Ćw&iczenie"), QStringLiteral("Pokaz..."),
+                          QStringLiteral("-"), QStringLiteral("&Pomoc"), QStringLiteral("&About Kalmerostin...")}));
 
     typeOnZeroToFive(2);
     BoxAnswerer closer(dialog_.get());
