@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accessible_chart.h"
 #include "c_format.h"
+#include "run_description.h"
 #include "save_as.h"
 #include "show_painter.h"
 #include "single.h"
@@ -51,6 +53,8 @@ std::string runKey(const RunView& run) {
 
 ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     : QWidget(&dialog, Qt::Window), commands_(commands) {
+    markAsChart(*this);
+    setAccessibleName(tr("Wykres — pokaz"));
     // The whole window is painted on every update.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -127,7 +131,20 @@ void ShowWindow::refresh() {
     if (shown_ > run.stepCount()) shown_ = run.stepCount();
     if (run.stepCount() == 0) player_.stop();
     updateTitle();
+    describe();
     update();
+}
+
+void ShowWindow::describe() {
+    const RunView run = runView(commands_);
+    const RunSummary summary{run.plotted ? run.functionLabel : std::string(),
+                             run.start,
+                             run.end,
+                             commands_.state().appliedPrecision,
+                             run.steps,
+                             shown_,
+                             commands_.noAnswer() ? &*commands_.noAnswer() : nullptr};
+    describeChart(*this, QString::fromStdString(describeRun(summary, qtTranslated)));
 }
 
 void ShowWindow::updateTitle() {
@@ -141,6 +158,7 @@ void ShowWindow::showStep(int step) {
     step = std::clamp(step, 0, runView(commands_).stepCount());
     if (step == shown_) return;
     shown_ = step;
+    describe();
     update();
     emit stepShown(shown_);
 }
@@ -336,6 +354,9 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
     player_.stop();
     rememberGeometry();
     QWidget::closeEvent(event);
+    // The keyboard goes back to the dialog, also where no window manager
+    // hands it back.
+    if (QWidget* dialog = parentWidget()) dialog->activateWindow();
 }
 
 void ShowWindow::rememberGeometry() const {

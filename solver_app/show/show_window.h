@@ -96,6 +96,8 @@ protected:
 private:
     QAction* addKeyedAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& act);
     void playNext();
+    // The step shown in words, for assistive technology.
+    void describe();
     void updateTitle();
     void rememberGeometry() const;
     QRectF statusRect() const;
