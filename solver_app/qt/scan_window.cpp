@@ -78,6 +78,7 @@ ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
     heading_ = new QLabel(this);
     heading_->setWordWrap(true);
     list_ = new QListWidget(this);
+    list_->setAccessibleName(tr("Znalezione miejsca"));
     list_->setMinimumSize(300, 120);
     notes_ = new QLabel(this);
     notes_->setWordWrap(true);

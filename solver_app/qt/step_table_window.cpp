@@ -108,6 +108,7 @@ StepTableWindow::StepTableWindow(const SolverCommands& commands, ExportMenus& ex
 
     model_ = new StepTableModel(commands, this);
     table_ = new QTableView(this);
+    table_->setAccessibleName(tr("Tabela kroków"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
