@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -34,6 +35,13 @@ namespace {
 // The program's own settings, where the remembered expressions are too.
 QSettings settings() { return QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")); }
 const QString geometryKey = QStringLiteral("show/geometry");
+const QString highContrastKey = QStringLiteral("show/highContrast");
+
+// A desktop in a high-contrast theme says so in the GTK theme's name, which
+// Qt's own platform theme reads too.
+bool desktopAsksHighContrast() {
+    return qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
+}
 
 // One notch of the wheel zooms in by this much; the other way, out.
 constexpr double notchZoom = 0.8;
@@ -85,6 +93,10 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
                    [this] { showWhole(); });
     fullScreen_ = addKeyedAction(QStringLiteral("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
+    highContrast_ = new QAction(tr("&Wysoki kontrast"), this);
+    highContrast_->setCheckable(true);
+    connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
+    menu_->addAction(highContrast_);
     menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
     menu_->addSeparator();
@@ -94,6 +106,11 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
         fullScreen_->setChecked(isFullScreen());
         slides_->setEnabled(runView(commands_).stepCount() > 0);
     });
+
+    // The user's choice, once made; until then the desktop's.
+    const QVariant chosen = settings().value(highContrastKey);
+    highContrast_->setChecked(chosen.isValid() ? chosen.toBool() : desktopAsksHighContrast());
+    setShowScheme(highContrast_->isChecked() ? ShowScheme::HighContrast : ShowScheme::Default);
 
     // Where the user left it last time, else most of the screen.
     if (!restoreGeometry(settings().value(geometryKey).toByteArray())) {
@@ -202,6 +219,13 @@ void ShowWindow::toggleFollowBracket() {
     } else {
         view_.mode = ViewMode::FollowBracket;
     }
+    update();
+}
+
+void ShowWindow::setHighContrast(bool on) {
+    setShowScheme(on ? ShowScheme::HighContrast : ShowScheme::Default);
+    QSettings s = settings();
+    s.setValue(highContrastKey, on);
     update();
 }
 

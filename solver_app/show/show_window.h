@@ -75,6 +75,9 @@ public slots:
     // 0: the applied interval again.
     void showWhole();
     void toggleFullScreen();
+    // The menu's "Wysoki kontrast": darker marks and thicker lines, here
+    // and on the slides; remembered.
+    void setHighContrast(bool on);
     // Escape: out of full screen, else closes.
     void leave();
     void saveSlides();
@@ -125,6 +128,7 @@ private:
     QAction* follow_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QAction* slides_ = nullptr;
+    QAction* highContrast_ = nullptr;
 };
 
 }  // namespace kalmerostin

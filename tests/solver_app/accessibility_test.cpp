@@ -8,10 +8,12 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -30,6 +33,7 @@
 #include "own_function_dialog.h"
 #include "plot_canvas.h"
 #include "scan_window.h"
+#include "show_painter.h"
 #include "show_window.h"
 #include "solver_dialog.h"
 #include "step_table_window.h"
@@ -39,6 +43,16 @@ using namespace kalmerostin;
 using namespace kalmerostin::test;
 
 namespace {
+
+// WCAG 2.1's contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QString nameOf(QWidget* w) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
@@ -80,6 +94,7 @@ private slots:
     void everyWindowNamesEveryControl();
     void thePlotsAreChartsDescribedByTheRun();
     void sixGoesRoundThePanesAndKTakesToTheList();
+    void thePresentationsMarksStandOutFromItsWhite();
 
 private:
     void runWorkedExample();
@@ -215,6 +230,76 @@ void AccessibilityTest::sixGoesRoundThePanesAndKTakesToTheList() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order, (QList<QWidget*>{c.function, c.start, c.end, c.precision, c.apply, c.compute, c.autoRun}));
+}
+
+void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
+    const QColor white(Qt::white);
+    // The fills (the bracket's band, ITP's interval) are backgrounds: the
+    // lines and dots on them are held to 3:1 against them too.
+    for (const ShowScheme scheme : {ShowScheme::Default, ShowScheme::HighContrast}) {
+        const ShowColours& c = showColours(scheme);
+        const struct {
+            const char* what;
+            QColor colour;
+            double least;
+        } marks[] = {
+            {"curve", c.curve, 3},
+            {"chord", c.chord, 3},
+            {"earlier chord", c.earlierChord, 3},
+            {"marker", c.marker, 3},
+            {"current marker", c.currentMarker, 3},
+            {"band edge", c.bandEdge, 3},
+            {"projection edge", c.projectionEdge, 3},
+            {"frame", c.frame, 3},
+            {"scan mark", c.mark, 3},
+            {"text", c.text, 4.5},
+            {"quiet text", c.quietText, 4.5},
+            {"warning", c.warning, 4.5},
+        };
+        for (const auto& m : marks) {
+            for (const QColor& behind : {white, c.band, c.projection}) {
+                QVERIFY2(contrast(m.colour, behind) >= m.least,
+                         qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                        .arg(QString::fromLatin1(m.what), behind.name())
+                                        .arg(contrast(m.colour, behind), 0, 'f', 2)));
+            }
+        }
+    }
+    QCOMPARE(showColours(ShowScheme::HighContrast).lineScale, 2.0);
+    QVERIFY(contrast(showColours(ShowScheme::HighContrast).grid, white) >= 3);
+
+    // The presentation's menu switches to it, paints in it at once, and a
+    // window opened later remembers it.
+    runWorkedExample();
+    dialog_->openShow();
+    ShowWindow* show = dialog_->showWindow();
+    QAction* high = nullptr;
+    for (QAction* a : show->menu()->actions()) {
+        if (a->text() == QStringLiteral("&Wysoki kontrast")) high = a;
+    }
+    QVERIFY(high && high->isCheckable() && !high->isChecked());
+    show->showStep(12);
+    const auto earlierChordPixel = [&] {
+        const QImage image = show->grab().toImage();
+        const SegmentD& first = show->lastScene().chords.front().line;
+        const QPointF at(first.from.x + 0.6 * (first.to.x - first.from.x),
+                         first.from.y + 0.6 * (first.to.y - first.from.y));
+        return image.pixelColor((at * image.devicePixelRatio()).toPoint());
+    };
+    // The line is antialiased: its middle is darker in the new scheme.
+    const QColor before = earlierChordPixel();
+    high->trigger();
+    QCOMPARE(showScheme(), ShowScheme::HighContrast);
+    const QColor after = earlierChordPixel();
+    QVERIFY2(after.lightness() + 20 < before.lightness(), qPrintable(before.name() + QLatin1Char(' ') + after.name()));
+    dialog_.reset();
+    setShowScheme(ShowScheme::Default);
+    init();
+    runWorkedExample();
+    dialog_->openShow();
+    QCOMPARE(showScheme(), ShowScheme::HighContrast);
+    setShowScheme(ShowScheme::Default);
+    QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")).remove(QStringLiteral("show/highContrast"));
 }
 
 int main(int argc, char* argv[]) {
