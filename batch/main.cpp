@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio_trace.h"
 #include "convergence_chart.h"
 #include "expression.h"
 #include "framed_plot.h"
@@ -48,6 +49,7 @@ struct CommandLine {
     std::optional<std::string> convergencePath;
     std::optional<std::string> pdfPath;
     std::optional<std::string> slidesPath;
+    std::optional<std::string> audioPath;
     std::vector<Action> actions;
 };
 
@@ -130,7 +132,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             continue;
         }
         if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
-            arg == "--slides") {
+            arg == "--slides" || arg == "--audio") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
@@ -138,6 +140,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                                                  : arg == "--csv"             ? line.csvPath
                                                  : arg == "--convergence-png" ? line.convergencePath
                                                  : arg == "--pdf"             ? line.pdfPath
+                                                 : arg == "--audio"           ? line.audioPath
                                                                               : line.slidesPath;
             // Neither file would be what the user expects of the other.
             if (output)
@@ -278,6 +281,15 @@ Options:
                       the whole interval beside the same step zoomed to its
                       bracket, with the step's numbers (k, a, b, x, f(x),
                       |b - a|) in full; a list with no steps is an error
+  --audio FILE        write the run after the last action as it sounds in
+                      the presentation window (its key A), a WAV file of
+                      16-bit stereo at 22050 Hz: the curve swept from the
+                      interval's start to its end in 3 s, its pitch
+                      following f(x), a reedier tone where f(x) < 0, panned
+                      with x; a click at the x of every step; after 0.25 s,
+                      the last step's bracket as a quieter tone lasting
+                      3 s times |b - a| over the interval's width (at least
+                      0.03 s); a run with nothing plotted is an error
   -h, --help          print this help and exit
 
 Each file option may be given once. A file is written whole or not at all:
@@ -400,6 +412,20 @@ int main(int argc, char** argv) {
                 path, QByteArray::fromStdString(stepTableCsv(session.steps(), session.dialog().commands.metrics())));
         })) {
         return exitWriteFailed;
+    }
+    if (line->audioPath) {
+        const RunView run = runView(session.dialog().commands);
+        if (!run.plotted) {
+            std::cerr << programFileName << ": --audio: nothing is plotted to be heard\n";
+            return exitWriteFailed;
+        }
+        const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, run.stepCount()));
+        if (!save("--audio", *line->audioPath, [&](const QString& path) {
+                return saveFile(
+                    path, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
+            })) {
+            return exitWriteFailed;
+        }
     }
     if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath) {
         // Texts and the chart's widgets need an application object, and only

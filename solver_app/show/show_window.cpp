@@ -20,9 +20,11 @@
 #include <cmath>
 
 #include "accessible_chart.h"
+#include "audio_trace.h"
 #include "c_format.h"
 #include "run_description.h"
 #include "save_as.h"
+#include "save_file.h"
 #include "show_painter.h"
 #include "single.h"
 #include "slides.h"
@@ -93,12 +95,13 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
                    [this] { showWhole(); });
     fullScreen_ = addKeyedAction(QStringLiteral("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
-    highContrast_ = new QAction(tr("&Wysoki kontrast"), this);
+    highContrast_ = new QAction(tr("Wysoki kon&trast"), this);
     highContrast_->setCheckable(true);
     connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
     menu_->addAction(highContrast_);
     menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
+    addKeyedAction(tr("Ślad dźwiękowy (W&AV)..."), {Qt::Key_A}, [this] { saveAudio(); });
     menu_->addSeparator();
     addKeyedAction(QStringLiteral("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
     connect(menu_, &QMenu::aboutToShow, this, [this] {
@@ -222,6 +225,25 @@ void ShowWindow::toggleFollowBracket() {
     update();
 }
 
+void ShowWindow::saveAudio() {
+    const RunView run = runView(commands_);
+    if (!run.plotted) {
+        note_ = tr("brak wykresu do odsłuchania");
+        update(statusRect().toAlignedRect());
+        return;
+    }
+    // The program has no sound output of its own: the trace is a file, for
+    // any player, and the status line says so.
+    static constexpr SaveTarget audio{"Zapisz ślad dźwiękowy", "kalmerostin-wykres.wav", "Pliki WAV (*.wav)", "wav"};
+    const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, shown_));
+    const auto path = saveAs(*this, audio, askSavePath_, slidesFolder_, [&](const QString& to) {
+        return saveFile(to, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
+    });
+    note_ = path ? tr("bez odtwarzania dźwięku: ślad zapisany w %1").arg(QFileInfo(*path).fileName())
+                 : tr("bez odtwarzania dźwięku: ślad niezapisany");
+    update(statusRect().toAlignedRect());
+}
+
 void ShowWindow::setHighContrast(bool on) {
     setShowScheme(on ? ShowScheme::HighContrast : ShowScheme::Default);
     QSettings s = settings();
@@ -282,6 +304,7 @@ QString ShowWindow::statusText() const {
                               QString::fromStdString(shortestSingle(commands_.plottedFunction()(x))));
         }
     }
+    if (!note_.isEmpty()) parts << note_;
     parts << (isPlaying() ? QStringLiteral("▶ odtwarzanie") : QStringLiteral("pauza")) << paceText(pace());
     switch (view_.mode) {
         case ViewMode::Whole: parts << QStringLiteral("cały przedział"); break;

@@ -78,6 +78,9 @@ public slots:
     // The menu's "Wysoki kontrast": darker marks and thicker lines, here
     // and on the slides; remembered.
     void setHighContrast(bool on);
+    // A: the plot as it sounds at the step shown (audio_trace.h), saved as
+    // a WAV file; the status line says where.
+    void saveAudio();
     // Escape: out of full screen, else closes.
     void leave();
     void saveSlides();
@@ -129,6 +132,7 @@ private:
     QAction* fullScreen_ = nullptr;
     QAction* slides_ = nullptr;
     QAction* highContrast_ = nullptr;
+    QString note_;  // what the last A did, in the status line
 };
 
 }  // namespace kalmerostin

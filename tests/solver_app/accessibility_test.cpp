@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -95,6 +96,7 @@ private slots:
     void thePlotsAreChartsDescribedByTheRun();
     void sixGoesRoundThePanesAndKTakesToTheList();
     void thePresentationsMarksStandOutFromItsWhite();
+    void keyASavesWhatThePlotSoundsLike();
 
 private:
     void runWorkedExample();
@@ -275,7 +277,7 @@ void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
     ShowWindow* show = dialog_->showWindow();
     QAction* high = nullptr;
     for (QAction* a : show->menu()->actions()) {
-        if (a->text() == QStringLiteral("&Wysoki kontrast")) high = a;
+        if (a->text() == QStringLiteral("Wysoki kon&trast")) high = a;
     }
     QVERIFY(high && high->isCheckable() && !high->isChecked());
     show->showStep(12);
@@ -300,6 +302,26 @@ void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
     QCOMPARE(showScheme(), ShowScheme::HighContrast);
     setShowScheme(ShowScheme::Default);
     QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")).remove(QStringLiteral("show/highContrast"));
+}
+
+void AccessibilityTest::keyASavesWhatThePlotSoundsLike() {
+    runWorkedExample();
+    dialog_->openShow();
+    ShowWindow* show = dialog_->showWindow();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ślad.wav"));
+    show->setSavePathAsker([&](const QString&, const QString&, const QString&) { return path; });
+    show->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), show);
+    show->showStep(4);
+    QTest::keyClick(show, Qt::Key_A);
+    QFile wav(path);
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    const QByteArray bytes = wav.readAll();
+    QVERIFY(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE");
+    // There is no sound output here: the status line says the trace went to a file.
+    QVERIFY2(show->statusText().contains(QStringLiteral("bez odtwarzania dźwięku: ślad zapisany w ślad.wav")),
+             qPrintable(show->statusText()));
 }
 
 int main(int argc, char* argv[]) {
