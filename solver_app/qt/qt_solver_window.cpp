@@ -143,9 +143,6 @@ void QtSolverWindow::messageBox(const std::string& text, const std::string& capt
                     QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, &dialog_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    // The keyboard comes back to the dialog at once, also where no window
-    // manager hands it back: a screen reader's user goes on from there.
-    dialog_.activateWindow();
 }
 
 // The executable's file name without its extension, so each build shows its

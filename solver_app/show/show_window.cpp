@@ -401,9 +401,6 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
     player_.stop();
     rememberGeometry();
     QWidget::closeEvent(event);
-    // The keyboard goes back to the dialog, also where no window manager
-    // hands it back.
-    if (QWidget* dialog = parentWidget()) dialog->activateWindow();
 }
 
 void ShowWindow::rememberGeometry() const {

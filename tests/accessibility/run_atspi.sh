@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs a pyatspi script against a build of the program on a real
-# accessibility stack of its own: an X server without a screen, a private
-# session bus and the AT-SPI bus on it. Everything it starts it stops, by
+# accessibility stack of its own: an X server without a screen with a
+# window manager, a private session bus and the AT-SPI bus on it. Everything it starts it stops, by
 # its own process id, and every wait has a limit.
 #   run_atspi.sh PROGRAM SCRIPT [ARG...]
 set -eu
@@ -37,11 +37,15 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0 LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
+# A window manager, as on a desktop: it hands the keyboard back to the
+# dialog when a message box or another window closes.
 timeout -k 5 240 dbus-run-session -- sh -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$0/bus.log" 2>&1 &
   bus=$!
+  openbox --sm-disable >"$0/openbox.log" 2>&1 &
+  wm=$!
   status=0
   timeout -k 5 200 /usr/bin/python3 "$@" || status=$?
-  kill $bus 2>/dev/null || true
+  kill $wm $bus 2>/dev/null || true
   exit $status
 ' "$work" "$script" "$program" "$@"
