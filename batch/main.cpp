@@ -51,6 +51,7 @@ struct CommandLine {
     std::optional<std::string> pdfPath;
     std::optional<std::string> slidesPath;
     std::optional<std::string> audioPath;
+    bool describe = false;
     std::vector<Action> actions;
 };
 
@@ -126,6 +127,10 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
         if (arg == "--draw") {
             line.draw = true;
+            continue;
+        }
+        if (arg == "--describe") {
+            line.describe = true;
             continue;
         }
         if (arg == "--mode") {
@@ -251,6 +256,8 @@ Options:
                       # are skipped. May stand among other actions. At most
                       16 MiB.
   --draw              also print every line drawn and rectangle filled
+  --describe          after the last action, print the run as a screen
+                      reader reads the dialog's plot (a "description" line)
   --png FILE          write the plot area as the dialog shows it after the
                       last action, as a PNG picture
   --png-labels FILE   write the plot as the dialog's "Wykres" box shows it
@@ -331,6 +338,9 @@ Output, one event a line, fields separated by one tab:
                                  function 0 before any choice, last
                                  function 10 then (a fifth own function
                                  is 10 too, once chosen)
+  description TEXT               (--describe) the plot in words, as assistive
+                                 technology reads it: "f(x) = x*x-4 na
+                                 przedziale od 0 do 5; krok 12 z 12; ..."
 
 Example: f(x) = x*x-4 on 0 to 5 with precision 0.001, run to the end:
   )" << programFileName
@@ -395,6 +405,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     Session session(*line->mode, std::cout, line->draw);
     for (const Action& action : line->actions) session.perform(action);
+    if (line->describe) std::cout << "description\t" << describeRun(session.dialog().commands.runSummary()) << '\n';
     std::cout.flush();
     if (!std::cout) {
         std::cerr << programFileName << ": cannot write the trace\n";

@@ -15,6 +15,7 @@
 #include "function_catalogue.h"
 #include "no_answer.h"
 #include "plot_frame.h"
+#include "run_description.h"
 #include "scan.h"
 #include "solver_state.h"
 #include "solver_window.h"
@@ -118,6 +119,17 @@ public:
 
     // The label of the function the plot shows, empty before any.
     std::string plottedFunctionLabel() const;
+    // The run as the plot shows it, for describeRun: at its last step.
+    // Valid while the commands are and until the next press.
+    RunSummary runSummary() const {
+        return {plottedFunctionLabel(),
+                state_.appliedStart,
+                state_.appliedEnd,
+                state_.appliedPrecision,
+                steps_,
+                static_cast<int>(steps_.size()),
+                noAnswer_ ? &*noAnswer_ : nullptr};
+    }
     // The function the plot shows and the steps evaluate, as they evaluate
     // it: for other views of the same run. Valid while the commands are.
     Function plottedFunction() const { return currentFunction(); }

@@ -49,17 +49,7 @@ enum class Pane { Controls, List, Plot };
 }  // namespace
 
 QString CSolverDialog::describePlot() const {
-    // The plot shows every step of the run: it is described at the last.
-    const StepTable& steps = commands_.steps();
-    const SolverState& state = commands_.state();
-    const RunSummary run{commands_.plottedFunctionLabel(),
-                         state.appliedStart,
-                         state.appliedEnd,
-                         state.appliedPrecision,
-                         steps,
-                         static_cast<int>(steps.size()),
-                         commands_.noAnswer() ? &*commands_.noAnswer() : nullptr};
-    return QString::fromStdString(describeRun(run, qtTranslated));
+    return QString::fromStdString(describeRun(commands_.runSummary(), qtTranslated));
 }
 
 void CSolverDialog::focusPane(int direction) {
