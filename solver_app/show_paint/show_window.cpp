@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -75,6 +76,8 @@ void remember(const QString& key, const QVariant& value, const char* failure) {
     // for a while, and given back just before QSettings takes it.
     std::optional<QString> reason = irregularSettingsFile(path);
     if (!reason) {
+        // A first setting of a new user: the lock goes beside the file.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QLockFile lock(lockPath);
         reason = takeSettingsLock(lock, lockPath);
     }

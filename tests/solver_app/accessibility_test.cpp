@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -107,11 +106,13 @@ private:
 };
 
 void AccessibilityTest::initTestCase() {
+    // The user's own settings stay untouched.
     QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir_.path()));
 }
 
 void AccessibilityTest::init() {
+    QFile::remove(settingsDir_.filePath(QStringLiteral("Kalmerostin/Kalmerostin.conf")));
     dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
     dialog_->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
@@ -296,12 +297,13 @@ void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
     QVERIFY2(after.lightness() + 20 < before.lightness(), qPrintable(before.name() + QLatin1Char(' ') + after.name()));
     dialog_.reset();
     setShowScheme(ShowScheme::Default);
-    init();
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
     runWorkedExample();
     dialog_->openShow();
     QCOMPARE(showScheme(), ShowScheme::HighContrast);
     setShowScheme(ShowScheme::Default);
-    QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")).remove(QStringLiteral("show/highContrast"));
 }
 
 void AccessibilityTest::keyASavesWhatThePlotSoundsLike() {
