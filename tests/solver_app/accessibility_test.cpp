@@ -7,6 +7,7 @@
 // over AT-SPI, is tests/accessibility's.
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include "accessible_chart.h"
 #include "box_answerer.h"
 #include "convergence_window.h"
+#include "exercise_window.h"
 #include "help_window.h"
 #include "iteration_list.h"
 #include "own_function_dialog.h"
@@ -70,6 +72,8 @@ QStringList unnamed(QWidget* window) {
         if (const auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) {
             continue;
         }
+        // So is a spin box's edit: assistive technology sees the spin box.
+        if (qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
         if (nameOf(w).trimmed().isEmpty()) {
             out << QStringLiteral("%1 %2 (in %3) in %4")
                        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
@@ -150,8 +154,9 @@ void AccessibilityTest::everyWindowNamesEveryControl() {
         dialog_->scanForZeros();
     }
     QStringList missing = unnamed(dialog_.get()) + unnamed(c.function->view()->window());
+    dialog_->setExercising(true);
     std::vector<QWidget*> windows{dialog_->convergenceWindow(), dialog_->stepTableWindow(), dialog_->helpWindow(),
-                                  dialog_->showWindow(), dialog_->scanWindow()};
+                                  dialog_->showWindow(),        dialog_->scanWindow(),      dialog_->exerciseWindow()};
     for (QWidget* w : windows) {
         QVERIFY(w != nullptr);
         missing += unnamed(w);
