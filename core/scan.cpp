@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "single.h"
@@ -38,6 +39,15 @@ constexpr std::uintmax_t minimiserSteps = 60;
 // is four halvings of a simple zero or pole, and far beyond the rounding
 // of a jump.
 constexpr double trendFactor = 16;
+// A bisection of at least this many midpoints spans a factor of 256 in
+// distance, enough for its trend; a shorter one asks the floats around.
+constexpr std::size_t trustedMidpoints = 8;
+// The floats around a change of sign: up to 2^16 floats away, and at
+// least 2^4 (a factor of 16 for a simple zero) before they tell.
+constexpr int crossingLevels = 16;
+constexpr int crossingMinLevels = 4;
+// The key of the greatest finite float.
+constexpr std::int64_t maxFiniteKey = 0x7f7fffff;
 
 struct Sample {
     float x;
@@ -47,6 +57,20 @@ struct Sample {
     // resolves the function here.
     bool noisy = false;
 };
+
+// Stretches in order of x, those that meet or overlap joined.
+std::vector<ScanGap> joined(std::vector<ScanGap> stretches) {
+    std::sort(stretches.begin(), stretches.end(), [](const ScanGap& p, const ScanGap& q) { return p.from < q.from; });
+    std::vector<ScanGap> out;
+    for (const ScanGap& g : stretches) {
+        if (!out.empty() && g.from <= out.back().to) {
+            out.back().to = std::max(out.back().to, g.to);
+        } else {
+            out.push_back(g);
+        }
+    }
+    return out;
+}
 
 // Neither end of a cell resolves the function: it is left alone.
 bool unresolved(const Sample& a, const Sample& b) { return a.noisy && b.noisy; }
@@ -84,6 +108,9 @@ std::optional<float> between(float a, float b) {
 }
 
 enum class Trend { Shrinks, Grows, Neither };
+
+// What a change of sign between neighbouring floats is.
+enum class Crossing { Zero, Pole, Jump, Tangled };
 
 // How |f| behaved over a sequence of points closing in on one place: the
 // last two against the median of the first half. A point of the first half
@@ -153,10 +180,32 @@ struct Edge {
     Trend towards;  // how |f| behaved closing in on the edge
 };
 
+// The function's values, each float evaluated once: the second pass goes
+// over the first pass's samples and bisections again at no cost.
+class Evaluations {
+public:
+    explicit Evaluations(const Function& function) : function_(function) {}
+    double operator()(float x) {
+        const auto [it, fresh] = values_.try_emplace(std::bit_cast<std::uint32_t>(x), 0.0);
+        if (fresh) {
+            ++count_;
+            it->second = function_(x);
+        }
+        return it->second;
+    }
+    int count() const { return count_; }
+
+private:
+    const Function& function_;
+    std::unordered_map<std::uint32_t, double> values_;
+    int count_ = 0;
+};
+
 class Scanner {
 public:
-    Scanner(const Function& function, float start, float end, float precision)
-        : function_(function),
+    Scanner(Evaluations& evaluations, int budget, float start, float end, float precision)
+        : function_(evaluations),
+          budget_(budget),
           lo_(std::min(start, end)),
           hi_(std::max(start, end)),
           precision_(precision),
@@ -164,9 +213,22 @@ public:
           maxBracket_(width_ * bracketShare),
           finest_(width_ / finestCells) {}
 
+    // The first pass: the grid, refined where the function turns or bends.
     ScanResult run() {
         sampleGrid();
         refine();
+        refined_ = samples_;
+        return finish();
+    }
+    // The second pass, over samples the first pass's were refined to.
+    ScanResult runOn(std::vector<Sample> samples) {
+        samples_ = std::move(samples);
+        return finish();
+    }
+    const std::vector<Sample>& refined() const { return refined_; }
+
+private:
+    ScanResult finish() {
         locateEdges();
         exploreTurns();
         findEvents();
@@ -188,16 +250,13 @@ public:
             }
         }
         std::sort(result_.jumps.begin(), result_.jumps.end());
-        result_.evaluations = evaluations_;
+        for (auto* stretches : {&result_.unresolved, &result_.unexamined}) *stretches = joined(std::move(*stretches));
+        result_.evaluations = function_.count();
         return std::move(result_);
     }
 
-private:
-    double f(float x) {
-        ++evaluations_;
-        return function_(x);
-    }
-    bool exhausted() const { return evaluations_ >= scanEvaluationBudget; }
+    double f(float x) { return function_(x); }
+    bool exhausted() const { return function_.count() >= budget_; }
 
     // The method's stop test, |v| <= precision, for a touching zero.
     bool withinStopTest(double v) const { return static_cast<double>(precision_) >= std::sqrt(v * single(v)); }
@@ -223,6 +282,9 @@ private:
     void findInSegment(std::size_t first, std::size_t last);
     void resolveSignChange(std::size_t k, std::size_t first, std::size_t last);
     Bisection bisect(Sample a, Sample b);
+    Crossing crossingAt(const Bracket& pair);
+    bool isolatedZero(float x);
+    void stopped(float from, float to);
     bool startsWell(const Bracket& c);
     std::optional<Bracket> zeroBracket(const Bisection& bisection);
     Bracket aroundZero(std::size_t at, std::size_t left, std::size_t right, std::size_t first, std::size_t last);
@@ -230,17 +292,24 @@ private:
     void addAtEdge(ScanKind kind, std::size_t k, std::size_t first, std::size_t last);
     void add(ScanKind kind, float at, float start, float end) { result_.findings.push_back({kind, at, start, end}); }
 
-    const Function& function_;
+    Evaluations& function_;
+    const int budget_;
     const float lo_, hi_;
     const float precision_;
     const double width_, maxBracket_, finest_;
-    int evaluations_ = 0;
     int refineEvaluations_ = 0;
-    std::vector<Sample> samples_;
+    std::vector<Sample> samples_, refined_;
     std::vector<Edge> edges_;
     std::vector<bool> zeroish_;
     ScanResult result_;
 };
+
+// The budget ran out, or a stretch without values hid, before the scan had
+// looked at the stretch from `from` to `to`.
+void Scanner::stopped(float from, float to) {
+    result_.unexamined.push_back({std::min(from, to), std::max(from, to)});
+    result_.complete = false;
+}
 
 void Scanner::sampleGrid() {
     for (int k = 0; k <= gridCells; ++k) {
@@ -315,7 +384,7 @@ void Scanner::balance() {
                     out.push_back({mx, f(mx)});
                     changed = true;
                 } else {
-                    result_.complete = false;
+                    stopped(a.x, b.x);
                 }
             }
             out.push_back(b);
@@ -334,7 +403,7 @@ void Scanner::refineCell(const Sample* before, const Sample& a, const Sample& b,
     const bool aNone = std::isnan(a.y), bNone = std::isnan(b.y);
     if (aNone != bNone || unresolved(a, b) || static_cast<double>(b.x) - a.x < finest_) return;
     if (refineEvaluations_ >= refineBudget || exhausted()) {
-        result_.complete = false;
+        stopped(a.x, b.x);
         return;
     }
     // The middle itself, not the middle of the floats between: the cells
@@ -398,7 +467,7 @@ void Scanner::bisectEdge(Sample a, Sample b, std::vector<Sample>& out) {
     std::vector<Sample> inner;
     while (const auto mx = between(a.x, b.x)) {
         if (exhausted()) {
-            result_.complete = false;
+            stopped(a.x, b.x);
             break;
         }
         const Sample m{*mx, f(*mx)};
@@ -442,7 +511,7 @@ void Scanner::exploreTurns() {
             vc > vl && vc >= vr && (i < 2 || i + 2 >= samples_.size() || convexRise(i - 2, l) || convexRise(i + 2, r));
         if (!lowest && !highest) continue;
         if (exhausted()) {
-            result_.complete = false;
+            stopped(l.x, samples_.back().x);
             break;
         }
         if (lowest) {
@@ -615,8 +684,12 @@ void Scanner::findInSegment(std::size_t first, std::size_t last) {
         } else {
             const Sample &left = samples_[k - 1], &right = samples_[r + 1];
             if (signOf(left.y) != signOf(right.y)) {
-                const Bracket bracket = aroundZero(k, k - 1, r + 1, first, last);
-                add(ScanKind::Zero, samples_[k].x, bracket.a, bracket.b);
+                if (k == r && isolatedZero(samples_[k].x)) {
+                    result_.jumps.push_back(samples_[k].x);
+                } else {
+                    const Bracket bracket = aroundZero(k, k - 1, r + 1, first, last);
+                    add(ScanKind::Zero, samples_[k].x, bracket.a, bracket.b);
+                }
             } else {
                 // The minimiser found nothing below zero between them.
                 add(ScanKind::Touch, samples_[k].x, left.x, right.x);
@@ -631,7 +704,7 @@ void Scanner::findInSegment(std::size_t first, std::size_t last) {
             continue;
         }
         if (exhausted()) {
-            result_.complete = false;
+            stopped(samples_[k].x, samples_[last].x);
             return;
         }
         resolveSignChange(k, first, last);
@@ -661,30 +734,93 @@ void Scanner::resolveSignChange(std::size_t k, std::size_t first, std::size_t la
     if (b.noValue) {
         // A stretch without values the sampling missed lies in between:
         // the change of sign may be across it.
-        result_.complete = false;
+        stopped(samples_[k].x, samples_[k + 1].x);
         return;
     }
-    const Trend trend = b.exactZero ? Trend::Shrinks : trendOf(b.midpoints);
-    if (trend == Trend::Neither && b.midpoints.size() >= 4) {
+    Trend trend = b.exactZero ? Trend::Shrinks : trendOf(b.midpoints);
+    bool jump = b.exactZero ? isolatedZero(b.at) : trend == Trend::Neither && b.midpoints.size() >= 4;
+    if (!b.exactZero && (b.midpoints.size() < trustedMidpoints || trend == Trend::Neither)) {
+        // The bisection began too near the change of sign to show a trend
+        // (a cell of a few floats beside a pole), or showed none: the floats
+        // around it tell.
+        switch (crossingAt(b.chain.back())) {
+            case Crossing::Zero: trend = Trend::Shrinks; break;
+            case Crossing::Pole: trend = Trend::Grows; break;
+            case Crossing::Jump: jump = true; break;
+            case Crossing::Tangled:
+                if (jump) {
+                    // Signs flipping among the floats around it: rounding noise.
+                    result_.unresolved.push_back({samples_[k].x, samples_[k + 1].x});
+                    result_.complete = false;
+                    return;
+                }
+                break;  // a cell of a few floats: counted a zero below
+        }
+        if (trend != Trend::Neither) jump = false;
+    }
+    if (jump) {
         result_.jumps.push_back(b.at);
         return;
     }
+    // Of the last two floats, the zero is the one nearer to zero, the pole
+    // the other.
+    const Bracket& pair = b.chain.back();
+    const bool aSmaller = std::fabs(pair.fa) <= std::fabs(pair.fb);
+    const float at = b.exactZero ? b.at : (trend == Trend::Grows) == aSmaller ? pair.b : pair.a;
     if (trend == Trend::Grows) {
         // A pole at a sample with an infinity is that sample's.
-        if (b.at == samples_[k].x || b.at == samples_[k + 1].x) {
+        if (at == samples_[k].x || at == samples_[k + 1].x) {
             if (std::isinf(samples_[k].y) || std::isinf(samples_[k + 1].y)) return;
         }
-        add(ScanKind::Pole, b.at, b.chain.front().a, b.chain.front().b);
+        add(ScanKind::Pole, at, b.chain.front().a, b.chain.front().b);
         return;
     }
-    // A zero; too few midpoints to tell (a cell of a few floats) counts as one.
+    // A zero; too few floats to tell (zeros a float apart) counts as one.
     if (const auto bracket = zeroBracket(b)) {
-        add(ScanKind::Zero, b.at, bracket->a, bracket->b);
+        add(ScanKind::Zero, at, bracket->a, bracket->b);
     } else if (const auto wide = widened(k, k + 1, first, last)) {
-        add(ScanKind::Zero, b.at, wide->a, wide->b);
+        add(ScanKind::Zero, at, wide->a, wide->b);
     } else {
-        add(ScanKind::Zero, b.at, b.chain.front().a, b.chain.front().b);
+        add(ScanKind::Zero, at, b.chain.front().a, b.chain.front().b);
     }
+}
+
+// Whether f is 0 at x alone, a step passing through zero (sign(x) at 0):
+// beside it |f| neither shrinks towards it.
+bool Scanner::isolatedZero(float x) {
+    const float below = std::nextafter(x, -INFINITY), above = std::nextafter(x, INFINITY);
+    const double fb = f(below), fa = f(above);
+    if (!(signOf(fb) * signOf(fa) < 0)) return false;
+    return crossingAt({below, fb, above, fa}) == Crossing::Jump;
+}
+
+// What a change of sign between neighbouring floats is, from floats 2, 4,
+// 8, ... away on both sides: |f| there far greater than at the pair is a
+// zero, far smaller a pole, about as great a jump. The floats may lie
+// beyond the interval: a pole is a pole on an interval of three floats. A
+// side stops at a float without a value or of the other sign; when both
+// stop before the distances tell (signs flipping between any floats near
+// 1e30, or zeros a few floats apart), the change of sign is tangled.
+Crossing Scanner::crossingAt(const Bracket& pair) {
+    const std::int64_t ka = orderedKey(pair.a), kb = orderedKey(pair.b);
+    const int sa = signOf(pair.fa), sb = signOf(pair.fb);
+    const double nearHigh = std::max(std::fabs(pair.fa), std::fabs(pair.fb));
+    const double nearLow = std::min(std::fabs(pair.fa), std::fabs(pair.fb));
+    auto valueAt = [&](std::int64_t key, int sign) -> std::optional<double> {
+        if (key < -maxFiniteKey || key > maxFiniteKey) return std::nullopt;
+        const double v = f(fromOrderedKey(static_cast<std::int32_t>(key)));
+        if (signOf(v) != sign || std::isnan(v)) return std::nullopt;
+        return std::fabs(v);
+    };
+    for (int level = 1; level <= crossingLevels; ++level) {
+        const std::int64_t d = std::int64_t{1} << level;
+        const auto left = valueAt(ka - d, sa), right = valueAt(kb + d, sb);
+        if (!left || !right) return level > crossingMinLevels ? Crossing::Jump : Crossing::Tangled;
+        if (level < crossingMinLevels) continue;
+        if (nearHigh * trendFactor <= std::min(*left, *right)) return Crossing::Zero;
+        if (nearLow >= trendFactor * std::max(*left, *right)) return Crossing::Pole;
+    }
+    return Crossing::Jump;
 }
 
 Bisection Scanner::bisect(Sample a, Sample b) {
@@ -839,7 +975,8 @@ void Scanner::addAtEdge(ScanKind kind, std::size_t k, std::size_t first, std::si
 
 ScanResult scanInterval(const Function& function, float start, float end, float precision) {
     if (!(start != end) || !std::isfinite(start) || !std::isfinite(end)) return {};
-    return Scanner(function, start, end, precision).run();
+    Evaluations evaluations(function);
+    return Scanner(evaluations, scanEvaluationBudget, start, end, precision).run();
 }
 
 }  // namespace kalmerostin

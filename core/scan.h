@@ -74,6 +74,14 @@ struct ScanResult {
     // the stretch (sin(x) near 1e28, where floats lie 1e21 apart): single
     // precision cannot resolve it, and the scan leaves them out.
     std::vector<ScanGap> unresolved;
+    // Stretches where the scan may have missed zeros, each for its reason:
+    // the budget ran out before it had looked at them all;
+    std::vector<ScanGap> unexamined;
+    // f changes faster than the finest cells sample it;
+    std::vector<ScanGap> tooFast;
+    // zeros lie closer together than the cells there, and more may hide
+    // between them.
+    std::vector<ScanGap> crowded;
     // False when stretches were left out, or when the budget ran out before
     // the scan had refined every place it meant to: the findings may then
     // be incomplete.
