@@ -25,13 +25,27 @@ constexpr int finestCells = 4096;
 constexpr double bracketShare = 0.05;
 // What the splitting of cells may spend of the budget, so that a function
 // that turns everywhere leaves something for its changes of sign.
-constexpr int refineBudget = scanEvaluationBudget / 4;
+constexpr int firstPassBudget = 6000;
+constexpr int refineBudget = firstPassBudget / 4;
 // A cell with a turn inside is split no finer than this many of the
 // finest cells.
 constexpr double turnDepth = 8;
 // A cell is split when its middle misses the cubic through the samples
 // around it by more than this share of their spread.
 constexpr double bendTolerance = 0.1;
+// The second pass: no cell wider than 1/2048 of the interval, the
+// resolution of a dense sampler; where the samples around one still miss
+// the cubic through their neighbours, it is split on, down to 1/65536 of
+// the interval, and where they still miss it there the function changes
+// faster than the scan samples it.
+constexpr int floorCells = 2048;
+constexpr int deepestCells = 65536;
+// The splitting of the second pass stops at this many evaluations in all,
+// so that the bisections of what it found have the rest.
+constexpr int deepenBudget = scanEvaluationBudget / 2;
+// |f| at a cell this many times what it is a cell further out rises
+// towards a pole, which no splitting resolves and the bisection finds.
+constexpr double poleRise = 4;
 // Brent's minimiser: to about 2^-24 of its bracket, in at most this many steps.
 constexpr int minimiserBits = 24;
 constexpr std::uintmax_t minimiserSteps = 60;
@@ -266,6 +280,16 @@ private:
     // its value keeps its sign when rounded to a float.
     bool clearEnd(double v) const { return !withinEndTest(v) && single(v) != 0; }
 
+    std::vector<Sample> floored(const std::vector<Sample>& samples);
+    bool bends(const std::vector<Sample>& s, std::size_t i) const;
+
+public:
+    // The first pass's samples, split to the second pass's resolution.
+    std::vector<Sample> deepened(const std::vector<Sample>& samples);
+    std::vector<ScanGap> takeTooFast() { return joined(std::move(tooFast_)); }
+
+private:
+    std::vector<ScanGap> tooFast_;
     void sampleGrid();
     bool isNoisy(const Sample& p, const Sample* before, const Sample* after);
     void refine();
@@ -303,6 +327,103 @@ private:
     std::vector<bool> zeroish_;
     ScanResult result_;
 };
+
+// Every cell split evenly to at most 1/floorCells of the interval.
+std::vector<Sample> Scanner::floored(const std::vector<Sample>& samples) {
+    const double floor = width_ / floorCells;
+    std::vector<Sample> out{samples.front()};
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+        const Sample &a = samples[i], &b = samples[i + 1];
+        const double width = static_cast<double>(b.x) - a.x;
+        if (width > floor && !unresolved(a, b)) {
+            const int n = static_cast<int>(std::ceil(width / floor));
+            const std::size_t firstNew = out.size();
+            for (int j = 1; j < n; ++j) {
+                if (function_.count() >= deepenBudget) {
+                    stopped(out.back().x, b.x);
+                    break;
+                }
+                const float x = single(a.x + width * j / n);
+                if (x > out.back().x && x < b.x) out.push_back({x, f(x)});
+            }
+            // Beside noise the new samples may be noise too.
+            if (a.noisy || b.noisy) {
+                for (std::size_t k = firstNew; k < out.size(); ++k) {
+                    out[k].noisy = isNoisy(out[k], &out[k - 1], k + 1 < out.size() ? &out[k + 1] : &b);
+                }
+            }
+        }
+        out.push_back(b);
+    }
+    return out;
+}
+
+// Whether sample i misses the cubic through the two samples on either side
+// by more than bendTolerance of their spread: the function changes faster
+// than the cells there. Five values in order (a step, or a rise to a pole
+// on one side) or |f| rising to a peak that stands poleRise times above an
+// end (a pole inside) are no such miss: the bisection finds what lies
+// there, and splitting would never end.
+bool Scanner::bends(const std::vector<Sample>& s, std::size_t i) const {
+    if (i < 2 || i + 2 >= s.size()) return false;
+    std::vector<Sample> around;
+    double low = s[i].y, high = s[i].y;
+    int rises = 0, falls = 0, magnitudeTurns = 0;
+    for (std::size_t j = i - 2; j <= i + 2; ++j) {
+        if (!std::isfinite(s[j].y) || s[j].noisy) return false;
+        low = std::min(low, s[j].y);
+        high = std::max(high, s[j].y);
+        if (j != i) around.push_back(s[j]);
+        if (j == i - 2) continue;
+        rises += s[j].y > s[j - 1].y;
+        falls += s[j].y < s[j - 1].y;
+        if (j + 1 <= i + 2) {
+            const double m = std::fabs(s[j].y);
+            if (m < std::fabs(s[j - 1].y) && m < std::fabs(s[j + 1].y)) magnitudeTurns += 2;  // a dip
+            if (m > std::fabs(s[j - 1].y) && m > std::fabs(s[j + 1].y)) ++magnitudeTurns;     // a peak
+        }
+    }
+    if (rises == 0 || falls == 0) return false;
+    if (magnitudeTurns <= 1) {
+        double peak = 0;
+        for (std::size_t j = i - 2; j <= i + 2; ++j) peak = std::max(peak, std::fabs(s[j].y));
+        const double end = std::min(std::fabs(s[i - 2].y), std::fabs(s[i + 2].y));
+        if (peak >= poleRise * end) return false;
+    }
+    return std::fabs(s[i].y - interpolate(around, s[i].x)) > bendTolerance * (high - low);
+}
+
+std::vector<Sample> Scanner::deepened(const std::vector<Sample>& samples) {
+    std::vector<Sample> s = floored(samples);
+    const double deepest = width_ / deepestCells;
+    for (bool more = true; more;) {
+        more = false;
+        std::vector<bool> split(s.size(), false);  // the cell from i to i + 1
+        for (std::size_t i = 2; i + 2 < s.size(); ++i) {
+            if (bends(s, i)) split[i - 1] = split[i] = true;
+        }
+        std::vector<Sample> out{s.front()};
+        for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+            const Sample &a = s[i], &b = s[i + 1];
+            const float mx = single((static_cast<double>(a.x) + b.x) / 2);
+            if (split[i] && std::isnan(a.y) == std::isnan(b.y)) {
+                if (static_cast<double>(b.x) - a.x <= deepest || !(mx > a.x && mx < b.x)) {
+                    tooFast_.push_back({a.x, b.x});
+                } else if (function_.count() >= deepenBudget) {
+                    stopped(a.x, b.x);
+                } else {
+                    Sample m{mx, f(mx)};
+                    if (a.noisy || b.noisy) m.noisy = isNoisy(m, &a, &b);
+                    out.push_back(m);
+                    more = true;
+                }
+            }
+            out.push_back(b);
+        }
+        s = std::move(out);
+    }
+    return s;
+}
 
 // The budget ran out, or a stretch without values hid, before the scan had
 // looked at the stretch from `from` to `to`.
@@ -971,12 +1092,54 @@ void Scanner::addAtEdge(ScanKind kind, std::size_t k, std::size_t first, std::si
     add(kind, x, samples_[a].x, samples_[b].x);
 }
 
+// The second pass's findings, but where the first pass found the same
+// thing alone in its bracket, the first pass's bracket: the wider cells it
+// bisected give the method the wider start. Poles, gaps and notes are the
+// second pass's, which saw everything the first did and more.
+ScanResult merged(ScanResult coarse, ScanResult fine) {
+    auto inside = [](float x, const ScanFinding& f) { return f.start <= x && x <= f.end; };
+    std::vector<ScanFinding> out;
+    for (const ScanFinding& f : fine.findings) {
+        const ScanFinding* same = nullptr;
+        for (const ScanFinding& c : coarse.findings) {
+            if (c.kind == f.kind && inside(f.at, c) && inside(c.at, f)) same = &c;
+        }
+        const bool alone = same && std::count_if(fine.findings.begin(), fine.findings.end(),
+                                                 [&](const ScanFinding& g) { return inside(g.at, *same); }) == 1;
+        out.push_back(alone ? *same : f);
+    }
+    // A wider bracket of the first pass may reach into the next finding's:
+    // both then take the second pass's, until none does.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+            if (out[i].end <= out[i + 1].start) continue;
+            for (const std::size_t k : {i, i + 1}) {
+                if (out[k] == fine.findings[k]) continue;
+                out[k] = fine.findings[k];
+                changed = true;
+            }
+        }
+    }
+    fine.findings = std::move(out);
+    return fine;
+}
+
 }  // namespace
 
 ScanResult scanInterval(const Function& function, float start, float end, float precision) {
     if (!(start != end) || !std::isfinite(start) || !std::isfinite(end)) return {};
     Evaluations evaluations(function);
-    return Scanner(evaluations, scanEvaluationBudget, start, end, precision).run();
+    Scanner first(evaluations, firstPassBudget, start, end, precision);
+    ScanResult coarse = first.run();
+    Scanner second(evaluations, scanEvaluationBudget, start, end, precision);
+    std::vector<Sample> samples = second.deepened(first.refined());
+    if (samples.size() == first.refined().size()) return coarse;
+    std::vector<ScanGap> tooFast = second.takeTooFast();
+    ScanResult fine = second.runOn(std::move(samples));
+    fine.tooFast = std::move(tooFast);
+    if (!fine.tooFast.empty()) fine.complete = false;
+    return merged(std::move(coarse), std::move(fine));
 }
 
 }  // namespace kalmerostin

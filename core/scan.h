@@ -91,7 +91,7 @@ struct ScanResult {
 
 // The most evaluations of the function one scan makes, but for the last
 // bracket or minimisation it has begun.
-inline constexpr int scanEvaluationBudget = 6000;
+inline constexpr int scanEvaluationBudget = 16000;
 
 // Scans the closed interval between `start` and `end` (in either order;
 // nothing is found when they are equal). `precision` is the dialog's: a
