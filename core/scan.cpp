@@ -60,6 +60,9 @@ constexpr std::size_t trustedMidpoints = 8;
 // least 2^4 (a factor of 16 for a simple zero) before they tell.
 constexpr int crossingLevels = 16;
 constexpr int crossingMinLevels = 4;
+// How far |f| may wander on either side of a jump: sign(x)+x/1000 stays
+// within a factor of 4 where the floats still resolve it (steps of equal size give 1).
+constexpr double jumpSpread = 4;
 // The key of the greatest finite float.
 constexpr std::int64_t maxFiniteKey = 0x7f7fffff;
 
@@ -264,7 +267,9 @@ private:
             }
         }
         std::sort(result_.jumps.begin(), result_.jumps.end());
-        for (auto* stretches : {&result_.unresolved, &result_.unexamined}) *stretches = joined(std::move(*stretches));
+        for (auto* stretches : {&result_.unresolved, &result_.unexamined, &result_.crowded}) {
+            *stretches = joined(std::move(*stretches));
+        }
         result_.evaluations = function_.count();
         return std::move(result_);
     }
@@ -335,9 +340,9 @@ std::vector<Sample> Scanner::floored(const std::vector<Sample>& samples) {
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
         const Sample &a = samples[i], &b = samples[i + 1];
         const double width = static_cast<double>(b.x) - a.x;
-        if (width > floor && !unresolved(a, b)) {
+        // Beside noise the first pass's cells stay as they are.
+        if (width > floor && !a.noisy && !b.noisy) {
             const int n = static_cast<int>(std::ceil(width / floor));
-            const std::size_t firstNew = out.size();
             for (int j = 1; j < n; ++j) {
                 if (function_.count() >= deepenBudget) {
                     stopped(out.back().x, b.x);
@@ -345,12 +350,6 @@ std::vector<Sample> Scanner::floored(const std::vector<Sample>& samples) {
                 }
                 const float x = single(a.x + width * j / n);
                 if (x > out.back().x && x < b.x) out.push_back({x, f(x)});
-            }
-            // Beside noise the new samples may be noise too.
-            if (a.noisy || b.noisy) {
-                for (std::size_t k = firstNew; k < out.size(); ++k) {
-                    out[k].noisy = isNoisy(out[k], &out[k - 1], k + 1 < out.size() ? &out[k + 1] : &b);
-                }
             }
         }
         out.push_back(b);
@@ -644,8 +643,11 @@ void Scanner::exploreTurns() {
                 p = polish(p, s, l.x, r.x);
             }
             if (signOf(p.y) != s) {
-                // A change of sign, or an exact zero: the events below find it.
+                // A change of sign, or an exact zero: the events below find
+                // it. Two zeros the samples did not part: the cell may hide
+                // more than one dip.
                 added.push_back(p);
+                if (signOf(p.y) == -s) result_.crowded.push_back({l.x, r.x});
             } else if (withinStopTest(p.y)) {
                 add(ScanKind::Touch, p.x, l.x, r.x);
             }
@@ -855,7 +857,7 @@ void Scanner::resolveSignChange(std::size_t k, std::size_t first, std::size_t la
     if (b.noValue) {
         // A stretch without values the sampling missed lies in between:
         // the change of sign may be across it.
-        stopped(samples_[k].x, samples_[k + 1].x);
+        result_.complete = false;
         return;
     }
     Trend trend = b.exactZero ? Trend::Shrinks : trendOf(b.midpoints);
@@ -933,15 +935,23 @@ Crossing Scanner::crossingAt(const Bracket& pair) {
         if (signOf(v) != sign || std::isnan(v)) return std::nullopt;
         return std::fabs(v);
     };
+    // A jump is steady: |f| on either side stays within a factor of
+    // jumpSpread of itself at every distance. Rounding noise is not.
+    double lowest = nearLow, highest = nearHigh;
     for (int level = 1; level <= crossingLevels; ++level) {
         const std::int64_t d = std::int64_t{1} << level;
         const auto left = valueAt(ka - d, sa), right = valueAt(kb + d, sb);
-        if (!left || !right) return level > crossingMinLevels ? Crossing::Jump : Crossing::Tangled;
+        if (!left || !right) {
+            if (level <= crossingMinLevels) return Crossing::Tangled;
+            break;
+        }
+        lowest = std::min({lowest, *left, *right});
+        highest = std::max({highest, *left, *right});
         if (level < crossingMinLevels) continue;
         if (nearHigh * trendFactor <= std::min(*left, *right)) return Crossing::Zero;
         if (nearLow >= trendFactor * std::max(*left, *right)) return Crossing::Pole;
     }
-    return Crossing::Jump;
+    return highest <= jumpSpread * lowest ? Crossing::Jump : Crossing::Tangled;
 }
 
 Bisection Scanner::bisect(Sample a, Sample b) {
