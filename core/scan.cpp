@@ -75,12 +75,13 @@ struct Sample {
     bool noisy = false;
 };
 
-// Stretches in order of x, those that meet or overlap joined.
-std::vector<ScanGap> joined(std::vector<ScanGap> stretches) {
+// Stretches in order of x, those that overlap or lie less than `slack`
+// apart joined.
+std::vector<ScanGap> joined(std::vector<ScanGap> stretches, double slack = 0) {
     std::sort(stretches.begin(), stretches.end(), [](const ScanGap& p, const ScanGap& q) { return p.from < q.from; });
     std::vector<ScanGap> out;
     for (const ScanGap& g : stretches) {
-        if (!out.empty() && g.from <= out.back().to) {
+        if (!out.empty() && g.from <= out.back().to + slack) {
             out.back().to = std::max(out.back().to, g.to);
         } else {
             out.push_back(g);
@@ -291,7 +292,10 @@ private:
 public:
     // The first pass's samples, split to the second pass's resolution.
     std::vector<Sample> deepened(const std::vector<Sample>& samples);
-    std::vector<ScanGap> takeTooFast() { return joined(std::move(tooFast_)); }
+    // Cells where the function changed too fast lie scattered over the
+    // stretch where it does: those less than a cell of the floor apart
+    // are one stretch.
+    std::vector<ScanGap> takeTooFast() { return joined(std::move(tooFast_), width_ / floorCells); }
 
 private:
     std::vector<ScanGap> tooFast_;
@@ -358,35 +362,38 @@ std::vector<Sample> Scanner::floored(const std::vector<Sample>& samples) {
 }
 
 // Whether sample i misses the cubic through the two samples on either side
-// by more than bendTolerance of their spread: the function changes faster
+// (the four nearest, beside an end) by more than bendTolerance of their spread: the function changes faster
 // than the cells there. Five values in order (a step, or a rise to a pole
 // on one side) or |f| rising to a peak that stands poleRise times above an
-// end (a pole inside) are no such miss: the bisection finds what lies
+// end, with at most one change of sign (a pole inside) are no such miss: the bisection finds what lies
 // there, and splitting would never end.
 bool Scanner::bends(const std::vector<Sample>& s, std::size_t i) const {
-    if (i < 2 || i + 2 >= s.size()) return false;
+    if (s.size() < 5) return false;
+    // Beside the ends of the interval, the five nearest samples.
+    const std::size_t first = std::min(i < 2 ? 0 : i - 2, s.size() - 5), last = first + 4;
     std::vector<Sample> around;
     double low = s[i].y, high = s[i].y;
-    int rises = 0, falls = 0, magnitudeTurns = 0;
-    for (std::size_t j = i - 2; j <= i + 2; ++j) {
+    int rises = 0, falls = 0, magnitudeTurns = 0, signChanges = 0;
+    for (std::size_t j = first; j <= last; ++j) {
         if (!std::isfinite(s[j].y) || s[j].noisy) return false;
         low = std::min(low, s[j].y);
         high = std::max(high, s[j].y);
         if (j != i) around.push_back(s[j]);
-        if (j == i - 2) continue;
+        if (j == first) continue;
+        signChanges += signOf(s[j].y) * signOf(s[j - 1].y) < 0;
         rises += s[j].y > s[j - 1].y;
         falls += s[j].y < s[j - 1].y;
-        if (j + 1 <= i + 2) {
+        if (j + 1 <= last) {
             const double m = std::fabs(s[j].y);
             if (m < std::fabs(s[j - 1].y) && m < std::fabs(s[j + 1].y)) magnitudeTurns += 2;  // a dip
             if (m > std::fabs(s[j - 1].y) && m > std::fabs(s[j + 1].y)) ++magnitudeTurns;     // a peak
         }
     }
     if (rises == 0 || falls == 0) return false;
-    if (magnitudeTurns <= 1) {
+    if (magnitudeTurns <= 1 && signChanges <= 1) {
         double peak = 0;
-        for (std::size_t j = i - 2; j <= i + 2; ++j) peak = std::max(peak, std::fabs(s[j].y));
-        const double end = std::min(std::fabs(s[i - 2].y), std::fabs(s[i + 2].y));
+        for (std::size_t j = first; j <= last; ++j) peak = std::max(peak, std::fabs(s[j].y));
+        const double end = std::min(std::fabs(s[first].y), std::fabs(s[last].y));
         if (peak >= poleRise * end) return false;
     }
     return std::fabs(s[i].y - interpolate(around, s[i].x)) > bendTolerance * (high - low);
@@ -398,7 +405,7 @@ std::vector<Sample> Scanner::deepened(const std::vector<Sample>& samples) {
     for (bool more = true; more;) {
         more = false;
         std::vector<bool> split(s.size(), false);  // the cell from i to i + 1
-        for (std::size_t i = 2; i + 2 < s.size(); ++i) {
+        for (std::size_t i = 1; i + 1 < s.size(); ++i) {
             if (bends(s, i)) split[i - 1] = split[i] = true;
         }
         std::vector<Sample> out{s.front()};
