@@ -63,6 +63,8 @@ constexpr int crossingMinLevels = 4;
 // How far |f| may wander on either side of a jump: sign(x)+x/1000 stays
 // within a factor of 4 where the floats still resolve it (steps of equal size give 1).
 constexpr double jumpSpread = 4;
+// Three samples in a row exactly 0 are no single zero.
+constexpr std::size_t flatSamples = 3;
 // The key of the greatest finite float.
 constexpr std::int64_t maxFiniteKey = 0x7f7fffff;
 
@@ -250,6 +252,11 @@ private:
         locateEdges();
         exploreTurns();
         findEvents();
+        // The minimiser's touching zeros beside a flat stretch are its edge.
+        std::erase_if(result_.findings, [&](const ScanFinding& g) {
+            return std::any_of(flatReach_.begin(), flatReach_.end(),
+                               [&](const ScanGap& reach) { return reach.from <= g.at && g.at <= reach.to; });
+        });
         std::sort(result_.findings.begin(), result_.findings.end(),
                   [](const ScanFinding& p, const ScanFinding& q) { return p.at < q.at; });
         result_.findings.erase(
@@ -268,7 +275,9 @@ private:
             }
         }
         std::sort(result_.jumps.begin(), result_.jumps.end());
-        for (auto* stretches : {&result_.unresolved, &result_.unexamined, &result_.crowded}) {
+        std::sort(result_.gaps.begin(), result_.gaps.end(),
+                  [](const ScanGap& p, const ScanGap& q) { return p.from < q.from; });
+        for (auto* stretches : {&result_.unresolved, &result_.unexamined, &result_.crowded, &result_.flats}) {
             *stretches = joined(std::move(*stretches));
         }
         result_.evaluations = function_.count();
@@ -316,7 +325,10 @@ private:
     void resolveSignChange(std::size_t k, std::size_t first, std::size_t last);
     Bisection bisect(Sample a, Sample b);
     Crossing crossingAt(const Bracket& pair);
+    void acrossGap(const Bisection& b);
     bool isolatedZero(float x);
+    std::optional<ScanGap> flatRun(std::size_t k, std::size_t r, std::size_t first, std::size_t last);
+    std::vector<ScanGap> flatReach_;  // each flat stretch to the samples beside it
     void stopped(float from, float to);
     bool startsWell(const Bracket& c);
     std::optional<Bracket> zeroBracket(const Bisection& bisection);
@@ -807,7 +819,10 @@ void Scanner::findInSegment(std::size_t first, std::size_t last) {
         }
         std::size_t r = k;
         while (r + 1 <= last && zeroish_[r + 1]) ++r;
-        if (k == first) {
+        if (const auto flat = flatRun(k, r, first, last)) {
+            result_.flats.push_back(*flat);
+            flatReach_.push_back({samples_[k > first ? k - 1 : k].x, samples_[r < last ? r + 1 : r].x});
+        } else if (k == first) {
             addAtEdge(ScanKind::Zero, first, first, last);
         } else if (r == last) {
             addAtEdge(ScanKind::Zero, last, first, last);
@@ -862,9 +877,7 @@ void Scanner::findInSegment(std::size_t first, std::size_t last) {
 void Scanner::resolveSignChange(std::size_t k, std::size_t first, std::size_t last) {
     const Bisection b = bisect(samples_[k], samples_[k + 1]);
     if (b.noValue) {
-        // A stretch without values the sampling missed lies in between:
-        // the change of sign may be across it.
-        result_.complete = false;
+        acrossGap(b);
         return;
     }
     Trend trend = b.exactZero ? Trend::Shrinks : trendOf(b.midpoints);
@@ -915,6 +928,37 @@ void Scanner::resolveSignChange(std::size_t k, std::size_t first, std::size_t la
     }
 }
 
+// Where f is exactly 0 over the samples k to r, and at three of them or a
+// good way towards a neighbouring one, it is flat zero (the constant 0,
+// x^1000 where it underflows, exp(1/x) left of 0): no one point of it is
+// the zero. The stretch, bisected to the floats where f leaves zero.
+std::optional<ScanGap> Scanner::flatRun(std::size_t k, std::size_t r, std::size_t first, std::size_t last) {
+    for (std::size_t j = k; j <= r; ++j) {
+        if (samples_[j].y != 0) return std::nullopt;
+    }
+    auto zeroToward = [&](float from, float to) {
+        const float q = single(from + (static_cast<double>(to) - from) / 4);
+        return q != from && q != to && f(q) == 0;
+    };
+    const bool flat = r >= k + flatSamples - 1 || (k > first && zeroToward(samples_[k].x, samples_[k - 1].x)) ||
+                      (r < last && zeroToward(samples_[r].x, samples_[r + 1].x));
+    if (!flat) return std::nullopt;
+    // From a float where f is not 0 to one where it is, down to neighbours.
+    auto leaves = [&](float nonzero, float zero) {
+        for (;;) {
+            const auto m = nonzero < zero ? between(nonzero, zero) : between(zero, nonzero);
+            if (!m || exhausted()) return zero;
+            if (f(*m) == 0) {
+                zero = *m;
+            } else {
+                nonzero = *m;
+            }
+        }
+    };
+    return ScanGap{k > first ? leaves(samples_[k - 1].x, samples_[k].x) : samples_[k].x,
+                   r < last ? leaves(samples_[r + 1].x, samples_[r].x) : samples_[r].x};
+}
+
 // Whether f is 0 at x alone, a step passing through zero (sign(x) at 0):
 // beside it |f| neither shrinks towards it.
 bool Scanner::isolatedZero(float x) {
@@ -961,6 +1005,52 @@ Crossing Scanner::crossingAt(const Bracket& pair) {
     return highest <= jumpSpread * lowest ? Crossing::Jump : Crossing::Tangled;
 }
 
+// A change of sign across a stretch without values the sampling missed
+// ((x-1)^2/(x-1) at 1, sin(x)/x at 0): the stretch is a gap, and where |f|
+// shrank towards its edge there is a zero, where it grew a pole. Across a
+// gap of one float it is one zero, at the edge nearer to zero: the
+// singularity is removable, and the method steps over it.
+void Scanner::acrossGap(const Bisection& b) {
+    const Bracket& cell = b.chain.front();
+    const Bracket& last = b.chain.back();
+    // From a float with a value to one without, down to neighbours.
+    auto edge = [&](float with, float without) {
+        for (;;) {
+            const auto m = with < without ? between(with, without) : between(without, with);
+            if (!m || exhausted()) return with;
+            if (std::isnan(f(*m))) {
+                without = *m;
+            } else {
+                with = *m;
+            }
+        }
+    };
+    const float left = edge(last.a, b.at), right = edge(last.b, b.at);
+    const float gapFrom = std::nextafter(left, INFINITY), gapTo = std::nextafter(right, -INFINITY);
+    if (!std::isnan(f(gapFrom)) || !std::isnan(f(gapTo))) {
+        // Values inside: a tangle the scan could not follow.
+        result_.complete = false;
+        return;
+    }
+    result_.gaps.push_back({gapFrom, gapTo});
+    const double fl = f(left), fr = f(right);
+    auto towards = [&](double near, double far) {
+        if (trendFactor * std::fabs(near) <= std::fabs(far)) return Trend::Shrinks;
+        if (std::fabs(near) >= trendFactor * std::fabs(far)) return Trend::Grows;
+        return Trend::Neither;
+    };
+    const Trend l = towards(fl, cell.fa), r = towards(fr, cell.fb);
+    if (gapFrom == gapTo && l == Trend::Shrinks && r == Trend::Shrinks) {
+        add(ScanKind::Zero, std::fabs(fl) <= std::fabs(fr) ? left : right, cell.a, cell.b);
+        return;
+    }
+    if (l != Trend::Neither && cell.a < left)
+        add(l == Trend::Shrinks ? ScanKind::Zero : ScanKind::Pole, left, cell.a, left);
+    if (r != Trend::Neither && right < cell.b) {
+        add(r == Trend::Shrinks ? ScanKind::Zero : ScanKind::Pole, right, right, cell.b);
+    }
+}
+
 Bisection Scanner::bisect(Sample a, Sample b) {
     Bisection r;
     r.chain.push_back({a.x, a.y, b.x, b.y});
@@ -968,6 +1058,7 @@ Bisection Scanner::bisect(Sample a, Sample b) {
         const Sample m{*mx, f(*mx)};
         if (std::isnan(m.y)) {
             r.noValue = true;
+            r.at = m.x;
             return r;
         }
         r.midpoints.push_back(std::fabs(m.y));

@@ -74,6 +74,10 @@ struct ScanResult {
     // the stretch (sin(x) near 1e28, where floats lie 1e21 apart): single
     // precision cannot resolve it, and the scan leaves them out.
     std::vector<ScanGap> unresolved;
+    // Stretches where f is exactly 0 at every float the scan tried (the
+    // constant 0, x^1000 where it underflows): every point there is a zero,
+    // and none is listed.
+    std::vector<ScanGap> flats;
     // Stretches where the scan may have missed zeros, each for its reason:
     // the budget ran out before it had looked at them all;
     std::vector<ScanGap> unexamined;

@@ -52,9 +52,18 @@ void addStretches(std::vector<std::string>& notes, const std::vector<ScanGap>& s
 
 std::vector<std::string> scanNotes(const ScanResult& r) {
     std::vector<std::string> notes;
-    if (r.findings.empty()) notes.emplace_back("Nie znaleziono miejsc zerowych ani biegunów.");
-    for (const ScanGap& g : r.gaps)
-        notes.push_back(filled("Funkcja nie ma wartości dla x od %1 do %2.", {edit(g.from), edit(g.to)}));
+    if (r.findings.empty() && r.flats.empty()) notes.emplace_back("Nie znaleziono miejsc zerowych ani biegunów.");
+    for (const ScanGap& g : r.gaps) {
+        notes.push_back(g.from == g.to
+                            ? filled("Funkcja nie ma wartości dla x = %1.", {point(g.from)})
+                            : filled("Funkcja nie ma wartości dla x od %1 do %2.", {edit(g.from), edit(g.to)}));
+    }
+    for (const ScanGap& g : r.flats) {
+        notes.push_back(
+            filled("Od %1 do %2 funkcja jest równa zeru w każdym sprawdzonym punkcie: żadnego z nich nie "
+                   "można wskazać jako jej miejsca zerowego.",
+                   {edit(g.from), edit(g.to)}));
+    }
     if (r.jumps.size() == 1) {
         notes.push_back(filled("W x = %1 funkcja zmienia znak skokiem, bez miejsca zerowego.", {point(r.jumps[0])}));
     } else if (!r.jumps.empty()) {

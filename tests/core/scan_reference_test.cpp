@@ -127,9 +127,10 @@ bool sameFloat(float a, float b) {
     return std::llabs(distance(a) - distance(b)) <= 2;
 }
 
-// A stretch where the scan says it may have missed zeros.
+// A stretch where the scan says it may have missed zeros, or that f is
+// zero all over.
 bool excused(const ScanResult& r, float x) {
-    for (const auto* stretches : {&r.unresolved, &r.unexamined, &r.tooFast, &r.crowded}) {
+    for (const auto* stretches : {&r.unresolved, &r.unexamined, &r.tooFast, &r.crowded, &r.flats}) {
         for (const ScanGap& g : *stretches) {
             if (g.from <= x && x <= g.to) return true;
         }
@@ -216,8 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"PoleWithoutSignChange", "1/(x-1)^2", 0, 3}, Row{"TangentOnAThousand", "tan(x)", -1000, 1000},
         // Removable singularities, steps, stretches without values.
         Row{"SineOverX", "sin(x)/x", -10, 10}, Row{"RemovableZero", "(x-1)^2/(x-1)", 0, 3},
-        Row{"Step", "sign(x)", -1, 2}, Row{"StepOverZero", "sign(x-1)+0.5", 0, 3},
-        Row{"RootOfSineBetweenGaps", "sqrt(sin(x))", 0, 20}, Row{"Logarithm", "ln(x)", -1, 2},
+        // Flat zero, where every sample is 0 exactly.
+        Row{"ZeroConstant", "0*x", -1, 1}, Row{"UnderflowingPower", "x^1000", -1, 1},
+        Row{"ExpOfReciprocal", "exp(1/x)", -1, 1}, Row{"Step", "sign(x)", -1, 2},
+        Row{"StepOverZero", "sign(x-1)+0.5", 0, 3}, Row{"RootOfSineBetweenGaps", "sqrt(sin(x))", 0, 20},
+        Row{"Logarithm", "ln(x)", -1, 2},
         // Huge and tiny scales.
         Row{"SquareOnHugeInterval", "x*x-4", -1e30f, 1e30f}, Row{"SlowSine", "sin(x*1e-20)", 0, 1e21f},
         Row{"FastSine", "sin(x*1e20)", 0, 1e-19f, 1e-3f}, Row{"SineInRoundingNoise", "sin(x)", -3e38f, 3e38f}),
