@@ -1233,6 +1233,30 @@ ScanResult merged(ScanResult coarse, ScanResult fine) {
     return fine;
 }
 
+// Findings in order of x, each once, their brackets apart: where two
+// reach into each other (a pole beside a zero in a cell of a few floats)
+// they meet between the two points; a finding with no room left beside
+// its neighbour is that neighbour found again.
+std::vector<ScanFinding> tidied(std::vector<ScanFinding> findings) {
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const ScanFinding& p, const ScanFinding& q) { return p.at < q.at; });
+    std::vector<ScanFinding> out;
+    for (ScanFinding g : findings) {
+        if (!out.empty()) {
+            ScanFinding& p = out.back();
+            if (g.at == p.at) continue;
+            if (p.end > g.start) {
+                const float meet = between(p.at, g.at).value_or(g.at);
+                p.end = std::min(p.end, meet);
+                g.start = std::max(g.start, meet);
+                if (!(g.start < g.end)) continue;
+            }
+        }
+        out.push_back(g);
+    }
+    return out;
+}
+
 }  // namespace
 
 ScanResult scanInterval(const Function& function, float start, float end, float precision) {
@@ -1242,12 +1266,17 @@ ScanResult scanInterval(const Function& function, float start, float end, float 
     ScanResult coarse = first.run();
     Scanner second(evaluations, scanEvaluationBudget, start, end, precision);
     std::vector<Sample> samples = second.deepened(first.refined());
-    if (samples.size() == first.refined().size()) return coarse;
+    if (samples.size() == first.refined().size()) {
+        coarse.findings = tidied(std::move(coarse.findings));
+        return coarse;
+    }
     std::vector<ScanGap> tooFast = second.takeTooFast();
     ScanResult fine = second.runOn(std::move(samples));
     fine.tooFast = std::move(tooFast);
     if (!fine.tooFast.empty()) fine.complete = false;
-    return merged(std::move(coarse), std::move(fine));
+    ScanResult result = merged(std::move(coarse), std::move(fine));
+    result.findings = tidied(std::move(result.findings));
+    return result;
 }
 
 }  // namespace kalmerostin

@@ -53,10 +53,15 @@ void addStretches(std::vector<std::string>& notes, const std::vector<ScanGap>& s
 std::vector<std::string> scanNotes(const ScanResult& r) {
     std::vector<std::string> notes;
     if (r.findings.empty() && r.flats.empty()) notes.emplace_back("Nie znaleziono miejsc zerowych ani biegunów.");
-    for (const ScanGap& g : r.gaps) {
-        notes.push_back(g.from == g.to
-                            ? filled("Funkcja nie ma wartości dla x = %1.", {point(g.from)})
-                            : filled("Funkcja nie ma wartości dla x od %1 do %2.", {edit(g.from), edit(g.to)}));
+    if (r.gaps.size() > stretchesNamed) {
+        notes.push_back(filled("Funkcja nie ma wartości na %1 odcinkach między %2 a %3.",
+                               {std::to_string(r.gaps.size()), edit(r.gaps.front().from), edit(r.gaps.back().to)}));
+    } else {
+        for (const ScanGap& g : r.gaps) {
+            notes.push_back(g.from == g.to
+                                ? filled("Funkcja nie ma wartości dla x = %1.", {point(g.from)})
+                                : filled("Funkcja nie ma wartości dla x od %1 do %2.", {edit(g.from), edit(g.to)}));
+        }
     }
     for (const ScanGap& g : r.flats) {
         notes.push_back(
