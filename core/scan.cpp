@@ -1,12 +1,14 @@
 #include "scan.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <boost/math/tools/minima.hpp>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -161,7 +163,7 @@ double squash(double v) {
 }
 
 // The value at x of the polynomial through the points, by Lagrange's formula.
-double interpolate(const std::vector<Sample>& points, double x) {
+double interpolate(std::span<const Sample> points, double x) {
     double sum = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         double term = points[i].y;
@@ -204,7 +206,7 @@ struct Edge {
 // over the first pass's samples and bisections again at no cost.
 class Evaluations {
 public:
-    explicit Evaluations(const Function& function) : function_(function) {}
+    explicit Evaluations(const Function& function) : function_(function) { values_.reserve(scanEvaluationBudget); }
     double operator()(float x) {
         const auto [it, fresh] = values_.try_emplace(std::bit_cast<std::uint32_t>(x), 0.0);
         if (fresh) {
@@ -383,14 +385,15 @@ bool Scanner::bends(const std::vector<Sample>& s, std::size_t i) const {
     if (s.size() < 5) return false;
     // Beside the ends of the interval, the five nearest samples.
     const std::size_t first = std::min(i < 2 ? 0 : i - 2, s.size() - 5), last = first + 4;
-    std::vector<Sample> around;
+    std::array<Sample, 4> around;
+    std::size_t arounds = 0;
     double low = s[i].y, high = s[i].y;
     int rises = 0, falls = 0, magnitudeTurns = 0, signChanges = 0;
     for (std::size_t j = first; j <= last; ++j) {
         if (!std::isfinite(s[j].y) || s[j].noisy) return false;
         low = std::min(low, s[j].y);
         high = std::max(high, s[j].y);
-        if (j != i) around.push_back(s[j]);
+        if (j != i) around[arounds++] = s[j];
         if (j == first) continue;
         signChanges += signOf(s[j].y) * signOf(s[j - 1].y) < 0;
         rises += s[j].y > s[j - 1].y;
