@@ -279,7 +279,8 @@ private:
         std::sort(result_.jumps.begin(), result_.jumps.end());
         std::sort(result_.gaps.begin(), result_.gaps.end(),
                   [](const ScanGap& p, const ScanGap& q) { return p.from < q.from; });
-        for (auto* stretches : {&result_.unresolved, &result_.unexamined, &result_.crowded, &result_.flats}) {
+        for (auto* stretches :
+             {&result_.unresolved, &result_.unexamined, &result_.undersampled, &result_.crowded, &result_.flats}) {
             *stretches = joined(std::move(*stretches));
         }
         result_.evaluations = function_.count();
@@ -332,6 +333,7 @@ private:
     std::optional<ScanGap> flatRun(std::size_t k, std::size_t r, std::size_t first, std::size_t last);
     std::vector<ScanGap> flatReach_;  // each flat stretch to the samples beside it
     void stopped(float from, float to);
+    void undersampled(float from, float to);
     bool startsWell(const Bracket& c);
     std::optional<Bracket> zeroBracket(const Bisection& bisection);
     Bracket aroundZero(std::size_t at, std::size_t left, std::size_t right, std::size_t first, std::size_t last);
@@ -363,7 +365,7 @@ std::vector<Sample> Scanner::floored(const std::vector<Sample>& samples) {
             const int n = static_cast<int>(std::ceil(width / floor));
             for (int j = 1; j < n; ++j) {
                 if (function_.count() >= deepenBudget) {
-                    stopped(out.back().x, b.x);
+                    undersampled(out.back().x, b.x);
                     break;
                 }
                 const float x = single(a.x + width * j / n);
@@ -431,7 +433,7 @@ std::vector<Sample> Scanner::deepened(const std::vector<Sample>& samples) {
                 if (static_cast<double>(b.x) - a.x <= deepest || !(mx > a.x && mx < b.x)) {
                     tooFast_.push_back({a.x, b.x});
                 } else if (function_.count() >= deepenBudget) {
-                    stopped(a.x, b.x);
+                    undersampled(a.x, b.x);
                 } else {
                     Sample m{mx, f(mx)};
                     if (a.noisy || b.noisy) m.noisy = isNoisy(m, &a, &b);
@@ -448,6 +450,13 @@ std::vector<Sample> Scanner::deepened(const std::vector<Sample>& samples) {
 
 // The budget ran out, or a stretch without values hid, before the scan had
 // looked at the stretch from `from` to `to`.
+// The budget ran out before the cells from `from` to `to` were split as
+// finely as the function asked.
+void Scanner::undersampled(float from, float to) {
+    result_.undersampled.push_back({std::min(from, to), std::max(from, to)});
+    result_.complete = false;
+}
+
 void Scanner::stopped(float from, float to) {
     result_.unexamined.push_back({std::min(from, to), std::max(from, to)});
     result_.complete = false;
@@ -526,7 +535,7 @@ void Scanner::balance() {
                     out.push_back({mx, f(mx)});
                     changed = true;
                 } else {
-                    stopped(a.x, b.x);
+                    undersampled(a.x, b.x);
                 }
             }
             out.push_back(b);
@@ -545,7 +554,7 @@ void Scanner::refineCell(const Sample* before, const Sample& a, const Sample& b,
     const bool aNone = std::isnan(a.y), bNone = std::isnan(b.y);
     if (aNone != bNone || unresolved(a, b) || static_cast<double>(b.x) - a.x < finest_) return;
     if (refineEvaluations_ >= refineBudget || exhausted()) {
-        stopped(a.x, b.x);
+        undersampled(a.x, b.x);
         return;
     }
     // The middle itself, not the middle of the floats between: the cells

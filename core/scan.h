@@ -81,6 +81,9 @@ struct ScanResult {
     // Stretches where the scan may have missed zeros, each for its reason:
     // the budget ran out before it had looked at them all;
     std::vector<ScanGap> unexamined;
+    // the budget ran out before it had sampled them as finely as the
+    // function asked;
+    std::vector<ScanGap> undersampled;
     // f changes faster than the finest cells sample it;
     std::vector<ScanGap> tooFast;
     // zeros lie closer together than the cells there, and more may hide

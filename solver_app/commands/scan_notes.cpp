@@ -85,6 +85,11 @@ std::vector<std::string> scanNotes(const ScanResult& r) {
                  "rozróżnił.",
                  "Na %1 odcinkach między %2 a %3 funkcja zmienia się szybciej, niż skan ją próbkuje: mogą tam być "
                  "zera, których nie rozróżnił.");
+    addStretches(notes, r.undersampled,
+                 "Między %1 a %2 limit obliczeń nie pozwolił próbkować funkcji tak gęsto, jak się zmienia: mogą tu "
+                 "być zera, których skan nie rozróżnił.",
+                 "Na %1 odcinkach między %2 a %3 limit obliczeń nie pozwolił próbkować funkcji tak gęsto, jak się "
+                 "zmienia: mogą tam być zera, których skan nie rozróżnił.");
     addStretches(notes, r.crowded,
                  "Między %1 a %2 miejsca zerowe leżą bliżej siebie, niż skan próbkuje: może ich tu być więcej.",
                  "Na %1 odcinkach między %2 a %3 miejsca zerowe leżą bliżej siebie, niż skan próbkuje: może ich tam "
@@ -94,7 +99,7 @@ std::vector<std::string> scanNotes(const ScanResult& r) {
             filled("Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit obliczeń. "
                    "Znaleziono %1, lista jest niepełna: nie przeszukano do końca x od %2 do %3.",
                    {std::to_string(r.findings.size()), edit(r.unexamined.front().from), edit(r.unexamined.back().to)}));
-    } else if (!r.complete && r.unresolved.empty() && r.tooFast.empty()) {
+    } else if (!r.complete && r.unresolved.empty() && r.tooFast.empty() && r.undersampled.empty()) {
         notes.emplace_back(
             "Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit obliczeń. Lista może być "
             "niepełna.");

@@ -130,7 +130,7 @@ bool sameFloat(float a, float b) {
 // A stretch where the scan says it may have missed zeros, or that f is
 // zero all over.
 bool excused(const ScanResult& r, float x) {
-    for (const auto* stretches : {&r.unresolved, &r.unexamined, &r.tooFast, &r.crowded, &r.flats}) {
+    for (const auto* stretches : {&r.unresolved, &r.unexamined, &r.undersampled, &r.tooFast, &r.crowded, &r.flats}) {
         for (const ScanGap& g : *stretches) {
             if (g.from <= x && x <= g.to) return true;
         }
