@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "float_order.h"
+#include "scan_crossing.h"
 #include "single.h"
 
 namespace kalmerostin {
@@ -51,24 +53,11 @@ constexpr double poleRise = 4;
 // Brent's minimiser: to about 2^-24 of its bracket, in at most this many steps.
 constexpr int minimiserBits = 24;
 constexpr std::uintmax_t minimiserSteps = 60;
-// |f| at the midpoints of a bisection, first against last: a factor of 16
-// is four halvings of a simple zero or pole, and far beyond the rounding
-// of a jump.
-constexpr double trendFactor = 16;
 // A bisection of at least this many midpoints spans a factor of 256 in
 // distance, enough for its trend; a shorter one asks the floats around.
 constexpr std::size_t trustedMidpoints = 8;
-// The floats around a change of sign: up to 2^16 floats away, and at
-// least 2^4 (a factor of 16 for a simple zero) before they tell.
-constexpr int crossingLevels = 16;
-constexpr int crossingMinLevels = 4;
-// How far |f| may wander on either side of a jump: sign(x)+x/1000 stays
-// within a factor of 4 where the floats still resolve it (steps of equal size give 1).
-constexpr double jumpSpread = 4;
 // Three samples in a row exactly 0 are no single zero.
 constexpr std::size_t flatSamples = 3;
-// The key of the greatest finite float.
-constexpr std::int64_t maxFiniteKey = 0x7f7fffff;
 
 struct Sample {
     float x;
@@ -98,60 +87,6 @@ std::vector<ScanGap> joined(std::vector<ScanGap> stretches, double slack = 0) {
 bool unresolved(const Sample& a, const Sample& b) { return a.noisy && b.noisy; }
 
 int signOf(double y) { return (y > 0) - (y < 0); }
-
-// Floats in order as integers: neighbouring floats differ by one, and the
-// midpoint of two keys halves the floats between them whatever their
-// magnitudes. Both zeros have the key 0.
-std::int32_t orderedKey(float x) {
-    const auto bits = std::bit_cast<std::int32_t>(x);
-    return bits >= 0 ? bits : -(bits & 0x7fffffff);
-}
-
-float fromOrderedKey(std::int32_t key) {
-    if (key >= 0) return std::bit_cast<float>(key);
-    return std::bit_cast<float>(static_cast<std::uint32_t>(-key) | 0x80000000u);
-}
-
-// A float strictly between a < b, or none when they are neighbours. The
-// arithmetic midpoint where both lie within a factor of two of each other
-// (its digits stay short: 0.078125 rather than 0.07812501), else the
-// midpoint of their keys, which reaches any float in at most 32 halvings
-// even from -1e30 to 1e30.
-std::optional<float> between(float a, float b) {
-    float m;
-    if ((a > 0 && b <= 2 * a) || (b < 0 && a >= 2 * b)) {
-        m = single((static_cast<double>(a) + b) / 2);
-    } else {
-        const std::int64_t sum = static_cast<std::int64_t>(orderedKey(a)) + orderedKey(b);
-        m = fromOrderedKey(static_cast<std::int32_t>(sum >> 1));
-    }
-    if (!(m > a && m < b)) return std::nullopt;
-    return m;
-}
-
-enum class Trend { Shrinks, Grows, Neither };
-
-// What a change of sign between neighbouring floats is.
-enum class Crossing { Zero, Pole, Jump, Tangled };
-
-// How |f| behaved over a sequence of points closing in on one place: the
-// last two against the median of the first half. A point of the first half
-// that lands on the place by luck decides nothing, and a function that is
-// mere rounding noise at this scale (sin(x) near 1e29, where neighbouring
-// floats are 1e22 apart) neither shrinks nor grows against its median.
-Trend trendOf(std::vector<double> magnitudes) {
-    const std::size_t n = magnitudes.size();
-    if (n < 4) return Trend::Neither;
-    const double lastHigh = std::max(magnitudes[n - 1], magnitudes[n - 2]);
-    const double lastLow = std::min(magnitudes[n - 1], magnitudes[n - 2]);
-    const auto half = magnitudes.begin() + static_cast<std::ptrdiff_t>((n + 1) / 2);
-    const auto middle = magnitudes.begin() + static_cast<std::ptrdiff_t>((n + 1) / 4);
-    std::nth_element(magnitudes.begin(), middle, half);
-    const double median = *middle;
-    if (lastHigh * trendFactor <= median) return Trend::Shrinks;
-    if (lastLow >= trendFactor * median) return Trend::Grows;
-    return Trend::Neither;
-}
 
 // The squashed value the minimiser works on: monotonic, so it has the same
 // minima, but finite and small, so Brent's parabolas through values near
@@ -223,6 +158,14 @@ private:
     int count_ = 0;
 };
 
+// One stretch of samples with values, from first to last, and which of
+// its samples count as zeros of their own.
+struct Segment {
+    std::size_t first;
+    std::size_t last;
+    std::vector<bool> zeroish;
+};
+
 class Scanner {
 public:
     Scanner(Evaluations& evaluations, int budget, float start, float end, float precision)
@@ -288,6 +231,9 @@ private:
     }
 
     double f(float x) { return function_(x); }
+    Probe probe() {
+        return [this](float x) { return f(x); };
+    }
     bool exhausted() const { return function_.count() >= budget_; }
 
     // The method's stop test, |v| <= precision, for a touching zero.
@@ -325,20 +271,21 @@ private:
     bool growsWithoutBound(float at, float a, float b);
     void findEvents();
     void findInSegment(std::size_t first, std::size_t last);
-    void resolveSignChange(std::size_t k, std::size_t first, std::size_t last);
+    void zeroRun(std::size_t k, std::size_t r, const Segment& seg);
+    void signChanges(const Segment& seg);
+    void infinities(const Segment& seg);
+    void domainEdges(const Segment& seg);
+    void resolveSignChange(std::size_t k, const Segment& seg);
     Bisection bisect(Sample a, Sample b);
-    Crossing crossingAt(const Bracket& pair);
     void acrossGap(const Bisection& b);
-    bool isolatedZero(float x);
-    std::optional<ScanGap> flatRun(std::size_t k, std::size_t r, std::size_t first, std::size_t last);
-    std::vector<ScanGap> flatReach_;  // each flat stretch to the samples beside it
     void stopped(float from, float to);
     void undersampled(float from, float to);
+    std::optional<ScanGap> flatRun(std::size_t k, std::size_t r, const Segment& seg);
     bool startsWell(const Bracket& c);
     std::optional<Bracket> zeroBracket(const Bisection& bisection);
-    Bracket aroundZero(std::size_t at, std::size_t left, std::size_t right, std::size_t first, std::size_t last);
-    std::optional<Bracket> widened(std::size_t left, std::size_t right, std::size_t first, std::size_t last) const;
-    void addAtEdge(ScanKind kind, std::size_t k, std::size_t first, std::size_t last);
+    Bracket aroundZero(std::size_t at, std::size_t left, std::size_t right, const Segment& seg);
+    std::optional<Bracket> widened(std::size_t left, std::size_t right, const Segment& seg) const;
+    void addAtEdge(ScanKind kind, std::size_t k, const Segment& seg);
     void add(ScanKind kind, float at, float start, float end) { result_.findings.push_back({kind, at, start, end}); }
 
     Evaluations& function_;
@@ -347,9 +294,9 @@ private:
     const float precision_;
     const double width_, maxBracket_, finest_;
     int refineEvaluations_ = 0;
+    std::vector<ScanGap> flatReach_;  // each flat stretch to the samples beside it
     std::vector<Sample> samples_, refined_;
     std::vector<Edge> edges_;
-    std::vector<bool> zeroish_;
     ScanResult result_;
 };
 
@@ -819,86 +766,100 @@ void Scanner::findInSegment(std::size_t first, std::size_t last) {
     // An end of the stretch within the precision is a zero there, as
     // "Zatwierdź" finds it; so is every exact zero. Neither then counts as a
     // sign of its own.
-    zeroish_.assign(samples_.size(), false);
+    Segment seg{first, last, std::vector<bool>(samples_.size(), false)};
     for (std::size_t k = first; k <= last; ++k) {
-        zeroish_[k] = samples_[k].y == 0 || ((k == first || k == last) && withinEndTest(samples_[k].y));
+        seg.zeroish[k] = samples_[k].y == 0 || ((k == first || k == last) && withinEndTest(samples_[k].y));
     }
-
     for (std::size_t k = first; k <= last;) {
-        if (!zeroish_[k]) {
+        if (!seg.zeroish[k]) {
             ++k;
             continue;
         }
         std::size_t r = k;
-        while (r + 1 <= last && zeroish_[r + 1]) ++r;
-        if (const auto flat = flatRun(k, r, first, last)) {
-            result_.flats.push_back(*flat);
-            flatReach_.push_back({samples_[k > first ? k - 1 : k].x, samples_[r < last ? r + 1 : r].x});
-        } else if (k == first) {
-            addAtEdge(ScanKind::Zero, first, first, last);
-        } else if (r == last) {
-            addAtEdge(ScanKind::Zero, last, first, last);
-        } else {
-            const Sample &left = samples_[k - 1], &right = samples_[r + 1];
-            if (signOf(left.y) != signOf(right.y)) {
-                if (k == r && isolatedZero(samples_[k].x)) {
-                    result_.jumps.push_back(samples_[k].x);
-                } else {
-                    const Bracket bracket = aroundZero(k, k - 1, r + 1, first, last);
-                    add(ScanKind::Zero, samples_[k].x, bracket.a, bracket.b);
-                }
-            } else {
-                // The minimiser found nothing below zero between them.
-                add(ScanKind::Touch, samples_[k].x, left.x, right.x);
-            }
-        }
+        while (r + 1 <= last && seg.zeroish[r + 1]) ++r;
+        zeroRun(k, r, seg);
         k = r + 1;
     }
+    signChanges(seg);
+    infinities(seg);
+    domainEdges(seg);
+}
 
-    for (std::size_t k = first; k < last; ++k) {
-        if (zeroish_[k] || zeroish_[k + 1] || signOf(samples_[k].y) * signOf(samples_[k + 1].y) >= 0 ||
+// Samples k to r that are zeros as "Zatwierdź" reads them: flat zero, a
+// zero at an end of the stretch, a change of sign through an exact zero
+// (or a step through it), or a touching zero between samples of one sign.
+void Scanner::zeroRun(std::size_t k, std::size_t r, const Segment& seg) {
+    if (const auto flat = flatRun(k, r, seg)) {
+        result_.flats.push_back(*flat);
+        flatReach_.push_back({samples_[k > seg.first ? k - 1 : k].x, samples_[r < seg.last ? r + 1 : r].x});
+        return;
+    }
+    if (k == seg.first || r == seg.last) {
+        addAtEdge(ScanKind::Zero, k == seg.first ? k : r, seg);
+        return;
+    }
+    const Sample &left = samples_[k - 1], &right = samples_[r + 1];
+    if (signOf(left.y) == signOf(right.y)) {
+        // The minimiser found nothing below zero between them.
+        add(ScanKind::Touch, samples_[k].x, left.x, right.x);
+    } else if (k == r && isolatedZero(samples_[k].x, probe())) {
+        result_.jumps.push_back(samples_[k].x);
+    } else {
+        const Bracket bracket = aroundZero(k, k - 1, r + 1, seg);
+        add(ScanKind::Zero, samples_[k].x, bracket.a, bracket.b);
+    }
+}
+
+// Every change of sign between neighbouring samples, bisected.
+void Scanner::signChanges(const Segment& seg) {
+    for (std::size_t k = seg.first; k < seg.last; ++k) {
+        if (seg.zeroish[k] || seg.zeroish[k + 1] || signOf(samples_[k].y) * signOf(samples_[k + 1].y) >= 0 ||
             unresolved(samples_[k], samples_[k + 1])) {
             continue;
         }
         if (exhausted()) {
-            stopped(samples_[k].x, samples_[last].x);
+            stopped(samples_[k].x, samples_[seg.last].x);
             return;
         }
-        resolveSignChange(k, first, last);
-    }
-
-    // An infinity between finite values is a pole; a stretch of them is an
-    // overflow (exp(10*x) beyond 71), no pole.
-    for (std::size_t k = first; k <= last; ++k) {
-        if (std::isinf(samples_[k].y) && (k == first || std::isfinite(samples_[k - 1].y)) &&
-            (k == last || std::isfinite(samples_[k + 1].y))) {
-            addAtEdge(ScanKind::Pole, k, first, last);
-        }
-    }
-
-    // The edges of a stretch without values: a zero or a pole by how |f|
-    // behaved closing in on them.
-    for (const Edge& e : edges_) {
-        const std::size_t k = e.nanSide == Side::Left ? first : last;
-        if (samples_[k].x != e.x || zeroish_[k] || std::isinf(samples_[k].y)) continue;
-        if (e.towards == Trend::Shrinks) addAtEdge(ScanKind::Zero, k, first, last);
-        if (e.towards == Trend::Grows) addAtEdge(ScanKind::Pole, k, first, last);
+        resolveSignChange(k, seg);
     }
 }
 
-void Scanner::resolveSignChange(std::size_t k, std::size_t first, std::size_t last) {
+// An infinity between finite values is a pole; a stretch of them is an
+// overflow (exp(10*x) beyond 71), no pole.
+void Scanner::infinities(const Segment& seg) {
+    for (std::size_t k = seg.first; k <= seg.last; ++k) {
+        if (std::isinf(samples_[k].y) && (k == seg.first || std::isfinite(samples_[k - 1].y)) &&
+            (k == seg.last || std::isfinite(samples_[k + 1].y))) {
+            addAtEdge(ScanKind::Pole, k, seg);
+        }
+    }
+}
+
+// The edges of a stretch without values: a zero or a pole by how |f|
+// behaved closing in on them.
+void Scanner::domainEdges(const Segment& seg) {
+    for (const Edge& e : edges_) {
+        const std::size_t k = e.nanSide == Side::Left ? seg.first : seg.last;
+        if (samples_[k].x != e.x || seg.zeroish[k] || std::isinf(samples_[k].y)) continue;
+        if (e.towards == Trend::Shrinks) addAtEdge(ScanKind::Zero, k, seg);
+        if (e.towards == Trend::Grows) addAtEdge(ScanKind::Pole, k, seg);
+    }
+}
+
+void Scanner::resolveSignChange(std::size_t k, const Segment& seg) {
     const Bisection b = bisect(samples_[k], samples_[k + 1]);
     if (b.noValue) {
         acrossGap(b);
         return;
     }
     Trend trend = b.exactZero ? Trend::Shrinks : trendOf(b.midpoints);
-    bool jump = b.exactZero ? isolatedZero(b.at) : trend == Trend::Neither && b.midpoints.size() >= 4;
+    bool jump = b.exactZero ? isolatedZero(b.at, probe()) : trend == Trend::Neither && b.midpoints.size() >= 4;
     if (!b.exactZero && (b.midpoints.size() < trustedMidpoints || trend == Trend::Neither)) {
         // The bisection began too near the change of sign to show a trend
         // (a cell of a few floats beside a pole), or showed none: the floats
         // around it tell.
-        switch (crossingAt(b.chain.back())) {
+        switch (crossingAt(b.chain.back().a, b.chain.back().fa, b.chain.back().b, b.chain.back().fb, probe())) {
             case Crossing::Zero: trend = Trend::Shrinks; break;
             case Crossing::Pole: trend = Trend::Grows; break;
             case Crossing::Jump: jump = true; break;
@@ -917,7 +878,7 @@ void Scanner::resolveSignChange(std::size_t k, std::size_t first, std::size_t la
         result_.jumps.push_back(b.at);
         return;
     }
-    // Of the last two floats, the zero is the one nearer to zero, the pole
+    // Of the seg.last two floats, the zero is the one nearer to zero, the pole
     // the other.
     const Bracket& pair = b.chain.back();
     const bool aSmaller = std::fabs(pair.fa) <= std::fabs(pair.fb);
@@ -933,7 +894,7 @@ void Scanner::resolveSignChange(std::size_t k, std::size_t first, std::size_t la
     // A zero; too few floats to tell (zeros a float apart) counts as one.
     if (const auto bracket = zeroBracket(b)) {
         add(ScanKind::Zero, at, bracket->a, bracket->b);
-    } else if (const auto wide = widened(k, k + 1, first, last)) {
+    } else if (const auto wide = widened(k, k + 1, seg)) {
         add(ScanKind::Zero, at, wide->a, wide->b);
     } else {
         add(ScanKind::Zero, at, b.chain.front().a, b.chain.front().b);
@@ -944,7 +905,7 @@ void Scanner::resolveSignChange(std::size_t k, std::size_t first, std::size_t la
 // good way towards a neighbouring one, it is flat zero (the constant 0,
 // x^1000 where it underflows, exp(1/x) left of 0): no one point of it is
 // the zero. The stretch, bisected to the floats where f leaves zero.
-std::optional<ScanGap> Scanner::flatRun(std::size_t k, std::size_t r, std::size_t first, std::size_t last) {
+std::optional<ScanGap> Scanner::flatRun(std::size_t k, std::size_t r, const Segment& seg) {
     for (std::size_t j = k; j <= r; ++j) {
         if (samples_[j].y != 0) return std::nullopt;
     }
@@ -952,69 +913,16 @@ std::optional<ScanGap> Scanner::flatRun(std::size_t k, std::size_t r, std::size_
         const float q = single(from + (static_cast<double>(to) - from) / 4);
         return q != from && q != to && f(q) == 0;
     };
-    const bool flat = r >= k + flatSamples - 1 || (k > first && zeroToward(samples_[k].x, samples_[k - 1].x)) ||
-                      (r < last && zeroToward(samples_[r].x, samples_[r + 1].x));
+    const bool flat = r >= k + flatSamples - 1 || (k > seg.first && zeroToward(samples_[k].x, samples_[k - 1].x)) ||
+                      (r < seg.last && zeroToward(samples_[r].x, samples_[r + 1].x));
     if (!flat) return std::nullopt;
-    // From a float where f is not 0 to one where it is, down to neighbours.
+    // From a float where f is 0 to one where it is not, down to neighbours.
     auto leaves = [&](float nonzero, float zero) {
-        for (;;) {
-            const auto m = nonzero < zero ? between(nonzero, zero) : between(zero, nonzero);
-            if (!m || exhausted()) return zero;
-            if (f(*m) == 0) {
-                zero = *m;
-            } else {
-                nonzero = *m;
-            }
-        }
+        return lastWhere(
+            zero, nonzero, [&](float x) { return f(x) == 0; }, [&] { return !exhausted(); });
     };
-    return ScanGap{k > first ? leaves(samples_[k - 1].x, samples_[k].x) : samples_[k].x,
-                   r < last ? leaves(samples_[r + 1].x, samples_[r].x) : samples_[r].x};
-}
-
-// Whether f is 0 at x alone, a step passing through zero (sign(x) at 0):
-// beside it |f| neither shrinks towards it.
-bool Scanner::isolatedZero(float x) {
-    const float below = std::nextafter(x, -INFINITY), above = std::nextafter(x, INFINITY);
-    const double fb = f(below), fa = f(above);
-    if (!(signOf(fb) * signOf(fa) < 0)) return false;
-    return crossingAt({below, fb, above, fa}) == Crossing::Jump;
-}
-
-// What a change of sign between neighbouring floats is, from floats 2, 4,
-// 8, ... away on both sides: |f| there far greater than at the pair is a
-// zero, far smaller a pole, about as great a jump. The floats may lie
-// beyond the interval: a pole is a pole on an interval of three floats. A
-// side stops at a float without a value or of the other sign; when both
-// stop before the distances tell (signs flipping between any floats near
-// 1e30, or zeros a few floats apart), the change of sign is tangled.
-Crossing Scanner::crossingAt(const Bracket& pair) {
-    const std::int64_t ka = orderedKey(pair.a), kb = orderedKey(pair.b);
-    const int sa = signOf(pair.fa), sb = signOf(pair.fb);
-    const double nearHigh = std::max(std::fabs(pair.fa), std::fabs(pair.fb));
-    const double nearLow = std::min(std::fabs(pair.fa), std::fabs(pair.fb));
-    auto valueAt = [&](std::int64_t key, int sign) -> std::optional<double> {
-        if (key < -maxFiniteKey || key > maxFiniteKey) return std::nullopt;
-        const double v = f(fromOrderedKey(static_cast<std::int32_t>(key)));
-        if (signOf(v) != sign || std::isnan(v)) return std::nullopt;
-        return std::fabs(v);
-    };
-    // A jump is steady: |f| on either side stays within a factor of
-    // jumpSpread of itself at every distance. Rounding noise is not.
-    double lowest = nearLow, highest = nearHigh;
-    for (int level = 1; level <= crossingLevels; ++level) {
-        const std::int64_t d = std::int64_t{1} << level;
-        const auto left = valueAt(ka - d, sa), right = valueAt(kb + d, sb);
-        if (!left || !right) {
-            if (level <= crossingMinLevels) return Crossing::Tangled;
-            break;
-        }
-        lowest = std::min({lowest, *left, *right});
-        highest = std::max({highest, *left, *right});
-        if (level < crossingMinLevels) continue;
-        if (nearHigh * trendFactor <= std::min(*left, *right)) return Crossing::Zero;
-        if (nearLow >= trendFactor * std::max(*left, *right)) return Crossing::Pole;
-    }
-    return highest <= jumpSpread * lowest ? Crossing::Jump : Crossing::Tangled;
+    return ScanGap{k > seg.first ? leaves(samples_[k - 1].x, samples_[k].x) : samples_[k].x,
+                   r < seg.last ? leaves(samples_[r + 1].x, samples_[r].x) : samples_[r].x};
 }
 
 // A change of sign across a stretch without values the sampling missed
@@ -1027,15 +935,8 @@ void Scanner::acrossGap(const Bisection& b) {
     const Bracket& last = b.chain.back();
     // From a float with a value to one without, down to neighbours.
     auto edge = [&](float with, float without) {
-        for (;;) {
-            const auto m = with < without ? between(with, without) : between(without, with);
-            if (!m || exhausted()) return with;
-            if (std::isnan(f(*m))) {
-                without = *m;
-            } else {
-                with = *m;
-            }
-        }
+        return lastWhere(
+            with, without, [&](float x) { return !std::isnan(f(x)); }, [&] { return !exhausted(); });
     };
     const float left = edge(last.a, b.at), right = edge(last.b, b.at);
     const float gapFrom = std::nextafter(left, INFINITY), gapTo = std::nextafter(right, -INFINITY);
@@ -1143,8 +1044,8 @@ std::optional<Bracket> Scanner::zeroBracket(const Bisection& bisection) {
 // half the distance each time (an eighth after the first 32, so that a
 // zero at 0 of an interval of 1e30 is reached in a bounded number of
 // steps), else whatever fits.
-Bracket Scanner::aroundZero(std::size_t at, std::size_t left, std::size_t right, std::size_t first, std::size_t last) {
-    const std::optional<Bracket> wide = widened(left, right, first, last);
+Bracket Scanner::aroundZero(std::size_t at, std::size_t left, std::size_t right, const Segment& seg) {
+    const std::optional<Bracket> wide = widened(left, right, seg);
     if (wide && startsWell(*wide)) return *wide;
     const double z = samples_[at].x;
     double below = z - samples_[left].x, above = samples_[right].x - z;
@@ -1167,16 +1068,15 @@ Bracket Scanner::aroundZero(std::size_t at, std::size_t left, std::size_t right,
 // of the same signs while the bracket fits, to the first pair of ends that
 // "Zatwierdź" takes for no zeros: where an end sample lies within the
 // precision of the zero, the method needs a wider start.
-std::optional<Bracket> Scanner::widened(std::size_t left, std::size_t right, std::size_t first,
-                                        std::size_t last) const {
+std::optional<Bracket> Scanner::widened(std::size_t left, std::size_t right, const Segment& seg) const {
     const int leftSign = signOf(samples_[left].y), rightSign = signOf(samples_[right].y);
     for (;;) {
         const Sample &a = samples_[left], &b = samples_[right];
         if (static_cast<double>(b.x) - a.x > maxBracket_) return std::nullopt;
         const bool aClear = clearEnd(a.y), bClear = clearEnd(b.y);
         if (aClear && bClear) return Bracket{a.x, a.y, b.x, b.y};
-        const bool leftMoves = !aClear && left > first && signOf(samples_[left - 1].y) == leftSign;
-        const bool rightMoves = !bClear && right < last && signOf(samples_[right + 1].y) == rightSign;
+        const bool leftMoves = !aClear && left > seg.first && signOf(samples_[left - 1].y) == leftSign;
+        const bool rightMoves = !bClear && right < seg.last && signOf(samples_[right + 1].y) == rightSign;
         if (!leftMoves && !rightMoves) return std::nullopt;
         if (leftMoves) --left;
         if (rightMoves) ++right;
@@ -1187,16 +1087,16 @@ std::optional<Bracket> Scanner::widened(std::size_t left, std::size_t right, std
 // or of the domain), or an infinity inside one. Its bracket reaches from k
 // into the stretch on either side over samples of one sign, at most one
 // grid cell far, so that it holds nothing else.
-void Scanner::addAtEdge(ScanKind kind, std::size_t k, std::size_t first, std::size_t last) {
+void Scanner::addAtEdge(ScanKind kind, std::size_t k, const Segment& seg) {
     const float x = samples_[k].x;
     const double reach = width_ / gridCells;
     auto walk = [&](int step) {
         std::size_t j = k;
-        const std::size_t stop = step > 0 ? last : first;
+        const std::size_t stop = step > 0 ? seg.last : seg.first;
         if (j == stop) return j;
         j += step;
         const int s = signOf(samples_[j].y);
-        while (j != stop && !zeroish_[j + step] && signOf(samples_[j + step].y) == s &&
+        while (j != stop && !seg.zeroish[j + step] && signOf(samples_[j + step].y) == s &&
                std::fabs(static_cast<double>(samples_[j + step].x) - x) <= reach) {
             j += step;
         }
