@@ -50,6 +50,11 @@ constexpr int deepenBudget = scanEvaluationBudget / 2;
 // |f| at a cell this many times what it is a cell further out rises
 // towards a pole, which no splitting resolves and the bisection finds.
 constexpr double poleRise = 4;
+// A dip whose least |f| is below this share of its neighbours' may reach
+// zero at a float the minimiser stopped short of.
+constexpr double deepDip = 1e-3;
+// The maximiser's |f| this many times the sample's: it closed in on a pole.
+constexpr double peakRise = 4;
 // Brent's minimiser: to about 2^-24 of its bracket, in at most this many steps.
 constexpr int minimiserBits = 24;
 constexpr std::uintmax_t minimiserSteps = 60;
@@ -86,6 +91,12 @@ std::vector<ScanGap> joined(std::vector<ScanGap> stretches, double slack = 0) {
 // Neither end of a cell resolves the function: it is left alone.
 bool unresolved(const Sample& a, const Sample& b) { return a.noisy && b.noisy; }
 
+// Three neighbouring samples with values, each cell between resolved.
+bool resolvedValues(const Sample& l, const Sample& c, const Sample& r) {
+    const bool valued = !std::isnan(l.y) && !std::isnan(c.y) && !std::isnan(r.y);
+    return valued && !unresolved(l, c) && !unresolved(c, r);
+}
+
 int signOf(double y) { return (y > 0) - (y < 0); }
 
 // The squashed value the minimiser works on: monotonic, so it has the same
@@ -109,6 +120,8 @@ double interpolate(std::span<const Sample> points, double x) {
     }
     return sum;
 }
+
+bool steadyOrPoleShaped(std::span<const Sample, 5> five);
 
 // A bracket with the function's values at its ends.
 struct Bracket {
@@ -157,6 +170,9 @@ private:
     std::unordered_map<std::uint32_t, double> values_;
     int count_ = 0;
 };
+
+// What sample i is among its neighbours of one sign.
+enum class Turn { None, Dip, Peak };
 
 // One stretch of samples with values, from first to last, and which of
 // its samples count as zeros of their own.
@@ -261,11 +277,16 @@ private:
     bool isNoisy(const Sample& p, const Sample* before, const Sample* after);
     void refine();
     void balance();
+    bool splits(const Sample* before, const Sample& a, const Sample& m, const Sample& b, const Sample* after) const;
     void refineCell(const Sample* before, const Sample& a, const Sample& b, const Sample* after,
                     std::vector<Sample>& out);
     void locateEdges();
     void bisectEdge(Sample a, Sample b, std::vector<Sample>& out);
     void exploreTurns();
+    Turn turnAt(std::size_t i) const;
+    bool worthMaximising(std::size_t i) const;
+    std::optional<Sample> exploreDip(std::size_t i);
+    std::optional<Sample> explorePeak(std::size_t i);
     Sample minimise(float a, float b, int sign);
     Sample polish(Sample p, int sign, float a, float b);
     bool growsWithoutBound(float at, float a, float b);
@@ -276,6 +297,7 @@ private:
     void infinities(const Segment& seg);
     void domainEdges(const Segment& seg);
     void resolveSignChange(std::size_t k, const Segment& seg);
+    Crossing eventOf(const Bisection& b);
     Bisection bisect(Sample a, Sample b);
     void acrossGap(const Bisection& b);
     void stopped(float from, float to);
@@ -325,42 +347,45 @@ std::vector<Sample> Scanner::floored(const std::vector<Sample>& samples) {
 }
 
 // Whether sample i misses the cubic through the two samples on either side
-// (the four nearest, beside an end) by more than bendTolerance of their spread: the function changes faster
-// than the cells there. Five values in order (a step, or a rise to a pole
-// on one side) or |f| rising to a peak that stands poleRise times above an
-// end, with at most one change of sign (a pole inside) are no such miss: the bisection finds what lies
-// there, and splitting would never end.
+// (the four nearest, beside an end) by more than bendTolerance of their
+// spread: the function changes faster than the cells there. A step or a
+// pole is no such miss: the bisection finds what lies there, and splitting
+// would never end.
 bool Scanner::bends(const std::vector<Sample>& s, std::size_t i) const {
     if (s.size() < 5) return false;
     // Beside the ends of the interval, the five nearest samples.
-    const std::size_t first = std::min(i < 2 ? 0 : i - 2, s.size() - 5), last = first + 4;
+    const std::size_t first = std::min(i < 2 ? 0 : i - 2, s.size() - 5);
+    const std::span<const Sample, 5> five(s.begin() + static_cast<std::ptrdiff_t>(first), 5);
+    for (const Sample& p : five) {
+        if (!std::isfinite(p.y) || p.noisy) return false;
+    }
+    if (steadyOrPoleShaped(five)) return false;
     std::array<Sample, 4> around;
-    std::size_t arounds = 0;
-    double low = s[i].y, high = s[i].y;
+    std::copy_if(five.begin(), five.end(), around.begin(), [&](const Sample& p) { return p.x != s[i].x; });
+    const auto [low, high] =
+        std::minmax_element(five.begin(), five.end(), [](const Sample& p, const Sample& q) { return p.y < q.y; });
+    return std::fabs(s[i].y - interpolate(around, s[i].x)) > bendTolerance * (high->y - low->y);
+}
+
+// Five values in order (a step, or a rise to a pole on one side), or |f|
+// rising to a peak that stands poleRise times above an end, with at most
+// one change of sign (a pole inside).
+bool steadyOrPoleShaped(std::span<const Sample, 5> five) {
     int rises = 0, falls = 0, magnitudeTurns = 0, signChanges = 0;
-    for (std::size_t j = first; j <= last; ++j) {
-        if (!std::isfinite(s[j].y) || s[j].noisy) return false;
-        low = std::min(low, s[j].y);
-        high = std::max(high, s[j].y);
-        if (j != i) around[arounds++] = s[j];
-        if (j == first) continue;
-        signChanges += signOf(s[j].y) * signOf(s[j - 1].y) < 0;
-        rises += s[j].y > s[j - 1].y;
-        falls += s[j].y < s[j - 1].y;
-        if (j + 1 <= last) {
-            const double m = std::fabs(s[j].y);
-            if (m < std::fabs(s[j - 1].y) && m < std::fabs(s[j + 1].y)) magnitudeTurns += 2;  // a dip
-            if (m > std::fabs(s[j - 1].y) && m > std::fabs(s[j + 1].y)) ++magnitudeTurns;     // a peak
-        }
+    for (std::size_t j = 1; j < five.size(); ++j) {
+        signChanges += signOf(five[j].y) * signOf(five[j - 1].y) < 0;
+        rises += five[j].y > five[j - 1].y;
+        falls += five[j].y < five[j - 1].y;
+        if (j + 1 == five.size()) continue;
+        const double m = std::fabs(five[j].y), before = std::fabs(five[j - 1].y), after = std::fabs(five[j + 1].y);
+        if (m < before && m < after) magnitudeTurns += 2;  // a dip: no pole
+        if (m > before && m > after) ++magnitudeTurns;     // a peak
     }
-    if (rises == 0 || falls == 0) return false;
-    if (magnitudeTurns <= 1 && signChanges <= 1) {
-        double peak = 0;
-        for (std::size_t j = first; j <= last; ++j) peak = std::max(peak, std::fabs(s[j].y));
-        const double end = std::min(std::fabs(s[first].y), std::fabs(s[last].y));
-        if (peak >= poleRise * end) return false;
-    }
-    return std::fabs(s[i].y - interpolate(around, s[i].x)) > bendTolerance * (high - low);
+    if (rises == 0 || falls == 0) return true;
+    if (magnitudeTurns > 1 || signChanges > 1) return false;
+    double peak = 0;
+    for (const Sample& p : five) peak = std::max(peak, std::fabs(p.y));
+    return peak >= poleRise * std::min(std::fabs(five.front().y), std::fabs(five.back().y));
 }
 
 std::vector<Sample> Scanner::deepened(const std::vector<Sample>& samples) {
@@ -496,6 +521,35 @@ void Scanner::balance() {
 // out in order. `before` and `after` are the samples beyond its ends, if
 // any. A cell between a value and none is left to locateEdges, which
 // bisects it anyway.
+// Whether the cell from a to b with middle m is split: values inside a
+// stretch without any; a turn inside, or no value, a few times; or a
+// middle that misses the cubic through the samples around.
+bool Scanner::splits(const Sample* before, const Sample& a, const Sample& m, const Sample& b,
+                     const Sample* after) const {
+    if (std::isnan(a.y)) return !std::isnan(m.y);
+    if (!(m.y >= std::min(a.y, b.y) && m.y <= std::max(a.y, b.y))) {
+        // A turn inside, or no value (NaN compares false). The middle shows
+        // the turn to the minimiser, so a turn alone is split only a few
+        // times, to see whether it hides more.
+        return std::isnan(m.y) || static_cast<double>(b.x) - a.x > turnDepth * finest_;
+    }
+    // Monotonic between the ends, but is it what the samples around
+    // predict? A function that oscillates faster than the cells (sin(50*x)
+    // on cells of 0.15) is not, and hides zeros in cells without a change
+    // of sign.
+    std::array<Sample, 4> known;
+    std::size_t count = 0;
+    double low = m.y, high = m.y;
+    for (const Sample* p : {before, &a, &b, after}) {
+        if (!p || !std::isfinite(p->y)) continue;
+        known[count++] = *p;
+        low = std::min(low, p->y);
+        high = std::max(high, p->y);
+    }
+    if (count < 3 || !std::isfinite(m.y)) return false;
+    return std::fabs(m.y - interpolate(std::span(known.data(), count), m.x)) > bendTolerance * (high - low);
+}
+
 void Scanner::refineCell(const Sample* before, const Sample& a, const Sample& b, const Sample* after,
                          std::vector<Sample>& out) {
     const bool aNone = std::isnan(a.y), bNone = std::isnan(b.y);
@@ -513,33 +567,7 @@ void Scanner::refineCell(const Sample* before, const Sample& a, const Sample& b,
     // Beside noise, the middle may be noise too: then the half between
     // them is left out as well.
     if (a.noisy || b.noisy) m.noisy = isNoisy(m, &a, &b);
-    bool split;
-    if (aNone) {
-        split = !std::isnan(m.y);  // values inside a stretch without any
-    } else if (!(m.y >= std::min(a.y, b.y) && m.y <= std::max(a.y, b.y))) {
-        // A turn inside, or no value (NaN compares false). The middle shows
-        // the turn to the minimiser, so a turn alone is split only a few
-        // times, to see whether it hides more.
-        split = std::isnan(m.y) || static_cast<double>(b.x) - a.x > turnDepth * finest_;
-    } else {
-        // Monotonic between the ends, but is it what the samples around
-        // predict? A function that oscillates faster than the cells (sin(50*x)
-        // on cells of 0.15) is not, and hides zeros in cells without a change
-        // of sign.
-        std::vector<Sample> known;
-        for (const Sample* p : {before, &a, &b, after}) {
-            if (p && std::isfinite(p->y)) known.push_back(*p);
-        }
-        split = false;
-        if (known.size() >= 3 && std::isfinite(m.y)) {
-            double low = m.y, high = m.y;
-            for (const Sample& p : known) {
-                low = std::min(low, p.y);
-                high = std::max(high, p.y);
-            }
-            split = std::fabs(m.y - interpolate(known, mx)) > bendTolerance * (high - low);
-        }
-    }
+    const bool split = splits(before, a, m, b, after);
     if (split) refineCell(before, a, m, &b, out);
     out.push_back(m);
     if (split) refineCell(&a, m, b, after, out);
@@ -590,56 +618,14 @@ void Scanner::bisectEdge(Sample a, Sample b, std::vector<Sample>& out) {
 void Scanner::exploreTurns() {
     std::vector<Sample> added;
     for (std::size_t i = 1; i + 1 < samples_.size(); ++i) {
-        const Sample &l = samples_[i - 1], &c = samples_[i], &r = samples_[i + 1];
-        if (std::isnan(l.y) || std::isnan(c.y) || std::isnan(r.y) || unresolved(l, c) || unresolved(c, r)) continue;
-        const int s = signOf(l.y);
-        if (s == 0 || signOf(r.y) != s || signOf(c.y) == -s) continue;
-        const double vl = s * l.y, vc = s * c.y, vr = s * r.y;
-        const bool lowest = vc < vl && vc <= vr;
-        // A pole rises ever faster towards it, a smooth peak ever slower:
-        // only a maximum the samples reach with a convex rise on one side
-        // (or without samples beyond to tell) is worth the maximiser.
-        auto convexRise = [&](std::size_t outer, const Sample& near) {
-            const Sample& o = samples_[outer];
-            if (std::isnan(o.y) || signOf(o.y) != s) return true;
-            const double inner = (vc - s * near.y) / std::fabs(static_cast<double>(c.x) - near.x);
-            return inner > (s * near.y - s * o.y) / std::fabs(static_cast<double>(near.x) - o.x);
-        };
-        const bool highest =
-            vc > vl && vc >= vr && (i < 2 || i + 2 >= samples_.size() || convexRise(i - 2, l) || convexRise(i + 2, r));
-        if (!lowest && !highest) continue;
+        const Turn turn = turnAt(i);
+        if (turn == Turn::None) continue;
         if (exhausted()) {
-            stopped(l.x, samples_.back().x);
+            stopped(samples_[i - 1].x, samples_.back().x);
             break;
         }
-        if (lowest) {
-            Sample p = minimise(l.x, r.x, s);
-            if (s * p.y > vc) p = c;  // the minimiser went to another dip
-            // A dip far below its neighbours may reach zero at a float the
-            // minimiser stopped short of.
-            if (signOf(p.y) == s && (withinStopTest(p.y) || s * p.y <= 1e-3 * std::min(vl, vr))) {
-                p = polish(p, s, l.x, r.x);
-            }
-            if (signOf(p.y) != s) {
-                // A change of sign, or an exact zero: the events below find
-                // it. Two zeros the samples did not part: the cell may hide
-                // more than one dip.
-                added.push_back(p);
-                if (signOf(p.y) == -s) result_.crowded.push_back({l.x, r.x});
-            } else if (withinStopTest(p.y)) {
-                add(ScanKind::Touch, p.x, l.x, r.x);
-            }
-        } else if (!std::isinf(c.y)) {
-            // (An infinity is a pole of the events below.)
-            Sample p = minimise(l.x, r.x, -s);
-            // Near a pole the maximiser lands far closer to it than the
-            // sample was, so |f| there is far greater.
-            if (!std::isinf(p.y) && std::fabs(p.y) >= 4 * std::fabs(c.y)) {
-                p = polish(p, -s, l.x, r.x);
-                if (!std::isinf(p.y) && growsWithoutBound(p.x, l.x, r.x)) add(ScanKind::Pole, p.x, l.x, r.x);
-            }
-            if (std::isinf(p.y)) added.push_back(p);
-        }
+        const auto found = turn == Turn::Dip ? exploreDip(i) : explorePeak(i);
+        if (found) added.push_back(*found);
     }
     if (added.empty()) return;
     samples_.insert(samples_.end(), added.begin(), added.end());
@@ -647,6 +633,74 @@ void Scanner::exploreTurns() {
     samples_.erase(
         std::unique(samples_.begin(), samples_.end(), [](const Sample& p, const Sample& q) { return p.x == q.x; }),
         samples_.end());
+}
+
+// Sample i between two of its sign: the nearest to zero of the three (a
+// dip), the farthest (a peak) worth the maximiser, or neither.
+Turn Scanner::turnAt(std::size_t i) const {
+    const Sample &l = samples_[i - 1], &c = samples_[i], &r = samples_[i + 1];
+    if (!resolvedValues(l, c, r)) return Turn::None;
+    const int s = signOf(l.y);
+    if (s == 0 || signOf(r.y) != s || signOf(c.y) == -s) return Turn::None;
+    const double vl = s * l.y, vc = s * c.y, vr = s * r.y;
+    if (vc < vl && vc <= vr) return Turn::Dip;
+    // An infinity is a pole of the events.
+    if (vc > vl && vc >= vr && !std::isinf(c.y) && worthMaximising(i)) return Turn::Peak;
+    return Turn::None;
+}
+
+// A pole rises ever faster towards it, a smooth peak ever slower: only a
+// maximum at sample i the samples reach with a convex rise on one side (or
+// without samples beyond to tell) is worth the maximiser.
+bool Scanner::worthMaximising(std::size_t i) const {
+    if (i < 2 || i + 2 >= samples_.size()) return true;
+    const Sample& c = samples_[i];
+    const int s = signOf(c.y);
+    auto convexRise = [&](const Sample& near, const Sample& outer) {
+        if (std::isnan(outer.y) || signOf(outer.y) != s) return true;
+        const double inner = (s * c.y - s * near.y) / std::fabs(static_cast<double>(c.x) - near.x);
+        return inner > (s * near.y - s * outer.y) / std::fabs(static_cast<double>(near.x) - outer.x);
+    };
+    return convexRise(samples_[i - 1], samples_[i - 2]) || convexRise(samples_[i + 1], samples_[i + 2]);
+}
+
+// A dip of |f| at sample i, minimised: a change of sign (two zeros, however
+// close), an exact zero, both a sample for the events to find; a touching
+// zero; or nothing.
+std::optional<Sample> Scanner::exploreDip(std::size_t i) {
+    const Sample &l = samples_[i - 1], &c = samples_[i], &r = samples_[i + 1];
+    const int s = signOf(l.y);
+    Sample p = minimise(l.x, r.x, s);
+    if (s * p.y > s * c.y) p = c;  // the minimiser went to another dip
+    // A dip far below its neighbours may reach zero at a float the
+    // minimiser stopped short of.
+    if (signOf(p.y) == s && (withinStopTest(p.y) || s * p.y <= deepDip * std::min(s * l.y, s * r.y))) {
+        p = polish(p, s, l.x, r.x);
+    }
+    if (signOf(p.y) == s) {
+        if (withinStopTest(p.y)) add(ScanKind::Touch, p.x, l.x, r.x);
+        return std::nullopt;
+    }
+    // Two zeros the samples did not part: the cell may hide more than one dip.
+    if (signOf(p.y) == -s) result_.crowded.push_back({l.x, r.x});
+    return p;
+}
+
+// A peak of |f| at sample i, maximised: a pole without a change of sign
+// where |f| grows without bound towards the maximum, or an infinity, a
+// sample for the events to find.
+std::optional<Sample> Scanner::explorePeak(std::size_t i) {
+    const Sample &l = samples_[i - 1], &c = samples_[i], &r = samples_[i + 1];
+    const int s = signOf(l.y);
+    Sample p = minimise(l.x, r.x, -s);
+    // Near a pole the maximiser lands far closer to it than the sample was,
+    // so |f| there is far greater.
+    if (!std::isinf(p.y) && std::fabs(p.y) >= peakRise * std::fabs(c.y)) {
+        p = polish(p, -s, l.x, r.x);
+        if (!std::isinf(p.y) && growsWithoutBound(p.x, l.x, r.x)) add(ScanKind::Pole, p.x, l.x, r.x);
+    }
+    if (std::isinf(p.y)) return p;
+    return std::nullopt;
 }
 
 // Brent's minimiser of sign*f over [a, b], on a parameter from 0 to 1 so
@@ -853,45 +907,29 @@ void Scanner::resolveSignChange(std::size_t k, const Segment& seg) {
         acrossGap(b);
         return;
     }
-    Trend trend = b.exactZero ? Trend::Shrinks : trendOf(b.midpoints);
-    bool jump = b.exactZero ? isolatedZero(b.at, probe()) : trend == Trend::Neither && b.midpoints.size() >= 4;
-    if (!b.exactZero && (b.midpoints.size() < trustedMidpoints || trend == Trend::Neither)) {
-        // The bisection began too near the change of sign to show a trend
-        // (a cell of a few floats beside a pole), or showed none: the floats
-        // around it tell.
-        switch (crossingAt(b.chain.back().a, b.chain.back().fa, b.chain.back().b, b.chain.back().fb, probe())) {
-            case Crossing::Zero: trend = Trend::Shrinks; break;
-            case Crossing::Pole: trend = Trend::Grows; break;
-            case Crossing::Jump: jump = true; break;
-            case Crossing::Tangled:
-                if (jump) {
-                    // Signs flipping among the floats around it: rounding noise.
-                    result_.unresolved.push_back({samples_[k].x, samples_[k + 1].x});
-                    result_.complete = false;
-                    return;
-                }
-                break;  // a cell of a few floats: counted a zero below
-        }
-        if (trend != Trend::Neither) jump = false;
+    const Crossing event = eventOf(b);
+    if (event == Crossing::Tangled) {
+        // Signs flipping among the floats around it: rounding noise.
+        result_.unresolved.push_back({samples_[k].x, samples_[k + 1].x});
+        result_.complete = false;
+        return;
     }
-    if (jump) {
+    if (event == Crossing::Jump) {
         result_.jumps.push_back(b.at);
         return;
     }
-    // Of the seg.last two floats, the zero is the one nearer to zero, the pole
+    // Of the last two floats, the zero is the one nearer to zero, the pole
     // the other.
     const Bracket& pair = b.chain.back();
     const bool aSmaller = std::fabs(pair.fa) <= std::fabs(pair.fb);
-    const float at = b.exactZero ? b.at : (trend == Trend::Grows) == aSmaller ? pair.b : pair.a;
-    if (trend == Trend::Grows) {
+    const float at = b.exactZero ? b.at : (event == Crossing::Pole) == aSmaller ? pair.b : pair.a;
+    if (event == Crossing::Pole) {
         // A pole at a sample with an infinity is that sample's.
-        if (at == samples_[k].x || at == samples_[k + 1].x) {
-            if (std::isinf(samples_[k].y) || std::isinf(samples_[k + 1].y)) return;
-        }
-        add(ScanKind::Pole, at, b.chain.front().a, b.chain.front().b);
+        const bool onInfinity = (at == samples_[k].x || at == samples_[k + 1].x) &&
+                                (std::isinf(samples_[k].y) || std::isinf(samples_[k + 1].y));
+        if (!onInfinity) add(ScanKind::Pole, at, b.chain.front().a, b.chain.front().b);
         return;
     }
-    // A zero; too few floats to tell (zeros a float apart) counts as one.
     if (const auto bracket = zeroBracket(b)) {
         add(ScanKind::Zero, at, bracket->a, bracket->b);
     } else if (const auto wide = widened(k, k + 1, seg)) {
@@ -899,6 +937,27 @@ void Scanner::resolveSignChange(std::size_t k, const Segment& seg) {
     } else {
         add(ScanKind::Zero, at, b.chain.front().a, b.chain.front().b);
     }
+}
+
+// What a bisected change of sign is: by the trend of |f| at its midpoints
+// where they show one, else by the floats around it (the bisection began
+// too near it to show a trend: a cell of a few floats beside a pole). An
+// exact zero is a zero unless it is a step through zero; too few floats to
+// tell anything (zeros a float apart) count as a zero; tangled is noise.
+Crossing Scanner::eventOf(const Bisection& b) {
+    if (b.exactZero) return isolatedZero(b.at, probe()) ? Crossing::Jump : Crossing::Zero;
+    const Trend trend = trendOf(b.midpoints);
+    const bool trendless = trend == Trend::Neither && b.midpoints.size() >= 4;
+    if (b.midpoints.size() >= trustedMidpoints && trend != Trend::Neither) {
+        return trend == Trend::Grows ? Crossing::Pole : Crossing::Zero;
+    }
+    const Bracket& pair = b.chain.back();
+    const Crossing local = crossingAt(pair.a, pair.fa, pair.b, pair.fb, probe());
+    if (local == Crossing::Tangled) {
+        if (trendless) return Crossing::Tangled;
+        return trend == Trend::Grows ? Crossing::Pole : Crossing::Zero;
+    }
+    return local;
 }
 
 // Where f is exactly 0 over the samples k to r, and at three of them or a
