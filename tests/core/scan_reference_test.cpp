@@ -85,6 +85,12 @@ void bisectDense(const Function& f, float a, double fa, float b, double fb, Refe
     if (std::min(vx, vy) >= 2 * cellHigh) out.poles.push_back(vx >= vy ? x : y);
 }
 
+// A local minimum of |f| within the precision, between samples of its sign.
+bool touches(double before, double y, double after, double precision) {
+    const bool oneSign = signOf(before) == signOf(y) && signOf(after) == signOf(y);
+    return oneSign && std::fabs(y) <= precision && std::fabs(y) < std::fabs(before) && std::fabs(y) < std::fabs(after);
+}
+
 Reference dense(const Function& f, const Row& row) {
     const float lo = std::min(row.start, row.end), hi = std::max(row.start, row.end);
     const double width = static_cast<double>(hi) - lo;
@@ -108,9 +114,7 @@ Reference dense(const Function& f, const Row& row) {
             std::isfinite(ys[i + 1])) {
             bisectDense(f, xs[i], ys[i], xs[i + 1], ys[i + 1], out);
         }
-        if (i > 0 && i + 1 < xs.size() && std::fabs(ys[i]) <= row.precision &&
-            std::fabs(ys[i]) < std::fabs(ys[i - 1]) && std::fabs(ys[i]) < std::fabs(ys[i + 1]) &&
-            signOf(ys[i - 1]) == signOf(ys[i]) && signOf(ys[i + 1]) == signOf(ys[i])) {
+        if (i > 0 && i + 1 < xs.size() && touches(ys[i - 1], ys[i], ys[i + 1], row.precision)) {
             out.touches.push_back(xs[i]);
         }
     }
