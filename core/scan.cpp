@@ -55,7 +55,8 @@ ScanResult Scanner::findAll(Samples samples) {
 ScanResult Scanner::finished() {
     // The minimiser's touching zeros beside a flat stretch are its edge.
     std::erase_if(result_.findings, [&](const ScanFinding& g) {
-        return std::any_of(flatReach_.begin(), flatReach_.end(),
+        return g.kind == ScanKind::Touch &&
+               std::any_of(flatReach_.begin(), flatReach_.end(),
                            [&](const ScanGap& reach) { return reach.from <= g.at && g.at <= reach.to; });
     });
     std::sort(result_.findings.begin(), result_.findings.end(),
