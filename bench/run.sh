@@ -67,6 +67,9 @@ for what in scan sampler; do
     "$bin"/count_instructions oscillation "$what" "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
   printf 'oscillation/%s\t%s\n' "$what" "$((collected / runs))" >> "$out/instructions.tsv"
 done
+collected=$(valgrind --tool=callgrind --toggle-collect='*measuredPress*' --callgrind-out-file=/dev/null \
+  "$bin"/dialog_bench --count-press "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+printf 'licz/201 steps\t%s\n' "$((collected / runs))" >> "$out/instructions.tsv"
 
 if [ -n "$keep" ]; then
   mkdir -p "$keep"

@@ -39,7 +39,7 @@
 
 #include <vector>
 
-#include "function.h"
+#include "evaluated_function.h"
 
 namespace kalmerostin {
 

@@ -26,6 +26,7 @@
 #include "scan.h"
 #include "scan_crossing.h"
 #include "single.h"
+#include "stop_test.h"
 
 namespace kalmerostin::scan_engine {
 
@@ -169,7 +170,7 @@ private:
     }
     bool exhausted() const { return function_.count() >= budget_; }
     // The method's stop test, |v| <= precision, for a touching zero.
-    bool withinStopTest(double v) const { return static_cast<double>(precision_) >= std::sqrt(v * single(v)); }
+    bool withinStopTest(double v) const { return withinTolerance(v, precision_); }
     // "Zatwierdź"'s test of an end, which takes the precision's magnitude.
     bool withinEndTest(double v) const { return v * single(v) <= static_cast<double>(precision_) * precision_; }
     // An end the method can start from: "Zatwierdź" finds no zero there, and
