@@ -407,6 +407,10 @@ Output, one event a line, fields separated by one tab:
                                  touching zero (KIND zero, pole or touch);
                                  A < B, each with the digits that read back
                                  to the same float
+  note TEXT                      (--scan) after the brackets, what the scan
+                                 window says below its list: where the
+                                 function has no value or jumps, and where
+                                 the scan may have missed zeros
   state NEXTROW PLOTSTATE FUNCTIONCHANGE CURRENTFUNCTION LASTFUNCTION
         BRACKETSTART BRACKETEND APPLIEDSTART APPLIEDEND APPLIEDPRECISION
         ESTIMATE                 the solver state; reals with 9 digits;
