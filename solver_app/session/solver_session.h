@@ -17,6 +17,7 @@
 #include "convergence.h"
 #include "function_catalogue.h"
 #include "no_answer.h"
+#include "run_description.h"
 #include "scan.h"
 #include "solver_state.h"
 #include "step_metrics.h"
@@ -89,6 +90,17 @@ public:
     // "metoda otwarta: bez przedziału" while an open method is in force:
     // its interval only gives the starting points.
     std::string methodNote() const;
+    // The run as the dialog's plot shows it, at its last step, for
+    // describeRun; valid until the next command.
+    RunSummary runSummary() const {
+        return {plottedFunctionLabel(),
+                run_.state.appliedStart,
+                run_.state.appliedEnd,
+                run_.state.appliedPrecision,
+                run_.steps.records(),
+                static_cast<int>(run_.steps.size()),
+                run_.noAnswer ? &*run_.noAnswer : nullptr};
+    }
     AppliedRun appliedRun() const;
     // The convergence chart's numbers for the list's run and, with
     // `compare`, the other methods on the same interval.
