@@ -19,6 +19,7 @@
 #include "expression.h"
 #include "framed_plot.h"
 #include "lab_report_page.h"
+#include "language.h"
 #include "plot_picture.h"
 #include "png_file.h"
 #include "qt_start.h"
@@ -93,10 +94,45 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
     return text;
 }
 
+bool isFileOption(std::string_view arg) {
+    return arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
+           arg == "--slides";
+}
+
+// Whether the argument after `arg` is its value, not an argument of its own.
+bool takesValue(std::string_view arg) {
+    if (arg == "--mode" || arg == "--script" || arg == "--lang" || isFileOption(arg)) return true;
+    if (!arg.starts_with("--")) return false;
+    const ActionInfo* info = findAction(arg.substr(2));
+    return info && !info->valueHelp.empty();
+}
+
+// The value of --lang: read before anything else, so that every message,
+// those about the rest of the command line too, is in that language.
+// Nothing when it is missing, given twice or names no language: the
+// parse proper says so.
+std::optional<Language> languageOf(std::span<char* const> args) {
+    std::optional<Language> found;
+    int given = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") break;
+        if (!takesValue(arg)) continue;
+        if (i + 1 >= args.size()) break;
+        if (arg == "--lang") {
+            ++given;
+            found = languageWithId(args[i + 1]);
+        }
+        ++i;
+    }
+    return given == 1 ? found : std::nullopt;
+}
+
 // Gives nothing and sets `error` to "where: what" on bad use.
 std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::string& error) {
     CommandLine line;
     bool modeGiven = false;
+    bool languageGiven = false;
     // The function combo box as the actions read so far will leave it.
     FunctionCatalogue functions;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -129,8 +165,15 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
         }
-        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
-            arg == "--slides") {
+        if (arg == "--lang") {
+            const auto id = value();
+            if (!id) return fail("missing value pl|en");
+            if (languageGiven) return fail("given twice: name one language");
+            languageGiven = true;
+            if (!languageWithId(*id)) return fail("unknown language " + inQuotes(*id) + " (pl or en)");
+            continue;
+        }
+        if (isFileOption(arg)) {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
@@ -232,6 +275,9 @@ its reason is printed in Polish with the character where it lies, e.g.
   --expression: Nieznana funkcja „foo” (znak 3)
 
 Options:
+  --lang pl|en        the language of the trace's texts, the messages and the
+                      files written (default pl, Polish, whatever the
+                      desktop's language); numbers keep their decimal point
   --mode ID           the screen-mode build whose geometry and name to use:
                       )"
               << modeList() << R"( (default 86lf)
@@ -362,8 +408,13 @@ int main(int argc, char** argv) {
                   << "Try '" << programFileName << " --help' for more information.\n";
         return exitBadUse;
     }
+    const std::span<char* const> args(argv + 1, argc > 0 ? argc - 1 : 0);
+    // The trace's texts in the language asked for; Qt's own, and those of
+    // the pictures and the report, once an application object is made below.
+    const Language language = languageOf(args).value_or(Language::Polish);
+    useTextLanguage(language);
     std::string error;
-    const auto line = parseCommandLine(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), error);
+    const auto line = parseCommandLine(args, error);
     if (!line) {
         std::cerr << programFileName << ": " << error << '\n';
         return exitBadUse;
@@ -421,6 +472,7 @@ int main(int argc, char** argv) {
         QApplication app(appArgc, argv);
         qtStarted();
         std::setlocale(LC_NUMERIC, "C");
+        useLanguage(language);
         if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
                 return savePng(

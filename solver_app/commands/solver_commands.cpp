@@ -30,6 +30,7 @@
 #include "scan_marks.h"
 #include "single.h"
 #include "ticks.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -47,13 +48,17 @@ std::string rowText(const StepResult& r, DeadEnds deadEnds) {
 
 // Why an own function has no plot on the interval.
 std::string noPlotText(const PlotSamples& samples, float start, float end) {
-    const std::string interval = "od " + formatEditNumber(start) + " do " + formatEditNumber(end);
+    const std::string from = formatEditNumber(start), to = formatEditNumber(end);
     if (samples.overflow) {
-        return "Wartości funkcji w przedziale " + interval +
-               " przekraczają zakres liczb pojedynczej precyzji (±3.4e+38) albo są nieokreślone: nie ma czego "
-               "narysować.";
+        return fillIn(trText("Commands",
+                             "Wartości funkcji w przedziale od %1 do %2 przekraczają zakres liczb pojedynczej precyzji "
+                             "(±3.4e+38) albo są nieokreślone: nie ma czego narysować."),
+                      {from, to});
     }
-    return "Funkcja nie ma wartości w żadnym punkcie przedziału " + interval + ": nie ma czego narysować.";
+    return fillIn(trText("Commands",
+                         "Funkcja nie ma wartości w żadnym punkcie przedziału od %1 do %2: nie ma czego "
+                         "narysować."),
+                  {from, to});
 }
 
 }  // namespace
@@ -87,7 +92,8 @@ void SolverCommands::onApply() {
     updateData(false);
 
     if (!samples.hasValues) {
-        window_.messageBox(noPlotText(samples, start, end), "Brak wykresu", MessageIcon::Exclamation);
+        window_.messageBox(noPlotText(samples, start, end), trText("Commands", "Brak wykresu"),
+                           MessageIcon::Exclamation);
     } else if (!state_.noFunction() && start != end) {
         drawCurve(samples);
     }
@@ -132,12 +138,14 @@ bool SolverCommands::inputChanged() const {
 // message away. Gives whether it was said.
 bool SolverCommands::reportNoChoice() {
     if (members_.functionIndex != 0 || state_.functionChange != FunctionChange::NoChoice) return false;
-    window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
+    window_.messageBox(trText("Commands", "Nie wybrano żadnej funkcji"), trText("Commands", "Brak funkcji"),
+                       MessageIcon::Exclamation);
     return true;
 }
 
 void SolverCommands::reportEmptyInterval() {
-    window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres", MessageIcon::Exclamation);
+    window_.messageBox(trText("Commands", "Początek i koniec zakresu mają taką samą wartość"),
+                       trText("Commands", "Zły zakres"), MessageIcon::Exclamation);
 }
 
 std::string SolverCommands::plottedFunctionLabel() const {
@@ -214,14 +222,14 @@ bool SolverCommands::testEnds() {
     if (isZero(members_.startValue)) {
         found = true;
         state_.plotState = PlotState::EndpointRoot;
-        window_.messageBox("Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu ", "Znaleziono wynik",
-                           MessageIcon::Information);
+        window_.messageBox(trText("Commands", "Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu "),
+                           trText("Commands", "Znaleziono wynik"), MessageIcon::Information);
     }
     if (isZero(members_.endValue)) {
         found = true;
         state_.plotState = PlotState::EndpointRoot;
-        window_.messageBox("Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu", "Znaleziono wynik",
-                           MessageIcon::Information);
+        window_.messageBox(trText("Commands", "Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu"),
+                           trText("Commands", "Znaleziono wynik"), MessageIcon::Information);
     }
     return found;
 }
@@ -245,8 +253,9 @@ void SolverCommands::onCompute() {
                 {rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp, r.startValue, r.endValue});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
-                window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
-                                   "Rozwiązanie", MessageIcon::Information);
+                window_.messageBox(
+                    trText("Commands", "Wyznaczono miejsce zerowe funkcji w punkcie x=") + formatFixed(r.point, 5),
+                    trText("Commands", "Rozwiązanie"), MessageIcon::Information);
             } else {
                 drawStep(frame, a, b, r);
             }
@@ -254,8 +263,8 @@ void SolverCommands::onCompute() {
         state_.method, state_.methodState, deadEnds);
 
     if (run.outcome == RunOutcome::NoSignChange) {
-        window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
-                           MessageIcon::Exclamation);
+        window_.messageBox(trText("Commands", "W podanym przedziale nie można wyznaczyć miejsca zerowego"),
+                           trText("Commands", "Zły zakres"), MessageIcon::Exclamation);
         return;
     }
     state_.bracketStart = run.bracketStart;
@@ -267,7 +276,9 @@ void SolverCommands::onCompute() {
 
     // Said once, after the row that showed it, which stays the last.
     noAnswer_ = noAnswerOf(function, appliedRun(), run, autoRun);
-    if (noAnswer_) window_.messageBox(noAnswerText(*noAnswer_), "Brak wyniku", MessageIcon::Exclamation);
+    if (noAnswer_) {
+        window_.messageBox(noAnswerText(*noAnswer_), trText("Commands", "Brak wyniku"), MessageIcon::Exclamation);
+    }
 }
 
 void SolverCommands::updateMetrics() {
@@ -276,14 +287,16 @@ void SolverCommands::updateMetrics() {
 
 std::string SolverCommands::convergenceCaption(bool compare) const {
     std::string caption = plottedFunctionLabel();
-    if (caption.empty()) caption = "brak funkcji";
-    caption += ", od " + formatEditNumber(state_.appliedStart) + " do " + formatEditNumber(state_.appliedEnd) +
-               ", precyzja " + formatEditNumber(state_.appliedPrecision) + "\n";
-    if (!compare) return caption + "metoda: " + std::string(methodLabel(state_.method));
+    if (caption.empty()) caption = trText("Commands", "brak funkcji");
+    caption += fillIn(trText("Commands", ", od %1 do %2, precyzja %3"),
+                      {formatEditNumber(state_.appliedStart), formatEditNumber(state_.appliedEnd),
+                       formatEditNumber(state_.appliedPrecision)}) +
+               "\n";
+    if (!compare) return caption + trText("Commands", "metoda: ") + methodName(state_.method);
     // The list's method first, as the legend lists them.
-    caption += "metody: " + std::string(methodLabel(state_.method));
+    caption += trText("Commands", "metody: ") + methodName(state_.method);
     for (const Method m : allMethods) {
-        if (m != state_.method) caption += ", " + std::string(methodLabel(m));
+        if (m != state_.method) caption += ", " + methodName(m);
     }
     return caption;
 }
@@ -368,17 +381,19 @@ void SolverCommands::chooseFinding(std::size_t index) {
             onApply();
             break;
         case ScanKind::Touch:
-            window_.messageBox("Funkcja dotyka osi w punkcie x=" + at +
-                                   ", ale nie zmienia w nim znaku. Metoda regula falsi (fałszywej linii) "
-                                   "potrzebuje przedziału, na którego końcach funkcja ma różne znaki, więc tego "
-                                   "miejsca zerowego nie wyznaczy.",
-                               "Miejsce zerowe bez zmiany znaku", MessageIcon::Information);
+            window_.messageBox(fillIn(trText("Commands",
+                                             "Funkcja dotyka osi w punkcie x=%1, ale nie zmienia w nim znaku. Metoda "
+                                             "regula falsi (fałszywej linii) potrzebuje przedziału, na którego końcach "
+                                             "funkcja ma różne znaki, więc tego miejsca zerowego nie wyznaczy."),
+                                      {at}),
+                               trText("Commands", "Miejsce zerowe bez zmiany znaku"), MessageIcon::Information);
             break;
         case ScanKind::Pole:
-            window_.messageBox("W punkcie x=" + at +
-                                   " funkcja ma biegun: jej wartość rośnie tam nieograniczenie. To nie jest "
-                                   "miejsce zerowe.",
-                               "Biegun", MessageIcon::Information);
+            window_.messageBox(fillIn(trText("Commands",
+                                             "W punkcie x=%1 funkcja ma biegun: jej wartość rośnie tam "
+                                             "nieograniczenie. To nie jest miejsce zerowe."),
+                                      {at}),
+                               trText("Commands", "Biegun"), MessageIcon::Information);
             break;
     }
 }

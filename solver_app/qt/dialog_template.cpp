@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -171,13 +172,29 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     c.yMax = t.rangeLabel("Ymax", LabelId::YMax);
     c.xMin = t.rangeLabel("Xmin", LabelId::XMin);
     c.xMax = t.rangeLabel("Xmax", LabelId::XMax);
-    describeControls(c);
+    translateControls(c);
+    QComboBox* choice = c.function;
+    QObject::connect(choice, &QComboBox::currentIndexChanged, choice, [choice] { describeChoice(*choice); });
 
     t.stackAsTemplate();
     // The canvas reaches a few pixels beyond the white plot area, where a
     // range label may begin: the label's text stays on top.
     for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) label->raise();
     return c;
+}
+
+void translateControls(const SolverControls& c) {
+    auto tr = [](const char* source) { return QCoreApplication::translate("CSolverDialog", source); };
+    c.apply->setText(tr("&Zatwierdź"));
+    c.compute->setText(tr("&Licz"));
+    c.autoRun->setText(tr("Auto"));
+    c.startCaption->setText(tr("Początek"));
+    c.endCaption->setText(tr("Koniec"));
+    c.precisionCaption->setText(tr("Precyzja"));
+    c.plotGroup->setTitle(plotGroupTitleInLanguage());
+    c.functionGroup->setTitle(tr("Funkcja"));
+    c.function->translateOwnEntry();
+    describeControls(c);
 }
 
 }  // namespace kalmerostin

@@ -44,6 +44,8 @@ public:
     // Adds every action, the list's first and printing last, to `menu`
     // (the window menu).
     void addActionsTo(QMenu& menu);
+    // The items' texts in the interface language.
+    void retranslate();
 
     // The file dialog unless replaced, as tests do.
     void setSavePathAsker(SavePathAsker ask) { askSavePath_ = std::move(ask); }

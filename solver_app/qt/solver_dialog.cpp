@@ -104,8 +104,8 @@ void CSolverDialog::showTitle() {
     // Zatwierdź, Licz goes on with the run the plot shows.
     const Method method = commands_.state().method;
     QString title = QStringLiteral("Kalmerostin");
-    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
-    if (commands_.inputChanged()) title += QStringLiteral(" — zmienione dane, naciśnij Zatwierdź");
+    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromStdString(methodName(method));
+    if (commands_.inputChanged()) title += tr(" — zmienione dane, naciśnij Zatwierdź");
     if (title != windowTitle()) setWindowTitle(title);
 }
 
@@ -292,6 +292,16 @@ bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CSolverDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        translateControls(controls_);
+        texts_.retranslate();
+        exports_.retranslate();
+        showTitle();
+    }
+    QDialog::changeEvent(event);
 }
 
 void CSolverDialog::contextMenuEvent(QContextMenuEvent* event) { showWindowMenu(event->globalPos()); }

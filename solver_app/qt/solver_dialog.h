@@ -15,6 +15,7 @@
 #include "export_menus.h"
 #include "plot_image.h"
 #include "qt_solver_window.h"
+#include "retranslated.h"
 #include "screen_modes.h"
 #include "solver_commands.h"
 
@@ -82,6 +83,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A language switch sets every text again.
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -105,6 +108,7 @@ private:
     };
 
     const ScreenMode mode_;
+    Retranslated texts_;
     SolverControls controls_;
     QMenu* windowMenu_ = nullptr;
     QActionGroup* methods_ = nullptr;

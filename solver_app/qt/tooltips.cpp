@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,22 +16,24 @@ namespace kalmerostin {
 
 namespace {
 
-// The chosen label whole, which the closed box may cut, and what the box is for.
-void describeChoice(QComboBox& box) {
-    const QString chosen = box.currentIndex() >= 0 ? box.currentText() : QStringLiteral("Nie wybrano funkcji.");
-    box.setToolTip(chosen + QStringLiteral("\nFunkcja, której miejsca zerowego szukamy;\n"
-                                           "Zatwierdź rysuje jej wykres w podanym zakresie."));
-}
+QString tr(const char* source) { return QCoreApplication::translate("CSolverDialog", source); }
 
 }  // namespace
 
+// The chosen label whole, which the closed box may cut, and what the box is for.
+void describeChoice(QComboBox& box) {
+    const QString chosen = box.currentIndex() >= 0 ? box.currentText() : tr("Nie wybrano funkcji.");
+    box.setToolTip(chosen + tr("\nFunkcja, której miejsca zerowego szukamy;\n"
+                               "Zatwierdź rysuje jej wykres w podanym zakresie."));
+}
+
 void describeControls(const SolverControls& c) {
-    const QString start = QStringLiteral("Początek zakresu: liczba z kropką dziesiętną, np. 0 albo -2.5.");
-    const QString end = QStringLiteral(
-        "Koniec zakresu: liczba z kropką dziesiętną, np. 5.\nNa końcach zakresu funkcja musi mieć różne znaki.");
-    const QString precision = QStringLiteral(
-        "Precyzja: metoda kończy się, gdy |f(x)| ≤ precyzja\n(dokładność wartości funkcji, nie błąd x).\n"
-        "Liczba z kropką dziesiętną, np. 0.001.");
+    const QString start = tr("Początek zakresu: liczba z kropką dziesiętną, np. 0 albo -2.5.");
+    const QString end =
+        tr("Koniec zakresu: liczba z kropką dziesiętną, np. 5.\nNa końcach zakresu funkcja musi mieć różne znaki.");
+    const QString precision =
+        tr("Precyzja: metoda kończy się, gdy |f(x)| ≤ precyzja\n(dokładność wartości funkcji, nie błąd x).\n"
+           "Liczba z kropką dziesiętną, np. 0.001.");
     c.start->setToolTip(start);
     c.startCaption->setToolTip(start);
     c.end->setToolTip(end);
@@ -38,26 +41,24 @@ void describeControls(const SolverControls& c) {
     c.precision->setToolTip(precision);
     c.precisionCaption->setToolTip(precision);
     c.apply->setToolTip(
-        QStringLiteral("Rysuje wykres funkcji w podanym zakresie i przyjmuje zakres\ni precyzję do obliczeń (Alt+Z)."));
+        tr("Rysuje wykres funkcji w podanym zakresie i przyjmuje zakres\ni precyzję do obliczeń (Alt+Z)."));
     c.compute->setToolTip(
-        QStringLiteral("Wykonuje krok metody i dopisuje go do listy;\nz zaznaczonym Auto do 201 kroków (Alt+L)."));
+        tr("Wykonuje krok metody i dopisuje go do listy;\nz zaznaczonym Auto do 201 kroków (Alt+L)."));
     c.autoRun->setToolTip(
-        QStringLiteral("Zaznaczone: jedno naciśnięcie Licz wykonuje kroki aż do znalezienia\n"
-                       "miejsca zerowego, najwyżej 201. Niezaznaczone: jeden krok na naciśnięcie."));
+        tr("Zaznaczone: jedno naciśnięcie Licz wykonuje kroki aż do znalezienia\n"
+           "miejsca zerowego, najwyżej 201. Niezaznaczone: jeden krok na naciśnięcie."));
     c.iterationList->setToolTip(
-        QStringLiteral("Kroki metody: nowy punkt x i wartość f(x) w nim.\nPrawy przycisk myszy: kopiowanie wierszy, "
-                       "zapis tabeli (CSV)."));
+        tr("Kroki metody: nowy punkt x i wartość f(x) w nim.\nPrawy przycisk myszy: kopiowanie wierszy, "
+           "zapis tabeli (CSV)."));
     c.plotArea->setToolTip(
-        QStringLiteral("Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).\n"
-                       "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P)."));
-    c.functionGroup->setToolTip(QStringLiteral("Funkcja, zakres, precyzja i kroki metody. F1: pomoc."));
-    c.plotGroup->setToolTip(QStringLiteral("Wykres funkcji z opisem zakresu. F1: pomoc."));
+        tr("Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).\n"
+           "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P)."));
+    c.functionGroup->setToolTip(tr("Funkcja, zakres, precyzja i kroki metody. F1: pomoc."));
+    c.plotGroup->setToolTip(tr("Wykres funkcji z opisem zakresu. F1: pomoc."));
     describeChoice(*c.function);
-    QComboBox* box = c.function;
-    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { describeChoice(*box); });
     c.buildLabel->setToolTip(
-        QStringLiteral("Wersja programu dla tej rozdzielczości ekranu i wielkości czcionek;\n"
-                       "inną wybiera się w oknie startowym."));
+        tr("Wersja programu dla tej rozdzielczości ekranu i wielkości czcionek;\n"
+           "inną wybiera się w oknie startowym."));
 }
 
 }  // namespace kalmerostin

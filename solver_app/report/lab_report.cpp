@@ -37,7 +37,7 @@ LabReport labReport(const SolverCommands& commands, const std::string& date) {
         {"Funkcja", function.empty() ? "nie wybrano" : function},
         {"Przedział", "od " + formatEditNumber(state.appliedStart) + " do " + formatEditNumber(state.appliedEnd)},
         {"Precyzja", formatEditNumber(state.appliedPrecision)},
-        {"Metoda", std::string(methodLabel(state.method))},
+        {"Metoda", methodName(state.method)},
         {"Data", date},
     };
     report.rangeLabels = {members.xMinText, members.xMaxText, members.yMaxText, members.yMinText};

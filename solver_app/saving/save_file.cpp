@@ -1,5 +1,7 @@
 #include "save_file.h"
 
+#include <QCoreApplication>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -25,26 +27,46 @@ namespace {
 QString reasonFor(int error, const QString& folder, bool inPlace = false) {
     switch (error) {
         case ENOSPC:
-            return QStringLiteral("Na dysku zabrakło miejsca: zwolnij miejsce albo zapisz plik na innym dysku.");
+            return QCoreApplication::translate(
+                "SaveFile", "Na dysku zabrakło miejsca: zwolnij miejsce albo zapisz plik na innym dysku.");
         case EDQUOT:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "SaveFile",
                 "Wyczerpał się przydział miejsca na dysku: usuń zbędne pliki albo zapisz plik na innym dysku.");
         case EACCES:
         case EPERM:
-            if (inPlace) return QStringLiteral("Brak prawa zapisu do tego pliku: wybierz inny plik.");
-            return QStringLiteral("Brak prawa zapisu w folderze %1: wybierz inny folder.").arg(folder);
-        case EROFS: return QStringLiteral("Folder %1 jest na dysku tylko do odczytu: wybierz inny folder.").arg(folder);
-        case EISDIR: return QStringLiteral("Pod tą nazwą jest folder, nie plik: wybierz inną nazwę.");
-        case ENOENT: return QStringLiteral("Folder %1 nie istnieje: wybierz istniejący folder.").arg(folder);
-        case ENOTDIR: return QStringLiteral("Część ścieżki nie jest folderem: sprawdź ścieżkę.");
-        case ENAMETOOLONG: return QStringLiteral("Nazwa pliku jest za długa: wybierz krótszą.");
-        case ELOOP: return QStringLiteral("Dowiązania symboliczne w ścieżce tworzą pętlę: sprawdź ścieżkę.");
-        case EFBIG: return QStringLiteral("Plik jest za duży dla tego dysku: zapisz go na innym dysku.");
-        case EIO: return QStringLiteral("Błąd wejścia-wyjścia: urządzenie nie przyjęło danych; sprawdź dysk.");
-        case EPIPE: return QStringLiteral("Odbiorca zamknął potok przed końcem danych.");
+            if (inPlace)
+                return QCoreApplication::translate("SaveFile", "Brak prawa zapisu do tego pliku: wybierz inny plik.");
+            return QCoreApplication::translate("SaveFile", "Brak prawa zapisu w folderze %1: wybierz inny folder.")
+                .arg(folder);
+        case EROFS:
+            return QCoreApplication::translate("SaveFile",
+                                               "Folder %1 jest na dysku tylko do odczytu: wybierz inny folder.")
+                .arg(folder);
+        case EISDIR:
+            return QCoreApplication::translate("SaveFile", "Pod tą nazwą jest folder, nie plik: wybierz inną nazwę.");
+        case ENOENT:
+            return QCoreApplication::translate("SaveFile", "Folder %1 nie istnieje: wybierz istniejący folder.")
+                .arg(folder);
+        case ENOTDIR:
+            return QCoreApplication::translate("SaveFile", "Część ścieżki nie jest folderem: sprawdź ścieżkę.");
+        case ENAMETOOLONG:
+            return QCoreApplication::translate("SaveFile", "Nazwa pliku jest za długa: wybierz krótszą.");
+        case ELOOP:
+            return QCoreApplication::translate("SaveFile",
+                                               "Dowiązania symboliczne w ścieżce tworzą pętlę: sprawdź ścieżkę.");
+        case EFBIG:
+            return QCoreApplication::translate("SaveFile",
+                                               "Plik jest za duży dla tego dysku: zapisz go na innym dysku.");
+        case EIO:
+            return QCoreApplication::translate("SaveFile",
+                                               "Błąd wejścia-wyjścia: urządzenie nie przyjęło danych; sprawdź dysk.");
+        case EPIPE: return QCoreApplication::translate("SaveFile", "Odbiorca zamknął potok przed końcem danych.");
         case ENXIO:
-        case ENODEV: return QStringLiteral("Urządzenie jest niedostępne: wybierz inny plik.");
-        default: return QStringLiteral("Błąd systemu: %1.").arg(QString::fromLocal8Bit(std::strerror(error)));
+        case ENODEV: return QCoreApplication::translate("SaveFile", "Urządzenie jest niedostępne: wybierz inny plik.");
+        default:
+            return QCoreApplication::translate("SaveFile", "Błąd systemu: %1.")
+                .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -140,7 +162,8 @@ std::optional<QString> replaceWhole(const QString& path, const struct stat* repl
     if (!file.open(QIODevice::WriteOnly)) {
         const int error = errno;
         if (error != 0) return reasonFor(error, folder);
-        return QStringLiteral("Nie można utworzyć pliku w folderze %1: %2").arg(folder, file.errorString());
+        return QCoreApplication::translate("SaveFile", "Nie można utworzyć pliku w folderze %1: %2")
+            .arg(folder, file.errorString());
     }
     // Written on the temporary file's descriptor rather than through the
     // device's buffer, so that every write is checked, the last one too,
@@ -155,7 +178,8 @@ std::optional<QString> replaceWhole(const QString& path, const struct stat* repl
         file.cancelWriting();  // and the temporary file goes with `file`
         return reasonFor(error, folder);
     }
-    if (!file.commit()) return QStringLiteral("Nie można zastąpić pliku: %1").arg(file.errorString());
+    if (!file.commit())
+        return QCoreApplication::translate("SaveFile", "Nie można zastąpić pliku: %1").arg(file.errorString());
     return std::nullopt;
 }
 
@@ -163,7 +187,7 @@ std::optional<QString> replaceWhole(const QString& path, const struct stat* repl
 
 std::optional<QString> saveFile(const QString& path, const QByteArray& bytes) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (path.isEmpty()) return QStringLiteral("Nie podano nazwy pliku.");
+    if (path.isEmpty()) return QCoreApplication::translate("SaveFile", "Nie podano nazwy pliku.");
     struct stat target;
     if (::stat(QFile::encodeName(path).constData(), &target) != 0) {
         // A new file, unless the path itself is broken.
@@ -174,11 +198,13 @@ std::optional<QString> saveFile(const QString& path, const QByteArray& bytes) {
     if (!S_ISREG(target.st_mode)) return writeInPlace(path, false, bytes);
     if (namesAnOpenFile(path)) return writeInPlace(path, true, bytes);
     if (target.st_uid != geteuid() && geteuid() != 0) {
-        return QStringLiteral("Plik należy do innego użytkownika: zapisz go pod inną nazwą albo w innym folderze.");
+        return QCoreApplication::translate(
+            "SaveFile", "Plik należy do innego użytkownika: zapisz go pod inną nazwą albo w innym folderze.");
     }
     if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0) {
         if (errno == EROFS) return reasonFor(EROFS, folder);
-        return QStringLiteral("Plik jest tylko do odczytu: zapisz go pod inną nazwą albo zmień jego uprawnienia.");
+        return QCoreApplication::translate(
+            "SaveFile", "Plik jest tylko do odczytu: zapisz go pod inną nazwą albo zmień jego uprawnienia.");
     }
     return replaceWhole(path, &target, bytes);
 }
@@ -188,13 +214,16 @@ std::optional<QString> saveFile(const QString& path, const std::function<bool(QI
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!write(buffer)) return QStringLiteral("Nie udało się przygotować zawartości pliku.");
+        if (!write(buffer))
+            return QCoreApplication::translate("SaveFile", "Nie udało się przygotować zawartości pliku.");
     }
     return saveFile(path, bytes);
 }
 
+QString saveFailedCaptionText() { return QCoreApplication::translate("SaveFile", saveFailedCaption); }
+
 QString saveFailedText(const QString& path, const QString& reason) {
-    return QStringLiteral("Nie można zapisać pliku\n%1\n%2").arg(path, reason);
+    return QCoreApplication::translate("SaveFile", "Nie można zapisać pliku\n%1\n%2").arg(path, reason);
 }
 
 }  // namespace kalmerostin

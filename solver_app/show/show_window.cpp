@@ -133,7 +133,7 @@ void ShowWindow::refresh() {
 void ShowWindow::updateTitle() {
     const Method method = commands_.state().method;
     QString title = QStringLiteral("Kalmerostin — pokaz");
-    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
+    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromStdString(methodName(method));
     setWindowTitle(title);
 }
 
@@ -211,7 +211,8 @@ void ShowWindow::leave() {
 void ShowWindow::saveSlides() {
     const RunView run = runView(commands_);
     if (run.stepCount() == 0) return;
-    static constexpr SaveTarget slides{"Zapisz slajdy", "kalmerostin-slajdy.pdf", "Pliki PDF (*.pdf)", "pdf"};
+    static constexpr SaveTarget slides{QT_TR_NOOP("Zapisz slajdy"), QT_TR_NOOP("kalmerostin-slajdy.pdf"),
+                                       QT_TR_NOOP("Pliki PDF (*.pdf)"), "pdf", "kalmerostin::ShowWindow"};
     const auto path =
         saveAs(*this, slides, askSavePath_, slidesFolder_, [&](const QString& to) { return saveSlidesPdf(to, run); });
     if (path && QFileInfo(*path).isFile()) slidesFolder_ = QFileInfo(*path).absolutePath();
@@ -249,7 +250,7 @@ QString ShowWindow::statusText() const {
     const SolverState& state = commands_.state();
     if (state.chosenMethod != state.method) {
         parts << QStringLiteral("wybrano %1: od następnego „Zatwierdź”")
-                     .arg(QString::fromUtf8(methodLabel(state.chosenMethod)));
+                     .arg(QString::fromStdString(methodName(state.chosenMethod)));
     }
     parts << QStringLiteral("←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran");
     return parts.join(QStringLiteral("   ·   "));

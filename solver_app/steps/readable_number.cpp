@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "c_format.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
 namespace {
 
 std::optional<std::string> words(double v) {
-    if (std::isnan(v)) return "brak";
+    if (std::isnan(v)) return trText("Number", "brak");
     if (std::isinf(v)) return v > 0 ? "+∞" : "-∞";
     return std::nullopt;
 }

@@ -59,7 +59,7 @@ std::string stepTableTabs(const StepTable& steps) {
         for (const float v : {s.a, s.b, s.x}) text += '\t' + shortestField(v);
         text += '\t' + shortestField(s.fx);
         text += '\t';
-        text += methodLabel(s.method);
+        text += methodName(s.method);
         text += '\n';
     }
     return text;

@@ -137,7 +137,9 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("Pokaz..."),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),
-                                     QStringLiteral("About Kalmerostin...")};
+                                     QStringLiteral("About Kalmerostin..."),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("Język / Language")};
 
 // An edit's own menu, as the toolkit makes it: undo, cut, copy, paste and the rest.
 QStringList editItems() {

@@ -100,10 +100,10 @@ void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
              QStringList({QStringLiteral("&Regula falsi *"), QStringLiteral("&Illinois"), QStringLiteral("&Pegasus"),
                           QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja"), QStringLiteral("I&TP")}));
     // The submenu, the scan, the chart, the step table and the presentation
-    // stand in the window menu, before the help and About.
+    // stand in the window menu, before the help, About and the language.
     QStringList top;
     for (QAction* a : dialog_->windowMenu()->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(top.mid(top.size() - 8),
+    QCOMPARE(top.mid(top.size() - 10, 8),
              QStringList({QStringLiteral("&Metoda"), QStringLiteral("Z&najdź zera..."), QStringLiteral("Z&bieżność..."),
                           QStringLiteral("Tab&ela kroków..."), QStringLiteral("Pokaz..."), QStringLiteral("-"),
                           QStringLiteral("&Pomoc"), QStringLiteral("&About Kalmerostin...")}));
@@ -153,7 +153,7 @@ void MethodsWindowTest::chartHoldsTheRowsAndComparesTheMethods() {
     // The worked example's twelve rows, |f(x_k)| at k = 1 to 12.
     auto series = lines(window->chart());
     QCOMPARE(series.size(), 1);
-    QCOMPARE(series[0]->name(), QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1,0"));
+    QCOMPARE(series[0]->name(), QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1.0"));
     const QList<QPointF> points = series[0]->points();
     QCOMPARE(points.size(), 12);
     for (int k = 0; k < 12; ++k) {
@@ -169,9 +169,9 @@ void MethodsWindowTest::chartHoldsTheRowsAndComparesTheMethods() {
     QStringList names;
     for (QLineSeries* s : series) names << s->name();
     QCOMPARE(names,
-             QStringList({QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1,0"),
-                          QStringLiteral("Illinois<br>5 kroków"), QStringLiteral("Pegasus<br>6 kroków, rząd ≈ 1,5"),
-                          QStringLiteral("Anderson–Björck<br>6 kroków, rząd ≈ 1,5"),
+             QStringList({QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1.0"),
+                          QStringLiteral("Illinois<br>5 kroków"), QStringLiteral("Pegasus<br>6 kroków, rząd ≈ 1.5"),
+                          QStringLiteral("Anderson–Björck<br>6 kroków, rząd ≈ 1.5"),
                           QStringLiteral("Bisekcja<br>13 kroków"), QStringLiteral("ITP<br>5 kroków")}));
 
     // Every press redraws it: the cubic, plain, the slowest of the six.
@@ -262,7 +262,7 @@ void MethodsWindowTest::chartShowsTheStopTestsAndKeepsItsLegendWhole() {
     // step, the step's two tests before it, the width never.
     QCOMPARE(stopLabels(window->chart()),
              QStringList({QStringLiteral("|f| ≤ ε"), QStringLiteral("|Δx| ≤ ε"), QStringLiteral("|Δx| ≤ ε|x|")}));
-    QVERIFY(window->summary()->text().contains(QStringLiteral("x* = 1; rząd ≈ 1,0")));
+    QVERIFY(window->summary()->text().contains(QStringLiteral("x* = 1; rząd ≈ 1.0")));
     QVERIFY(window->summary()->text().contains(QStringLiteral("|b − a| ≤ ε: w żadnym kroku")));
     QVERIFY(window->warning()->isHidden());
     QVERIFY(window->stepLine()->text().startsWith(QStringLiteral("Krok 50: ")));
@@ -327,7 +327,7 @@ void MethodsWindowTest::stepTableShowsHowGoodEachStepIs() {
     QCOMPARE(model->index(11, 10).data().toString(), QStringLiteral("|f(x)| ≤ ε"));
     QVERIFY(model->index(11, 0).data(Qt::BackgroundRole).isValid());
     QVERIFY(!model->index(0, 0).data(Qt::BackgroundRole).isValid());
-    QCOMPARE(window->summary()->text(), QStringLiteral("x* = 2; rząd ≈ 1,0"));
+    QCOMPARE(window->summary()->text(), QStringLiteral("x* = 2; rząd ≈ 1.0"));
 
     // Copied as tab-separated text with full digits, a header first: two
     // rows selected, then none (every row).
