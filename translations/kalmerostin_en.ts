@@ -5,403 +5,505 @@
     <name>CSolverDialog</name>
     <message>
         <source>Wykres</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>&amp;Zatwierdź</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Licz</source>
+        <translation>&amp;Compute</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Początek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Precyzja</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Funkcja</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Nie wybrano funkcji.</source>
+        <translation>No function chosen.</translation>
+    </message>
+    <message>
+        <source>
+Funkcja, której miejsca zerowego szukamy;
+Zatwierdź rysuje jej wykres w podanym zakresie.</source>
+        <translation>
+The function whose zero is sought;
+Apply plots it over the given range.</translation>
+    </message>
+    <message>
+        <source>Początek zakresu: liczba z kropką dziesiętną, np. 0 albo -2.5.</source>
+        <translation>Start of the range: a number with a decimal point, e.g. 0 or -2.5.</translation>
+    </message>
+    <message>
+        <source>Koniec zakresu: liczba z kropką dziesiętną, np. 5.
+Na końcach zakresu funkcja musi mieć różne znaki.</source>
+        <translation>End of the range: a number with a decimal point, e.g. 5.
+The function must have opposite signs at the two ends.</translation>
+    </message>
+    <message>
+        <source>Precyzja: metoda kończy się, gdy |f(x)| ≤ precyzja
+(dokładność wartości funkcji, nie błąd x).
+Liczba z kropką dziesiętną, np. 0.001.</source>
+        <translation>Precision: the method stops when |f(x)| ≤ precision
+(the accuracy of the function's value, not the error in x).
+A number with a decimal point, e.g. 0.001.</translation>
+    </message>
+    <message>
+        <source>Rysuje wykres funkcji w podanym zakresie i przyjmuje zakres
+i precyzję do obliczeń (Alt+Z).</source>
+        <translation>Plots the function over the given range and takes the range
+and the precision for the computation (Alt+A).</translation>
+    </message>
+    <message>
+        <source>Wykonuje krok metody i dopisuje go do listy;
+z zaznaczonym Auto do 201 kroków (Alt+L).</source>
+        <translation>Makes one step of the method and adds it to the list;
+with Auto ticked, up to 201 steps (Alt+C).</translation>
+    </message>
+    <message>
+        <source>Zaznaczone: jedno naciśnięcie Licz wykonuje kroki aż do znalezienia
+miejsca zerowego, najwyżej 201. Niezaznaczone: jeden krok na naciśnięcie.</source>
+        <translation>Ticked: one press of Compute makes steps until the zero is found,
+at most 201. Cleared: one step a press.</translation>
+    </message>
+    <message>
+        <source>Kroki metody: nowy punkt x i wartość f(x) w nim.
+Prawy przycisk myszy: kopiowanie wierszy, zapis tabeli (CSV).</source>
+        <translation>The method's steps: the new point x and the value f(x) there.
+Right mouse button: copy the rows, save the table (CSV, XLSX).</translation>
+    </message>
+    <message>
+        <source>Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).
+Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P).</source>
+        <translation>The function (red), the chords (blue) and the step markers (grey).
+Right mouse button: copy and save the plot (PNG), print (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>Funkcja, zakres, precyzja i kroki metody. F1: pomoc.</source>
+        <translation>The function, the range, the precision and the method's steps. F1: help.</translation>
+    </message>
+    <message>
+        <source>Wykres funkcji z opisem zakresu. F1: pomoc.</source>
+        <translation>The plot of the function with its range labels. F1: help.</translation>
+    </message>
+    <message>
+        <source>Wersja programu dla tej rozdzielczości ekranu i wielkości czcionek;
+inną wybiera się w oknie startowym.</source>
+        <translation>The build of the program for this screen resolution and font size;
+choose another in the start window.</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>Wartości funkcji w przedziale od %1 do %2 przekraczają zakres liczb pojedynczej precyzji (±3.4e+38) albo są nieokreślone: nie ma czego narysować.</source>
-        <translation type="unfinished"></translation>
+        <translation>The function's values on the interval from %1 to %2 exceed the range of single-precision numbers (±3.4e+38) or are undefined: there is nothing to plot.</translation>
     </message>
     <message>
         <source>Funkcja nie ma wartości w żadnym punkcie przedziału od %1 do %2: nie ma czego narysować.</source>
-        <translation type="unfinished"></translation>
+        <translation>The function has no value at any point of the interval from %1 to %2: there is nothing to plot.</translation>
     </message>
     <message>
         <source>Brak wykresu</source>
-        <translation type="unfinished"></translation>
+        <translation>No plot</translation>
     </message>
     <message>
         <source>Nie wybrano żadnej funkcji</source>
-        <translation type="unfinished"></translation>
+        <translation>No function has been chosen</translation>
     </message>
     <message>
         <source>Brak funkcji</source>
-        <translation type="unfinished"></translation>
+        <translation>No function</translation>
     </message>
     <message>
         <source>Początek i koniec zakresu mają taką samą wartość</source>
-        <translation type="unfinished"></translation>
+        <translation>The start and the end of the range are equal</translation>
     </message>
     <message>
         <source>Zły zakres</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong range</translation>
     </message>
     <message>
         <source>Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu </source>
-        <translation type="unfinished"></translation>
+        <translation>The function's zero lies at the start of the range</translation>
     </message>
     <message>
         <source>Znaleziono wynik</source>
-        <translation type="unfinished"></translation>
+        <translation>Result found</translation>
     </message>
     <message>
         <source>Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu</source>
-        <translation type="unfinished"></translation>
+        <translation>The function's zero lies at the end of the range</translation>
     </message>
     <message>
         <source>Wyznaczono miejsce zerowe funkcji w punkcie x=</source>
-        <translation type="unfinished"></translation>
+        <translation>The function's zero was found at x=</translation>
     </message>
     <message>
         <source>Rozwiązanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <source>W podanym przedziale nie można wyznaczyć miejsca zerowego</source>
-        <translation type="unfinished"></translation>
+        <translation>No zero can be found in the given interval</translation>
     </message>
     <message>
         <source>Brak wyniku</source>
-        <translation type="unfinished"></translation>
+        <translation>No result</translation>
     </message>
     <message>
         <source>brak funkcji</source>
-        <translation type="unfinished"></translation>
+        <translation>no function</translation>
     </message>
     <message>
         <source>, od %1 do %2, precyzja %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, from %1 to %2, precision %3</translation>
     </message>
     <message>
         <source>metoda: </source>
-        <translation type="unfinished"></translation>
+        <translation>method: </translation>
     </message>
     <message>
         <source>metody: </source>
-        <translation type="unfinished"></translation>
+        <translation>methods: </translation>
     </message>
     <message>
         <source>Funkcja dotyka osi w punkcie x=%1, ale nie zmienia w nim znaku. Metoda regula falsi (fałszywej linii) potrzebuje przedziału, na którego końcach funkcja ma różne znaki, więc tego miejsca zerowego nie wyznaczy.</source>
-        <translation type="unfinished"></translation>
+        <translation>The function touches the axis at x=%1 but does not change sign there. The regula falsi (false position) method needs an interval at whose ends the function has opposite signs, so it cannot find this zero.</translation>
     </message>
     <message>
         <source>Miejsce zerowe bez zmiany znaku</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero without a change of sign</translation>
     </message>
     <message>
         <source>W punkcie x=%1 funkcja ma biegun: jej wartość rośnie tam nieograniczenie. To nie jest miejsce zerowe.</source>
-        <translation type="unfinished"></translation>
+        <translation>The function has a pole at x=%1: its value grows without bound there. This is not a zero.</translation>
     </message>
     <message>
         <source>Biegun</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
 </context>
 <context>
     <name>Convergence</name>
     <message>
         <source>%1 krok</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 step</translation>
     </message>
     <message>
         <source>%1 kroki</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steps</translation>
     </message>
     <message>
         <source>%1 kroków</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steps</translation>
     </message>
     <message>
         <source> (lista kroków)</source>
-        <translation type="unfinished"></translation>
+        <translation> (step list)</translation>
     </message>
     <message>
         <source>, bez zbieżności</source>
-        <translation type="unfinished"></translation>
+        <translation>, no convergence</translation>
     </message>
 </context>
 <context>
     <name>Expression</name>
     <message>
         <source>„%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Po nazwie funkcji %1 potrzebny jest nawias, na przykład %2(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>The function name %1 needs parentheses, for example %2(x)</translation>
     </message>
     <message>
         <source>Nieznana funkcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown function %1</translation>
     </message>
     <message>
         <source>Nieznana nazwa %1: zmienna to x</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown name %1: the variable is x</translation>
     </message>
     <message>
         <source>Liczba %1 jest poza zakresem</source>
-        <translation type="unfinished"></translation>
+        <translation>The number %1 is out of range</translation>
     </message>
     <message>
         <source>Niepoprawna liczba %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid number %1</translation>
     </message>
     <message>
         <source>Potęgę pisz znakiem ^, na przykład x^2, nie **</source>
-        <translation type="unfinished"></translation>
+        <translation>Write a power with ^, for example x^2, not **</translation>
     </message>
     <message>
         <source>Nieoczekiwany znak działania %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected operator %1</translation>
     </message>
     <message>
         <source>Niezrozumiały zapis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read %1</translation>
     </message>
     <message>
         <source>Nieoczekiwany koniec wyrażenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected end of the expression</translation>
     </message>
     <message>
         <source>Nieoczekiwany przecinek</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected comma</translation>
     </message>
     <message>
         <source>Nieoczekiwany argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected argument %1</translation>
     </message>
     <message>
         <source>Brak znaku działania przed liczbą %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing operator before the number %1</translation>
     </message>
     <message>
         <source>Brak znaku mnożenia przed %1: mnożenie pisz gwiazdką, na przykład 2*x</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing multiplication sign before %1: write multiplication with an asterisk, for example 2*x</translation>
     </message>
     <message>
         <source>Brak znaku działania przed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing operator before %1</translation>
     </message>
     <message>
         <source>Brak znaku działania przed nawiasem</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing operator before the parenthesis</translation>
     </message>
     <message>
         <source>Pusty nawias</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty parentheses</translation>
     </message>
     <message>
         <source>Nieoczekiwany nawias zamykający</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected closing parenthesis</translation>
     </message>
     <message>
         <source>Brak nawiasu zamykającego</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing closing parenthesis</translation>
     </message>
     <message>
         <source>Brak znaku działania przed funkcją %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing operator before the function %1</translation>
     </message>
     <message>
         <source>Za mało argumentów funkcji %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Too few arguments for the function %1</translation>
     </message>
     <message>
         <source>Za dużo argumentów funkcji %1: ułamki pisz z kropką dziesiętną, na przykład 1.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many arguments for the function %1: write fractions with a decimal point, for example 1.5</translation>
     </message>
     <message>
         <source>Wyrażenie jest za długie</source>
-        <translation type="unfinished"></translation>
+        <translation>The expression is too long</translation>
     </message>
     <message>
         <source>Niedozwolony znak</source>
-        <translation type="unfinished"></translation>
+        <translation>Character not allowed</translation>
     </message>
     <message>
         <source> (znak %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (character %1)</translation>
     </message>
     <message>
         <source>Wpisz wyrażenie, na przykład x^3-2*x-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Type an expression, for example x^3-2*x-5</translation>
     </message>
     <message>
         <source>Wyrażenie jest dłuższe niż %1 znaków</source>
-        <translation type="unfinished"></translation>
+        <translation>The expression is longer than %1 characters</translation>
     </message>
     <message>
         <source>Niedozwolony znak %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Character not allowed: %1</translation>
     </message>
     <message>
         <source>Przecinek poza argumentami funkcji: ułamki pisz z kropką dziesiętną, na przykład 1.5</source>
-        <translation type="unfinished"></translation>
+        <translation>A comma outside a function's arguments: write fractions with a decimal point, for example 1.5</translation>
     </message>
     <message>
         <source>Wyrażenie musi dawać jedną wartość</source>
-        <translation type="unfinished"></translation>
+        <translation>The expression must give one value</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>System nie podaje folderu na ustawienia.</source>
-        <translation type="unfinished"></translation>
+        <translation>The system names no folder for settings.</translation>
     </message>
 </context>
 <context>
     <name>Method</name>
     <message>
         <source>Regula falsi</source>
-        <translation type="unfinished"></translation>
+        <translation>Regula falsi</translation>
     </message>
     <message>
         <source>Illinois</source>
-        <translation type="unfinished"></translation>
+        <translation>Illinois</translation>
     </message>
     <message>
         <source>Pegasus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegasus</translation>
     </message>
     <message>
         <source>Anderson–Björck</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderson–Björck</translation>
     </message>
     <message>
         <source>Bisekcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisection</translation>
     </message>
     <message>
         <source>ITP</source>
-        <translation type="unfinished"></translation>
+        <translation>ITP</translation>
     </message>
 </context>
 <context>
     <name>Metrics</name>
     <message>
         <source>cyfry</source>
-        <translation type="unfinished"></translation>
+        <translation>digits</translation>
     </message>
     <message>
         <source>rząd ≈ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>order ≈ %1</translation>
     </message>
     <message>
         <source>x*: brak kroków</source>
-        <translation type="unfinished"></translation>
+        <translation>x*: no steps</translation>
     </message>
     <message>
         <source>x*: brak — na końcach ostatniego przedziału funkcja nie zmienia znaku albo w przedziale jest biegun</source>
-        <translation type="unfinished"></translation>
+        <translation>x*: none — the function does not change sign over the last bracket, or the bracket holds a pole</translation>
     </message>
     <message>
         <source>: krok %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: step %1</translation>
     </message>
     <message>
         <source>: w żadnym kroku</source>
-        <translation type="unfinished"></translation>
+        <translation>: at no step</translation>
     </message>
     <message>
         <source>Krok %1: a = %2, b = %3, x = %4, f(x) = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1: a = %2, b = %3, x = %4, f(x) = %5</translation>
     </message>
     <message>
         <source>Uwaga: |f(x)| ≤ ε, ale do miejsca zerowego x* zostało jeszcze %1, a przedział ma szerokość %2 — na płaskim wykresie kryterium |f| myli.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: |f(x)| ≤ ε, but the zero x* is still %1 away and the bracket is %2 wide — on a flat curve the |f| test misleads.</translation>
     </message>
     <message>
         <source>Uwaga: |f(x)| ≤ ε, ale przedział ma jeszcze szerokość %1 — na płaskim wykresie kryterium |f| myli.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: |f(x)| ≤ ε, but the bracket is still %1 wide — on a flat curve the |f| test misleads.</translation>
     </message>
 </context>
 <context>
     <name>NoAnswer</name>
     <message>
         <source>po %1 kroku</source>
-        <translation type="unfinished"></translation>
+        <translation>after %1 step</translation>
     </message>
     <message>
         <source>po %1 krokach</source>
-        <translation type="unfinished"></translation>
+        <translation>after %1 steps</translation>
     </message>
     <message>
         <source>od %1 do %2</source>
-        <translation type="unfinished"></translation>
+        <translation>from %1 to %2</translation>
     </message>
     <message>
         <source> Wartości |f(x)| na końcach przedziału rosną, gdy się on zwęża: przedział zamyka się wokół bieguna, a nie miejsca zerowego.</source>
-        <translation type="unfinished"></translation>
+        <translation> The values |f(x)| at the bracket's ends grow as it narrows: the bracket closes around a pole, not a zero.</translation>
     </message>
     <message>
         <source>Funkcja nie ma wartości w punkcie %1 (krok %2): punkt leży poza jej dziedziną. Wybierz przedział, w którym funkcja jest określona.</source>
-        <translation type="unfinished"></translation>
+        <translation>The function has no value at %1 (step %2): the point lies outside its domain. Choose an interval on which the function is defined.</translation>
     </message>
     <message>
         <source>Funkcja nie ma skończonej wartości w punkcie %1 (krok %2): f(x)=%3. Czy w przedziale jest biegun?</source>
-        <translation type="unfinished"></translation>
+        <translation>The function has no finite value at %1 (step %2): f(x)=%3. Is there a pole in the interval?</translation>
     </message>
     <message>
         <source>Funkcja nie ma skończonej wartości na końcu przedziału %1 (f(x)=%2), więc cięciwa nie wyznacza nowego punktu (krok %3). Zawęź przedział albo wybierz bisekcję.</source>
-        <translation type="unfinished"></translation>
+        <translation>The function has no finite value at the bracket's end %1 (f(x)=%2), so the chord gives no new point (step %3). Narrow the interval or choose bisection.</translation>
     </message>
     <message>
         <source>Miejsce zerowe cięciwy (krok %1) wychodzi poza zakres liczb pojedynczej precyzji (przedział %2). Zawęź przedział.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chord's zero (step %1) lies beyond the range of single-precision numbers (bracket %2). Narrow the interval.</translation>
     </message>
     <message>
         <source>W kroku %1 wartość funkcji w punkcie %2 zaokrągla się do zera, ale ujemnej precyzji nie spełnia żaden krok: przedział %3 przestał się zmieniać.</source>
-        <translation type="unfinished"></translation>
+        <translation>At step %1 the function's value at %2 rounds to zero, but no step can meet a negative precision: the bracket %3 has stopped changing.</translation>
     </message>
     <message>
         <source>Osiągnięto granicę pojedynczej precyzji: w kroku %1 końce przedziału %2 są sąsiednimi liczbami pojedynczej precyzji i przedziału nie da się już zawęzić.</source>
-        <translation type="unfinished"></translation>
+        <translation>The limit of single precision is reached: at step %1 the ends of the bracket %2 are neighbouring single-precision numbers and the bracket cannot be narrowed any further.</translation>
     </message>
     <message>
         <source>Osiągnięto granicę pojedynczej precyzji: w kroku %1 miejsce zerowe cięciwy zaokrągla się do końca przedziału %2, więc przedział %3 przestał się zmieniać i każdy następny krok byłby taki sam.</source>
-        <translation type="unfinished"></translation>
+        <translation>The limit of single precision is reached: at step %1 the chord's zero rounds to the bracket's end %2, so the bracket %3 has stopped changing and every further step would be the same.</translation>
     </message>
     <message>
         <source> Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej.</source>
-        <translation type="unfinished"></translation>
+        <translation> A repaired method (e.g. Illinois) or bisection can go further.</translation>
     </message>
     <message>
         <source>Brak zbieżności %1: przedział %2, ostatni punkt %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No convergence %1: bracket %2, last point %3.</translation>
     </message>
     <message>
         <source>brak wartości w %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no value at %1</translation>
     </message>
     <message>
         <source>cięciwa bez punktu</source>
-        <translation type="unfinished"></translation>
+        <translation>chord without a point</translation>
     </message>
     <message>
         <source>f(x)=0 przy ujemnej precyzji</source>
-        <translation type="unfinished"></translation>
+        <translation>f(x)=0 with a negative precision</translation>
     </message>
     <message>
         <source>granica pojedynczej precyzji</source>
-        <translation type="unfinished"></translation>
+        <translation>single-precision limit</translation>
     </message>
     <message>
         <source>bez zbieżności</source>
-        <translation type="unfinished"></translation>
+        <translation>no convergence</translation>
     </message>
     <message>
         <source>, biegun przy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, pole near %1</translation>
     </message>
 </context>
 <context>
     <name>Number</name>
     <message>
         <source>brak</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
 </context>
 <context>
@@ -409,393 +511,470 @@
     <message>
         <source>Plik %1 już istnieje.
 Czy zastąpić go?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 already exists.
+Replace it?</translation>
     </message>
     <message>
         <source>&amp;Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>Na dysku zabrakło miejsca: zwolnij miejsce albo zapisz plik na innym dysku.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk is full: free some space or save the file on another disk.</translation>
     </message>
     <message>
         <source>Wyczerpał się przydział miejsca na dysku: usuń zbędne pliki albo zapisz plik na innym dysku.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk quota is used up: delete files you do not need or save the file on another disk.</translation>
     </message>
     <message>
         <source>Brak prawa zapisu do tego pliku: wybierz inny plik.</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to write this file: choose another file.</translation>
     </message>
     <message>
         <source>Brak prawa zapisu w folderze %1: wybierz inny folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to write in the folder %1: choose another folder.</translation>
     </message>
     <message>
         <source>Folder %1 jest na dysku tylko do odczytu: wybierz inny folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 is on a read-only disk: choose another folder.</translation>
     </message>
     <message>
         <source>Pod tą nazwą jest folder, nie plik: wybierz inną nazwę.</source>
-        <translation type="unfinished"></translation>
+        <translation>That name is a folder, not a file: choose another name.</translation>
     </message>
     <message>
         <source>Folder %1 nie istnieje: wybierz istniejący folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 does not exist: choose an existing folder.</translation>
     </message>
     <message>
         <source>Część ścieżki nie jest folderem: sprawdź ścieżkę.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part of the path is not a folder: check the path.</translation>
     </message>
     <message>
         <source>Nazwa pliku jest za długa: wybierz krótszą.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file name is too long: choose a shorter one.</translation>
     </message>
     <message>
         <source>Dowiązania symboliczne w ścieżce tworzą pętlę: sprawdź ścieżkę.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolic links in the path form a loop: check the path.</translation>
     </message>
     <message>
         <source>Plik jest za duży dla tego dysku: zapisz go na innym dysku.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large for this disk: save it on another disk.</translation>
     </message>
     <message>
         <source>Błąd wejścia-wyjścia: urządzenie nie przyjęło danych; sprawdź dysk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Input/output error: the device did not take the data; check the disk.</translation>
     </message>
     <message>
         <source>Odbiorca zamknął potok przed końcem danych.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reader closed the pipe before the end of the data.</translation>
     </message>
     <message>
         <source>Urządzenie jest niedostępne: wybierz inny plik.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device is not available: choose another file.</translation>
     </message>
     <message>
         <source>Błąd systemu: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>System error: %1.</translation>
     </message>
     <message>
         <source>Nie można utworzyć pliku w folderze %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create a file in the folder %1: %2</translation>
     </message>
     <message>
         <source>Nie można zastąpić pliku: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot replace the file: %1</translation>
     </message>
     <message>
         <source>Nie podano nazwy pliku.</source>
-        <translation type="unfinished"></translation>
+        <translation>No file name was given.</translation>
     </message>
     <message>
         <source>Plik należy do innego użytkownika: zapisz go pod inną nazwą albo w innym folderze.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file belongs to another user: save it under another name or in another folder.</translation>
     </message>
     <message>
         <source>Plik jest tylko do odczytu: zapisz go pod inną nazwą albo zmień jego uprawnienia.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is read-only: save it under another name or change its permissions.</translation>
     </message>
     <message>
         <source>Nie udało się przygotować zawartości pliku.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file's contents could not be prepared.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the file
+%1
+%2</translation>
     </message>
     <message>
         <source>Błąd zapisu</source>
-        <translation type="unfinished"></translation>
+        <translation>Save failed</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMode</name>
+    <message>
+        <source>kompilacja: 640x480 SF</source>
+        <translation>build: 640x480 SF</translation>
+    </message>
+    <message>
+        <source>kompilacja: 640x480 LF</source>
+        <translation>build: 640x480 LF</translation>
+    </message>
+    <message>
+        <source>kompilacja: 800x600 SF</source>
+        <translation>build: 800x600 SF</translation>
+    </message>
+    <message>
+        <source>kompilacja: 800x600 LF</source>
+        <translation>build: 800x600 LF</translation>
+    </message>
+    <message>
+        <source>kompilacja: 1024x768 SF</source>
+        <translation>build: 1024x768 SF</translation>
+    </message>
+    <message>
+        <source>kompilacja: 1024x768 LF</source>
+        <translation>build: 1024x768 LF</translation>
     </message>
 </context>
 <context>
     <name>Show</name>
     <message>
         <source>Brak wyniku: </source>
-        <translation type="unfinished"></translation>
+        <translation>No result: </translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>zero</translation>
     </message>
     <message>
         <source>zero bez zmiany znaku</source>
-        <translation type="unfinished"></translation>
+        <translation>zero without a change of sign</translation>
     </message>
     <message>
         <source>biegun</source>
-        <translation type="unfinished"></translation>
+        <translation>pole</translation>
     </message>
     <message>
         <source>przed krokami</source>
-        <translation type="unfinished"></translation>
+        <translation>before the steps</translation>
     </message>
     <message>
         <source>krok %1 z %2</source>
-        <translation type="unfinished"></translation>
+        <translation>step %1 of %2</translation>
     </message>
     <message>
         <source>spełnia po raz pierwszy</source>
-        <translation type="unfinished"></translation>
+        <translation>first met</translation>
     </message>
 </context>
 <context>
-    <name>kalmerostin</name>
+    <name>kalmerostin::CAboutDialog</name>
     <message>
-        <source>&amp;Zatwierdź</source>
-        <translation type="unfinished"></translation>
+        <source>wersja 3.03</source>
+        <translation>version 3.03</translation>
     </message>
     <message>
-        <source>&amp;Licz</source>
-        <translation type="unfinished"></translation>
+        <source>Program powstał na zaliczenie laboratorium</source>
+        <translation>Written for a laboratory course</translation>
     </message>
     <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <source>Metody numeryczne — laboratorium</source>
+        <translation>Numerical Methods — laboratory</translation>
     </message>
     <message>
-        <source>Początek</source>
-        <translation type="unfinished"></translation>
+        <source>Pracownia Obliczeń Numerycznych</source>
+        <translation>Numerical Computing Laboratory</translation>
     </message>
     <message>
-        <source>Koniec</source>
-        <translation type="unfinished"></translation>
+        <source>Wydział Matematyki i Informatyki</source>
+        <translation>Faculty of Mathematics and Computer Science</translation>
     </message>
     <message>
-        <source>Precyzja</source>
-        <translation type="unfinished"></translation>
+        <source>Autorzy:</source>
+        <translation>Authors:</translation>
     </message>
     <message>
-        <source>Funkcja</source>
-        <translation type="unfinished"></translation>
+        <source>Zespół projektu Kalmerostin</source>
+        <translation>The Kalmerostin project team</translation>
     </message>
     <message>
-        <source>Nie wybrano funkcji.</source>
-        <translation type="unfinished"></translation>
+        <source>grupa laboratoryjna nr 3</source>
+        <translation>laboratory group 3</translation>
     </message>
     <message>
-        <source>
-Funkcja, której miejsca zerowego szukamy;
-Zatwierdź rysuje jej wykres w podanym zakresie.</source>
-        <translation type="unfinished"></translation>
+        <source>semestr zimowy</source>
+        <translation>winter semester</translation>
     </message>
     <message>
-        <source>Początek zakresu: liczba z kropką dziesiętną, np. 0 albo -2.5.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Koniec zakresu: liczba z kropką dziesiętną, np. 5.
-Na końcach zakresu funkcja musi mieć różne znaki.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precyzja: metoda kończy się, gdy |f(x)| ≤ precyzja
-(dokładność wartości funkcji, nie błąd x).
-Liczba z kropką dziesiętną, np. 0.001.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rysuje wykres funkcji w podanym zakresie i przyjmuje zakres
-i precyzję do obliczeń (Alt+Z).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wykonuje krok metody i dopisuje go do listy;
-z zaznaczonym Auto do 201 kroków (Alt+L).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zaznaczone: jedno naciśnięcie Licz wykonuje kroki aż do znalezienia
-miejsca zerowego, najwyżej 201. Niezaznaczone: jeden krok na naciśnięcie.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kroki metody: nowy punkt x i wartość f(x) w nim.
-Prawy przycisk myszy: kopiowanie wierszy, zapis tabeli (CSV).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).
-Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Funkcja, zakres, precyzja i kroki metody. F1: pomoc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wykres funkcji z opisem zakresu. F1: pomoc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wersja programu dla tej rozdzielczości ekranu i wielkości czcionek;
-inną wybiera się w oknie startowym.</source>
-        <translation type="unfinished"></translation>
+        <source>O projekcie KALMEROSTIN</source>
+        <translation>About KALMEROSTIN</translation>
     </message>
 </context>
 <context>
     <name>kalmerostin::CSolverDialog</name>
     <message>
         <source> — zmienione dane, naciśnij Zatwierdź</source>
-        <translation type="unfinished"></translation>
+        <translation> — input changed, press Apply</translation>
     </message>
     <message>
         <source>Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>&amp;Od nowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Start &amp;over</translation>
     </message>
     <message>
         <source>&amp;Cofnij „Od nowa”</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo “Start over”</translation>
     </message>
     <message>
         <source>Własna &amp;funkcja...</source>
-        <translation type="unfinished"></translation>
+        <translation>Own &amp;function...</translation>
     </message>
     <message>
         <source>Z&amp;najdź zera...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;nd zeros...</translation>
     </message>
     <message>
         <source>Z&amp;bieżność...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conver&amp;gence...</translation>
     </message>
     <message>
         <source>Tab&amp;ela kroków...</source>
-        <translation type="unfinished"></translation>
+        <translation>Step tabl&amp;e...</translation>
     </message>
     <message>
         <source>Pokaz...</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentation...</translation>
     </message>
     <message>
         <source>&amp;Pomoc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;About Kalmerostin...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About Kalmerostin...</translation>
     </message>
     <message>
         <source>&amp;Metoda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Method</translation>
     </message>
 </context>
 <context>
     <name>kalmerostin::ExportMenus</name>
     <message>
         <source>Kopiuj &amp;wiersze</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy &amp;rows</translation>
     </message>
     <message>
         <source>Kopiuj tabe&amp;lę</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy ta&amp;ble</translation>
     </message>
     <message>
         <source>Zapisz &amp;tabelę...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;table...</translation>
     </message>
     <message>
         <source>&amp;Kopiuj wykres</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy plot</translation>
     </message>
     <message>
         <source>&amp;Zapisz wykres...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save plot...</translation>
     </message>
     <message>
         <source>&amp;Drukuj...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>Podgląd wyd&amp;ruku...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print pre&amp;view...</translation>
     </message>
     <message>
         <source>Zapisz tabelę</source>
-        <translation type="unfinished"></translation>
+        <translation>Save table</translation>
     </message>
     <message>
         <source>kalmerostin-kroki.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>kalmerostin-steps.csv</translation>
     </message>
     <message>
         <source>Pliki CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>Zapisz wykres</source>
-        <translation type="unfinished"></translation>
+        <translation>Save plot</translation>
     </message>
     <message>
         <source>kalmerostin-wykres.png</source>
-        <translation type="unfinished"></translation>
+        <translation>kalmerostin-plot.png</translation>
     </message>
     <message>
         <source>Obrazy PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG images (*.png)</translation>
     </message>
     <message>
         <source>Zapisz wykres zbieżności</source>
-        <translation type="unfinished"></translation>
+        <translation>Save convergence chart</translation>
     </message>
     <message>
         <source>kalmerostin-zbieznosc.png</source>
-        <translation type="unfinished"></translation>
+        <translation>kalmerostin-convergence.png</translation>
     </message>
     <message>
         <source>kalmerostin-raport</source>
-        <translation type="unfinished"></translation>
+        <translation>kalmerostin-report</translation>
     </message>
     <message>
         <source>Nie można wydrukować raportu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The report cannot be printed.</translation>
     </message>
     <message>
         <source>Błąd drukowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing failed</translation>
     </message>
     <message>
         <source>Drukuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Podgląd wydruku</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
 </context>
 <context>
     <name>kalmerostin::FunctionBox</name>
     <message>
         <source>Własna funkcja...</source>
-        <translation type="unfinished"></translation>
+        <translation>Own function...</translation>
+    </message>
+</context>
+<context>
+    <name>kalmerostin::OwnFunctionDialog</name>
+    <message>
+        <source>Własna funkcja</source>
+        <translation>Own function</translation>
+    </message>
+    <message>
+        <source>na przykład x^3-2*x-5</source>
+        <translation>for example x^3-2*x-5</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Błąd w wyrażeniu</source>
+        <translation>Error in the expression</translation>
     </message>
 </context>
 <context>
     <name>kalmerostin::ShowWindow</name>
     <message>
         <source>Zapisz slajdy</source>
-        <translation type="unfinished"></translation>
+        <translation>Save slides</translation>
     </message>
     <message>
         <source>kalmerostin-slajdy.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>kalmerostin-slides.pdf</translation>
     </message>
     <message>
         <source>Pliki PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>kalmerostin::launcher::CLauncherDialog</name>
+    <message>
+        <source>Rozdzielczość ekranu i wielkość czcionek, dla których przygotowano
+wersję programu. Enter uruchamia wybraną.</source>
+        <translation>The screen resolution and font size a build of the program
+was made for. Enter starts the one chosen.</translation>
+    </message>
+    <message>
+        <source>&amp;Uruchom</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Uruchamia program w wybranej wersji (Enter, Alt+U).
+To okno zostaje otwarte: można uruchomić kilka wersji.</source>
+        <translation>Starts the chosen build of the program (Enter, Alt+R).
+This window stays open: several builds can be started.</translation>
+    </message>
+    <message>
+        <source>Wybierz rozdzielczość:</source>
+        <translation>Choose a resolution:</translation>
+    </message>
+    <message>
+        <source>wersja 3.03</source>
+        <translation>version 3.03</translation>
+    </message>
+    <message>
+        <source>Program wyznaczający miejsca zerowe funkcji metodą Kalmerostin</source>
+        <translation>A program that finds the zeros of functions by the Kalmerostin method</translation>
+    </message>
+    <message>
+        <source>powstał na zaliczenie laboratorium</source>
+        <translation>written for a laboratory course</translation>
+    </message>
+    <message>
+        <source>z metod numerycznych</source>
+        <translation>in numerical methods</translation>
+    </message>
+    <message>
+        <source>Pracownia Obliczeń Numerycznych</source>
+        <translation>Numerical Computing Laboratory</translation>
+    </message>
+    <message>
+        <source>Wydział Matematyki i Informatyki</source>
+        <translation>Faculty of Mathematics and Computer Science</translation>
+    </message>
+    <message>
+        <source>Autorzy:</source>
+        <translation>Authors:</translation>
+    </message>
+    <message>
+        <source>zespół projektowy KALMEROSTIN</source>
+        <translation>the KALMEROSTIN project team</translation>
+    </message>
+    <message>
+        <source>grupa laboratoryjna nr 3</source>
+        <translation>laboratory group 3</translation>
+    </message>
+    <message>
+        <source>semestr zimowy</source>
+        <translation>winter semester</translation>
+    </message>
+    <message>
+        <source>Projekt KALMEROSTIN</source>
+        <translation>KALMEROSTIN project</translation>
+    </message>
+    <message>
+        <source>Wybierz rozdzielczość</source>
+        <translation>Choose a resolution</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu
+%1
+%2</source>
+        <translation>Cannot start the program
+%1
+%2</translation>
     </message>
 </context>
 </TS>

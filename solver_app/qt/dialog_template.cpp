@@ -24,6 +24,8 @@ namespace kalmerostin {
 
 namespace {
 
+constexpr char buildLabelSource[] = "kalmerostinSource";
+
 // The template's 75 units of the combo box include its drop-down list; the
 // closed box is as tall as a line of text in a frame.
 constexpr int comboFieldHeight = 13;
@@ -167,6 +169,8 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     c.plotGroup = t.group(plotGroupTitleText, Control::PlotGroup);
     c.functionGroup = t.group("Funkcja", Control::FunctionGroup);
     c.buildLabel = t.text(std::string(mode.buildLabel).c_str(), Control::BuildLabel, Qt::AlignLeft);
+    // The label's source text, for translateControls.
+    c.buildLabel->setProperty(buildLabelSource, QByteArray(mode.buildLabel.data(), qsizetype(mode.buildLabel.size())));
     // The template's placeholders; the first write of the members empties them.
     c.yMin = t.rangeLabel("Ymin", LabelId::YMin);
     c.yMax = t.rangeLabel("Ymax", LabelId::YMax);
@@ -184,15 +188,16 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
 }
 
 void translateControls(const SolverControls& c) {
-    auto tr = [](const char* source) { return QCoreApplication::translate("CSolverDialog", source); };
-    c.apply->setText(tr("&Zatwierdź"));
-    c.compute->setText(tr("&Licz"));
-    c.autoRun->setText(tr("Auto"));
-    c.startCaption->setText(tr("Początek"));
-    c.endCaption->setText(tr("Koniec"));
-    c.precisionCaption->setText(tr("Precyzja"));
+    c.apply->setText(QCoreApplication::translate("CSolverDialog", "&Zatwierdź"));
+    c.compute->setText(QCoreApplication::translate("CSolverDialog", "&Licz"));
+    c.autoRun->setText(QCoreApplication::translate("CSolverDialog", "Auto"));
+    c.startCaption->setText(QCoreApplication::translate("CSolverDialog", "Początek"));
+    c.endCaption->setText(QCoreApplication::translate("CSolverDialog", "Koniec"));
+    c.precisionCaption->setText(QCoreApplication::translate("CSolverDialog", "Precyzja"));
     c.plotGroup->setTitle(plotGroupTitleInLanguage());
-    c.functionGroup->setTitle(tr("Funkcja"));
+    c.buildLabel->setText(
+        QCoreApplication::translate("ScreenMode", c.buildLabel->property(buildLabelSource).toByteArray().constData()));
+    c.functionGroup->setTitle(QCoreApplication::translate("CSolverDialog", "Funkcja"));
     c.function->translateOwnEntry();
     describeControls(c);
 }
