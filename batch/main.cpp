@@ -271,7 +271,7 @@ parentheses, min and max of values separated by commas:
               << maxExpressionLength << R"( characters. The function is computed in double
 precision; a point where it has no value (sqrt(x) for x < 0) has no pixel
 and no sign, and an overflow is an infinity. A text that is no expression is bad use:
-its reason is printed in Polish with the character where it lies, e.g.
+its reason is printed (in Polish unless --lang en) with the character where it lies, e.g.
   --expression: Nieznana funkcja „foo” (znak 3)
 
 Options:

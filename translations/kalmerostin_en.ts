@@ -109,6 +109,22 @@ inną wybiera się w oknie startowym.</source>
         <translation>The build of the program for this screen resolution and font size;
 choose another in the start window.</translation>
     </message>
+    <message>
+        <source>Początek zakresu (lewy koniec osi x)</source>
+        <translation>Start of the range (the left end of the x axis)</translation>
+    </message>
+    <message>
+        <source>Koniec zakresu (prawy koniec osi x)</source>
+        <translation>End of the range (the right end of the x axis)</translation>
+    </message>
+    <message>
+        <source>Największa wartość funkcji na wykresie (góra osi y)</source>
+        <translation>The largest value of the function on the plot (the top of the y axis)</translation>
+    </message>
+    <message>
+        <source>Najmniejsza wartość funkcji na wykresie (dół osi y)</source>
+        <translation>The smallest value of the function on the plot (the bottom of the y axis)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -700,7 +716,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Wydział Matematyki i Informatyki</source>
-        <translation>Faculty of Mathematics and Computer Science</translation>
+        <translation>Faculty of Maths and Informatics</translation>
     </message>
     <message>
         <source>Autorzy:</source>
@@ -942,7 +958,7 @@ This window stays open: several builds can be started.</translation>
     </message>
     <message>
         <source>Wydział Matematyki i Informatyki</source>
-        <translation>Faculty of Mathematics and Computer Science</translation>
+        <translation>Faculty of Maths and Informatics</translation>
     </message>
     <message>
         <source>Autorzy:</source>

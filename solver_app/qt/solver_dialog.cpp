@@ -299,6 +299,7 @@ void CSolverDialog::changeEvent(QEvent* event) {
         translateControls(controls_);
         texts_.retranslate();
         exports_.retranslate();
+        window_.layOutRangeLabels();
         showTitle();
     }
     QDialog::changeEvent(event);
