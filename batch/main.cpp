@@ -27,7 +27,7 @@
 #include "save_file.h"
 #include "session.h"
 #include "slides.h"
-#include "step_table_csv.h"
+#include "step_table_file.h"
 #include "utf8_text.h"
 
 namespace {
@@ -47,6 +47,7 @@ struct CommandLine {
     std::optional<std::string> pngPath;
     std::optional<std::string> framedPngPath;  // --png-labels
     std::optional<std::string> csvPath;
+    std::optional<std::string> xlsxPath;
     std::optional<std::string> convergencePath;
     std::optional<std::string> pdfPath;
     std::optional<std::string> slidesPath;
@@ -101,8 +102,8 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
 }
 
 bool isFileOption(std::string_view arg) {
-    return arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
-           arg == "--slides";
+    return arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--xlsx" || arg == "--convergence-png" ||
+           arg == "--pdf" || arg == "--slides";
 }
 
 // Whether the argument after `arg` is its value, not an argument of its own.
@@ -185,6 +186,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
                                                  : arg == "--png-labels"      ? line.framedPngPath
                                                  : arg == "--csv"             ? line.csvPath
+                                                 : arg == "--xlsx"            ? line.xlsxPath
                                                  : arg == "--convergence-png" ? line.convergencePath
                                                  : arg == "--pdf"             ? line.pdfPath
                                                                               : line.slidesPath;
@@ -307,7 +309,15 @@ Options:
                       the method that made it), then width,dx,error,
                       digits,order (|b-a|, |x_k-x_k-1|, |x_k-x*| from the
                       reference zero x*, the correct digits and the
-                      empirical order), each empty where undefined
+                      empirical order), each empty where undefined: the
+                      machine's format, with these column ids, a decimal
+                      point and the method's id whatever the language
+  --xlsx FILE         write the same steps as an XLSX workbook for a
+                      spreadsheet: the header (k, a, b, x, f(x), the
+                      method, the five measures) in the language of
+                      --lang, in bold and frozen, every number a numeric
+                      cell with the value its shortest digits give, the
+                      method by its name, empty cells where undefined
   --convergence-png FILE
                       write the convergence chart after the last action as
                       a PNG picture 1200x750: |f(x_k)| against the step k
@@ -454,8 +464,12 @@ int main(int argc, char** argv) {
         return exitWriteFailed;
     }
     if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
-            return saveFile(
-                path, QByteArray::fromStdString(stepTableCsv(session.steps(), session.dialog().commands.metrics())));
+            return saveStepTableCsv(path, session.steps(), session.dialog().commands.metrics());
+        })) {
+        return exitWriteFailed;
+    }
+    if (line->xlsxPath && !save("--xlsx", *line->xlsxPath, [&](const QString& path) {
+            return saveStepTableXlsx(path, session.steps(), session.dialog().commands.metrics());
         })) {
         return exitWriteFailed;
     }

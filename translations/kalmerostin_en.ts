@@ -666,6 +666,37 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>metoda</source>
+        <translation>method</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć pliku tymczasowego.</source>
+        <translation>Cannot create a temporary file.</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć skoroszytu.</source>
+        <translation>Cannot create the workbook.</translation>
+    </message>
+    <message>
+        <source>Kroki</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać skoroszytu: %1.</source>
+        <translation>Cannot write the workbook: %1.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać skoroszytu.</source>
+        <translation>Cannot read the workbook back.</translation>
+    </message>
+</context>
+<context>
     <name>Show</name>
     <message>
         <source>Brak wyniku: </source>
@@ -829,10 +860,6 @@ Replace it?</translation>
         <translation>kalmerostin-steps.csv</translation>
     </message>
     <message>
-        <source>Pliki CSV (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
         <source>Zapisz wykres</source>
         <translation>Save plot</translation>
     </message>
@@ -871,6 +898,10 @@ Replace it?</translation>
     <message>
         <source>Podgląd wydruku</source>
         <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv);;Skoroszyty XLSX (*.xlsx)</source>
+        <translation>CSV files (*.csv);;XLSX workbooks (*.xlsx)</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -22,7 +23,8 @@
 #include "qt_solver_window.h"
 #include "save_file.h"
 #include "solver_commands.h"
-#include "step_table_csv.h"
+#include "step_sheet.h"
+#include "step_table_file.h"
 
 namespace kalmerostin {
 
@@ -127,9 +129,16 @@ void ExportMenus::copyRows() {
     if (!rows.isEmpty()) QGuiApplication::clipboard()->setText(rowLines(rows));
 }
 
-void ExportMenus::copyTable() {
+void ExportMenus::copyTable() { copySheet(); }
+
+void ExportMenus::copySheet(const std::set<std::size_t>& rows) {
     if (commands_.steps().empty()) return;
-    QGuiApplication::clipboard()->setText(QString::fromStdString(stepTableTabs(commands_.steps())));
+    const StepSheet sheet = stepSheet(commands_.steps(), commands_.metrics());
+    const char separator = sheetDecimalSeparator();
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(sheetText(sheet, separator, rows)));
+    data->setHtml(QString::fromStdString(sheetHtml(sheet, separator, rows)));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void ExportMenus::copySelection() {
@@ -150,12 +159,12 @@ void ExportMenus::copyPlot() { copyPicture(framedPlot()); }
 void ExportMenus::copyPicture(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
 
 void ExportMenus::saveTable() {
+    // A name ending in .xlsx is a workbook; any other is the CSV, the
+    // suffix .csv added to a name without one.
     static constexpr SaveTarget table{QT_TR_NOOP("Zapisz tabelę"), QT_TR_NOOP("kalmerostin-kroki.csv"),
-                                      QT_TR_NOOP("Pliki CSV (*.csv)"), "csv", "kalmerostin::ExportMenus"};
-    save(table, [this](const QString& path) {
-        const std::string csv = stepTableCsv(commands_.steps(), commands_.metrics());
-        return saveFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
-    });
+                                      QT_TR_NOOP("Pliki CSV (*.csv);;Skoroszyty XLSX (*.xlsx)"), "csv",
+                                      "kalmerostin::ExportMenus"};
+    save(table, [this](const QString& path) { return saveStepTable(path, commands_.steps(), commands_.metrics()); });
 }
 
 void ExportMenus::savePlot() {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "save_as.h"
 
@@ -54,6 +55,9 @@ public slots:
     void copyRows();  // every row
     // The step table as tab-separated text with every digit, for a spreadsheet.
     void copyTable();
+    // The step sheet on the clipboard as text and as an HTML table: the
+    // steps numbered in `rows` (from 0), or all of them.
+    void copySheet(const std::set<std::size_t>& rows = {});
     // The selected row, or every row when none is: what Ctrl+C copies.
     void copySelection();
     void saveTable();

@@ -92,7 +92,8 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
 StepTableWindow::StepTableWindow(const SolverCommands& commands, ExportMenus& exports, QWidget& dialog)
     : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                            Qt::WindowCloseButtonHint),
-      commands_(commands) {
+      commands_(commands),
+      exports_(exports) {
     setWindowTitle(QStringLiteral("Tabela kroków — Kalmerostin"));
     setModal(false);
 
@@ -161,20 +162,12 @@ void StepTableWindow::refresh() {
 }
 
 void StepTableWindow::copyRows() {
-    const StepTable& steps = commands_.steps();
-    if (steps.empty()) return;
-    // The CSV's lines, whose fields hold no commas of their own, with tabs:
-    // what a spreadsheet splits into columns on paste.
-    QString csv = QString::fromStdString(stepTableCsv(steps, commands_.metrics()));
-    csv.replace(QLatin1Char(','), QLatin1Char('\t'));
-    const QStringList lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    std::set<int> rows;
-    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows.insert(index.row());
-    QString text = lines.front() + QLatin1Char('\n');
-    for (int row = 0; row + 1 < lines.size(); ++row) {
-        if (rows.empty() || rows.count(row)) text += lines[row + 1] + QLatin1Char('\n');
+    // The list's "Kopiuj tabelę", of the rows selected here.
+    std::set<std::size_t> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        rows.insert(static_cast<std::size_t>(index.row()));
     }
-    QGuiApplication::clipboard()->setText(text);
+    exports_.copySheet(rows);
 }
 
 void StepTableWindow::showEvent(QShowEvent* event) {

@@ -66,6 +66,7 @@ protected:
 
 private:
     const SolverCommands& commands_;
+    ExportMenus& exports_;
     StepTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;

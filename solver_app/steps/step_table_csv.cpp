@@ -16,12 +16,6 @@ std::string field(double v, int significantDigits) {
     return formatSignificant(v, significantDigits);
 }
 
-template <typename Real>
-std::string shortestField(Real v) {
-    if (std::isnan(v)) return {};
-    return formatShortest(v);
-}
-
 void appendOptional(std::string& csv, const std::optional<double>& v) {
     csv += ',';
     if (v) csv += field(*v, 17);
@@ -50,19 +44,6 @@ std::string stepTableCsv(const StepTable& steps, const RunMetrics& metrics) {
         csv += '\n';
     }
     return csv;
-}
-
-std::string stepTableTabs(const StepTable& steps) {
-    std::string text = "k\ta\tb\tx\tf(x)\tmetoda\n";
-    for (const StepRecord& s : steps) {
-        text += std::to_string(s.step);
-        for (const float v : {s.a, s.b, s.x}) text += '\t' + shortestField(v);
-        text += '\t' + shortestField(s.fx);
-        text += '\t';
-        text += methodName(s.method);
-        text += '\n';
-    }
-    return text;
 }
 
 }  // namespace kalmerostin

@@ -525,8 +525,6 @@ TEST(StepTableCsv, NoNumberIsAnEmptyField) {
     EXPECT_EQ(stepTableCsv(steps, {}),
               "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,1000,,,0,regula-falsi,,,,,\n"
               "2,-1,1,0,-inf,0,bisection,,,,,\n");
-    EXPECT_EQ(stepTableTabs(steps),
-              "k\ta\tb\tx\tf(x)\tmetoda\n1\t0\t1000\t\t\tRegula falsi\n2\t-1\t1\t0\t-inf\tBisekcja\n");
 
     Session s;
     ASSERT_FALSE(s.dialog.commands.addOwnFunction("exp(x)-2"));

@@ -329,16 +329,17 @@ void MethodsWindowTest::stepTableShowsHowGoodEachStepIs() {
     QVERIFY(!model->index(0, 0).data(Qt::BackgroundRole).isValid());
     QCOMPARE(window->summary()->text(), QStringLiteral("x* = 2; rząd ≈ 1.0"));
 
-    // Copied as tab-separated text with full digits, a header first: two
-    // rows selected, then none (every row).
+    // Copied as the list's "Kopiuj tabelę" copies: two rows selected, then
+    // none (every row).
     window->table()->selectRow(0);
     window->table()->selectionModel()->select(model->index(1, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     window->copyRows();
     QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(copied.size(), 3);
-    QCOMPARE(copied[0], QStringLiteral("step\ta\tb\tx\tfx\tconverged\tmethod\twidth\tdx\terror\tdigits\torder"));
-    QVERIFY(copied[1].startsWith(QStringLiteral("1\t0\t5\t0.800000012\t-3.3599999809265135\t0\tregula-falsi\t5\t\t")));
+    QCOMPARE(copied[0], QStringLiteral("k\ta\tb\tx\tf(x)\tmetoda\t|b − a|\t|xₖ − xₖ₋₁|\t|xₖ − x*|\tcyfry\tqₖ"));
+    QVERIFY(copied[1].startsWith(QStringLiteral("1\t0\t5\t0,8\t-3,3599999809265135\tRegula falsi\t5\t\t")));
+    QVERIFY(copied[2].startsWith(QStringLiteral("2\t0,8\t5\t")));
     window->table()->clearSelection();
     window->copyRows();
     copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
