@@ -28,6 +28,7 @@
 #include "session.h"
 #include "slides.h"
 #include "step_table_file.h"
+#include "translation.h"
 #include "utf8_text.h"
 
 namespace {
@@ -76,10 +77,10 @@ constexpr std::size_t maxScriptBytes = std::size_t{16} << 20;
 // maxScriptBytes of it.
 std::optional<std::string> readScript(const std::string& path, std::string& error) {
     const bool standardInput = path == "-";
-    const std::string name = standardInput ? "standard input" : pathInQuotes(path);
+    const std::string name = standardInput ? trText("Batch", "standardowe wejście") : pathInQuotes(path);
     std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (!file) {
-        error = "cannot read " + name + ": " + std::strerror(errno);
+        error = fillIn(trText("Batch", "nie można odczytać %1: %2"), {name, std::strerror(errno)});
         return std::nullopt;
     }
     std::string text;
@@ -91,11 +92,12 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
     const int readError = std::ferror(file) ? errno : 0;
     if (!standardInput) std::fclose(file);
     if (readError != 0) {
-        error = "cannot read " + name + ": " + std::strerror(readError);
+        error = fillIn(trText("Batch", "nie można odczytać %1: %2"), {name, std::strerror(readError)});
         return std::nullopt;
     }
     if (text.size() > maxScriptBytes) {
-        error = name + " is longer than " + std::to_string(maxScriptBytes >> 20) + " MiB: not a script";
+        error = fillIn(trText("Batch", "%1 ma więcej niż %2 MiB: to nie jest skrypt"),
+                       {name, std::to_string(maxScriptBytes >> 20)});
         return std::nullopt;
     }
     return text;
@@ -165,24 +167,29 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
         if (arg == "--mode") {
             const auto id = value();
-            if (!id) return fail("missing value ID");
-            if (modeGiven) return fail("given twice: name one screen mode");
+            if (!id) return fail(fillIn(trText("Batch", "brak wartości %1"), {"ID"}));
+            if (modeGiven) return fail(trText("Batch", "podano dwa razy: wybierz jeden tryb ekranu"));
             modeGiven = true;
             line.mode = findScreenMode(*id);
-            if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
+            if (!line.mode) {
+                return fail(
+                    fillIn(trText("Batch", "nieznany tryb ekranu %1 (jeden z: %2)"), {inQuotes(*id), modeList()}));
+            }
             continue;
         }
         if (arg == "--lang") {
             const auto id = value();
-            if (!id) return fail("missing value pl|en");
-            if (languageGiven) return fail("given twice: name one language");
+            if (!id) return fail(fillIn(trText("Batch", "brak wartości %1"), {"pl|en"}));
+            if (languageGiven) return fail(trText("Batch", "podano dwa razy: wybierz jeden język"));
             languageGiven = true;
-            if (!languageWithId(*id)) return fail("unknown language " + inQuotes(*id) + " (pl or en)");
+            if (!languageWithId(*id)) {
+                return fail(fillIn(trText("Batch", "nieznany język %1 (pl albo en)"), {inQuotes(*id)}));
+            }
             continue;
         }
         if (isFileOption(arg)) {
             const auto path = value();
-            if (!path || path->empty()) return fail("missing value FILE");
+            if (!path || path->empty()) return fail(fillIn(trText("Batch", "brak wartości %1"), {"FILE"}));
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
                                                  : arg == "--png-labels"      ? line.framedPngPath
                                                  : arg == "--csv"             ? line.csvPath
@@ -192,14 +199,14 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                                                                               : line.slidesPath;
             // Neither file would be what the user expects of the other.
             if (output)
-                return fail("given twice (" + pathInQuotes(*output) + " and " + pathInQuotes(*path) +
-                            "): name one file");
+                return fail(fillIn(trText("Batch", "podano dwa razy (%1 i %2): wybierz jeden plik"),
+                                   {pathInQuotes(*output), pathInQuotes(*path)}));
             output = std::string(*path);
             continue;
         }
         if (arg == "--script") {
             const auto path = value();
-            if (!path || path->empty()) return fail("missing value FILE");
+            if (!path || path->empty()) return fail(fillIn(trText("Batch", "brak wartości %1"), {"FILE"}));
             std::string reason;
             const auto text = readScript(std::string(*path), reason);
             if (!text) return fail(reason);
@@ -214,13 +221,14 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             continue;
         }
         if (!arg.starts_with("--")) {
-            error = "unexpected argument " + inQuotes(arg) + ": actions and options start with --";
+            error = fillIn(trText("Batch", "nieoczekiwany argument %1: akcje i opcje zaczynają się od --"),
+                           {inQuotes(arg)});
             return std::nullopt;
         }
         const std::string_view name = arg.substr(2);
         const ActionInfo* info = findAction(name);
         if (!info) {
-            error = "unknown action " + inQuotes(arg) + " (see --help)";
+            error = fillIn(trText("Batch", "nieznana akcja %1 (zob. --help)"), {inQuotes(arg)});
             return std::nullopt;
         }
         std::string reason;
@@ -446,15 +454,17 @@ int main(int argc, char** argv) {
     for (const Action& action : line->actions) session.perform(action);
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << programFileName << ": cannot write the trace\n";
+        std::cerr << programFileName << ": " << trText("Batch", "nie można wypisać śladu") << '\n';
         return exitWriteFailed;
     }
 
     auto save = [&](std::string_view option, const std::string& file, auto write) {
         const QString path = QFile::decodeName(QByteArray::fromStdString(file));
         if (const std::optional<QString> reason = write(path)) {
-            std::cerr << programFileName << ": " << option << ": cannot write " << pathInQuotes(file) << ": "
-                      << reason->toStdString() << '\n';
+            std::cerr << programFileName << ": " << option << ": "
+                      << fillIn(trText("Batch", "nie można zapisać %1: %2"),
+                                {pathInQuotes(file), reason->toStdString()})
+                      << '\n';
             return false;
         }
         return true;

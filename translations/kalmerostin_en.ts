@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
 <context>
+    <name>Batch</name>
+    <message>
+        <source>(pięć funkcji wbudowanych; każde wcześniejsze --expression dodaje własną, od %1)</source>
+        <translation>(the five built-in functions; each --expression before it adds an own one, from %1 on)</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>(1–%1 wbudowane, %2 własne)</source>
+        <translation>(1 to %1 built in, %2 own)</translation>
+    </message>
+    <message>
+        <source>nieznana akcja %1</source>
+        <translation>unknown action %1</translation>
+    </message>
+    <message>
+        <source>nie przyjmuje wartości, podano %1</source>
+        <translation>takes no value, got %1</translation>
+    </message>
+    <message>
+        <source>brak wartości %1</source>
+        <translation>missing value %1</translation>
+    </message>
+    <message>
+        <source>numer funkcji %1 nie jest od 1 do %2 %3</source>
+        <translation>function number %1 is not 1 to %2 %3</translation>
+    </message>
+    <message>
+        <source>oczekiwano on albo off, podano %1</source>
+        <translation>expected on or off, got %1</translation>
+    </message>
+    <message>
+        <source>nieznana metoda %1 (jedna z: %2 albo tak, jak ją nazywa menu okna)</source>
+        <translation>unknown method %1 (one of %2, or as the window menu names it)</translation>
+    </message>
+    <message>
+        <source>%1: wartość ma stać po jednej spacji, nie po tabulatorze</source>
+        <translation>%1: the value must follow one blank, not a tab</translation>
+    </message>
+    <message>
+        <source>standardowe wejście</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>nie można odczytać %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ma więcej niż %2 MiB: to nie jest skrypt</source>
+        <translation>%1 is longer than %2 MiB: not a script</translation>
+    </message>
+    <message>
+        <source>podano dwa razy: wybierz jeden tryb ekranu</source>
+        <translation>given twice: name one screen mode</translation>
+    </message>
+    <message>
+        <source>nieznany tryb ekranu %1 (jeden z: %2)</source>
+        <translation>unknown screen mode %1 (one of %2)</translation>
+    </message>
+    <message>
+        <source>podano dwa razy: wybierz jeden język</source>
+        <translation>given twice: name one language</translation>
+    </message>
+    <message>
+        <source>nieznany język %1 (pl albo en)</source>
+        <translation>unknown language %1 (pl or en)</translation>
+    </message>
+    <message>
+        <source>podano dwa razy (%1 i %2): wybierz jeden plik</source>
+        <translation>given twice (%1 and %2): name one file</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany argument %1: akcje i opcje zaczynają się od --</source>
+        <translation>unexpected argument %1: actions and options start with --</translation>
+    </message>
+    <message>
+        <source>nieznana akcja %1 (zob. --help)</source>
+        <translation>unknown action %1 (see --help)</translation>
+    </message>
+    <message>
+        <source>nie można wypisać śladu</source>
+        <translation>cannot write the trace</translation>
+    </message>
+    <message>
+        <source>nie można zapisać %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CSolverDialog</name>
     <message>
         <source>Wykres</source>
@@ -62,7 +153,7 @@ The function must have opposite signs at the two ends.</translation>
 (dokładność wartości funkcji, nie błąd x).
 Liczba z kropką dziesiętną, np. 0.001.</source>
         <translation>Precision: the method stops when |f(x)| ≤ precision
-(the accuracy of the function&apos;s value, not the error in x).
+(the accuracy of the function's value, not the error in x).
 A number with a decimal point, e.g. 0.001.</translation>
     </message>
     <message>
@@ -86,7 +177,7 @@ at most 201. Cleared: one step a press.</translation>
     <message>
         <source>Kroki metody: nowy punkt x i wartość f(x) w nim.
 Prawy przycisk myszy: kopiowanie wierszy, zapis tabeli (CSV).</source>
-        <translation>The method&apos;s steps: the new point x and the value f(x) there.
+        <translation>The method's steps: the new point x and the value f(x) there.
 Right mouse button: copy the rows, save the table (CSV, XLSX).</translation>
     </message>
     <message>
@@ -97,7 +188,7 @@ Right mouse button: copy and save the plot (PNG), print (Ctrl+P).</translation>
     </message>
     <message>
         <source>Funkcja, zakres, precyzja i kroki metody. F1: pomoc.</source>
-        <translation>The function, the range, the precision and the method&apos;s steps. F1: help.</translation>
+        <translation>The function, the range, the precision and the method's steps. F1: help.</translation>
     </message>
     <message>
         <source>Wykres funkcji z opisem zakresu. F1: pomoc.</source>
@@ -130,7 +221,7 @@ choose another in the start window.</translation>
     <name>Commands</name>
     <message>
         <source>Wartości funkcji w przedziale od %1 do %2 przekraczają zakres liczb pojedynczej precyzji (±3.4e+38) albo są nieokreślone: nie ma czego narysować.</source>
-        <translation>The function&apos;s values on the interval from %1 to %2 exceed the range of single-precision numbers (±3.4e+38) or are undefined: there is nothing to plot.</translation>
+        <translation>The function's values on the interval from %1 to %2 exceed the range of single-precision numbers (±3.4e+38) or are undefined: there is nothing to plot.</translation>
     </message>
     <message>
         <source>Funkcja nie ma wartości w żadnym punkcie przedziału od %1 do %2: nie ma czego narysować.</source>
@@ -158,7 +249,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu </source>
-        <translation>The function&apos;s zero lies at the start of the range</translation>
+        <translation>The function's zero lies at the start of the range</translation>
     </message>
     <message>
         <source>Znaleziono wynik</source>
@@ -166,11 +257,11 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu</source>
-        <translation>The function&apos;s zero lies at the end of the range</translation>
+        <translation>The function's zero lies at the end of the range</translation>
     </message>
     <message>
         <source>Wyznaczono miejsce zerowe funkcji w punkcie x=</source>
-        <translation>The function&apos;s zero was found at x=</translation>
+        <translation>The function's zero was found at x=</translation>
     </message>
     <message>
         <source>Rozwiązanie</source>
@@ -356,7 +447,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Przecinek poza argumentami funkcji: ułamki pisz z kropką dziesiętną, na przykład 1.5</source>
-        <translation>A comma outside a function&apos;s arguments: write fractions with a decimal point, for example 1.5</translation>
+        <translation>A comma outside a function's arguments: write fractions with a decimal point, for example 1.5</translation>
     </message>
     <message>
         <source>Wyrażenie musi dawać jedną wartość</source>
@@ -452,7 +543,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source> Wartości |f(x)| na końcach przedziału rosną, gdy się on zwęża: przedział zamyka się wokół bieguna, a nie miejsca zerowego.</source>
-        <translation> The values |f(x)| at the bracket&apos;s ends grow as it narrows: the bracket closes around a pole, not a zero.</translation>
+        <translation> The values |f(x)| at the bracket's ends grow as it narrows: the bracket closes around a pole, not a zero.</translation>
     </message>
     <message>
         <source>Funkcja nie ma wartości w punkcie %1 (krok %2): punkt leży poza jej dziedziną. Wybierz przedział, w którym funkcja jest określona.</source>
@@ -464,15 +555,15 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Funkcja nie ma skończonej wartości na końcu przedziału %1 (f(x)=%2), więc cięciwa nie wyznacza nowego punktu (krok %3). Zawęź przedział albo wybierz bisekcję.</source>
-        <translation>The function has no finite value at the bracket&apos;s end %1 (f(x)=%2), so the chord gives no new point (step %3). Narrow the interval or choose bisection.</translation>
+        <translation>The function has no finite value at the bracket's end %1 (f(x)=%2), so the chord gives no new point (step %3). Narrow the interval or choose bisection.</translation>
     </message>
     <message>
         <source>Miejsce zerowe cięciwy (krok %1) wychodzi poza zakres liczb pojedynczej precyzji (przedział %2). Zawęź przedział.</source>
-        <translation>The chord&apos;s zero (step %1) lies beyond the range of single-precision numbers (bracket %2). Narrow the interval.</translation>
+        <translation>The chord's zero (step %1) lies beyond the range of single-precision numbers (bracket %2). Narrow the interval.</translation>
     </message>
     <message>
         <source>W kroku %1 wartość funkcji w punkcie %2 zaokrągla się do zera, ale ujemnej precyzji nie spełnia żaden krok: przedział %3 przestał się zmieniać.</source>
-        <translation>At step %1 the function&apos;s value at %2 rounds to zero, but no step can meet a negative precision: the bracket %3 has stopped changing.</translation>
+        <translation>At step %1 the function's value at %2 rounds to zero, but no step can meet a negative precision: the bracket %3 has stopped changing.</translation>
     </message>
     <message>
         <source>Osiągnięto granicę pojedynczej precyzji: w kroku %1 końce przedziału %2 są sąsiednimi liczbami pojedynczej precyzji i przedziału nie da się już zawęzić.</source>
@@ -480,7 +571,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Osiągnięto granicę pojedynczej precyzji: w kroku %1 miejsce zerowe cięciwy zaokrągla się do końca przedziału %2, więc przedział %3 przestał się zmieniać i każdy następny krok byłby taki sam.</source>
-        <translation>The limit of single precision is reached: at step %1 the chord&apos;s zero rounds to the bracket&apos;s end %2, so the bracket %3 has stopped changing and every further step would be the same.</translation>
+        <translation>The limit of single precision is reached: at step %1 the chord's zero rounds to the bracket's end %2, so the bracket %3 has stopped changing and every further step would be the same.</translation>
     </message>
     <message>
         <source> Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej.</source>
@@ -623,7 +714,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Nie udało się przygotować zawartości pliku.</source>
-        <translation>The file&apos;s contents could not be prepared.</translation>
+        <translation>The file's contents could not be prepared.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku

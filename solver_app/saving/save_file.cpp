@@ -1,7 +1,5 @@
 #include "save_file.h"
 
-#include <QCoreApplication>
-
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "translation.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -27,45 +27,48 @@ namespace {
 QString reasonFor(int error, const QString& folder, bool inPlace = false) {
     switch (error) {
         case ENOSPC:
-            return QCoreApplication::translate(
-                "SaveFile", "Na dysku zabrakło miejsca: zwolnij miejsce albo zapisz plik na innym dysku.");
+            return QString::fromStdString(
+                trText("SaveFile", "Na dysku zabrakło miejsca: zwolnij miejsce albo zapisz plik na innym dysku."));
         case EDQUOT:
-            return QCoreApplication::translate(
-                "SaveFile",
-                "Wyczerpał się przydział miejsca na dysku: usuń zbędne pliki albo zapisz plik na innym dysku.");
+            return QString::fromStdString(
+                trText("SaveFile",
+                       "Wyczerpał się przydział miejsca na dysku: usuń zbędne pliki albo zapisz plik na innym dysku."));
         case EACCES:
         case EPERM:
             if (inPlace)
-                return QCoreApplication::translate("SaveFile", "Brak prawa zapisu do tego pliku: wybierz inny plik.");
-            return QCoreApplication::translate("SaveFile", "Brak prawa zapisu w folderze %1: wybierz inny folder.")
+                return QString::fromStdString(
+                    trText("SaveFile", "Brak prawa zapisu do tego pliku: wybierz inny plik."));
+            return QString::fromStdString(trText("SaveFile", "Brak prawa zapisu w folderze %1: wybierz inny folder."))
                 .arg(folder);
         case EROFS:
-            return QCoreApplication::translate("SaveFile",
-                                               "Folder %1 jest na dysku tylko do odczytu: wybierz inny folder.")
+            return QString::fromStdString(
+                       trText("SaveFile", "Folder %1 jest na dysku tylko do odczytu: wybierz inny folder."))
                 .arg(folder);
         case EISDIR:
-            return QCoreApplication::translate("SaveFile", "Pod tą nazwą jest folder, nie plik: wybierz inną nazwę.");
+            return QString::fromStdString(
+                trText("SaveFile", "Pod tą nazwą jest folder, nie plik: wybierz inną nazwę."));
         case ENOENT:
-            return QCoreApplication::translate("SaveFile", "Folder %1 nie istnieje: wybierz istniejący folder.")
+            return QString::fromStdString(trText("SaveFile", "Folder %1 nie istnieje: wybierz istniejący folder."))
                 .arg(folder);
         case ENOTDIR:
-            return QCoreApplication::translate("SaveFile", "Część ścieżki nie jest folderem: sprawdź ścieżkę.");
+            return QString::fromStdString(trText("SaveFile", "Część ścieżki nie jest folderem: sprawdź ścieżkę."));
         case ENAMETOOLONG:
-            return QCoreApplication::translate("SaveFile", "Nazwa pliku jest za długa: wybierz krótszą.");
+            return QString::fromStdString(trText("SaveFile", "Nazwa pliku jest za długa: wybierz krótszą."));
         case ELOOP:
-            return QCoreApplication::translate("SaveFile",
-                                               "Dowiązania symboliczne w ścieżce tworzą pętlę: sprawdź ścieżkę.");
+            return QString::fromStdString(
+                trText("SaveFile", "Dowiązania symboliczne w ścieżce tworzą pętlę: sprawdź ścieżkę."));
         case EFBIG:
-            return QCoreApplication::translate("SaveFile",
-                                               "Plik jest za duży dla tego dysku: zapisz go na innym dysku.");
+            return QString::fromStdString(
+                trText("SaveFile", "Plik jest za duży dla tego dysku: zapisz go na innym dysku."));
         case EIO:
-            return QCoreApplication::translate("SaveFile",
-                                               "Błąd wejścia-wyjścia: urządzenie nie przyjęło danych; sprawdź dysk.");
-        case EPIPE: return QCoreApplication::translate("SaveFile", "Odbiorca zamknął potok przed końcem danych.");
+            return QString::fromStdString(
+                trText("SaveFile", "Błąd wejścia-wyjścia: urządzenie nie przyjęło danych; sprawdź dysk."));
+        case EPIPE: return QString::fromStdString(trText("SaveFile", "Odbiorca zamknął potok przed końcem danych."));
         case ENXIO:
-        case ENODEV: return QCoreApplication::translate("SaveFile", "Urządzenie jest niedostępne: wybierz inny plik.");
+        case ENODEV:
+            return QString::fromStdString(trText("SaveFile", "Urządzenie jest niedostępne: wybierz inny plik."));
         default:
-            return QCoreApplication::translate("SaveFile", "Błąd systemu: %1.")
+            return QString::fromStdString(trText("SaveFile", "Błąd systemu: %1."))
                 .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
@@ -162,7 +165,7 @@ std::optional<QString> replaceWhole(const QString& path, const struct stat* repl
     if (!file.open(QIODevice::WriteOnly)) {
         const int error = errno;
         if (error != 0) return reasonFor(error, folder);
-        return QCoreApplication::translate("SaveFile", "Nie można utworzyć pliku w folderze %1: %2")
+        return QString::fromStdString(trText("SaveFile", "Nie można utworzyć pliku w folderze %1: %2"))
             .arg(folder, file.errorString());
     }
     // Written on the temporary file's descriptor rather than through the
@@ -179,7 +182,7 @@ std::optional<QString> replaceWhole(const QString& path, const struct stat* repl
         return reasonFor(error, folder);
     }
     if (!file.commit())
-        return QCoreApplication::translate("SaveFile", "Nie można zastąpić pliku: %1").arg(file.errorString());
+        return QString::fromStdString(trText("SaveFile", "Nie można zastąpić pliku: %1")).arg(file.errorString());
     return std::nullopt;
 }
 
@@ -187,7 +190,7 @@ std::optional<QString> replaceWhole(const QString& path, const struct stat* repl
 
 std::optional<QString> saveFile(const QString& path, const QByteArray& bytes) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (path.isEmpty()) return QCoreApplication::translate("SaveFile", "Nie podano nazwy pliku.");
+    if (path.isEmpty()) return QString::fromStdString(trText("SaveFile", "Nie podano nazwy pliku."));
     struct stat target;
     if (::stat(QFile::encodeName(path).constData(), &target) != 0) {
         // A new file, unless the path itself is broken.
@@ -198,13 +201,13 @@ std::optional<QString> saveFile(const QString& path, const QByteArray& bytes) {
     if (!S_ISREG(target.st_mode)) return writeInPlace(path, false, bytes);
     if (namesAnOpenFile(path)) return writeInPlace(path, true, bytes);
     if (target.st_uid != geteuid() && geteuid() != 0) {
-        return QCoreApplication::translate(
-            "SaveFile", "Plik należy do innego użytkownika: zapisz go pod inną nazwą albo w innym folderze.");
+        return QString::fromStdString(
+            trText("SaveFile", "Plik należy do innego użytkownika: zapisz go pod inną nazwą albo w innym folderze."));
     }
     if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0) {
         if (errno == EROFS) return reasonFor(EROFS, folder);
-        return QCoreApplication::translate(
-            "SaveFile", "Plik jest tylko do odczytu: zapisz go pod inną nazwą albo zmień jego uprawnienia.");
+        return QString::fromStdString(
+            trText("SaveFile", "Plik jest tylko do odczytu: zapisz go pod inną nazwą albo zmień jego uprawnienia."));
     }
     return replaceWhole(path, &target, bytes);
 }
@@ -215,15 +218,15 @@ std::optional<QString> saveFile(const QString& path, const std::function<bool(QI
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!write(buffer))
-            return QCoreApplication::translate("SaveFile", "Nie udało się przygotować zawartości pliku.");
+            return QString::fromStdString(trText("SaveFile", "Nie udało się przygotować zawartości pliku."));
     }
     return saveFile(path, bytes);
 }
 
-QString saveFailedCaptionText() { return QCoreApplication::translate("SaveFile", saveFailedCaption); }
+QString saveFailedCaptionText() { return QString::fromStdString(trText("SaveFile", saveFailedCaption)); }
 
 QString saveFailedText(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("SaveFile", "Nie można zapisać pliku\n%1\n%2").arg(path, reason);
+    return QString::fromStdString(trText("SaveFile", "Nie można zapisać pliku\n%1\n%2")).arg(path, reason);
 }
 
 }  // namespace kalmerostin

@@ -37,7 +37,7 @@ expect_kept() {
     save "$option" "$dir/old"
     status=$?
     [ "$status" -eq 1 ] || fail "--$option in $dir: exit $status, expected 1"
-    grep -q -- "--$option: cannot write \"$dir/old\": $reason" "$err" ||
+    grep -q -- "--$option: nie można zapisać \"$dir/old\": $reason" "$err" ||
         fail "--$option in $dir: no \"$reason\" in: $(cat "$err")"
     [ "$(cat "$dir/old")" = "$old" ] || fail "--$option in $dir: the old file changed"
     [ "$(ls -A "$dir")" = "$before" ] || fail "--$option in $dir: left $(ls -A "$dir")"
