@@ -332,6 +332,25 @@ choose another in the start window.</translation>
     </message>
 </context>
 <context>
+    <name>ConvergenceChart</name>
+    <message>
+        <source>Zbieżność: |f(x&lt;sub&gt;k&lt;/sub&gt;)| w kolejnych krokach</source>
+        <translation>Convergence: |f(x&lt;sub&gt;k&lt;/sub&gt;)| step by step</translation>
+    </message>
+    <message>
+        <source>Zbieżność: błąd |x&lt;sub&gt;k&lt;/sub&gt; − x*| w kolejnych krokach</source>
+        <translation>Convergence: error |x&lt;sub&gt;k&lt;/sub&gt; − x*| step by step</translation>
+    </message>
+    <message>
+        <source>Zbieżność: szerokość przedziału |b − a| w kolejnych krokach</source>
+        <translation>Convergence: bracket width |b − a| step by step</translation>
+    </message>
+    <message>
+        <source>krok &lt;i&gt;k&lt;/i&gt;</source>
+        <translation>step &lt;i&gt;k&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Expression</name>
     <message>
         <source>„%1”</source>
@@ -614,6 +633,93 @@ choose another in the start window.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>po %1 kroku</source>
+        <translation>after %1 step</translation>
+    </message>
+    <message>
+        <source>po %1 krokach</source>
+        <translation>after %1 steps</translation>
+    </message>
+    <message>
+        <source>Wynik: brak wyniku. </source>
+        <translation>Result: no result. </translation>
+    </message>
+    <message>
+        <source>Wynik: miejsce zerowe funkcji leży na końcu zakresu</source>
+        <translation>Result: the function's zero lies at an end of the range</translation>
+    </message>
+    <message>
+        <source>Wynik: nie wykonano żadnego kroku metody</source>
+        <translation>Result: no step of the method was made</translation>
+    </message>
+    <message>
+        <source>Wynik: miejsce zerowe funkcji w punkcie x=%1 (%2)</source>
+        <translation>Result: the function's zero at x=%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Wynik: brak zbieżności %1</source>
+        <translation>Result: no convergence %1</translation>
+    </message>
+    <message>
+        <source>Funkcja</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>nie wybrano</source>
+        <translation>none chosen</translation>
+    </message>
+    <message>
+        <source>Przedział</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Precyzja</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Metoda</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Miejsce zerowe odniesienia: </source>
+        <translation>Reference zero: </translation>
+    </message>
+    <message>
+        <source>Kryteria stopu: </source>
+        <translation>Stop tests: </translation>
+    </message>
+    <message>
+        <source>Kalmerostin — miejsce zerowe funkcji</source>
+        <translation>Kalmerostin — the zero of a function</translation>
+    </message>
+    <message>
+        <source>x, pełne cyfry</source>
+        <translation>x, all digits</translation>
+    </message>
+    <message>
+        <source>Kroki metody</source>
+        <translation>The method's steps</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>Strona %1 z %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>SaveAs</name>
     <message>
         <source>Plik %1 już istnieje.
@@ -819,6 +925,36 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>ShowPainter</name>
+    <message>
+        <source>Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie Kalmerostin: tu pojawi się wykres i kroki metody.</source>
+        <translation>Choose a function, type an interval and press “Apply” in the Kalmerostin window: the plot and the method's steps will appear here.</translation>
+    </message>
+    <message>
+        <source>Kalmerostin — pokaz</source>
+        <translation>Kalmerostin — presentation</translation>
+    </message>
+</context>
+<context>
+    <name>Slides</name>
+    <message>
+        <source>Cały przedział</source>
+        <translation>The whole interval</translation>
+    </message>
+    <message>
+        <source>Przedział kroku w powiększeniu</source>
+        <translation>The step's bracket, zoomed in</translation>
+    </message>
+    <message>
+        <source>lista nie ma kroków</source>
+        <translation>the list holds no steps</translation>
+    </message>
+    <message>
+        <source>nie udało się narysować stron PDF</source>
+        <translation>the PDF pages could not be painted</translation>
+    </message>
+</context>
+<context>
     <name>kalmerostin::CAboutDialog</name>
     <message>
         <source>wersja 3.03</source>
@@ -913,6 +1049,39 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>kalmerostin::ConvergenceWindow</name>
+    <message>
+        <source>Zbieżność — Kalmerostin</source>
+        <translation>Convergence — Kalmerostin</translation>
+    </message>
+    <message>
+        <source>&amp;Porównaj metody</source>
+        <translation>&amp;Compare methods</translation>
+    </message>
+    <message>
+        <source>Co pokazuje oś pionowa: wartość funkcji, odległość od miejsca zerowego x* albo szerokość przedziału</source>
+        <translation>What the vertical axis shows: the function's value, the distance from the zero x*, or the bracket's width</translation>
+    </message>
+    <message>
+        <source>&amp;Oś pionowa:</source>
+        <translation>&amp;Vertical axis:</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj wykres</source>
+        <translation>&amp;Copy plot</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz wykres...</source>
+        <translation>&amp;Save plot...</translation>
+    </message>
+    <message>
+        <source>
+Kryteria stopu: </source>
+        <translation>
+Stop tests: </translation>
+    </message>
+</context>
+<context>
     <name>kalmerostin::ExportMenus</name>
     <message>
         <source>Kopiuj &amp;wiersze</source>
@@ -1003,6 +1172,17 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>kalmerostin::HelpWindow</name>
+    <message>
+        <source>Kalmerostin – pomoc</source>
+        <translation>Kalmerostin – help</translation>
+    </message>
+    <message>
+        <source>qrc:/help/pomoc.html</source>
+        <translation>qrc:/help/help.html</translation>
+    </message>
+</context>
+<context>
     <name>kalmerostin::OwnFunctionDialog</name>
     <message>
         <source>Własna funkcja</source>
@@ -1022,6 +1202,69 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>kalmerostin::ScanWindow</name>
+    <message>
+        <source>miejsce zerowe</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>miejsce zerowe bez zmiany znaku</source>
+        <translation>zero without a change of sign</translation>
+    </message>
+    <message>
+        <source>biegun</source>
+        <translation>pole</translation>
+    </message>
+    <message>
+        <source>%1: x = %2 w [%3; %4]</source>
+        <translation>%1: x = %2 in [%3; %4]</translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono miejsc zerowych ani biegunów.</source>
+        <translation>No zeros and no poles were found.</translation>
+    </message>
+    <message>
+        <source>Funkcja nie ma wartości dla x %1.</source>
+        <translation>The function has no value for x %1.</translation>
+    </message>
+    <message>
+        <source>W x = %1 funkcja zmienia znak skokiem, bez miejsca zerowego.</source>
+        <translation>At x = %1 the function changes sign by a jump, without a zero.</translation>
+    </message>
+    <message>
+        <source>W %1 miejscach funkcja zmienia znak skokiem, bez miejsca zerowego (pierwsze: x = %2).</source>
+        <translation>At %1 places the function changes sign by a jump, without a zero (the first: x = %2).</translation>
+    </message>
+    <message>
+        <source>Pominięto x %1: tam funkcja zmienia się między sąsiednimi liczbami pojedynczej precyzji tak jak na całym odcinku, więc jej miejsc zerowych nie da się wskazać.</source>
+        <translation>Left out x %1: there the function changes between neighbouring single-precision numbers as much as over the whole stretch, so its zeros cannot be pointed out.</translation>
+    </message>
+    <message>
+        <source>Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit obliczeń. Lista może być niepełna.</source>
+        <translation>The scan was stopped: the function has more detail than the limit of evaluations allows. The list may be incomplete.</translation>
+    </message>
+    <message>
+        <source>Znajdź zera — Kalmerostin</source>
+        <translation>Find zeros — Kalmerostin</translation>
+    </message>
+    <message>
+        <source>&amp;Wybierz</source>
+        <translation>&amp;Choose</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1, x %2:</source>
+        <translation>%1, x %2:</translation>
+    </message>
+</context>
+<context>
     <name>kalmerostin::ShowWindow</name>
     <message>
         <source>Zapisz slajdy</source>
@@ -1034,6 +1277,120 @@ Replace it?</translation>
     <message>
         <source>Pliki PDF (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 s na krok</source>
+        <translation>%1 s a step</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>&amp;Następny krok</source>
+        <translation>&amp;Next step</translation>
+    </message>
+    <message>
+        <source>&amp;Poprzedni krok</source>
+        <translation>&amp;Previous step</translation>
+    </message>
+    <message>
+        <source>Przedział przed &amp;krokami</source>
+        <translation>Interval &amp;before the steps</translation>
+    </message>
+    <message>
+        <source>&amp;Ostatni krok</source>
+        <translation>&amp;Last step</translation>
+    </message>
+    <message>
+        <source>Odtwarzaj / &amp;wstrzymaj</source>
+        <translation>Play / pa&amp;use</translation>
+    </message>
+    <message>
+        <source>&amp;Szybciej</source>
+        <translation>&amp;Faster</translation>
+    </message>
+    <message>
+        <source>Wo&amp;lniej</source>
+        <translation>&amp;Slower</translation>
+    </message>
+    <message>
+        <source>Przybliż i śle&amp;dź przedział kroku</source>
+        <translation>&amp;Zoom to and follow the step's bracket</translation>
+    </message>
+    <message>
+        <source>&amp;Cały przedział</source>
+        <translation>&amp;Whole interval</translation>
+    </message>
+    <message>
+        <source>Pełny &amp;ekran</source>
+        <translation>Full s&amp;creen</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz slajdy (PDF)...</source>
+        <translation>Save sli&amp;des (PDF)...</translation>
+    </message>
+    <message>
+        <source>Za&amp;mknij</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Kalmerostin — pokaz</source>
+        <translation>Kalmerostin — presentation</translation>
+    </message>
+    <message>
+        <source>▶ odtwarzanie</source>
+        <translation>▶ playing</translation>
+    </message>
+    <message>
+        <source>pauza</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>cały przedział</source>
+        <translation>whole interval</translation>
+    </message>
+    <message>
+        <source>śledzi przedział kroku</source>
+        <translation>following the step's bracket</translation>
+    </message>
+    <message>
+        <source>widok własny</source>
+        <translation>own view</translation>
+    </message>
+    <message>
+        <source>wybrano %1: od następnego „Zatwierdź”</source>
+        <translation>%1 chosen: from the next “Apply”</translation>
+    </message>
+    <message>
+        <source>←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran</source>
+        <translation>←/→ step, Space: play, Z: bracket, 0: whole, F11: full screen</translation>
+    </message>
+</context>
+<context>
+    <name>kalmerostin::StepTableModel</name>
+    <message>
+        <source>Kryterium spełnione po raz pierwszy</source>
+        <translation>Stop test first met</translation>
+    </message>
+    <message>
+        <source>Tu po raz pierwszy: %1</source>
+        <translation>First met here: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kalmerostin::StepTableWindow</name>
+    <message>
+        <source>Tabela kroków — Kalmerostin</source>
+        <translation>Step table — Kalmerostin</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj wiersze</source>
+        <translation>&amp;Copy rows</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz tabelę...</source>
+        <translation>&amp;Save table...</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "scan_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,43 +26,54 @@ QString point(float x) { return text(formatShortest(x)); }
 
 QString kindName(ScanKind kind) {
     switch (kind) {
-        case ScanKind::Zero: return QStringLiteral("miejsce zerowe");
-        case ScanKind::Touch: return QStringLiteral("miejsce zerowe bez zmiany znaku");
-        case ScanKind::Pole: return QStringLiteral("biegun");
+        case ScanKind::Zero: return QCoreApplication::translate("kalmerostin::ScanWindow", "miejsce zerowe");
+        case ScanKind::Touch:
+            return QCoreApplication::translate("kalmerostin::ScanWindow", "miejsce zerowe bez zmiany znaku");
+        case ScanKind::Pole: return QCoreApplication::translate("kalmerostin::ScanWindow", "biegun");
     }
     return {};
 }
 
 QString rowText(const ScanFinding& f) {
-    return QStringLiteral("%1: x = %2 w [%3; %4]").arg(kindName(f.kind), point(f.at), point(f.start), point(f.end));
+    return QCoreApplication::translate("kalmerostin::ScanWindow", "%1: x = %2 w [%3; %4]")
+        .arg(kindName(f.kind), point(f.at), point(f.start), point(f.end));
 }
 
 // "od -1 do -1.4013e-045", in the edits' digits.
 QString stretch(float from, float to) {
-    return QStringLiteral("od %1 do %2").arg(text(formatEditNumber(from)), text(formatEditNumber(to)));
+    return QCoreApplication::translate("kalmerostin::ScanWindow", "od %1 do %2")
+        .arg(text(formatEditNumber(from)), text(formatEditNumber(to)));
 }
 
 // What the scan left out, one sentence a line.
 QString notesText(const ScanResult& r) {
     QStringList notes;
-    if (r.findings.empty()) notes << QStringLiteral("Nie znaleziono miejsc zerowych ani biegunów.");
+    if (r.findings.empty())
+        notes << QCoreApplication::translate("kalmerostin::ScanWindow", "Nie znaleziono miejsc zerowych ani biegunów.");
     for (const ScanGap& g : r.gaps)
-        notes << QStringLiteral("Funkcja nie ma wartości dla x %1.").arg(stretch(g.from, g.to));
+        notes << QCoreApplication::translate("kalmerostin::ScanWindow", "Funkcja nie ma wartości dla x %1.")
+                     .arg(stretch(g.from, g.to));
     if (r.jumps.size() == 1) {
-        notes << QStringLiteral("W x = %1 funkcja zmienia znak skokiem, bez miejsca zerowego.").arg(point(r.jumps[0]));
+        notes << QCoreApplication::translate("kalmerostin::ScanWindow",
+                                             "W x = %1 funkcja zmienia znak skokiem, bez miejsca zerowego.")
+                     .arg(point(r.jumps[0]));
     } else if (!r.jumps.empty()) {
-        notes << QStringLiteral("W %1 miejscach funkcja zmienia znak skokiem, bez miejsca zerowego (pierwsze: x = %2).")
+        notes << QCoreApplication::translate(
+                     "kalmerostin::ScanWindow",
+                     "W %1 miejscach funkcja zmienia znak skokiem, bez miejsca zerowego (pierwsze: x = %2).")
                      .arg(r.jumps.size())
                      .arg(point(r.jumps[0]));
     }
     for (const ScanGap& g : r.unresolved) {
-        notes << QStringLiteral(
+        notes << QCoreApplication::translate(
+                     "kalmerostin::ScanWindow",
                      "Pominięto x %1: tam funkcja zmienia się między sąsiednimi liczbami pojedynczej "
                      "precyzji tak jak na całym odcinku, więc jej miejsc zerowych nie da się wskazać.")
                      .arg(stretch(g.from, g.to));
     }
     if (!r.complete && r.unresolved.empty()) {
-        notes << QStringLiteral(
+        notes << QCoreApplication::translate(
+            "kalmerostin::ScanWindow",
             "Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit "
             "obliczeń. Lista może być niepełna.");
     }
@@ -72,7 +85,7 @@ QString notesText(const ScanResult& r) {
 ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
     : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       commands_(commands) {
-    setWindowTitle(QStringLiteral("Znajdź zera — Kalmerostin"));
+    texts_.add([this] { setWindowTitle(tr("Znajdź zera — Kalmerostin")); });
     setModal(false);
 
     heading_ = new QLabel(this);
@@ -82,8 +95,12 @@ ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
     notes_ = new QLabel(this);
     notes_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(this);
-    choose_ = buttons->addButton(QStringLiteral("&Wybierz"), QDialogButtonBox::AcceptRole);
-    QPushButton* close = buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
+    choose_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    QPushButton* close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    texts_.add([this, close] {
+        choose_->setText(tr("&Wybierz"));
+        close->setText(tr("Zamknij"));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
@@ -113,12 +130,22 @@ void ScanWindow::placeBeside(const QWidget& dialog) {
     move(x, std::max(screen.top(), d.bottom() + 1 - frameGeometry().height()));
 }
 
+void ScanWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        const int row = list_->currentRow();
+        refresh();
+        if (row >= 0 && row < list_->count()) list_->setCurrentRow(row);
+    }
+    QDialog::changeEvent(event);
+}
+
 void ScanWindow::refresh() {
     list_->clear();
     const auto& scan = commands_.lastScan();
     if (!scan) return;
     heading_->setText(
-        QStringLiteral("%1, x %2:")
+        tr("%1, x %2:")
             .arg(text(std::string(commands_.catalogue().label(scan->function))), stretch(scan->start, scan->end)));
     for (const ScanFinding& f : scan->result.findings) list_->addItem(rowText(f));
     notes_->setText(notesText(scan->result));

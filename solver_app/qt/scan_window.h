@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include "retranslated.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -39,8 +41,12 @@ signals:
     // The row of finding `index` was chosen.
     void chosen(int index);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     const SolverCommands& commands_;
+    Retranslated texts_;
     QLabel* heading_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* notes_ = nullptr;

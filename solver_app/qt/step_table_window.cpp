@@ -53,7 +53,7 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
     static const char* const steps[stepColumns] = {"k", "a", "b", "x", "f(x)"};
     if (section < stepColumns) return QString::fromUtf8(steps[section]);
     if (section < testsColumn) return fromUtf8(metricColumnLabel(allMetricColumns[section - stepColumns]));
-    return QStringLiteral("Kryterium spełnione po raz pierwszy");
+    return tr("Kryterium spełnione po raz pierwszy");
 }
 
 QVariant StepTableModel::data(const QModelIndex& index, int role) const {
@@ -70,7 +70,7 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
     }
     // The rows where a stop test first holds stand out, as marked rows on paper.
     if (role == Qt::BackgroundRole) return tests.empty() ? QVariant() : QBrush(QColor(255, 244, 200));
-    if (role == Qt::ToolTipRole && !tests.empty()) return fromUtf8("Tu po raz pierwszy: " + tests);
+    if (role == Qt::ToolTipRole && !tests.empty()) return tr("Tu po raz pierwszy: %1").arg(fromUtf8(tests));
     if (role != Qt::DisplayRole) return {};
 
     const StepRecord& s = steps[row];
@@ -94,7 +94,7 @@ StepTableWindow::StepTableWindow(const SolverCommands& commands, ExportMenus& ex
                            Qt::WindowCloseButtonHint),
       commands_(commands),
       exports_(exports) {
-    setWindowTitle(QStringLiteral("Tabela kroków — Kalmerostin"));
+    texts_.add([this] { setWindowTitle(tr("Tabela kroków — Kalmerostin")); });
     setModal(false);
 
     summary_ = new QLabel(this);
@@ -122,9 +122,13 @@ StepTableWindow::StepTableWindow(const SolverCommands& commands, ExportMenus& ex
     layout->addWidget(summary_);
     layout->addWidget(table_, 1);
 
-    copy_ = new QAction(QStringLiteral("&Kopiuj wiersze"), this);
+    copy_ = new QAction(this);
     copy_->setShortcut(QKeySequence::Copy);
-    save_ = new QAction(QStringLiteral("&Zapisz CSV..."), this);
+    save_ = new QAction(this);
+    texts_.add([this] {
+        copy_->setText(tr("&Kopiuj wiersze"));
+        save_->setText(tr("&Zapisz tabelę..."));
+    });
     save_->setShortcut(QKeySequence::Save);
     for (QAction* action : {copy_, save_}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -168,6 +172,16 @@ void StepTableWindow::copyRows() {
         rows.insert(static_cast<std::size_t>(index.row()));
     }
     exports_.copySheet(rows);
+}
+
+void StepTableWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        // The header and the cells' words come from the model.
+        model_->reload();
+        refresh();
+    }
+    QDialog::changeEvent(event);
 }
 
 void StepTableWindow::showEvent(QShowEvent* event) {

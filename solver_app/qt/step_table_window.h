@@ -11,6 +11,8 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
+#include "retranslated.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -62,11 +64,13 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     const SolverCommands& commands_;
     ExportMenus& exports_;
+    Retranslated texts_;
     StepTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;

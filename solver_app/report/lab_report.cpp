@@ -3,27 +3,31 @@
 #include "c_format.h"
 #include "edit_number.h"
 #include "metrics_text.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
 namespace {
 
 // "po 1 kroku", "po 12 krokach": the locative takes one plural form.
-std::string afterSteps(std::size_t n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokach"); }
+std::string afterSteps(std::size_t n) {
+    return fillIn(n == 1 ? trText("Report", "po %1 kroku") : trText("Report", "po %1 krokach"), {std::to_string(n)});
+}
 
 std::string resultLine(const SolverState& state, const StepTable& steps, const std::optional<NoAnswer>& noAnswer) {
     // What the message box said when the run could not go on.
-    if (noAnswer) return "Wynik: brak wyniku. " + noAnswerText(*noAnswer);
+    if (noAnswer) return trText("Report", "Wynik: brak wyniku. ") + noAnswerText(*noAnswer);
     if (steps.empty()) {
-        return state.plotState == PlotState::EndpointRoot ? "Wynik: miejsce zerowe funkcji leży na końcu zakresu"
-                                                          : "Wynik: nie wykonano żadnego kroku metody";
+        return state.plotState == PlotState::EndpointRoot
+                   ? trText("Report", "Wynik: miejsce zerowe funkcji leży na końcu zakresu")
+                   : trText("Report", "Wynik: nie wykonano żadnego kroku metody");
     }
     // The point the message box named, with its digits.
     if (steps.back().converged) {
-        return "Wynik: miejsce zerowe funkcji w punkcie x=" + formatFixed(steps.back().x, 5) + " (" +
-               afterSteps(steps.size()) + ")";
+        return fillIn(trText("Report", "Wynik: miejsce zerowe funkcji w punkcie x=%1 (%2)"),
+                      {formatFixed(steps.back().x, 5), afterSteps(steps.size())});
     }
-    return "Wynik: brak zbieżności " + afterSteps(steps.size());
+    return fillIn(trText("Report", "Wynik: brak zbieżności %1"), {afterSteps(steps.size())});
 }
 
 }  // namespace
@@ -33,12 +37,14 @@ LabReport labReport(const SolverCommands& commands, const std::string& date) {
     const DialogMembers& members = commands.members();
     LabReport report;
     const std::string function = commands.plottedFunctionLabel();
+    report.title = trText("Report", labReportTitle);
     report.facts = {
-        {"Funkcja", function.empty() ? "nie wybrano" : function},
-        {"Przedział", "od " + formatEditNumber(state.appliedStart) + " do " + formatEditNumber(state.appliedEnd)},
-        {"Precyzja", formatEditNumber(state.appliedPrecision)},
-        {"Metoda", methodName(state.method)},
-        {"Data", date},
+        {trText("Report", "Funkcja"), function.empty() ? trText("Report", "nie wybrano") : function},
+        {trText("Report", "Przedział"), fillIn(trText("Report", "od %1 do %2"), {formatEditNumber(state.appliedStart),
+                                                                                 formatEditNumber(state.appliedEnd)})},
+        {trText("Report", "Precyzja"), formatEditNumber(state.appliedPrecision)},
+        {trText("Report", "Metoda"), methodName(state.method)},
+        {trText("Report", "Data"), date},
     };
     report.rangeLabels = {members.xMinText, members.xMaxText, members.yMaxText, members.yMinText};
     const StepTable& steps = commands.steps();
@@ -53,9 +59,9 @@ LabReport labReport(const SolverCommands& commands, const std::string& date) {
     report.result = resultLine(state, steps, commands.noAnswer());
     report.warning = misleadingStopText(metrics);
     if (!steps.empty()) {
-        report.reference = "Miejsce zerowe odniesienia: " + referenceText(metrics);
+        report.reference = trText("Report", "Miejsce zerowe odniesienia: ") + referenceText(metrics);
         if (const std::string order = orderText(metrics); !order.empty()) report.reference += "; " + order;
-        report.stopTests = "Kryteria stopu: " + stopTestsText(metrics);
+        report.stopTests = trText("Report", "Kryteria stopu: ") + stopTestsText(metrics);
     }
     if (commands.steps().size() > 1) report.convergence = commands.convergence(false);
     return report;

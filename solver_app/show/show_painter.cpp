@@ -1,5 +1,6 @@
 #include "show_painter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
@@ -140,8 +141,9 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         painter.setPen(quietTextColour);
         painter.setFont(font(unit));
         painter.drawText(plot.adjusted(unit, unit, -unit, -unit), Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie "
-                                        "Kalmerostin: tu pojawi się wykres i kroki metody."));
+                         QCoreApplication::translate("ShowPainter",
+                                                     "Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie "
+                                                     "Kalmerostin: tu pojawi się wykres i kroki metody."));
         painter.setPen(pen(frameColour, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(plot);
@@ -322,8 +324,8 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(captionFont);
     painter.setPen(textColour);
-    const QString caption =
-        run.plotted ? QString::fromStdString(showCaption(run)) : QStringLiteral("Kalmerostin — pokaz");
+    const QString caption = run.plotted ? QString::fromStdString(showCaption(run))
+                                        : QCoreApplication::translate("ShowPainter", "Kalmerostin — pokaz");
     painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), captionHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      caption);
     painter.restore();

@@ -1,5 +1,7 @@
 #include "show_window.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -37,7 +39,8 @@ const QString geometryKey = QStringLiteral("show/geometry");
 constexpr double notchZoom = 0.8;
 
 QString paceText(int milliseconds) {
-    return QLocale::c().toString(milliseconds / 1000.0) + QStringLiteral(" s na krok");
+    return QCoreApplication::translate("kalmerostin::ShowWindow", "%1 s na krok")
+        .arg(QLocale::c().toString(milliseconds / 1000.0));
 }
 
 // What tells a new run from the same one going on: its function, interval
@@ -48,6 +51,14 @@ std::string runKey(const RunView& run) {
 }
 
 }  // namespace
+
+QString ShowWindow::keyText(const QKeySequence& key) {
+    QString text = key.toString(QKeySequence::PortableText);
+    if (text == QLatin1String("Right")) return QStringLiteral("→");
+    if (text == QLatin1String("Left")) return QStringLiteral("←");
+    if (text == QLatin1String("Space")) return tr("Spacja");
+    return text;
+}
 
 ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     : QWidget(&dialog, Qt::Window), commands_(commands) {
@@ -62,29 +73,26 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
 
     // The window's menu; each item's key works anywhere in the window.
     menu_ = new QMenu(this);
-    addKeyedAction(QStringLiteral("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
-    addKeyedAction(QStringLiteral("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
-    addKeyedAction(QStringLiteral("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
-    addKeyedAction(QStringLiteral("&Ostatni krok"), {Qt::Key_End},
-                   [this] { showStep(runView(commands_).stepCount()); });
+    addKeyedAction(QT_TR_NOOP("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
+    addKeyedAction(QT_TR_NOOP("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
+    addKeyedAction(QT_TR_NOOP("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
+    addKeyedAction(QT_TR_NOOP("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(runView(commands_).stepCount()); });
     menu_->addSeparator();
-    addKeyedAction(QStringLiteral("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
-    addKeyedAction(QStringLiteral("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
+    addKeyedAction(QT_TR_NOOP("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
+    addKeyedAction(QT_TR_NOOP("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
                    [this] { faster(); });
-    addKeyedAction(QStringLiteral("Wo&lniej"), {Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus},
-                   [this] { slower(); });
+    addKeyedAction(QT_TR_NOOP("Wo&lniej"), {Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus}, [this] { slower(); });
     menu_->addSeparator();
-    follow_ = addKeyedAction(QStringLiteral("Przybliż i śle&dź przedział kroku"), {Qt::Key_Z},
-                             [this] { toggleFollowBracket(); });
+    follow_ =
+        addKeyedAction(QT_TR_NOOP("Przybliż i śle&dź przedział kroku"), {Qt::Key_Z}, [this] { toggleFollowBracket(); });
     follow_->setCheckable(true);
-    addKeyedAction(QStringLiteral("&Cały przedział"), {Qt::Key_0, Qt::KeypadModifier | Qt::Key_0},
-                   [this] { showWhole(); });
-    fullScreen_ = addKeyedAction(QStringLiteral("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
+    addKeyedAction(QT_TR_NOOP("&Cały przedział"), {Qt::Key_0, Qt::KeypadModifier | Qt::Key_0}, [this] { showWhole(); });
+    fullScreen_ = addKeyedAction(QT_TR_NOOP("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
     menu_->addSeparator();
-    slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
+    slides_ = addKeyedAction(QT_TR_NOOP("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
     menu_->addSeparator();
-    addKeyedAction(QStringLiteral("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
+    addKeyedAction(QT_TR_NOOP("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         follow_->setChecked(isFollowingBracket());
         fullScreen_->setChecked(isFullScreen());
@@ -105,9 +113,13 @@ ShowWindow::~ShowWindow() {
     if (isVisible()) rememberGeometry();
 }
 
-QAction* ShowWindow::addKeyedAction(const QString& text, const QList<QKeySequence>& keys,
+QAction* ShowWindow::addKeyedAction(const char* text, const QList<QKeySequence>& keys,
                                     const std::function<void()>& act) {
-    auto* action = new QAction(text, this);
+    auto* action = new QAction(this);
+    // The key as a person reads it on the keyboard, not Qt's translated
+    // name of it ("Katalog domowy" for Home).
+    texts_.add(
+        [this, action, text, key = keys.value(0)] { action->setText(tr(text) + QLatin1Char('\t') + keyText(key)); });
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, act);
@@ -132,7 +144,7 @@ void ShowWindow::refresh() {
 
 void ShowWindow::updateTitle() {
     const Method method = commands_.state().method;
-    QString title = QStringLiteral("Kalmerostin — pokaz");
+    QString title = tr("Kalmerostin — pokaz");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromStdString(methodName(method));
     setWindowTitle(title);
 }
@@ -241,18 +253,18 @@ QString ShowWindow::statusText() const {
                               QString::fromStdString(shortestSingle(commands_.plottedFunction()(x))));
         }
     }
-    parts << (isPlaying() ? QStringLiteral("▶ odtwarzanie") : QStringLiteral("pauza")) << paceText(pace());
+    parts << (isPlaying() ? tr("▶ odtwarzanie") : tr("pauza")) << paceText(pace());
     switch (view_.mode) {
-        case ViewMode::Whole: parts << QStringLiteral("cały przedział"); break;
-        case ViewMode::FollowBracket: parts << QStringLiteral("śledzi przedział kroku"); break;
-        case ViewMode::Free: parts << QStringLiteral("widok własny"); break;
+        case ViewMode::Whole: parts << tr("cały przedział"); break;
+        case ViewMode::FollowBracket: parts << tr("śledzi przedział kroku"); break;
+        case ViewMode::Free: parts << tr("widok własny"); break;
     }
     const SolverState& state = commands_.state();
     if (state.chosenMethod != state.method) {
-        parts << QStringLiteral("wybrano %1: od następnego „Zatwierdź”")
-                     .arg(QString::fromStdString(methodName(state.chosenMethod)));
+        parts
+            << tr("wybrano %1: od następnego „Zatwierdź”").arg(QString::fromStdString(methodName(state.chosenMethod)));
     }
-    parts << QStringLiteral("←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran");
+    parts << tr("←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran");
     return parts.join(QStringLiteral("   ·   "));
 }
 
@@ -331,6 +343,14 @@ void ShowWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ShowWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        refresh();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ShowWindow::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "retranslated.h"
 #include "save_as.h"
 #include "show_run.h"
 #include "show_scene.h"
@@ -92,9 +93,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QAction* addKeyedAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& act);
+    // An item of the window's menu whose keys work anywhere in the window,
+    // `text` translated, the first of `keys` shown beside it.
+    QAction* addKeyedAction(const char* text, const QList<QKeySequence>& keys, const std::function<void()>& act);
+    static QString keyText(const QKeySequence& key);
     void playNext();
     void updateTitle();
     void rememberGeometry() const;
@@ -105,6 +110,7 @@ private:
     ViewRange shownView() const { return scene_.transform.view; }
 
     const SolverCommands& commands_;
+    Retranslated texts_;
     int shown_ = 0;
     ViewState view_;
     QTimer player_;
