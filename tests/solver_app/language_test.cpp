@@ -15,10 +15,21 @@
 
 #include <memory>
 
+#include <QAbstractItemModel>
+#include <QChart>
+#include <QListWidget>
+#include <QTableView>
+#include <QTextBrowser>
+
 #include "box_answerer.h"
+#include "convergence_window.h"
 #include "function_box.h"
+#include "help_window.h"
 #include "language.h"
+#include "scan_window.h"
+#include "show_window.h"
 #include "solver_dialog.h"
+#include "step_table_window.h"
 #include "typing.h"
 
 using namespace kalmerostin;
@@ -26,9 +37,10 @@ using namespace kalmerostin::test;
 
 namespace {
 
-// The Polish letters, and words of the program's Polish that English never has.
+// The Polish letters, and words of the program's Polish that English never
+// has (the one-letter ones, "i", "w", "z", are a key's or a tag's name too).
 const QRegularExpression polish(
-    QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„]|\\b(na|w|i|z|do|od|nie|jest|albo|brak|krok\\w*|przedzia\\w*|funkcj\\w*|"
+    QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„]|\\b(na|od|nie|jest|albo|brak|krok\\w*|przedzia\\w*|funkcj\\w*|"
                    "wykres\\w*|zapisz|kopiuj|metod[ay]|zakres\\w*|pomoc|licz|precyzj\\w*|koniec|wersja|"
                    "kompilacja|wybierz|cięciw\\w*|miejsce|zerowe)\\b"),
     QRegularExpression::CaseInsensitiveOption);
@@ -102,6 +114,7 @@ private slots:
     void switchesAtOnceAndBackTextForText();
     void noPolishLeftAndNothingCut_data();
     void noPolishLeftAndNothingCut();
+    void companionWindowsInEnglish();
 };
 
 void LanguageTest::switchesAtOnceAndBackTextForText() {
@@ -180,6 +193,57 @@ void LanguageTest::noPolishLeftAndNothingCut() {
     QCOMPARE(polishIn(texts), QStringList());
     QCOMPARE(texts.filter(QStringLiteral("cut: ")), QStringList());
     QVERIFY(texts.contains(QStringLiteral("The function's zero was found at x=2.00000")));
+}
+
+// Every window beside the dialog, opened after a run, in English; and the
+// ones open when the language changes follow it.
+void LanguageTest::companionWindowsInEnglish() {
+    CSolverDialog dialog(defaultScreenMode());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.controls().function->setCurrentIndex(1);
+    typeInto(dialog.controls().start, QStringLiteral("0"));
+    typeInto(dialog.controls().end, QStringLiteral("5"));
+    typeInto(dialog.controls().precision, QStringLiteral("0.001"));
+    dialog.controls().autoRun->setChecked(true);
+    BoxAnswerer answers(&dialog);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
+    QTRY_COMPARE(answers.boxes.size(), std::size_t{1});
+    dialog.openStepTable();
+    dialog.openConvergence();
+    dialog.scanForZeros();
+    dialog.openShow();
+    dialog.openHelp();
+    QVERIFY(dialog.scanWindow());
+
+    // Polish while they are open, then English for all of them at once.
+    QVERIFY(!polishIn(windowTexts(*dialog.stepTableWindow())).isEmpty());
+    useLanguage(Language::English);
+    QTRY_COMPARE(dialog.stepTableWindow()->windowTitle(), QStringLiteral("Step table — Kalmerostin"));
+
+    QStringList texts;
+    for (QWidget* w : std::initializer_list<QWidget*>{dialog.stepTableWindow(), dialog.convergenceWindow(),
+                                                      dialog.scanWindow(), dialog.showWindow(), dialog.helpWindow()}) {
+        texts << windowTexts(*w);
+    }
+    menuTexts(*dialog.stepTableWindow()->menu(), texts);
+    menuTexts(*dialog.convergenceWindow()->menu(), texts);
+    menuTexts(*dialog.showWindow()->menu(), texts);
+    const QAbstractItemModel* table = dialog.stepTableWindow()->findChild<QTableView*>()->model();
+    for (int c = 0; c < table->columnCount(); ++c) texts << table->headerData(c, Qt::Horizontal).toString();
+    for (int r = 0; r < table->rowCount(); ++r) texts << table->index(r, table->columnCount() - 1).data().toString();
+    const QListWidget* findings = dialog.scanWindow()->list();
+    for (int r = 0; r < findings->count(); ++r) texts << findings->item(r)->text();
+    QChart* chart = dialog.convergenceWindow()->chart();
+    texts << chart->title();
+    for (QAbstractAxis* axis : chart->axes()) texts << axis->titleText();
+    for (QAbstractSeries* series : chart->series()) texts << series->name();
+    // The page names the language menu, in both languages, as the menu does.
+    texts << dialog.helpWindow()->browser()->toPlainText().remove(QStringLiteral("Język / Language"));
+    QCOMPARE(polishIn(texts), QStringList());
+    QVERIFY(texts.contains(QStringLiteral("Convergence — Kalmerostin")));
+    QVERIFY(dialog.helpWindow()->browser()->toPlainText().contains(QStringLiteral("false position")));
 }
 
 QTEST_MAIN(LanguageTest)
