@@ -140,6 +140,7 @@ std::optional<Language> languageOf(std::span<char* const> args) {
 // Gives nothing and sets `error` to "where: what" on bad use.
 std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::string& error) {
     CommandLine line;
+    SessionSize size;
     bool modeGiven = false;
     bool languageGiven = false;
     // The function combo box as the actions read so far will leave it.
@@ -189,7 +190,15 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
         if (isFileOption(arg)) {
             const auto path = value();
-            if (!path || path->empty()) return fail(fillIn(trText("Batch", "brak wartości %1"), {"FILE"}));
+            if (!path) return fail(fillIn(trText("Batch", "brak wartości %1"), {"FILE"}));
+            if (path->empty()) return fail(trText("Batch", "wartość FILE jest pusta: podaj plik"));
+            // The name goes to the system as Qt encodes it, in UTF-8: any
+            // other bytes would come back changed and name another file.
+            if (QFile::encodeName(QFile::decodeName(QByteArray(path->data(), static_cast<qsizetype>(path->size())))) !=
+                QByteArray(path->data(), static_cast<qsizetype>(path->size()))) {
+                return fail(fillIn(trText("Batch", "nazwa pliku %1 nie jest poprawnym UTF-8: podaj nazwę w UTF-8"),
+                                   {pathInQuotes(*path)}));
+            }
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
                                                  : arg == "--png-labels"      ? line.framedPngPath
                                                  : arg == "--csv"             ? line.csvPath
@@ -206,12 +215,13 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
         if (arg == "--script") {
             const auto path = value();
-            if (!path || path->empty()) return fail(fillIn(trText("Batch", "brak wartości %1"), {"FILE"}));
+            if (!path) return fail(fillIn(trText("Batch", "brak wartości %1"), {"FILE"}));
+            if (path->empty()) return fail(trText("Batch", "wartość FILE jest pusta: podaj plik"));
             std::string reason;
             const auto text = readScript(std::string(*path), reason);
             if (!text) return fail(reason);
             ScriptError bad;
-            auto actions = parseScript(*text, bad, functions);
+            auto actions = parseScript(*text, bad, functions, size);
             if (!actions) {
                 const std::string file = *path == "-" ? "<stdin>" : std::string(*path);
                 error = file + ":" + std::to_string(bad.line) + ": " + bad.what;
@@ -231,6 +241,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             error = fillIn(trText("Batch", "nieznana akcja %1 (zob. --help)"), {inQuotes(arg)});
             return std::nullopt;
         }
+        if (auto tooMany = countAction(size, *info)) return fail(*tooMany);
         std::string reason;
         auto action = makeAction(name, info->valueHelp.empty() ? std::nullopt : value(), reason, functions);
         if (!action) return fail(reason);
@@ -351,11 +362,22 @@ Options:
                       |b - a|) in full; a list with no steps is an error
   -h, --help          print this help and exit
 
+Limits: a session, scripts and command line together, has at most
+)" << maxActions
+              << R"( actions, among them at most )" << maxExpressions << R"( --expression, each of which
+keeps a parser of its own; a longer one is refused before anything
+runs. The list holds at most )"
+              << maxListRows << R"( rows (each "compute" adds up to 201;
+an "apply" of a new interval and "start-over" empty it): a session that
+goes past that stops there, with exit status 2.
+
 Each file option may be given once. A file is written whole or not at all:
 when it cannot be (a full disk, a folder that may not be written in), the
 file it would replace is left as it was. A device, a FIFO or /dev/stdout
-is written where it is; a file of another user is not taken over (root
-keeps its owner and mode).
+is written where it is (a FIFO that no program reads is refused at once,
+exit status 1); a file of another user is not taken over (root keeps its
+owner and mode). FILE is used as given, byte for byte: an empty one, or
+one not in UTF-8, is bad use.
 
 Output, one event a line, fields separated by one tab:
   row TEXT                       a row appended to the iteration list
@@ -420,7 +442,7 @@ Exit status: 0 on success, 1 when a file could not be written (the reason
 is printed) or the Qt platform QT_QPA_PLATFORM names could not start, 2 on
 bad use (an unknown action or mode, a missing or wrong value, an
 expression that does not parse, an option given twice, an unreadable
-script or one over 16 MiB).
+script or one over 16 MiB, a session beyond its limits).
 )";
 }
 
@@ -451,7 +473,21 @@ int main(int argc, char** argv) {
 
     std::ios::sync_with_stdio(false);
     Session session(*line->mode, std::cout, line->draw);
-    for (const Action& action : line->actions) session.perform(action);
+    for (const Action& action : line->actions) {
+        session.perform(action);
+        // Known only as the session runs: Zatwierdź and Od nowa empty the
+        // list, each Licz adds up to a run's budget of rows.
+        if (session.dialog().window.rows().size() > maxListRows) {
+            std::cout.flush();
+            std::cerr << programFileName << ": "
+                      << fillIn(trText("Batch",
+                                       "lista ma więcej niż %1 wierszy: sesja kończy się tutaj (\"apply\" "
+                                       "albo \"start-over\" opróżnia listę)"),
+                                {std::to_string(maxListRows)})
+                      << '\n';
+            return exitBadUse;
+        }
+    }
     std::cout.flush();
     if (!std::cout) {
         std::cerr << programFileName << ": " << trText("Batch", "nie można wypisać śladu") << '\n';

@@ -55,6 +55,26 @@ float chordZero(float a, float b, double ca, double cb) {
     return single(n / d);
 }
 
+// The same zero where those roundings overflow though the zero itself lies
+// in the bracket (ends near the top of the floats, f(a)·b beyond them): the
+// share of the bracket from a, ca/(ca − cb), as 1/(1 − cb/ca), in which no
+// product or difference of the values can overflow. Between 0 and 1 for
+// values of opposite signs, so the point is a float of the bracket.
+float chordZeroWithoutOverflow(float a, float b, double ca, double cb) {
+    const double share = 1 / (1 - cb / ca);
+    return single(a + share * (static_cast<double>(b) - a));
+}
+
+// The chord's zero the step takes. The plain method on a built-in function
+// keeps its roundings whatever they give; an own function and every other
+// method never lose a zero to an intermediate overflow.
+float chordZeroFor(const Function& function, Method method, float a, float b, double ca, double cb) {
+    const float x = chordZero(a, b, ca, cb);
+    if (std::isfinite(x) || (!function.isOwn() && method == Method::RegulaFalsi)) return x;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(ca) || !std::isfinite(cb)) return x;
+    return chordZeroWithoutOverflow(a, b, ca, cb);
+}
+
 // More than the 277 halvings that take the widest bracket of floats down to
 // the least positive float: n½ for any positive tolerance, and the bound
 // for an infinite one.
@@ -127,10 +147,10 @@ StepResult falsePositionStep(const Function& function, float a, float b, float t
         r.point = single((static_cast<double>(a) + b) / 2);
     } else if (method == Method::Itp) {
         if (itp.step == 0) itp = startItp(a, b, tolerance);
-        r.itp = itpStep(itp, a, b, tolerance, chordZero(a, b, fa, fb));
+        r.itp = itpStep(itp, a, b, tolerance, chordZeroFor(function, method, a, b, fa, fb));
         r.point = single(projected(*r.itp));
     } else {
-        r.point = chordZero(a, b, r.startValue, r.endValue);
+        r.point = chordZeroFor(function, method, a, b, r.startValue, r.endValue);
     }
     r.value = function(r.point);
     const float v = single(r.value);

@@ -91,6 +91,26 @@
         <source>nie można zapisać %1: %2</source>
         <translation>cannot write %1: %2</translation>
     </message>
+    <message>
+        <source>więcej niż %1 akcji w jednej sesji: podziel ją na kilka</source>
+        <translation>more than %1 actions in one session: split it into several</translation>
+    </message>
+    <message>
+        <source>więcej niż %1 funkcji własnych w jednej sesji: podziel ją na kilka</source>
+        <translation>more than %1 own functions in one session: split it into several</translation>
+    </message>
+    <message>
+        <source>wartość FILE jest pusta: podaj plik</source>
+        <translation>the value FILE is empty: name a file</translation>
+    </message>
+    <message>
+        <source>nazwa pliku %1 nie jest poprawnym UTF-8: podaj nazwę w UTF-8</source>
+        <translation>the file name %1 is not valid UTF-8: name the file in UTF-8</translation>
+    </message>
+    <message>
+        <source>lista ma więcej niż %1 wierszy: sesja kończy się tutaj ("apply" albo "start-over" opróżnia listę)</source>
+        <translation>the list holds more than %1 rows: the session stops here ("apply" or "start-over" empties the list)</translation>
+    </message>
 </context>
 <context>
     <name>CSolverDialog</name>
@@ -577,10 +597,6 @@ choose another in the start window.</translation>
         <translation>The function has no finite value at the bracket's end %1 (f(x)=%2), so the chord gives no new point (step %3). Narrow the interval or choose bisection.</translation>
     </message>
     <message>
-        <source>Miejsce zerowe cięciwy (krok %1) wychodzi poza zakres liczb pojedynczej precyzji (przedział %2). Zawęź przedział.</source>
-        <translation>The chord's zero (step %1) lies beyond the range of single-precision numbers (bracket %2). Narrow the interval.</translation>
-    </message>
-    <message>
         <source>W kroku %1 wartość funkcji w punkcie %2 zaokrągla się do zera, ale ujemnej precyzji nie spełnia żaden krok: przedział %3 przestał się zmieniać.</source>
         <translation>At step %1 the function's value at %2 rounds to zero, but no step can meet a negative precision: the bracket %3 has stopped changing.</translation>
     </message>
@@ -623,6 +639,10 @@ choose another in the start window.</translation>
     <message>
         <source>, biegun przy %1</source>
         <translation>, pole near %1</translation>
+    </message>
+    <message>
+        <source>Miejsca zerowego cięciwy (krok %1) nie da się obliczyć: iloczyn pośredni jej wzoru wychodzi poza zakres liczb pojedynczej precyzji (przedział %2). Zawęź przedział.</source>
+        <translation>The chord's zero (step %1) cannot be computed: an intermediate product of its formula lies beyond the range of single-precision numbers (bracket %2). Narrow the interval.</translation>
     </message>
 </context>
 <context>
@@ -833,6 +853,62 @@ Replace it?</translation>
     <message>
         <source>Błąd zapisu</source>
         <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>System nie podaje folderu na ustawienia.</source>
+        <translation>The system names no folder for settings.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>potok (FIFO)</source>
+        <translation>a pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>urządzenie</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>gniazdo</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>plik specjalny</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>Pod nazwą %1 jest %2, nie zwykły plik: usuń go albo przenieś, a program utworzy plik od nowa.</source>
+        <translation>Under the name %1 there is %2, not a regular file: remove it or move it away, and the program makes the file anew.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku %1: %2.</source>
+        <translation>Cannot read the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pod nazwą pliku blokady %1 jest %2: usuń go i spróbuj ponownie.</source>
+        <translation>Under the name of the lock file %1 there is %2: remove it and try again.</translation>
+    </message>
+    <message>
+        <source>Brak prawa zapisu w folderze %1: nie można założyć blokady %2.</source>
+        <translation>No permission to write in the folder %1: the lock %2 cannot be made.</translation>
+    </message>
+    <message>
+        <source>Plik blokady %1 trzyma program %2 (proces %3 na komputerze %4). Zaczekaj, aż skończy, i spróbuj ponownie; jeśli ten program już nie działa, usuń plik blokady.</source>
+        <translation>The lock file %1 is held by the program %2 (process %3 on the computer %4). Wait until it finishes and try again; if that program no longer runs, remove the lock file.</translation>
+    </message>
+    <message>
+        <source>bez nazwy</source>
+        <translation>without a name</translation>
+    </message>
+    <message>
+        <source>nieznanym</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Plik blokady %1 nie jest blokadą tego programu (jego treści nie da się odczytać): usuń go i spróbuj ponownie.</source>
+        <translation>The lock file %1 is not a lock of this program (its contents cannot be read): remove it and try again.</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1122,18 @@ Replace it?</translation>
     <message>
         <source>&amp;Metoda</source>
         <translation>&amp;Method</translation>
+    </message>
+    <message>
+        <source>Zapamiętane wyrażenia</source>
+        <translation>Remembered expressions</translation>
+    </message>
+    <message>
+        <source>Nie wczytano zapamiętanych wyrażeń.</source>
+        <translation>The remembered expressions were not read.</translation>
+    </message>
+    <message>
+        <source>Funkcja jest dodana, ale jej wyrażenie nie zostało zapamiętane na następny raz.</source>
+        <translation>The function is added, but its expression was not remembered for next time.</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1350,10 @@ Stop tests: </translation>
     <message>
         <source>%1, x %2:</source>
         <translation>%1, x %2:</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>

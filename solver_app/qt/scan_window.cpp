@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -92,8 +93,18 @@ ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
     heading_->setWordWrap(true);
     list_ = new QListWidget(this);
     list_->setMinimumSize(300, 120);
-    notes_ = new QLabel(this);
+    // The notes may run to many lines (every stretch left out): they
+    // scroll in their own room rather than being cut or pushing the
+    // window past the screen.
+    notesArea_ = new QScrollArea(this);
+    notesArea_->setWidgetResizable(true);
+    notesArea_->setFrameShape(QFrame::NoFrame);
+    notesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notesArea_->setAccessibleName(tr("Uwagi"));
+    notes_ = new QLabel;
     notes_->setWordWrap(true);
+    notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notesArea_->setWidget(notes_);
     auto* buttons = new QDialogButtonBox(this);
     choose_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     QPushButton* close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
@@ -104,8 +115,8 @@ ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
-    layout->addWidget(list_, 1);
-    layout->addWidget(notes_);
+    layout->addWidget(list_, 2);
+    layout->addWidget(notesArea_, 1);
     layout->addWidget(buttons);
 
     // Enter and a double click choose the row, as the button does; the
@@ -150,6 +161,7 @@ void ScanWindow::refresh() {
     for (const ScanFinding& f : scan->result.findings) list_->addItem(rowText(f));
     notes_->setText(notesText(scan->result));
     notes_->setVisible(!notes_->text().isEmpty());
+    notesArea_->setVisible(!notes_->text().isEmpty());
     if (list_->count() > 0) list_->setCurrentRow(0);
     choose_->setEnabled(list_->count() > 0);
 }

@@ -12,6 +12,7 @@
 #include "retranslated.h"
 
 class QLabel;
+class QScrollArea;
 class QListWidget;
 class QPushButton;
 
@@ -50,6 +51,7 @@ private:
     QLabel* heading_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* notes_ = nullptr;
+    QScrollArea* notesArea_ = nullptr;  // holds notes_
     QPushButton* choose_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -142,14 +143,24 @@ void CSolverDialog::forgetStartOver() {
 
 void CSolverDialog::chooseOwnFunction() {
     forgetStartOver();
+    // What keeps the list from being read or written is for the user to
+    // mend (a FIFO under its name, a lock left by hand): said, not hidden.
+    auto sayAboutList = [this](const QString& what, const QString& reason) {
+        QMessageBox box(QMessageBox::Warning, tr("Zapamiętane wyrażenia"), what + QLatin1Char('\n') + reason,
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    std::optional<QString> unread;
+    const QStringList remembered = rememberedExpressions(&unread);
+    if (unread) sayAboutList(tr("Nie wczytano zapamiętanych wyrażeń."), *unread);
     OwnFunctionDialog dialog(
-        rememberedExpressions(), [this](const QString& text) { return commands_.addOwnFunction(text.toStdString()); },
-        this);
+        remembered, [this](const QString& text) { return commands_.addOwnFunction(text.toStdString()); }, this);
     if (dialog.exec() == QDialog::Accepted) {
-        // The function is added; only its offer next time is lost, which
-        // is not worth a box.
-        if (const auto reason = rememberExpressionUsed(dialog.expression())) {
-            qWarning("The expression is not remembered: %s", qPrintable(*reason));
+        // The function is added either way; only its offer next time is lost.
+        if (const auto reason = rememberExpressionUsed(dialog.expression()); reason && reason != unread) {
+            sayAboutList(tr("Funkcja jest dodana, ale jej wyrażenie nie zostało zapamiętane na następny raz."),
+                         *reason);
         }
     }
     // The keyboard comes back here at once, for the next press of

@@ -7,13 +7,16 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QLockFile>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QWheelEvent>
 
@@ -22,6 +25,7 @@
 
 #include "c_format.h"
 #include "save_as.h"
+#include "settings_file.h"
 #include "show_painter.h"
 #include "single.h"
 #include "slides.h"
@@ -31,9 +35,41 @@ namespace kalmerostin {
 
 namespace {
 
-// The program's own settings, where the remembered expressions are too.
-QSettings settings() { return QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")); }
+// The program's own settings, beside the remembered expressions: the file
+// alone, with no fallbacks of the system's to read as well.
+QString settingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kalmerostin/Kalmerostin.conf");
+}
 const QString geometryKey = QStringLiteral("show/geometry");
+
+// The place the window was left in, if the settings can be read without
+// waiting on them. A window's place is not worth a box: a note on the
+// standard error.
+QByteArray rememberedGeometry() {
+    const QString path = settingsPath();
+    if (const auto reason = irregularSettingsFile(path)) {
+        qWarning("%s", qPrintable(*reason));
+        return {};
+    }
+    return QSettings(path, QSettings::IniFormat).value(geometryKey).toByteArray();
+}
+
+// `window` brought onto the screen it stands on (else the dialog's),
+// whatever the settings claimed: no larger than the screen's room, unless
+// that is below the window's least size, and its corner on it.
+void fitToScreen(QWidget& window, const QScreen& fallback) {
+    const QScreen* screen = QGuiApplication::screenAt(window.geometry().topLeft());
+    const QRect room = (screen ? screen : &fallback)->availableGeometry();
+    QRect placed = window.geometry();
+    placed.setSize(placed.size().boundedTo(room.size()).expandedTo(window.minimumSize()));
+    if (!room.contains(placed.topLeft())) {
+        placed.moveTopLeft(
+            {std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())),
+             std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height()))});
+    }
+    if (placed != window.geometry()) window.setGeometry(placed);
+}
 
 // One notch of the wheel zooms in by this much; the other way, out.
 constexpr double notchZoom = 0.8;
@@ -100,10 +136,12 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     });
 
     // Where the user left it last time, else most of the screen.
-    if (!restoreGeometry(settings().value(geometryKey).toByteArray())) {
+    if (!restoreGeometry(rememberedGeometry())) {
         const QRect screen = dialog.screen()->availableGeometry();
         resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
         move(screen.center() - rect().center());
+    } else {
+        fitToScreen(*this, *dialog.screen());
     }
     refresh();
 }
@@ -360,7 +398,20 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ShowWindow::rememberGeometry() const {
-    QSettings s = settings();
+    const QString path = settingsPath();
+    const QString lockPath = path + QStringLiteral(".lock");
+    // QSettings waits for its lock without end: it is tried here first,
+    // for a while, and given back just before QSettings takes it.
+    std::optional<QString> reason = irregularSettingsFile(path);
+    if (!reason) {
+        QLockFile lock(lockPath);
+        reason = takeSettingsLock(lock, lockPath);
+    }
+    if (reason) {
+        qWarning("Nie zapamiętano miejsca okna prezentacji. %s", qPrintable(*reason));
+        return;
+    }
+    QSettings s(path, QSettings::IniFormat);
     s.setValue(geometryKey, saveGeometry());
 }
 

@@ -79,7 +79,8 @@ std::string noAnswerText(const NoAnswer& r) {
                               {at(r.point), steps, readableFixed(r.value, 0)});
             }
             // The chord's zero is no number: through an end without a finite
-            // value, or beyond the floats.
+            // value, or (where a step cannot take the zero without it) by an
+            // intermediate product of its formula beyond the floats.
             for (const auto& [x, fx] : {std::pair{r.start, r.startValue}, std::pair{r.end, r.endValue}}) {
                 if (!std::isfinite(fx)) {
                     return fillIn(trText("NoAnswer",
@@ -90,8 +91,8 @@ std::string noAnswerText(const NoAnswer& r) {
                 }
             }
             return fillIn(trText("NoAnswer",
-                                 "Miejsce zerowe cięciwy (krok %1) wychodzi poza zakres liczb pojedynczej precyzji "
-                                 "(przedział %2). Zawęź przedział."),
+                                 "Miejsca zerowego cięciwy (krok %1) nie da się obliczyć: iloczyn pośredni jej wzoru "
+                                 "wychodzi poza zakres liczb pojedynczej precyzji (przedział %2). Zawęź przedział."),
                           {steps, bracket(r)});
         case RunOutcome::Stuck:
             // Moving neither end is the rule for a value of zero: the step

@@ -459,8 +459,9 @@ TEST(RunSteps, DeadEndsStopWhereNoStepCanGetAnywhere) {
         {"reciprocal_bisection", "1/x", 0, -1.0f, 1.0f, 0.001f, Bisection, RunOutcome::NoValue, 1},
         // An end whose value overflows: the chord has no zero.
         {"overflowing_end", "exp(x)-2", 0, 0.0f, 1000.0f, 0.001f, Illinois, RunOutcome::NoValue, 1},
-        // Ends near the top of the floats overflow the chord's products.
-        {"huge_ends", "", 2, -1e30f, 1e30f, 0.001f, Pegasus, RunOutcome::NoValue, 1},
+        // Ends near the top of the floats overflow the chord's products,
+        // not its zero: the run goes on.
+        {"huge_ends", "", 2, -1e30f, 1e30f, 0.001f, Pegasus, RunOutcome::NotConverged, 201},
         // No value: outside the domain.
         {"outside_the_domain", "x/sqrt(x^2-0.01)", 0, -1.0f, 1.0f, 0.001f, Bisection, RunOutcome::NoValue, 1},
         // The chord's zero rounds to the end the bracket has.
@@ -509,6 +510,54 @@ TEST(RunSteps, DeadEndsStopWhereNoStepCanGetAnywhere) {
         EXPECT_EQ(on.outcome, RunOutcome::NotConverged);
         EXPECT_EQ(steps.size(), 201u);
     }
+}
+
+// A chord whose products overflow the floats though its zero lies in the
+// bracket: an own function and the other methods take that zero; the plain
+// method on a built-in function keeps its roundings, overflow and all.
+TEST(FalsePositionStep, AnIntermediateOverflowLosesNoZero) {
+    constexpr float top = 3.4028235e38f;
+    struct Case {
+        const char* name;
+        const char* expression;  // empty: built-in function 1
+        float a;
+        float b;
+        Method method;
+        float low;  // the point lies in [low, high]; both infinite: it is +inf
+        float high;
+    };
+    using enum Method;
+    const Case cases[] = {
+        // f(0)·b = -4·3.4e38 overflows; the zero is 4·3.4e38/1.16e77, about 1.2e-38.
+        {"own square", "x^2-4", 0, top, RegulaFalsi, 1.1e-38f, 1.3e-38f},
+        {"built-in square, Illinois", "", 0, top, Illinois, 1.1e-38f, 1.3e-38f},
+        {"built-in square, ITP", "", 0, top, Itp, 0, top},
+        // f(-1e30)·1e30 is about 1e60: the chord crosses the axis near 0.
+        {"own cos(x)-x", "cos(x)-x", -1e30f, 1e30f, RegulaFalsi, -1e16f, 1e16f},
+        {"built-in square, plain", "", 0, top, RegulaFalsi, inf, inf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Expression> own;
+        if (*c.expression) {
+            ExpressionError error;
+            own = Expression::parse(c.expression, error);
+            ASSERT_TRUE(own);
+        }
+        const Function function = own ? Function(*own) : Function(1);
+        ASSERT_TRUE(hasSignChange(function, c.a, c.b));
+        const StepResult r = falsePositionStep(function, c.a, c.b, 0.001f, c.method, {});
+        EXPECT_GE(r.point, c.low);
+        EXPECT_LE(r.point, c.high);
+    }
+    // And the run goes on to the zero: cos(x)-x has it at 0.7390851.
+    ExpressionError error;
+    const auto own = Expression::parse("cos(x)-x", error);
+    ASSERT_TRUE(own);
+    const RunResult run =
+        runSteps(Function(*own), -1e30f, 1e30f, 1e-6f, true, 1, {}, Method::Illinois, {}, DeadEnds::Stop);
+    EXPECT_EQ(run.outcome, RunOutcome::Converged);
+    EXPECT_NEAR(run.estimate, 0.7390851f, 1e-6f);
 }
 
 // Only the plain method on a built-in function runs on.

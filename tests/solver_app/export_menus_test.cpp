@@ -32,6 +32,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "box_answerer.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
@@ -482,6 +484,9 @@ void ExportMenusTest::failedSaveIsReportedAndLeavesNothing_data() {
     QTest::newRow("plot to a full device") << plot << QStringLiteral("/dev/full") << full;
     QTest::newRow("plot over a folder") << plot << QStringLiteral("%1/folder.png")
                                         << QStringLiteral("Pod tą nazwą jest folder");
+    // A FIFO that no program reads: refused at once, not waited on.
+    QTest::newRow("plot to a FIFO without a reader")
+        << plot << QStringLiteral("%1/pipe.png") << QStringLiteral("Nikt nie czyta z tego potoku (FIFO)");
 }
 
 void ExportMenusTest::failedSaveIsReportedAndLeavesNothing() {
@@ -495,6 +500,7 @@ void ExportMenusTest::failedSaveIsReportedAndLeavesNothing() {
     QVERIFY(regular.open(QIODevice::WriteOnly));
     regular.close();
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("folder.png")));
+    QCOMPARE(mkfifo(QFile::encodeName(inFolder(QStringLiteral("pipe.png"))).constData(), 0600), 0);
     const QStringList folderBefore =
         QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 

@@ -10,6 +10,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +43,7 @@ private slots:
     void touchingZeroIsExplained();
     void readStopsTheScanWithZatwierdzsMessage();
     void marksComeOnlyWithAScanOfThePlottedInterval();
+    void longNotesScrollWhole();
 
 private:
     void type(int function, const QString& start, const QString& end);
@@ -185,6 +189,26 @@ void ScanWindowTest::marksComeOnlyWithAScanOfThePlottedInterval() {
     QVERIFY(image.pixel(column - 4, row - 4) == green);
     QVERIFY(image.pixel(column + 4, row - 4) == green);
     QVERIFY(toQImage(image) != before);
+}
+
+// Function 4 on 0..1000 leaves many stretches out, a note each: they are
+// shown whole in a room of their own that scrolls, and the window stays
+// within the screen.
+void ScanWindowTest::longNotesScrollWhole() {
+    type(4, QStringLiteral("0"), QStringLiteral("1000"));
+    scanItem()->trigger();
+    ScanWindow* window = dialog_->scanWindow();
+    QVERIFY(window && window->isVisible());
+    QLabel* notes = window->notes();
+    QVERIFY(notes->isVisible());
+    QVERIFY(notes->text().count(QLatin1Char('\n')) >= 3);
+    auto* area = qobject_cast<QScrollArea*>(notes->parentWidget()->parentWidget());
+    QVERIFY(area);
+    QCOMPARE(area->accessibleName(), QStringLiteral("Uwagi"));
+    QTRY_VERIFY(notes->height() >= notes->heightForWidth(notes->width()));
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    QCOMPARE(area->verticalScrollBar()->maximum(), notes->height() - area->viewport()->height());
+    QVERIFY(window->screen()->availableGeometry().height() >= window->height());
 }
 
 QTEST_MAIN(ScanWindowTest)
