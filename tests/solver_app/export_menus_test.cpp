@@ -15,8 +15,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -345,7 +345,8 @@ void ExportMenusTest::tableIsTheBatchToolsCsv() {
             QTest::keyClick(controls().iterationList, Qt::Key_Menu);
         },
         Qt::Key_T, QStringLiteral("kroki"),
-        {QStringLiteral("Zapisz tabelę"), QStringLiteral("kalmerostin-kroki.csv"), QStringLiteral("Pliki CSV (*.csv);;Skoroszyty XLSX (*.xlsx)")},
+        {QStringLiteral("Zapisz tabelę"), QStringLiteral("kalmerostin-kroki.csv"),
+         QStringLiteral("Pliki CSV (*.csv);;Skoroszyty XLSX (*.xlsx)")},
         QStringLiteral("kroki.csv"));
     if (QTest::currentTestFailed()) return;
     const QByteArray golden = fileBytes(QStringLiteral(WORKED_EXAMPLE_CSV));
