@@ -114,9 +114,10 @@ QMenu* addLanguageMenu(QMenu& menu, QWidget& owner) {
     // The same in both languages, and so never translated.
     QMenu* languages = menu.addMenu(QStringLiteral("&Język / Language"));
     auto* group = new QActionGroup(languages);
-    for (const auto& [language, name] : {std::pair{Language::Polish, QStringLiteral("Polski")},
-                                         std::pair{Language::English, QStringLiteral("English")}}) {
-        QAction* item = languages->addAction(name);
+    for (const auto& choice : {std::pair{Language::Polish, QStringLiteral("Polski")},
+                               std::pair{Language::English, QStringLiteral("English")}}) {
+        const Language language = choice.first;
+        QAction* item = languages->addAction(choice.second);
         item->setCheckable(true);
         item->setData(QString::fromUtf8(languageId(language).data()));
         group->addAction(item);
