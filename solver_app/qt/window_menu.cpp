@@ -19,7 +19,7 @@ namespace kalmerostin {
 void CSolverDialog::createWindowMenu() {
     windowMenu_ = new QMenu(this);
     QAction* close = windowMenu_->addAction(QString());
-    texts_.add([close, this] { close->setText(tr("Zamknij")); });
+    texts_.add([close] { close->setText(tr("Zamknij")); });
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Alt+F4 closes the dialog also where no window manager does.
     addAction(close);
@@ -27,7 +27,7 @@ void CSolverDialog::createWindowMenu() {
     windowMenu_->addSeparator();
 
     QAction* startOver = windowMenu_->addAction(QString());
-    texts_.add([startOver, this] { startOver->setText(tr("&Od nowa")); });
+    texts_.add([startOver] { startOver->setText(tr("&Od nowa")); });
     startOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     addAction(startOver);
     connect(startOver, &QAction::triggered, this, &CSolverDialog::onStartOver);
@@ -38,7 +38,7 @@ void CSolverDialog::createWindowMenu() {
     addAction(undoStartOver_);
     connect(undoStartOver_, &QAction::triggered, this, &CSolverDialog::undoStartOver);
     QAction* own = windowMenu_->addAction(QString());
-    texts_.add([own, this] { own->setText(tr("Własna &funkcja...")); });
+    texts_.add([own] { own->setText(tr("Własna &funkcja...")); });
     connect(own, &QAction::triggered, this, &CSolverDialog::chooseOwnFunction);
     windowMenu_->addSeparator();
 
@@ -47,17 +47,17 @@ void CSolverDialog::createWindowMenu() {
 
     addMethodMenu();
     QAction* scan = windowMenu_->addAction(QString());
-    texts_.add([scan, this] { scan->setText(tr("Z&najdź zera...")); });
+    texts_.add([scan] { scan->setText(tr("Z&najdź zera...")); });
     connect(scan, &QAction::triggered, this, &CSolverDialog::scanForZeros);
     QAction* convergence = windowMenu_->addAction(QString());
-    texts_.add([convergence, this] { convergence->setText(tr("Z&bieżność...")); });
+    texts_.add([convergence] { convergence->setText(tr("Z&bieżność...")); });
     connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
     QAction* stepTable = windowMenu_->addAction(QString());
-    texts_.add([stepTable, this] { stepTable->setText(tr("Tab&ela kroków...")); });
+    texts_.add([stepTable] { stepTable->setText(tr("Tab&ela kroków...")); });
     connect(stepTable, &QAction::triggered, this, &CSolverDialog::openStepTable);
     // Every letter of its name is another item's mnemonic already: F5 opens it.
     QAction* show = windowMenu_->addAction(QString());
-    texts_.add([show, this] { show->setText(tr("Pokaz...")); });
+    texts_.add([show] { show->setText(tr("Pokaz...")); });
     show->setShortcut(QKeySequence(Qt::Key_F5));
     addAction(show);
     connect(show, &QAction::triggered, this, &CSolverDialog::openShow);
@@ -66,12 +66,12 @@ void CSolverDialog::createWindowMenu() {
     windowMenu_->addSeparator();
 
     QAction* help = windowMenu_->addAction(QString());
-    texts_.add([help, this] { help->setText(tr("&Pomoc")); });
+    texts_.add([help] { help->setText(tr("&Pomoc")); });
     help->setShortcut(QKeySequence(Qt::Key_F1));
     addAction(help);
     connect(help, &QAction::triggered, this, &CSolverDialog::openHelp);
     QAction* about = windowMenu_->addAction(QString());
-    texts_.add([about, this] { about->setText(tr("&About Kalmerostin...")); });
+    texts_.add([about] { about->setText(tr("&About Kalmerostin...")); });
     windowMenu_->addSeparator();
     addLanguageMenu(*windowMenu_, *this);
     connect(about, &QAction::triggered, this, &CSolverDialog::openAbout);
@@ -80,7 +80,7 @@ void CSolverDialog::createWindowMenu() {
 // Radio items; the choice waits for the next Zatwierdź, as a new precision does.
 void CSolverDialog::addMethodMenu() {
     QMenu* menu = windowMenu_->addMenu(QString());
-    texts_.add([menu, this] { menu->setTitle(tr("&Metoda")); });
+    texts_.add([menu] { menu->setTitle(tr("&Metoda")); });
     methods_ = new QActionGroup(this);
     for (const Method method : allMethods) {
         // Each label's first letter is the mnemonic, but ITP's, whose I is

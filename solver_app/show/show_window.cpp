@@ -156,8 +156,7 @@ QAction* ShowWindow::addKeyedAction(const char* text, const QList<QKeySequence>&
     auto* action = new QAction(this);
     // The key as a person reads it on the keyboard, not Qt's translated
     // name of it ("Katalog domowy" for Home).
-    texts_.add(
-        [this, action, text, key = keys.value(0)] { action->setText(tr(text) + QLatin1Char('\t') + keyText(key)); });
+    texts_.add([action, text, key = keys.value(0)] { action->setText(tr(text) + QLatin1Char('\t') + keyText(key)); });
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, act);
