@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "methods.h"
 #include "own_function_dialog.h"
 #include "plot_canvas.h"
+#include "readable_number.h"
 #include "remembered_store.h"
 #include "scan_window.h"
 #include "show_window.h"
@@ -307,6 +309,7 @@ bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void CSolverDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
+        rewordRows();
         translateControls(controls_);
         texts_.retranslate();
         exports_.retranslate();
@@ -314,6 +317,21 @@ void CSolverDialog::changeEvent(QEvent* event) {
         showTitle();
     }
     QDialog::changeEvent(event);
+}
+
+void CSolverDialog::rewordRows() {
+    // A row's only word is that of a value that is no number ("x=brak"),
+    // the rest its digits and signs.
+    const QString word = QString::fromStdString(readableFixed(std::nan(""), 0));
+    if (word == rowsNanWord_) return;
+    IterationList* list = controls_.iterationList;
+    QStringList rows = list->rowTexts();
+    for (QString& row : rows) row.replace(QLatin1Char('=') + rowsNanWord_, QLatin1Char('=') + word);
+    rowsNanWord_ = word;
+    const int current = list->currentRow();
+    list->clear();
+    list->appendRows(rows);
+    if (current >= 0) list->setCurrentRow(current);
 }
 
 void CSolverDialog::contextMenuEvent(QContextMenuEvent* event) { showWindowMenu(event->globalPos()); }

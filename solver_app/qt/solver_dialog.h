@@ -18,6 +18,7 @@
 #include "retranslated.h"
 #include "screen_modes.h"
 #include "solver_commands.h"
+#include "translation.h"
 
 class QAction;
 class QActionGroup;
@@ -98,6 +99,8 @@ private:
     void showTitle();
     // Anything the user does after "Od nowa" but Ctrl+Z makes it final.
     void forgetStartOver();
+    // The rows in the language just put in force.
+    void rewordRows();
 
     // What "Od nowa" took away, until it is taken back or made final.
     struct StartedOver {
@@ -122,6 +125,8 @@ private:
     SolverCommands commands_;
     ExportMenus exports_;
     std::optional<StartedOver> startedOver_;
+    // How the rows shown name a value that is no number.
+    QString rowsNanWord_ = QString::fromStdString(trText("Number", "brak"));
 };
 
 }  // namespace kalmerostin

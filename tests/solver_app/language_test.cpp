@@ -26,6 +26,7 @@
 #include "function_box.h"
 #include "help_window.h"
 #include "language.h"
+#include "own_function_dialog.h"
 #include "scan_window.h"
 #include "show_window.h"
 #include "solver_dialog.h"
@@ -115,6 +116,7 @@ private slots:
     void noPolishLeftAndNothingCut_data();
     void noPolishLeftAndNothingCut();
     void companionWindowsInEnglish();
+    void rowsFollowTheLanguage();
 };
 
 void LanguageTest::switchesAtOnceAndBackTextForText() {
@@ -244,6 +246,40 @@ void LanguageTest::companionWindowsInEnglish() {
     QCOMPARE(polishIn(texts), QStringList());
     QVERIFY(texts.contains(QStringLiteral("Convergence — Kalmerostin")));
     QVERIFY(dialog.helpWindow()->browser()->toPlainText().contains(QStringLiteral("false position")));
+}
+
+// A row's word for a value that is no number, in the rows already listed.
+void LanguageTest::rowsFollowTheLanguage() {
+    CSolverDialog dialog(defaultScreenMode());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    bool typed = false;
+    QTimer poller;
+    poller.setInterval(5);
+    connect(&poller, &QTimer::timeout, &poller, [&] {
+        if (auto* own = qobject_cast<OwnFunctionDialog*>(QApplication::activeModalWidget()); !typed && own) {
+            typed = true;
+            own->expressionBox()->setEditText(QStringLiteral("x/sqrt(x^2-0.01)"));
+            own->accept();
+        }
+    });
+    poller.start();
+    dialog.chooseOwnFunction();
+    QVERIFY(typed);
+    typeInto(dialog.controls().start, QStringLiteral("-1"));
+    typeInto(dialog.controls().end, QStringLiteral("1"));
+    typeInto(dialog.controls().precision, QStringLiteral("0.001"));
+    BoxAnswerer answers(&dialog);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
+    QTRY_VERIFY(!answers.boxes.empty());
+    const QStringList polishRows = dialog.controls().iterationList->rowTexts();
+    QCOMPARE(polishRows.size(), 1);
+    QVERIFY2(polishRows[0].endsWith(QStringLiteral("f(x)=brak")), qPrintable(polishRows[0]));
+    useLanguage(Language::English);
+    QTRY_VERIFY(dialog.controls().iterationList->rowTexts()[0].endsWith(QStringLiteral("f(x)=none")));
+    useLanguage(Language::Polish);
+    QTRY_COMPARE(dialog.controls().iterationList->rowTexts(), polishRows);
 }
 
 QTEST_MAIN(LanguageTest)
