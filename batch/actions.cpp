@@ -4,8 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "builtin_functions.h"
 #include "expression.h"
-#include "functions.h"
 #include "methods.h"
 #include "translation.h"
 #include "utf8_text.h"

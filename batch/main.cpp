@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "class_tools.h"
 #include "convergence_chart.h"
 #include "expression.h"
 #include "framed_plot.h"
@@ -53,6 +55,23 @@ struct CommandLine {
     std::optional<std::string> pdfPath;
     std::optional<std::string> slidesPath;
     std::vector<Action> actions;
+    // The tools for a class, which run no session.
+    std::optional<std::string> worksheetPath;
+    std::optional<int> students;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> outDir;
+    bool force = false;
+    std::optional<std::string> checkPath;
+    std::optional<std::string> variantsPath;
+    std::optional<std::string> reportPath;
+    bool anyClassOption() const {
+        return worksheetPath || students || seed || outDir || force || checkPath || variantsPath || reportPath;
+    }
+    bool anySessionOption() const {
+        return draw || modeGiven || pngPath || framedPngPath || csvPath || convergencePath || pdfPath || slidesPath ||
+               !actions.empty();
+    }
+    bool modeGiven = false;
 };
 
 // What the user gave, quoted in a message: a short excerpt of it.
@@ -102,6 +121,9 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
     }
     return text;
 }
+
+// The most worksheets one run makes.
+constexpr std::uint64_t maxStudents = 999;
 
 bool isFileOption(std::string_view arg) {
     return arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--xlsx" || arg == "--convergence-png" ||
@@ -171,6 +193,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!id) return fail(fillIn(trText("Batch", "brak wartości %1"), {"ID"}));
             if (modeGiven) return fail(trText("Batch", "podano dwa razy: wybierz jeden tryb ekranu"));
             modeGiven = true;
+            line.modeGiven = true;
             line.mode = findScreenMode(*id);
             if (!line.mode) {
                 return fail(
@@ -211,6 +234,40 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                 return fail(fillIn(trText("Batch", "podano dwa razy (%1 i %2): wybierz jeden plik"),
                                    {pathInQuotes(*output), pathInQuotes(*path)}));
             output = std::string(*path);
+            continue;
+        }
+        if (arg == "--worksheet" || arg == "--out" || arg == "--check" || arg == "--variants" || arg == "--report") {
+            const auto path = value();
+            if (!path || path->empty()) return fail(arg == "--out" ? "missing value DIR" : "missing value FILE");
+            std::optional<std::string>& option = arg == "--worksheet"  ? line.worksheetPath
+                                                 : arg == "--out"      ? line.outDir
+                                                 : arg == "--check"    ? line.checkPath
+                                                 : arg == "--variants" ? line.variantsPath
+                                                                       : line.reportPath;
+            if (option) return fail("given twice: name one");
+            option = std::string(*path);
+            continue;
+        }
+        if (arg == "--force") {
+            line.force = true;
+            continue;
+        }
+        if (arg == "--students" || arg == "--seed") {
+            const auto text = value();
+            if (!text) return fail("missing value N");
+            std::uint64_t n = 0;
+            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
+            if (text->empty() || ec != std::errc() || end != text->data() + text->size())
+                return fail(inQuotes(*text) + " is no whole number from 0");
+            if (arg == "--seed") {
+                if (line.seed) return fail("given twice");
+                line.seed = n;
+            } else {
+                if (line.students) return fail("given twice");
+                if (n < 1 || n > maxStudents)
+                    return fail("a class has 1 to " + std::to_string(maxStudents) + " students");
+                line.students = static_cast<int>(n);
+            }
             continue;
         }
         if (arg == "--script") {
@@ -438,12 +495,117 @@ The cubic by the Illinois repair, with the chart of all six methods:
       --auto on --method illinois --apply --compute \
       --convergence-png chart.png
 
+Worksheets for a class, instead of a session:
+  )" << programFileName
+              << R"( --worksheet TEMPLATE --students N [--seed S] --out DIR [--force]
+      makes a worksheet per student from TEMPLATE, each with its own
+      numbers: DIR/student-NN.pdf (the function with its parameters
+      filled in, the interval, the precision, the method, the plot
+      without the steps, an empty table of the asked columns and steps,
+      a name field), DIR/key.pdf (every student's table filled in),
+      DIR/variants.csv (student,function,start,end,precision,method,
+      steps, the parameters, the columns and their tolerances) and
+      DIR/key.csv (student,step and the asked columns, as the students
+      hand them in). The same seed (default 1) gives the same sheets. A
+      file of an earlier run in DIR is replaced only with --force.
+      TEMPLATE holds one KEY = VALUE a line, # starting a comment:
+        function = a*x^3-b*x-5     f(x), with parameters
+        a = 1..3 step 1            a parameter: one letter other than x
+        b = 1..4 step 0.5          and e, a value or LOW..HIGH step H
+        start = 2
+        end = 3
+        precision = 0.0001
+        method = regula-falsi      as --method takes it (default)
+        steps = 3                  1 to 30
+        columns = a, b, x, fx, moved
+        tolerance.x = 0.0001       optional: a, b, x within 0.0001 and
+        tolerance.fx = 4 digits    fx to 4 significant digits by default
+      Each student gets a variant whose interval has a sign change and
+      whose steps each replace one end of the bracket (a or b, the
+      column moved) without meeting the precision; a template with no
+      such variant is refused with the reason.
+  )" << programFileName
+              << R"( --check ANSWERS --variants DIR/variants.csv [--report FILE]
+      grades ANSWERS, a CSV file like key.csv (commas, or semicolons with
+      decimal commas, as a spreadsheet saves it; XLSX is not read), each
+      entry against the run of that student's variant, and prints
+        wrong STUDENT STEP COLUMN GIVEN EXPECTED KIND
+                              an entry out of its tolerance; KIND the
+                              likely mistake: wrong-end, midpoint, sign,
+                              rounding or other
+        bad ROW REASON        a line of ANSWERS that could not be checked
+                              (a cell missing or no number, more cells
+                              than the header names, an unknown student
+                              or step, a step given twice); the check
+                              goes on with the rest
+        missing STUDENT STEP  a step not handed in
+        student STUDENT RIGHT TOTAL
+                              the entries right of those asked
+      and with --report a summary in Polish as a PDF file.
+
 Exit status: 0 on success, 1 when a file could not be written (the reason
 is printed) or the Qt platform QT_QPA_PLATFORM names could not start, 2 on
 bad use (an unknown action or mode, a missing or wrong value, an
 expression that does not parse, an option given twice, an unreadable
-script or one over 16 MiB, a session beyond its limits).
+script or one over 16 MiB, a session beyond its limits, a template with
+a fault or no good variant, a file of an earlier run in --out without
+--force, an answers file without its header).
 )";
+}
+
+// Texts, pictures and PDF files need an application object, made only for
+// them: a trace costs no start of Qt. Without a display unless the user
+// names a platform.
+void prepareQt() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes on its surroundings (no XDG_RUNTIME_DIR under cron or
+    // ssh, say) are not the tool's messages; its failures still are.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << programFileName << ": " << message.toStdString() << '\n';
+    });
+    // A platform the user named that cannot start (xcb with no display)
+    // is said so, instead of Qt's abort.
+    sayWhyQtCannotStart(std::string(programFileName), "unset QT_QPA_PLATFORM to write the files without a display",
+                        exitWriteFailed);
+}
+
+// --worksheet or --check, which take none of a session's actions or files.
+int runClassTool(const CommandLine& line, char** argv) {
+    auto bad = [](const std::string& what) {
+        std::cerr << programFileName << ": " << what << '\n';
+        return exitBadUse;
+    };
+    if (line.anySessionOption())
+        return bad("--worksheet and --check run no session: give them without actions, --mode, --draw or file options");
+    if (line.worksheetPath && line.checkPath) return bad("--worksheet and --check: give one of them");
+    std::ios::sync_with_stdio(false);
+    if (line.worksheetPath) {
+        if (line.checkPath || line.variantsPath || line.reportPath)
+            return bad("--worksheet: --variants and --report belong to --check");
+        if (!line.students) return bad("--worksheet: missing --students N");
+        if (!line.outDir) return bad("--worksheet: missing --out DIR");
+        prepareQt();
+        int appArgc = 1;
+        QApplication app(appArgc, argv);
+        qtStarted();
+        std::setlocale(LC_NUMERIC, "C");
+        return makeWorksheets({*line.worksheetPath, *line.students, line.seed.value_or(1), *line.outDir, line.force},
+                              std::cout, std::cerr);
+    }
+    if (!line.checkPath)
+        return bad("--students, --seed, --out and --force belong to --worksheet; --variants and --report to --check");
+    if (line.students || line.seed || line.outDir || line.force)
+        return bad("--check: --students, --seed, --out and --force belong to --worksheet");
+    if (!line.variantsPath) return bad("--check: missing --variants FILE");
+    const CheckRequest request{*line.checkPath, *line.variantsPath, line.reportPath};
+    if (!line.reportPath) return checkAnswers(request, std::cout, std::cerr);
+    prepareQt();
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    qtStarted();
+    std::setlocale(LC_NUMERIC, "C");
+    return checkAnswers(request, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -470,9 +632,10 @@ int main(int argc, char** argv) {
         printHelp();
         return 0;
     }
+    if (line->anyClassOption()) return runClassTool(*line, argv);
 
     std::ios::sync_with_stdio(false);
-    Session session(*line->mode, std::cout, line->draw);
+    batch::Session session(*line->mode, std::cout, line->draw);
     for (const Action& action : line->actions) {
         session.perform(action);
         // Known only as the session runs: Zatwierdź and Od nowa empty the
@@ -510,31 +673,17 @@ int main(int argc, char** argv) {
         return exitWriteFailed;
     }
     if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
-            return saveStepTableCsv(path, session.steps(), session.dialog().commands.metrics());
+            return saveStepTableCsv(path, session.dialog().session.steps());
         })) {
         return exitWriteFailed;
     }
     if (line->xlsxPath && !save("--xlsx", *line->xlsxPath, [&](const QString& path) {
-            return saveStepTableXlsx(path, session.steps(), session.dialog().commands.metrics());
+            return saveStepTableXlsx(path, session.dialog().session.steps());
         })) {
         return exitWriteFailed;
     }
     if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath) {
-        // Texts and the chart's widgets need an application object, and only
-        // these pictures, the report and the slides have any: made here alone, a trace
-        // costs no start of Qt. Without a display unless the user names a
-        // platform.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Qt's notes on its surroundings (no XDG_RUNTIME_DIR under cron or
-        // ssh, say) are not the tool's messages; its failures still are.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg)
-                std::cerr << programFileName << ": " << message.toStdString() << '\n';
-        });
-        // A platform the user named that cannot start (xcb with no display)
-        // is said so, instead of Qt's abort.
-        sayWhyQtCannotStart(std::string(programFileName), "unset QT_QPA_PLATFORM to write the files without a display",
-                            exitWriteFailed);
+        prepareQt();
         int appArgc = 1;
         QApplication app(appArgc, argv);
         qtStarted();
@@ -542,26 +691,26 @@ int main(int argc, char** argv) {
         useLanguage(language);
         if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
-                return savePng(
-                    path, framedPlotImage(session.mode(), dialog.window.picture(), dialog.window, dialog.commands));
+                return savePng(path,
+                               framedPlotImage(session.mode(), dialog.window.picture(), dialog.window, dialog.session));
             })) {
             return exitWriteFailed;
         }
         if (line->convergencePath && !save("--convergence-png", *line->convergencePath, [&](const QString& path) {
-                const ConvergenceView view{ChartQuantity::Residual, session.dialog().commands.convergenceCaption(true)};
+                const ConvergenceView view{ChartQuantity::Residual, session.dialog().session.convergenceCaption(true)};
                 return savePng(path, convergencePicture(session.convergence(), view));
             })) {
             return exitWriteFailed;
         }
         if (line->pdfPath && !save("--pdf", *line->pdfPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
-                return saveLabReportPdf(path, labReport(dialog.commands, labReportDate()), session.mode(),
-                                        dialog.window.picture().drawing());
+                return saveLabReportPdf(path, labReport(dialog.session, dialog.commands.members(), labReportDate()),
+                                        session.mode(), dialog.window.picture().drawing());
             })) {
             return exitWriteFailed;
         }
         if (line->slidesPath && !save("--slides", *line->slidesPath, [&](const QString& path) {
-                return saveSlidesPdf(path, runView(session.dialog().commands));
+                return saveSlidesPdf(path, runView(session.dialog().session));
             })) {
             return exitWriteFailed;
         }

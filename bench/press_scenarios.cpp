@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "builtin_functions.h"
 #include "edit_number.h"
-#include "functions.h"
 #include "plot_frame.h"
 #include "screen_modes.h"
 
@@ -87,6 +87,16 @@ void ComputePress::restart() {
     w.typeInto(EditId::Precision, "-1");
     w.tickAuto(true);
     dialog_->commands.onApply();
+}
+
+HeldPress::HeldPress(int held) {
+    MemoryWindow& w = dialog_.window;
+    w.chooseFunction(0);
+    w.typeInto(EditId::Start, "0");
+    w.typeInto(EditId::End, "5");
+    w.typeInto(EditId::Precision, "-1");
+    dialog_.commands.onApply();
+    for (int i = 0; i < held; ++i) press();
 }
 
 ApplyFloor::ApplyFloor(const ApplyInput& input)

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "evaluated_function.h"
 #include "expression.h"
-#include "function.h"
 
 namespace kalmerostin {
 

@@ -34,7 +34,7 @@
 
 #include <vector>
 
-#include "function.h"
+#include "evaluated_function.h"
 
 namespace kalmerostin {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "function.h"
+#include "evaluated_function.h"
 #include "pixel.h"
 #include "plot_rect.h"
 #include "single.h"

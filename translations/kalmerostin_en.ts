@@ -108,8 +108,8 @@
         <translation>the file name %1 is not valid UTF-8: name the file in UTF-8</translation>
     </message>
     <message>
-        <source>lista ma więcej niż %1 wierszy: sesja kończy się tutaj (&quot;apply&quot; albo &quot;start-over&quot; opróżnia listę)</source>
-        <translation>the list holds more than %1 rows: the session stops here (&quot;apply&quot; or &quot;start-over&quot; empties the list)</translation>
+        <source>lista ma więcej niż %1 wierszy: sesja kończy się tutaj ("apply" albo "start-over" opróżnia listę)</source>
+        <translation>the list holds more than %1 rows: the session stops here ("apply" or "start-over" empties the list)</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ The function must have opposite signs at the two ends.</translation>
 (dokładność wartości funkcji, nie błąd x).
 Liczba z kropką dziesiętną, np. 0.001.</source>
         <translation>Precision: the method stops when |f(x)| ≤ precision
-(the accuracy of the function&apos;s value, not the error in x).
+(the accuracy of the function's value, not the error in x).
 A number with a decimal point, e.g. 0.001.</translation>
     </message>
     <message>
@@ -197,7 +197,7 @@ at most 201. Cleared: one step a press.</translation>
     <message>
         <source>Kroki metody: nowy punkt x i wartość f(x) w nim.
 Prawy przycisk myszy: kopiowanie wierszy, zapis tabeli (CSV).</source>
-        <translation>The method&apos;s steps: the new point x and the value f(x) there.
+        <translation>The method's steps: the new point x and the value f(x) there.
 Right mouse button: copy the rows, save the table (CSV, XLSX).</translation>
     </message>
     <message>
@@ -208,7 +208,7 @@ Right mouse button: copy and save the plot (PNG), print (Ctrl+P).</translation>
     </message>
     <message>
         <source>Funkcja, zakres, precyzja i kroki metody. F1: pomoc.</source>
-        <translation>The function, the range, the precision and the method&apos;s steps. F1: help.</translation>
+        <translation>The function, the range, the precision and the method's steps. F1: help.</translation>
     </message>
     <message>
         <source>Wykres funkcji z opisem zakresu. F1: pomoc.</source>
@@ -241,7 +241,7 @@ choose another in the start window.</translation>
     <name>Commands</name>
     <message>
         <source>Wartości funkcji w przedziale od %1 do %2 przekraczają zakres liczb pojedynczej precyzji (±3.4e+38) albo są nieokreślone: nie ma czego narysować.</source>
-        <translation>The function&apos;s values on the interval from %1 to %2 exceed the range of single-precision numbers (±3.4e+38) or are undefined: there is nothing to plot.</translation>
+        <translation>The function's values on the interval from %1 to %2 exceed the range of single-precision numbers (±3.4e+38) or are undefined: there is nothing to plot.</translation>
     </message>
     <message>
         <source>Funkcja nie ma wartości w żadnym punkcie przedziału od %1 do %2: nie ma czego narysować.</source>
@@ -269,7 +269,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu </source>
-        <translation>The function&apos;s zero lies at the start of the range</translation>
+        <translation>The function's zero lies at the start of the range</translation>
     </message>
     <message>
         <source>Znaleziono wynik</source>
@@ -277,11 +277,11 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu</source>
-        <translation>The function&apos;s zero lies at the end of the range</translation>
+        <translation>The function's zero lies at the end of the range</translation>
     </message>
     <message>
         <source>Wyznaczono miejsce zerowe funkcji w punkcie x=</source>
-        <translation>The function&apos;s zero was found at x=</translation>
+        <translation>The function's zero was found at x=</translation>
     </message>
     <message>
         <source>Rozwiązanie</source>
@@ -486,7 +486,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Przecinek poza argumentami funkcji: ułamki pisz z kropką dziesiętną, na przykład 1.5</source>
-        <translation>A comma outside a function&apos;s arguments: write fractions with a decimal point, for example 1.5</translation>
+        <translation>A comma outside a function's arguments: write fractions with a decimal point, for example 1.5</translation>
     </message>
     <message>
         <source>Wyrażenie musi dawać jedną wartość</source>
@@ -582,7 +582,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source> Wartości |f(x)| na końcach przedziału rosną, gdy się on zwęża: przedział zamyka się wokół bieguna, a nie miejsca zerowego.</source>
-        <translation> The values |f(x)| at the bracket&apos;s ends grow as it narrows: the bracket closes around a pole, not a zero.</translation>
+        <translation> The values |f(x)| at the bracket's ends grow as it narrows: the bracket closes around a pole, not a zero.</translation>
     </message>
     <message>
         <source>Funkcja nie ma wartości w punkcie %1 (krok %2): punkt leży poza jej dziedziną. Wybierz przedział, w którym funkcja jest określona.</source>
@@ -594,11 +594,11 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Funkcja nie ma skończonej wartości na końcu przedziału %1 (f(x)=%2), więc cięciwa nie wyznacza nowego punktu (krok %3). Zawęź przedział albo wybierz bisekcję.</source>
-        <translation>The function has no finite value at the bracket&apos;s end %1 (f(x)=%2), so the chord gives no new point (step %3). Narrow the interval or choose bisection.</translation>
+        <translation>The function has no finite value at the bracket's end %1 (f(x)=%2), so the chord gives no new point (step %3). Narrow the interval or choose bisection.</translation>
     </message>
     <message>
         <source>W kroku %1 wartość funkcji w punkcie %2 zaokrągla się do zera, ale ujemnej precyzji nie spełnia żaden krok: przedział %3 przestał się zmieniać.</source>
-        <translation>At step %1 the function&apos;s value at %2 rounds to zero, but no step can meet a negative precision: the bracket %3 has stopped changing.</translation>
+        <translation>At step %1 the function's value at %2 rounds to zero, but no step can meet a negative precision: the bracket %3 has stopped changing.</translation>
     </message>
     <message>
         <source>Osiągnięto granicę pojedynczej precyzji: w kroku %1 końce przedziału %2 są sąsiednimi liczbami pojedynczej precyzji i przedziału nie da się już zawęzić.</source>
@@ -606,7 +606,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Osiągnięto granicę pojedynczej precyzji: w kroku %1 miejsce zerowe cięciwy zaokrągla się do końca przedziału %2, więc przedział %3 przestał się zmieniać i każdy następny krok byłby taki sam.</source>
-        <translation>The limit of single precision is reached: at step %1 the chord&apos;s zero rounds to the bracket&apos;s end %2, so the bracket %3 has stopped changing and every further step would be the same.</translation>
+        <translation>The limit of single precision is reached: at step %1 the chord's zero rounds to the bracket's end %2, so the bracket %3 has stopped changing and every further step would be the same.</translation>
     </message>
     <message>
         <source> Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej.</source>
@@ -642,7 +642,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Miejsca zerowego cięciwy (krok %1) nie da się obliczyć: iloczyn pośredni jej wzoru wychodzi poza zakres liczb pojedynczej precyzji (przedział %2). Zawęź przedział.</source>
-        <translation>The chord&apos;s zero (step %1) cannot be computed: an intermediate product of its formula lies beyond the range of single-precision numbers (bracket %2). Narrow the interval.</translation>
+        <translation>The chord's zero (step %1) cannot be computed: an intermediate product of its formula lies beyond the range of single-precision numbers (bracket %2). Narrow the interval.</translation>
     </message>
 </context>
 <context>
@@ -655,20 +655,12 @@ choose another in the start window.</translation>
 <context>
     <name>Report</name>
     <message>
-        <source>po %1 kroku</source>
-        <translation>after %1 step</translation>
-    </message>
-    <message>
-        <source>po %1 krokach</source>
-        <translation>after %1 steps</translation>
-    </message>
-    <message>
         <source>Wynik: brak wyniku. </source>
         <translation>Result: no result. </translation>
     </message>
     <message>
         <source>Wynik: miejsce zerowe funkcji leży na końcu zakresu</source>
-        <translation>Result: the function&apos;s zero lies at an end of the range</translation>
+        <translation>Result: the function's zero lies at an end of the range</translation>
     </message>
     <message>
         <source>Wynik: nie wykonano żadnego kroku metody</source>
@@ -676,7 +668,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Wynik: miejsce zerowe funkcji w punkcie x=%1 (%2)</source>
-        <translation>Result: the function&apos;s zero at x=%1 (%2)</translation>
+        <translation>Result: the function's zero at x=%1 (%2)</translation>
     </message>
     <message>
         <source>Wynik: brak zbieżności %1</source>
@@ -728,7 +720,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Kroki metody</source>
-        <translation>The method&apos;s steps</translation>
+        <translation>The method's steps</translation>
     </message>
     <message>
         <source>dd.MM.yyyy</source>
@@ -840,7 +832,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Nie udało się przygotować zawartości pliku.</source>
-        <translation>The file&apos;s contents could not be prepared.</translation>
+        <translation>The file's contents could not be prepared.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku
@@ -1004,7 +996,7 @@ Replace it?</translation>
     <name>ShowPainter</name>
     <message>
         <source>Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie Kalmerostin: tu pojawi się wykres i kroki metody.</source>
-        <translation>Choose a function, type an interval and press “Apply” in the Kalmerostin window: the plot and the method&apos;s steps will appear here.</translation>
+        <translation>Choose a function, type an interval and press “Apply” in the Kalmerostin window: the plot and the method's steps will appear here.</translation>
     </message>
     <message>
         <source>Kalmerostin — pokaz</source>
@@ -1019,7 +1011,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Przedział kroku w powiększeniu</source>
-        <translation>The step&apos;s bracket, zoomed in</translation>
+        <translation>The step's bracket, zoomed in</translation>
     </message>
     <message>
         <source>lista nie ma kroków</source>
@@ -1135,6 +1127,10 @@ Replace it?</translation>
         <source>Funkcja jest dodana, ale jej wyrażenie nie zostało zapamiętane na następny raz.</source>
         <translation>The function is added, but its expression was not remembered for next time.</translation>
     </message>
+    <message>
+        <source>Ćw&amp;iczenie</source>
+        <translation>E&amp;xercise</translation>
+    </message>
 </context>
 <context>
     <name>kalmerostin::ConvergenceWindow</name>
@@ -1148,7 +1144,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Co pokazuje oś pionowa: wartość funkcji, odległość od miejsca zerowego x* albo szerokość przedziału</source>
-        <translation>What the vertical axis shows: the function&apos;s value, the distance from the zero x*, or the bracket&apos;s width</translation>
+        <translation>What the vertical axis shows: the function's value, the distance from the zero x*, or the bracket's width</translation>
     </message>
     <message>
         <source>&amp;Oś pionowa:</source>
@@ -1167,6 +1163,93 @@ Replace it?</translation>
 Kryteria stopu: </source>
         <translation>
 Stop tests: </translation>
+    </message>
+</context>
+<context>
+    <name>kalmerostin::ExerciseWindow</name>
+    <message>
+        <source>Kalmerostin — ćwiczenie</source>
+        <translation>Kalmerostin — exercise</translation>
+    </message>
+    <message>
+        <source>Gdzie wypadnie następny punkt xₖ: liczba z kropką dziesiętną albo kliknięcie na wykresie w oknie pokazu</source>
+        <translation>Where the next point xₖ will fall: a number with a decimal point, or a click on the plot in the presentation window</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;b</source>
+        <translation>&amp;b</translation>
+    </message>
+    <message>
+        <source>Zastąpiony koniec a</source>
+        <translation>The end a replaced</translation>
+    </message>
+    <message>
+        <source>Zastąpiony koniec b</source>
+        <translation>The end b replaced</translation>
+    </message>
+    <message>
+        <source>Wartość, przez którą metoda z poprawką poprowadzi cięciwę na zachowanym końcu</source>
+        <translation>The value a repaired method will run the chord through at the end it keeps</translation>
+    </message>
+    <message>
+        <source> % |b − a|</source>
+        <translation> % |b − a|</translation>
+    </message>
+    <message>
+        <source>Jak daleko od xₖ prognoza jest jeszcze „dobrze”: część szerokości przedziału; tyle samo względnie dla wartości skalowanej</source>
+        <translation>How far from xₖ a guess still counts as “good”: a share of the bracket's width; the same, relatively, for the scaled value</translation>
+    </message>
+    <message>
+        <source>&amp;Prognoza xₖ:</source>
+        <translation>&amp;Guess xₖ:</translation>
+    </message>
+    <message>
+        <source>Zastąpiony koniec:</source>
+        <translation>End replaced:</translation>
+    </message>
+    <message>
+        <source>&amp;Wartość skalowana:</source>
+        <translation>&amp;Scaled value:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerancja:</source>
+        <translation>&amp;Tolerance:</translation>
+    </message>
+    <message>
+        <source>Prognoza xₖ</source>
+        <translation>Guess xₖ</translation>
+    </message>
+    <message>
+        <source>Wartość skalowana</source>
+        <translation>Scaled value</translation>
+    </message>
+    <message>
+        <source>Tolerancja</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Oceny prognoz</source>
+        <translation>Grades of the guesses</translation>
+    </message>
+    <message>
+        <source>Wynik</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Wpisz prognozę i naciśnij Licz w oknie głównym.</source>
+        <translation>Type a guess and press Compute in the main window.</translation>
+    </message>
+    <message>
+        <source>Najpierw wpisz prognozę xₖ, liczbę z kropką dziesiętną (np. 2.05).</source>
+        <translation>First type a guess xₖ, a number with a decimal point (e.g. 2.05).</translation>
+    </message>
+    <message>
+        <source>Wpisz wartość skalowaną, przez którą metoda poprowadzi cięciwę na zachowanym końcu przedziału.</source>
+        <translation>Type the scaled value the method will run the chord through at the end of the bracket it keeps.</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1491,7 @@ Stop tests: </translation>
     </message>
     <message>
         <source>Przybliż i śle&amp;dź przedział kroku</source>
-        <translation>&amp;Zoom to and follow the step&apos;s bracket</translation>
+        <translation>&amp;Zoom to and follow the step's bracket</translation>
     </message>
     <message>
         <source>&amp;Cały przedział</source>
@@ -1444,7 +1527,7 @@ Stop tests: </translation>
     </message>
     <message>
         <source>śledzi przedział kroku</source>
-        <translation>following the step&apos;s bracket</translation>
+        <translation>following the step's bracket</translation>
     </message>
     <message>
         <source>widok własny</source>
@@ -1457,6 +1540,14 @@ Stop tests: </translation>
     <message>
         <source>←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran</source>
         <translation>←/→ step, Space: play, Z: bracket, 0: whole, F11: full screen</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie: p&amp;rognoza kliknięciem</source>
+        <translation>Exercise: guess by a click (&amp;r)</translation>
+    </message>
+    <message>
+        <source>L&amp;icz</source>
+        <translation>Co&amp;mpute</translation>
     </message>
 </context>
 <context>

@@ -8,18 +8,18 @@
 
 namespace kalmerostin {
 
-std::optional<QString> saveStepTable(const QString& path, const StepTable& steps, const RunMetrics& metrics) {
-    if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) return saveStepTableXlsx(path, steps, metrics);
-    return saveStepTableCsv(path, steps, metrics);
+std::optional<QString> saveStepTable(const QString& path, const RunMetrics& run) {
+    if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) return saveStepTableXlsx(path, run);
+    return saveStepTableCsv(path, run);
 }
 
-std::optional<QString> saveStepTableCsv(const QString& path, const StepTable& steps, const RunMetrics& metrics) {
-    return saveFile(path, QByteArray::fromStdString(stepTableCsv(steps, metrics)));
+std::optional<QString> saveStepTableCsv(const QString& path, const RunMetrics& run) {
+    return saveFile(path, QByteArray::fromStdString(stepTableCsv(run)));
 }
 
-std::optional<QString> saveStepTableXlsx(const QString& path, const StepTable& steps, const RunMetrics& metrics) {
+std::optional<QString> saveStepTableXlsx(const QString& path, const RunMetrics& run) {
     std::string bytes;
-    if (const auto reason = stepSheetXlsx(stepSheet(steps, metrics), bytes)) return QString::fromStdString(*reason);
+    if (const auto reason = stepSheetXlsx(stepSheet(run), bytes)) return QString::fromStdString(*reason);
     return saveFile(path, QByteArray::fromStdString(bytes));
 }
 

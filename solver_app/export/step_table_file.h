@@ -7,14 +7,13 @@
 #include <optional>
 
 #include "step_metrics.h"
-#include "step_table.h"
 
 namespace kalmerostin {
 
 // A path ending in .xlsx (in any case) gets the workbook, any other the CSV.
-std::optional<QString> saveStepTable(const QString& path, const StepTable& steps, const RunMetrics& metrics);
+std::optional<QString> saveStepTable(const QString& path, const RunMetrics& run);
 
-std::optional<QString> saveStepTableCsv(const QString& path, const StepTable& steps, const RunMetrics& metrics);
-std::optional<QString> saveStepTableXlsx(const QString& path, const StepTable& steps, const RunMetrics& metrics);
+std::optional<QString> saveStepTableCsv(const QString& path, const RunMetrics& run);
+std::optional<QString> saveStepTableXlsx(const QString& path, const RunMetrics& run);
 
 }  // namespace kalmerostin

@@ -12,9 +12,9 @@
 
 #include <vector>
 
+#include "builtin_functions.h"
 #include "dialog_layout.h"
 #include "function_box.h"
-#include "functions.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
 #include "range_label_layout.h"

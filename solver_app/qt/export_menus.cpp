@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "dialog_members.h"
 #include "framed_plot.h"
 #include "iteration_list.h"
 #include "lab_report_page.h"
@@ -22,7 +23,7 @@
 #include "png_file.h"
 #include "qt_solver_window.h"
 #include "save_file.h"
-#include "solver_commands.h"
+#include "solver_session.h"
 #include "step_sheet.h"
 #include "step_table_file.h"
 
@@ -41,8 +42,8 @@ QString rowLines(const QStringList& rows) {
 }  // namespace
 
 ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls,
-                         const SolverCommands& commands, SolverWindow& window)
-    : dialog_(dialog), mode_(mode), controls_(controls), commands_(commands), window_(window) {
+                         const Session& session, const DialogMembers& members, SolverWindow& window)
+    : dialog_(dialog), mode_(mode), controls_(controls), session_(session), members_(members), window_(window) {
     askSavePath_ = fileDialogAsker(dialog_);
 
     // Mnemonics that differ across all six, as they share the window menu.
@@ -132,8 +133,8 @@ void ExportMenus::copyRows() {
 void ExportMenus::copyTable() { copySheet(); }
 
 void ExportMenus::copySheet(const std::set<std::size_t>& rows) {
-    if (commands_.steps().empty()) return;
-    const StepSheet sheet = stepSheet(commands_.steps(), commands_.metrics());
+    if (session_.steps().empty()) return;
+    const StepSheet sheet = stepSheet(session_.steps());
     const char separator = sheetDecimalSeparator();
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(sheetText(sheet, separator, rows)));
@@ -151,7 +152,7 @@ void ExportMenus::copySelection() {
 }
 
 QImage ExportMenus::framedPlot() const {
-    return framedPlotImage(mode_, controls_.plotArea->image(), window_, commands_);
+    return framedPlotImage(mode_, controls_.plotArea->image(), window_, session_);
 }
 
 void ExportMenus::copyPlot() { copyPicture(framedPlot()); }
@@ -164,7 +165,7 @@ void ExportMenus::saveTable() {
     static constexpr SaveTarget table{QT_TR_NOOP("Zapisz tabelę"), QT_TR_NOOP("kalmerostin-kroki.csv"),
                                       QT_TR_NOOP("Pliki CSV (*.csv);;Skoroszyty XLSX (*.xlsx)"), "csv",
                                       "kalmerostin::ExportMenus"};
-    save(table, [this](const QString& path) { return saveStepTable(path, commands_.steps(), commands_.metrics()); });
+    save(table, [this](const QString& path) { return saveStepTable(path, session_.steps()); });
 }
 
 void ExportMenus::savePlot() {
@@ -199,7 +200,8 @@ void ExportMenus::preparePrinter(QPrinter& printer) const {
 }
 
 bool ExportMenus::printReport(QPrinter& printer) {
-    const LabReport report = labReport(commands_, labReportDate());
+    LabReport report = labReport(session_, members_, labReportDate());
+    if (exerciseLines_) report.exercise = exerciseLines_();
     const PlotDrawing& drawing = controls_.plotArea->image().drawing();
     // Printing to a PDF file is a save like any other: whole or not at
     // all, and a failure says why. The preview paints on the same printer

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "save_as.h"
 
@@ -25,8 +27,9 @@ class QWidget;
 
 namespace kalmerostin {
 
-class SolverCommands;
+class Session;
 class SolverWindow;
+struct DialogMembers;
 struct ScreenMode;
 struct SolverControls;
 
@@ -36,8 +39,8 @@ class ExportMenus : public QObject {
 public:
     // Menus and boxes are owned by `dialog`, a dialog of `mode`; `window`
     // shows the messages.
-    ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls, const SolverCommands& commands,
-                SolverWindow& window);
+    ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls, const Session& session,
+                const DialogMembers& members, SolverWindow& window);
 
     QMenu* listMenu() const { return listMenu_; }
     QMenu* plotMenu() const { return plotMenu_; }
@@ -50,6 +53,9 @@ public:
 
     // The file dialog unless replaced, as tests do.
     void setSavePathAsker(SavePathAsker ask) { askSavePath_ = std::move(ask); }
+    // What the lab report says of an exercise on the run, a line each;
+    // none unless told.
+    void setExerciseLines(std::function<std::vector<std::string>()> lines) { exerciseLines_ = std::move(lines); }
 
 public slots:
     void copyRows();  // every row
@@ -95,9 +101,11 @@ private:
     QWidget& dialog_;
     const ScreenMode& mode_;
     const SolverControls& controls_;
-    const SolverCommands& commands_;
+    const Session& session_;
+    const DialogMembers& members_;
     SolverWindow& window_;
     SavePathAsker askSavePath_;
+    std::function<std::vector<std::string>()> exerciseLines_;
     // Where the last save went; the next dialog opens there.
     QString lastFolder_;
 

@@ -14,7 +14,6 @@
 
 #include "c_format.h"
 #include "edit_number.h"
-#include "solver_commands.h"
 
 namespace kalmerostin {
 
@@ -83,9 +82,9 @@ QString notesText(const ScanResult& r) {
 
 }  // namespace
 
-ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
+ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
     : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      commands_(commands) {
+      session_(session) {
     texts_.add([this] { setWindowTitle(tr("Znajdź zera — Kalmerostin")); });
     setModal(false);
 
@@ -130,6 +129,10 @@ ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
     // Narrow enough to stand beside the default build, 800 pixels wide, on a
     // screen 1280 wide.
     resize(460, 300);
+    refresh();
+    subscription_ = session_.subscribe([this](Changes changes) {
+        if (has(changes, Change::Scan) || has(changes, Change::Functions)) refresh();
+    });
 }
 
 void ScanWindow::placeBeside(const QWidget& dialog) {
@@ -153,11 +156,19 @@ void ScanWindow::changeEvent(QEvent* event) {
 
 void ScanWindow::refresh() {
     list_->clear();
-    const auto& scan = commands_.lastScan();
-    if (!scan) return;
+    const auto& scan = session_.lastScan();
+    if (!scan) {
+        // "Od nowa" took the findings away with the plot they were marked on.
+        heading_->setText(QStringLiteral("Brak wyników: przedział nie został przeszukany."));
+        notes_->clear();
+        notes_->setVisible(false);
+        notesArea_->setVisible(false);
+        choose_->setEnabled(false);
+        return;
+    }
     heading_->setText(
         tr("%1, x %2:")
-            .arg(text(std::string(commands_.catalogue().label(scan->function))), stretch(scan->start, scan->end)));
+            .arg(text(std::string(session_.catalogue().label(scan->function))), stretch(scan->start, scan->end)));
     for (const ScanFinding& f : scan->result.findings) list_->addItem(rowText(f));
     notes_->setText(notesText(scan->result));
     notes_->setVisible(!notes_->text().isEmpty());

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include "retranslated.h"
+#include "solver_session.h"
 
 class QLabel;
 class QScrollArea;
@@ -18,14 +19,13 @@ class QPushButton;
 
 namespace kalmerostin {
 
-class SolverCommands;
-
 class ScanWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // Owned by `dialog`, over which it stands.
-    ScanWindow(const SolverCommands& commands, QWidget& dialog);
+    // Owned by `dialog`, over which it stands; shows the last scan of
+    // `session`, and follows it.
+    ScanWindow(const Session& session, QWidget& dialog);
 
     QListWidget* list() const { return list_; }
     QLabel* heading() const { return heading_; }
@@ -35,7 +35,7 @@ public:
     void placeBeside(const QWidget& dialog);
 
 public slots:
-    // Shows the commands' last scan.
+    // Shows the session's last scan, or that there is none.
     void refresh();
 
 signals:
@@ -46,7 +46,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    const SolverCommands& commands_;
+    const Session& session_;
+    Session::Subscription subscription_;
     Retranslated texts_;
     QLabel* heading_ = nullptr;
     QListWidget* list_ = nullptr;

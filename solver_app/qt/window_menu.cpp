@@ -55,6 +55,14 @@ void CSolverDialog::createWindowMenu() {
     QAction* stepTable = windowMenu_->addAction(QString());
     texts_.add([stepTable] { stepTable->setText(tr("Tab&ela kroków...")); });
     connect(stepTable, &QAction::triggered, this, &CSolverDialog::openStepTable);
+    exerciseAction_ = windowMenu_->addAction(QString());
+    texts_.add([this] { exerciseAction_->setText(tr("Ćw&iczenie")); });
+    exerciseAction_->setCheckable(true);
+    // A function key: an edit takes Ctrl with a letter for its own moves.
+    exerciseAction_->setShortcut(QKeySequence(Qt::Key_F7));
+    exerciseAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(exerciseAction_);
+    connect(exerciseAction_, &QAction::toggled, this, &CSolverDialog::setExercising);
     // Every letter of its name is another item's mnemonic already: F5 opens it.
     QAction* show = windowMenu_->addAction(QString());
     texts_.add([show] { show->setText(tr("Pokaz...")); });
@@ -91,12 +99,11 @@ void CSolverDialog::addMethodMenu() {
             item->setText(method == Method::Itp ? QStringLiteral("I&TP") : QLatin1Char('&') + label);
         });
         item->setCheckable(true);
-        item->setChecked(method == commands_.state().chosenMethod);
+        item->setChecked(method == session_.state().chosenMethod);
         methods_->addAction(item);
         connect(item, &QAction::triggered, this, [this, method] {
             commands_.chooseMethod(method);
             showTitle();
-            if (show_) show_->refresh();
         });
     }
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "functions.h"
+#include "builtin_functions.h"
 #include "session.h"
 
 namespace kalmerostin {

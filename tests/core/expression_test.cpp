@@ -10,8 +10,8 @@
 #include <limits>
 #include <string>
 
+#include "builtin_functions.h"
 #include "function_catalogue.h"
-#include "functions.h"
 
 namespace kalmerostin {
 namespace {

@@ -1,4 +1,4 @@
-#include "functions.h"
+#include "builtin_functions.h"
 
 #include <gtest/gtest.h>
 

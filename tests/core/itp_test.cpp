@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "builtin_functions.h"
 #include "false_position.h"
-#include "functions.h"
 
 namespace kalmerostin {
 namespace {

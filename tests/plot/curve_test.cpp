@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "functions.h"
+#include "builtin_functions.h"
 #include "worked_example.h"
 
 namespace kalmerostin {

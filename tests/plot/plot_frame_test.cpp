@@ -8,8 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "builtin_functions.h"
 #include "expression.h"
-#include "functions.h"
 #include "pixel.h"
 #include "range_labels.h"
 #include "single.h"

@@ -43,6 +43,7 @@ private slots:
     void touchingZeroIsExplained();
     void readStopsTheScanWithZatwierdzsMessage();
     void marksComeOnlyWithAScanOfThePlottedInterval();
+    void startingOverEmptiesTheWindowAndUndoingFillsIt();
     void longNotesScrollWhole();
 
 private:
@@ -141,7 +142,7 @@ void ScanWindowTest::scanChooseAndSolve() {
 // (x-1)^2 as an own function: one touching zero; choosing it says why no
 // method here solves it and leaves the edits alone.
 void ScanWindowTest::touchingZeroIsExplained() {
-    QVERIFY(!dialog_->commands().lastScan());
+    QVERIFY(!dialog_->session().lastScan());
     addOwnFunction(QStringLiteral("(x-1)^2"));
     type(6, QStringLiteral("0"), QStringLiteral("3"));
     BoxAnswerer closer(dialog_.get());
@@ -189,6 +190,33 @@ void ScanWindowTest::marksComeOnlyWithAScanOfThePlottedInterval() {
     QVERIFY(image.pixel(column - 4, row - 4) == green);
     QVERIFY(image.pixel(column + 4, row - 4) == green);
     QVERIFY(toQImage(image) != before);
+}
+
+// The findings belong to the session: "Od nowa" takes them away from the
+// open window, whose rows then choose nothing, and its undo brings them back.
+void ScanWindowTest::startingOverEmptiesTheWindowAndUndoingFillsIt() {
+    type(3, QStringLiteral("0.5"), QStringLiteral("10"));
+    dialog_->scanForZeros();
+    ScanWindow* window = dialog_->scanWindow();
+    QCOMPARE(window->list()->count(), 3);
+
+    dialog_->onStartOver();
+    QCOMPARE(window->list()->count(), 0);
+    QVERIFY(!window->chooseButton()->isEnabled());
+    QVERIFY(!window->notes()->isVisibleTo(window));
+    QVERIFY(!window->heading()->text().contains(QStringLiteral("sin")));
+
+    dialog_->undoStartOver();
+    QCOMPARE(window->list()->count(), 3);
+    QVERIFY(window->chooseButton()->isEnabled());
+
+    // Gone for good, a finding chosen from before applies nothing.
+    dialog_->onStartOver();
+    BoxAnswerer closer(dialog_.get());
+    dialog_->chooseFinding(0);
+    QCOMPARE(dialog_->state().plotState, PlotState::None);
+    QCOMPARE(dialog_->controls().start->text(), QStringLiteral("0.5"));
+    QVERIFY(closer.boxes.empty());
 }
 
 // Function 4 on 0..1000 leaves many stretches out, a note each: they are

@@ -77,6 +77,7 @@ private slots:
     void settingsThatCannotBeReadOrLockedHoldNothingUp_data();
     void settingsThatCannotBeReadOrLockedHoldNothingUp();
     void savesSlidesFromItsMenu();
+    void aScanIsMarkedAtOnce();
 
 private:
     // Function `function` on 0 to 5, precision 0.001, "Auto", applied and
@@ -482,8 +483,8 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
     // The keys as the keyboard names them, not as Qt's Polish does ("Katalog domowy").
     QCOMPARE(keys, QStringList({QStringLiteral("→"), QStringLiteral("←"), QStringLiteral("Home"), QStringLiteral("End"),
                                 QStringLiteral("Spacja"), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("Z"),
-                                QStringLiteral("0"), QStringLiteral("F11"), QStringLiteral("Ctrl+S"),
-                                QStringLiteral("Esc")}));
+                                QStringLiteral("0"), QStringLiteral("F11"), QStringLiteral("P"),
+                                QStringLiteral("Enter"), QStringLiteral("Ctrl+S"), QStringLiteral("Esc")}));
     QStringList asked;
     show_->setSavePathAsker([&](const QString& caption, const QString&, const QString& filter) {
         asked << caption << filter;
@@ -504,6 +505,17 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
     QVERIFY(bytes.startsWith("%PDF"));
     // One page a step.
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 12);
+}
+
+// The window follows the session, not the dialog's presses: a scan of the
+// plotted interval is marked without anything else repainting it.
+void ShowWindowTest::aScanIsMarkedAtOnce() {
+    run(1, 12);
+    QVERIFY(openShow());
+    picture();
+    QVERIFY(show_->lastScene().marks.empty());
+    dialog_->scanForZeros();
+    QTRY_COMPARE(show_->lastScene().marks.size(), std::size_t{1});
 }
 
 QTEST_MAIN(ShowWindowTest)

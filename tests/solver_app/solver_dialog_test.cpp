@@ -31,7 +31,7 @@
 
 #include "about_dialog.h"
 #include "box_answerer.h"
-#include "functions.h"
+#include "builtin_functions.h"
 #include "help_window.h"
 #include "iteration_list.h"
 #include "kalmerostin_identity.h"
@@ -689,6 +689,7 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
                                      QStringLiteral("Z&najdź zera...\t"),
                                      QStringLiteral("Z&bieżność...\t"),
                                      QStringLiteral("Tab&ela kroków...\t"),
+                                     QStringLiteral("Ćw&iczenie\tF7"),
                                      QStringLiteral("Pokaz...\tF5"),
                                      QStringLiteral("-"),
                                      QStringLiteral("&Pomoc\tF1"),

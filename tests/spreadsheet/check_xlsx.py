@@ -52,7 +52,7 @@ def check(name, lang, session, header, methods):
                 got, expected = cell.value, float('%.16g' % expected)
             assert got == expected, (line, field, cell.value, text)
             numbers += 1
-    assert numbers > len(rows) * 5, numbers
+    assert numbers >= len(rows) * 5, numbers  # k, a, b, x and the width at least
     # Wide enough for the header and the digits of every cell.
     for column, letter in enumerate('ABCDEFGHIJK'):
         widest = max(len(str(c.value)) for c in next(sheet.iter_cols(min_col=column + 1, max_col=column + 1))

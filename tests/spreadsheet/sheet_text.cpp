@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     s.type(1, "0", "5", "0.001", true);
     s.apply();
     s.compute();
-    StepSheet sheet = stepSheet(s.dialog.commands.steps(), s.dialog.commands.metrics());
+    StepSheet sheet = stepSheet(s.dialog.session.steps());
     test::Session dead;
     if (dead.dialog.commands.addOwnFunction("x/sqrt(x^2-0.01)")) return 1;
     dead.dialog.window.typeInto(EditId::Start, "-1");
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     dead.dialog.window.tickAuto(true);
     dead.apply();
     dead.compute();
-    for (auto& row : stepSheet(dead.dialog.commands.steps(), dead.dialog.commands.metrics()).rows) {
+    for (auto& row : stepSheet(dead.dialog.session.steps()).rows) {
         sheet.rows.push_back(std::move(row));
     }
     std::ofstream(argv[2], std::ios::binary) << sheetText(sheet, argv[1][0]);

@@ -1,0 +1,111 @@
+#include "show_run.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "c_format.h"
+#include "metrics_text.h"
+#include "no_answer.h"
+#include "readable_number.h"
+#include "single.h"
+#include "solver_session.h"
+#include "translation.h"
+#include "view_range.h"
+
+namespace kalmerostin {
+
+RunView runView(const Session& session) {
+    const SolverState& state = session.state();
+    RunView run;
+    run.function = session.currentFunction();
+    run.functionLabel = session.plottedFunctionLabel();
+    run.method = state.method;
+    run.start = state.appliedStart;
+    run.end = state.appliedEnd;
+    run.steps = session.steps().records();
+    const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
+    run.plotted = !state.noFunction() && isDrawable(interval);
+    run.metrics = &session.steps();
+    // A run without an answer says why, as its message box did; one that
+    // stopped by |f| far from the zero says that.
+    if (const auto& reason = session.noAnswer()) {
+        run.note = trText("Show", "Brak wyniku: ") + noAnswerText(*reason);
+    } else {
+        run.note = misleadingStopText(session.steps());
+    }
+    // The marks belong to the scanned function and interval, as on the dialog's plot.
+    if (const auto& scan = session.lastScan();
+        scan && scan->function == state.currentFunction && scan->start == run.start && scan->end == run.end) {
+        for (const ScanFinding& f : scan->result.findings) {
+            switch (f.kind) {
+                case ScanKind::Zero:
+                    run.marks.push_back({ShowMark::Kind::Point, f.at, 0, trText("Show", "zero")});
+                    break;
+                case ScanKind::Touch:
+                    run.marks.push_back({ShowMark::Kind::Point, f.at, 0, trText("Show", "zero bez zmiany znaku")});
+                    break;
+                case ScanKind::Pole:
+                    run.marks.push_back({ShowMark::Kind::Vertical, f.at, 0, trText("Show", "biegun")});
+                    break;
+            }
+        }
+    }
+    return run;
+}
+
+std::string showCaption(const RunView& run) { return run.functionLabel + " — " + methodName(run.method); }
+
+std::string stepCaption(const RunView& run, int step) {
+    if (step <= 0) return trText("Show", "przed krokami");
+    return fillIn(trText("Show", "krok %1 z %2"), {std::to_string(step), std::to_string(run.stepCount())});
+}
+
+namespace {
+
+std::string shortest(float v) { return readableShortest(v); }
+
+}  // namespace
+
+std::string shortestSingle(double v) {
+    if (!std::isfinite(v)) return readableShortest(v);
+    const double magnitude = std::fabs(v);
+    if (std::isfinite(v) && magnitude != 0 &&
+        (magnitude < std::numeric_limits<float>::min() || magnitude > std::numeric_limits<float>::max())) {
+        return formatShortest(v);
+    }
+    return formatShortest(single(v));
+}
+
+std::vector<PanelRow> stepPanelRows(const RunView& run, int step) {
+    // The width from the two floats in double, rounded as a single value.
+    auto width = [](float a, float b) { return shortestSingle(std::fabs(static_cast<double>(b) - a)); };
+    if (step <= 0 || step > run.stepCount()) {
+        return {{"k", "0"},
+                {"a", shortest(run.start)},
+                {"b", shortest(run.end)},
+                {"x", "—"},
+                {"f(x)", "—"},
+                {"|b − a|", width(run.start, run.end)}};
+    }
+    const std::size_t k = static_cast<std::size_t>(step - 1);
+    const StepRecord& s = run.steps[k];
+    std::vector<PanelRow> rows = {{"k", std::to_string(s.step)},  {"a", shortest(s.a)},
+                                  {"b", shortest(s.b)},           {"x", shortest(s.x)},
+                                  {"f(x)", shortestSingle(s.fx)}, {"|b − a|", width(s.a, s.b)}};
+    if (run.metrics == nullptr) return rows;
+    const RunMetrics& m = *run.metrics;
+    const StepMetrics metrics = m.at(k);
+    for (const MetricColumn column :
+         {MetricColumn::Step, MetricColumn::Error, MetricColumn::Digits, MetricColumn::Order}) {
+        if (std::string text = metricText(metrics, column); !text.empty()) {
+            rows.push_back({metricColumnLabel(column), std::move(text)});
+        }
+    }
+    if (std::string tests = stopTestsAt(m, k); !tests.empty())
+        rows.push_back({trText("Show", "spełnia po raz pierwszy"), std::move(tests)});
+    if (m.reference) rows.push_back({"x*", formatShortest(*m.reference)});
+    return rows;
+}
+
+}  // namespace kalmerostin

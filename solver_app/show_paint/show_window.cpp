@@ -1,0 +1,452 @@
+#include "show_window.h"
+
+#include <QCoreApplication>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QLockFile>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "c_format.h"
+#include "save_as.h"
+#include "settings_file.h"
+#include "show_painter.h"
+#include "single.h"
+#include "slides.h"
+#include "solver_session.h"
+
+namespace kalmerostin {
+
+namespace {
+
+// The program's own settings, beside the remembered expressions: the file
+// alone, with no fallbacks of the system's to read as well.
+QString settingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kalmerostin/Kalmerostin.conf");
+}
+const QString geometryKey = QStringLiteral("show/geometry");
+
+// The place the window was left in, if the settings can be read without
+// waiting on them. A window's place is not worth a box: a note on the
+// standard error.
+QByteArray rememberedGeometry() {
+    const QString path = settingsPath();
+    if (const auto reason = irregularSettingsFile(path)) {
+        qWarning("%s", qPrintable(*reason));
+        return {};
+    }
+    return QSettings(path, QSettings::IniFormat).value(geometryKey).toByteArray();
+}
+
+// `window` brought onto the screen it stands on (else the dialog's),
+// whatever the settings claimed: no larger than the screen's room, unless
+// that is below the window's least size, and its corner on it.
+void fitToScreen(QWidget& window, const QScreen& fallback) {
+    const QScreen* screen = QGuiApplication::screenAt(window.geometry().topLeft());
+    const QRect room = (screen ? screen : &fallback)->availableGeometry();
+    QRect placed = window.geometry();
+    placed.setSize(placed.size().boundedTo(room.size()).expandedTo(window.minimumSize()));
+    if (!room.contains(placed.topLeft())) {
+        placed.moveTopLeft(
+            {std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())),
+             std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height()))});
+    }
+    if (placed != window.geometry()) window.setGeometry(placed);
+}
+
+// One notch of the wheel zooms in by this much; the other way, out.
+constexpr double notchZoom = 0.8;
+
+QString paceText(int milliseconds) {
+    return QCoreApplication::translate("kalmerostin::ShowWindow", "%1 s na krok")
+        .arg(QLocale::c().toString(milliseconds / 1000.0));
+}
+
+// What tells a new run from the same one going on: its function, interval
+// and method.
+std::string runKey(const RunView& run) {
+    return run.functionLabel + '\n' + formatShortest(run.start) + '\n' + formatShortest(run.end) + '\n' +
+           std::string(methodId(run.method)) + (run.plotted ? "" : "\nnone");
+}
+
+}  // namespace
+
+QString ShowWindow::keyText(const QKeySequence& key) {
+    QString text = key.toString(QKeySequence::PortableText);
+    if (text == QLatin1String("Right")) return QStringLiteral("→");
+    if (text == QLatin1String("Left")) return QStringLiteral("←");
+    if (text == QLatin1String("Space")) return tr("Spacja");
+    if (text == QLatin1String("Return")) return QStringLiteral("Enter");
+    return text;
+}
+
+ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialog, Qt::Window), session_(session) {
+    // The whole window is painted on every update.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(480, 320);
+    askSavePath_ = fileDialogAsker(*this);
+    player_.setInterval(pace());
+    connect(&player_, &QTimer::timeout, this, &ShowWindow::playNext);
+
+    // The window's menu; each item's key works anywhere in the window.
+    menu_ = new QMenu(this);
+    addKeyedAction(QT_TR_NOOP("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
+    addKeyedAction(QT_TR_NOOP("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
+    addKeyedAction(QT_TR_NOOP("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
+    addKeyedAction(QT_TR_NOOP("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(runView(session_).stepCount()); });
+    menu_->addSeparator();
+    addKeyedAction(QT_TR_NOOP("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
+    addKeyedAction(QT_TR_NOOP("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
+                   [this] { faster(); });
+    addKeyedAction(QT_TR_NOOP("Wo&lniej"), {Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus}, [this] { slower(); });
+    menu_->addSeparator();
+    follow_ =
+        addKeyedAction(QT_TR_NOOP("Przybliż i śle&dź przedział kroku"), {Qt::Key_Z}, [this] { toggleFollowBracket(); });
+    follow_->setCheckable(true);
+    addKeyedAction(QT_TR_NOOP("&Cały przedział"), {Qt::Key_0, Qt::KeypadModifier | Qt::Key_0}, [this] { showWhole(); });
+    fullScreen_ = addKeyedAction(QT_TR_NOOP("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
+    fullScreen_->setCheckable(true);
+    menu_->addSeparator();
+    exerciseAction_ = addKeyedAction(QT_TR_NOOP("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
+                                     [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
+    exerciseAction_->setCheckable(true);
+    compute_ = addKeyedAction(QT_TR_NOOP("L&icz"), {Qt::Key_Return, Qt::Key_Enter}, [this] { emit computeAsked(); });
+    compute_->setEnabled(false);
+    menu_->addSeparator();
+    slides_ = addKeyedAction(QT_TR_NOOP("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
+    menu_->addSeparator();
+    addKeyedAction(QT_TR_NOOP("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        follow_->setChecked(isFollowingBracket());
+        fullScreen_->setChecked(isFullScreen());
+        slides_->setEnabled(runView(session_).stepCount() > 0);
+        exerciseAction_->setChecked(exercise_.on());
+    });
+
+    // Where the user left it last time, else most of the screen.
+    if (!restoreGeometry(rememberedGeometry())) {
+        const QRect screen = dialog.screen()->availableGeometry();
+        resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
+        move(screen.center() - rect().center());
+    } else {
+        fitToScreen(*this, *dialog.screen());
+    }
+    refresh();
+    // Every change shows: the run, the method chosen, the scan's marks.
+    subscription_ = session_.subscribe([this](Changes) { refresh(); });
+}
+
+ShowWindow::~ShowWindow() {
+    // The dialog ends with the window still open.
+    if (isVisible()) rememberGeometry();
+}
+
+QAction* ShowWindow::addKeyedAction(const char* text, const QList<QKeySequence>& keys,
+                                    const std::function<void()>& act) {
+    auto* action = new QAction(this);
+    // The key as a person reads it on the keyboard, not Qt's translated
+    // name of it ("Katalog domowy" for Home).
+    texts_.add([action, text, key = keys.value(0)] { action->setText(tr(text) + QLatin1Char('\t') + keyText(key)); });
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, act);
+    addAction(action);
+    menu_->addAction(action);
+    return action;
+}
+
+void ShowWindow::refresh() {
+    const RunView run = runView(session_);
+    if (const std::string key = runKey(run); key != runKey_) {
+        // Another run: a view zoomed for the last one would show nothing
+        // of it. Following the bracket goes on following.
+        runKey_ = key;
+        if (view_.mode == ViewMode::Free) view_.mode = ViewMode::Whole;
+    }
+    if (shown_ > run.stepCount()) shown_ = run.stepCount();
+    if (run.stepCount() == 0) player_.stop();
+    updateTitle();
+    update();
+}
+
+void ShowWindow::updateTitle() {
+    const Method method = session_.state().method;
+    QString title = tr("Kalmerostin — pokaz");
+    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromStdString(methodName(method));
+    setWindowTitle(title);
+}
+
+void ShowWindow::showStep(int step) {
+    step = std::clamp(step, 0, runView(session_).stepCount());
+    if (step == shown_) return;
+    shown_ = step;
+    update();
+    emit stepShown(shown_);
+}
+
+void ShowWindow::togglePlay() {
+    if (player_.isActive()) {
+        player_.stop();
+    } else {
+        const int steps = runView(session_).stepCount();
+        if (steps == 0) return;
+        if (shown_ >= steps) showStep(0);
+        player_.start(pace());
+    }
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::playNext() {
+    const int steps = runView(session_).stepCount();
+    // Past the last step the run is over: nothing is pressed in the dialog.
+    if (shown_ < steps) showStep(shown_ + 1);
+    if (shown_ >= steps) player_.stop();
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::faster() {
+    if (pace_ > 0) --pace_;
+    player_.setInterval(pace());
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::slower() {
+    if (pace_ + 1 < paces.size()) ++pace_;
+    player_.setInterval(pace());
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::toggleFollowBracket() {
+    if (view_.mode == ViewMode::FollowBracket) {
+        // Left where it is, to be moved on from there.
+        view_ = {ViewMode::Free, shownView()};
+    } else {
+        view_.mode = ViewMode::FollowBracket;
+    }
+    update();
+}
+
+void ShowWindow::showWhole() {
+    view_.mode = ViewMode::Whole;
+    update();
+}
+
+void ShowWindow::toggleFullScreen() {
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
+void ShowWindow::leave() {
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        close();
+    }
+}
+
+void ShowWindow::saveSlides() {
+    const RunView run = shownRun();
+    if (run.stepCount() == 0) return;
+    static constexpr SaveTarget slides{QT_TR_NOOP("Zapisz slajdy"), QT_TR_NOOP("kalmerostin-slajdy.pdf"),
+                                       QT_TR_NOOP("Pliki PDF (*.pdf)"), "pdf", "kalmerostin::ShowWindow"};
+    const auto path =
+        saveAs(*this, slides, askSavePath_, slidesFolder_, [&](const QString& to) { return saveSlidesPdf(to, run); });
+    if (path && QFileInfo(*path).isFile()) slidesFolder_ = QFileInfo(*path).absolutePath();
+}
+
+QRectF ShowWindow::statusRect() const {
+    // Whole pixels, so that an update of the status line alone is one.
+    const int height = std::min(this->height(), static_cast<int>(std::ceil(showTextUnit(size()) * 0.7 * 1.9)));
+    return QRectF(0, this->height() - height, width(), height);
+}
+
+std::optional<PointD> ShowWindow::valueAt(QPointF position) const {
+    const ViewTransform& t = scene_.transform;
+    if (!runView(session_).plotted || !t.device.contains({position.x(), position.y()})) return std::nullopt;
+    return PointD{t.xAt(position.x()), t.yAt(position.y())};
+}
+
+QString ShowWindow::statusText() const {
+    QStringList parts;
+    if (cursor_) {
+        if (const std::optional<PointD> at = valueAt(*cursor_)) {
+            // The function where the method would evaluate it: at the float.
+            const float x = single(at->x);
+            parts << QStringLiteral("x = %1   f(x) = %2")
+                         .arg(QString::fromStdString(formatShortest(x)),
+                              QString::fromStdString(shortestSingle(session_.currentFunction()(x))));
+        }
+    }
+    parts << (isPlaying() ? tr("▶ odtwarzanie") : tr("pauza")) << paceText(pace());
+    switch (view_.mode) {
+        case ViewMode::Whole: parts << tr("cały przedział"); break;
+        case ViewMode::FollowBracket: parts << tr("śledzi przedział kroku"); break;
+        case ViewMode::Free: parts << tr("widok własny"); break;
+    }
+    const SolverState& state = session_.state();
+    if (state.chosenMethod != state.method) {
+        parts
+            << tr("wybrano %1: od następnego „Zatwierdź”").arg(QString::fromStdString(methodName(state.chosenMethod)));
+    }
+    parts << tr("←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran");
+    return parts.join(QStringLiteral("   ·   "));
+}
+
+void ShowWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRectF status = statusRect();
+    // The cursor's line alone changes as the mouse moves: the plot stays.
+    if (!status.contains(event->rect())) {
+        scene_ =
+            paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, devicePixelRatioF());
+    }
+    painter.fillRect(status, QColor(240, 240, 240));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(9, static_cast<int>(showTextUnit(size()) * 0.7)));
+    painter.setFont(font);
+    painter.setPen(QColor(40, 40, 40));
+    const double margin = showTextUnit(size()) * 0.6;
+    painter.drawText(status.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetricsF(font).elidedText(statusText(), Qt::ElideRight, status.width() - 2 * margin));
+}
+
+void ShowWindow::wheelEvent(QWheelEvent* event) {
+    const std::optional<PointD> at = valueAt(event->position());
+    const double notches = event->angleDelta().y() / 120.0;
+    if (!at || notches == 0) return;
+    view_ = {ViewMode::Free, zoomAbout(shownView(), at->x, at->y, std::pow(notchZoom, notches))};
+    update();
+}
+
+RunView ShowWindow::shownRun() const {
+    RunView run = runView(session_);
+    run.exercise = exercise_;
+    return run;
+}
+
+void ShowWindow::setExercise(ExerciseView exercise) {
+    exercise_ = std::move(exercise);
+    exerciseAction_->setChecked(exercise_.on());
+    compute_->setEnabled(exercise_.on());
+    update();
+}
+
+void ShowWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && valueAt(event->position())) {
+        pressedAt_ = event->position();
+        dragFrom_ = event->position();
+        dragTransform_ = scene_.transform;
+        setCursor(Qt::ClosedHandCursor);
+    }
+}
+
+void ShowWindow::mouseMoveEvent(QMouseEvent* event) {
+    cursor_ = event->position();
+    if (dragFrom_) {
+        // The plot follows the hand: the values under it stay under it.
+        const ViewTransform& t = dragTransform_;
+        const QPointF moved = event->position() - *dragFrom_;
+        const double dx = -moved.x() / t.device.width * t.view.x.width();
+        const double dy = moved.y() / t.device.height * t.view.y.width();
+        view_ = {ViewMode::Free, panBy(t.view, dx, dy)};
+        update();
+    } else {
+        update(statusRect().toAlignedRect());
+    }
+}
+
+void ShowWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && dragFrom_) {
+        dragFrom_.reset();
+        unsetCursor();
+        // A click that did not drag, during the exercise: the guess of x_k.
+        const QPointF moved = event->position() - pressedAt_;
+        if (exercise_.on() && std::abs(moved.x()) + std::abs(moved.y()) < 4) {
+            if (const std::optional<PointD> at = valueAt(event->position())) {
+                // As many decimals as a pixel of the view tells apart.
+                const ViewTransform& t = scene_.transform;
+                const double pixel = t.view.x.width() / t.device.width;
+                const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(pixel))), 0, 12);
+                const double scale = std::pow(10.0, decimals);
+                emit guessPicked(std::round(at->x * scale) / scale);
+            }
+        }
+    }
+}
+
+void ShowWindow::leaveEvent(QEvent* event) {
+    cursor_.reset();
+    update(statusRect().toAlignedRect());
+    QWidget::leaveEvent(event);
+}
+
+void ShowWindow::contextMenuEvent(QContextMenuEvent* event) {
+    const QPoint at =
+        event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : event->globalPos();
+    menu_->exec(at);
+}
+
+void ShowWindow::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 opens the menu as the Menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        menu_->exec(mapToGlobal(rect().center()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ShowWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        refresh();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ShowWindow::closeEvent(QCloseEvent* event) {
+    player_.stop();
+    rememberGeometry();
+    QWidget::closeEvent(event);
+}
+
+void ShowWindow::rememberGeometry() const {
+    const QString path = settingsPath();
+    const QString lockPath = path + QStringLiteral(".lock");
+    // QSettings waits for its lock without end: it is tried here first,
+    // for a while, and given back just before QSettings takes it.
+    std::optional<QString> reason = irregularSettingsFile(path);
+    if (!reason) {
+        QLockFile lock(lockPath);
+        reason = takeSettingsLock(lock, lockPath);
+    }
+    if (reason) {
+        qWarning("Nie zapamiętano miejsca okna prezentacji. %s", qPrintable(*reason));
+        return;
+    }
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue(geometryKey, saveGeometry());
+}
+
+}  // namespace kalmerostin

@@ -1,0 +1,153 @@
+#pragma once
+// "Kalmerostin — pokaz": the presentation window, a second view of the
+// dialog's session for a projector. Any size, full screen with F11; the
+// plot drawn for its size, the step shown set apart with its numbers
+// beside it; the run stepped through with the arrow keys (the dialog's
+// list selects the same row, and a row selected there is shown here) or
+// played at a chosen pace; zoomed with the wheel, panned by dragging,
+// zoomed to the bracket with Z, which then follows it from step to step;
+// saved as slides. It reads the session, and never changes it.
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "retranslated.h"
+#include "save_as.h"
+#include "show_run.h"
+#include "show_scene.h"
+#include "solver_session.h"
+
+class QAction;
+class QMenu;
+
+namespace kalmerostin {
+
+class ShowWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Owned by `dialog`, whose session it shows and follows.
+    ShowWindow(const Session& session, QWidget& dialog);
+    ~ShowWindow() override;
+
+    // The step shown: 0 for the interval before the first step, up to
+    // the number of steps.
+    int shownStep() const { return shown_; }
+    bool isPlaying() const { return player_.isActive(); }
+    // Milliseconds a step stays on screen while playing.
+    int pace() const { return paces[pace_]; }
+    const ViewState& viewState() const { return view_; }
+    bool isFollowingBracket() const { return view_.mode == ViewMode::FollowBracket; }
+    // What the last paint drew, in the window's coordinates.
+    const ShowScene& lastScene() const { return scene_; }
+    QMenu* menu() const { return menu_; }
+    // The status line's text: the cursor's x and f(x), the player, the view.
+    QString statusText() const;
+
+    // Asks where to save the slides; the file dialog unless replaced, as
+    // tests do.
+    void setSavePathAsker(SavePathAsker ask) { askSavePath_ = std::move(ask); }
+
+    static constexpr std::array<int, 4> paces = {250, 500, 1000, 2000};
+
+public slots:
+    // After every change of the session: the title, the step within the
+    // run, a view of the new run.
+    void refresh();
+    // Shows step `step`, held within the run, and tells stepShown when it
+    // changed.
+    void showStep(int step);
+    void nextStep() { showStep(shown_ + 1); }
+    void previousStep() { showStep(shown_ - 1); }
+    // Space: plays from the step shown, or from the start when the last
+    // is shown; pauses when playing. Playing stops at the last step.
+    void togglePlay();
+    void faster();
+    void slower();
+    // Z: the bracket of the step shown, with a margin, kept from step to
+    // step; again, the view stays where it is.
+    void toggleFollowBracket();
+    // 0: the applied interval again.
+    void showWhole();
+    void toggleFullScreen();
+    // Escape: out of full screen, else closes.
+    void leave();
+    void saveSlides();
+
+    // The dialog's exercise, drawn over the plot and beside it, and in the
+    // slides.
+    void setExercise(ExerciseView exercise);
+    const ExerciseView& exercise() const { return exercise_; }
+
+signals:
+    void stepShown(int step);
+    // P: the exercise on or off, which the dialog decides.
+    void exerciseToggled(bool on);
+    // During the exercise, a click on the plot without a drag: the guess
+    // of the next point.
+    void guessPicked(double x);
+    // Enter or L: "Licz", as the dialog's button.
+    void computeAsked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // An item of the window's menu whose keys work anywhere in the window,
+    // `text` translated, the first of `keys` shown beside it.
+    QAction* addKeyedAction(const char* text, const QList<QKeySequence>& keys, const std::function<void()>& act);
+    static QString keyText(const QKeySequence& key);
+    void playNext();
+    void updateTitle();
+    void rememberGeometry() const;
+    QRectF statusRect() const;
+    // The cursor's place on the plot, when it is over it.
+    std::optional<PointD> valueAt(QPointF position) const;
+    // The view the last paint drew, to zoom or pan from.
+    ViewRange shownView() const { return scene_.transform.view; }
+
+    // The run with the exercise on it.
+    RunView shownRun() const;
+
+    const Session& session_;
+    Session::Subscription subscription_;
+    Retranslated texts_;
+    ExerciseView exercise_;
+    QPointF pressedAt_;
+    int shown_ = 0;
+    ViewState view_;
+    QTimer player_;
+    std::size_t pace_ = 2;  // 1 s a step
+    ShowScene scene_;
+    // What tells one run from another: a new one is shown whole.
+    std::string runKey_;
+    std::optional<QPointF> cursor_;
+    // A drag in progress: where it began and the view then.
+    std::optional<QPointF> dragFrom_;
+    ViewTransform dragTransform_;
+    SavePathAsker askSavePath_;
+    QString slidesFolder_;  // where the last slides went; the next save offers it
+
+    QMenu* menu_ = nullptr;
+    QAction* follow_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QAction* slides_ = nullptr;
+    QAction* exerciseAction_ = nullptr;
+    QAction* compute_ = nullptr;  // only during the exercise
+};
+
+}  // namespace kalmerostin
