@@ -62,6 +62,11 @@ while IFS=$'\t' read -r name _; do
     printf '%s/%s\t%s\n' "$what" "$name" "$((collected / runs))" >> "$out/instructions.tsv"
   done
 done < "$out/inputs.tsv"
+for what in scan sampler; do
+  collected=$(valgrind --tool=callgrind --toggle-collect='*measuredRuns*' --callgrind-out-file=/dev/null \
+    "$bin"/count_instructions oscillation "$what" "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  printf 'oscillation/%s\t%s\n' "$what" "$((collected / runs))" >> "$out/instructions.tsv"
+done
 collected=$(valgrind --tool=callgrind --toggle-collect='*measuredPress*' --callgrind-out-file=/dev/null \
   "$bin"/dialog_bench --count-press "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
 printf 'licz/201 steps\t%s\n' "$((collected / runs))" >> "$out/instructions.tsv"

@@ -108,8 +108,8 @@
         <translation>the file name %1 is not valid UTF-8: name the file in UTF-8</translation>
     </message>
     <message>
-        <source>lista ma więcej niż %1 wierszy: sesja kończy się tutaj ("apply" albo "start-over" opróżnia listę)</source>
-        <translation>the list holds more than %1 rows: the session stops here ("apply" or "start-over" empties the list)</translation>
+        <source>lista ma więcej niż %1 wierszy: sesja kończy się tutaj (&quot;apply&quot; albo &quot;start-over&quot; opróżnia listę)</source>
+        <translation>the list holds more than %1 rows: the session stops here (&quot;apply&quot; or &quot;start-over&quot; empties the list)</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ The function must have opposite signs at the two ends.</translation>
 (dokładność wartości funkcji, nie błąd x).
 Liczba z kropką dziesiętną, np. 0.001.</source>
         <translation>Precision: the method stops when |f(x)| ≤ precision
-(the accuracy of the function's value, not the error in x).
+(the accuracy of the function&apos;s value, not the error in x).
 A number with a decimal point, e.g. 0.001.</translation>
     </message>
     <message>
@@ -193,22 +193,6 @@ with Auto ticked, up to 201 steps (Alt+C).</translation>
 miejsca zerowego, najwyżej 201. Niezaznaczone: jeden krok na naciśnięcie.</source>
         <translation>Ticked: one press of Compute makes steps until the zero is found,
 at most 201. Cleared: one step a press.</translation>
-    </message>
-    <message>
-        <source>Kroki metody: nowy punkt x i wartość f(x) w nim.
-Prawy przycisk myszy: kopiowanie wierszy, zapis tabeli (CSV).</source>
-        <translation>The method's steps: the new point x and the value f(x) there.
-Right mouse button: copy the rows, save the table (CSV, XLSX).</translation>
-    </message>
-    <message>
-        <source>Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).
-Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P).</source>
-        <translation>The function (red), the chords (blue) and the step markers (grey).
-Right mouse button: copy and save the plot (PNG), print (Ctrl+P).</translation>
-    </message>
-    <message>
-        <source>Funkcja, zakres, precyzja i kroki metody. F1: pomoc.</source>
-        <translation>The function, the range, the precision and the method's steps. F1: help.</translation>
     </message>
     <message>
         <source>Wykres funkcji z opisem zakresu. F1: pomoc.</source>
@@ -236,12 +220,42 @@ choose another in the start window.</translation>
         <source>Najmniejsza wartość funkcji na wykresie (dół osi y)</source>
         <translation>The smallest value of the function on the plot (the bottom of the y axis)</translation>
     </message>
+    <message>
+        <source>Lista funkcji</source>
+        <translation>Function list</translation>
+    </message>
+    <message>
+        <source>Kroki</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Kroki metody: nowy punkt x i wartość f(x) w nim.
+Prawy przycisk myszy: kopiowanie wierszy, zapis tabeli (CSV).
+Alt+K: do listy; F6: kolejno kontrolki, lista, wykres.</source>
+        <translation>The method&apos;s steps: the new point x and the value f(x) there.
+Right mouse button: copy the rows, save the table (CSV, XLSX).
+Alt+K: to the list; F6: the controls, the list, the plot in turn.</translation>
+    </message>
+    <message>
+        <source>Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).
+Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P).
+F6: kolejno kontrolki, lista kroków, wykres.</source>
+        <translation>The function (red), the chords (blue) and the step markers (grey).
+Right mouse button: copy and save the plot (PNG), print (Ctrl+P).
+F6: the controls, the list of steps, the plot in turn.</translation>
+    </message>
+    <message>
+        <source>Funkcja, zakres, precyzja i kroki metody. F1: pomoc.
+F6: kolejno kontrolki, lista kroków (Alt+K), wykres.</source>
+        <translation>The function, the range, the precision and the method&apos;s steps. F1: help.
+F6: the controls, the list of steps (Alt+K), the plot in turn.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>Wartości funkcji w przedziale od %1 do %2 przekraczają zakres liczb pojedynczej precyzji (±3.4e+38) albo są nieokreślone: nie ma czego narysować.</source>
-        <translation>The function's values on the interval from %1 to %2 exceed the range of single-precision numbers (±3.4e+38) or are undefined: there is nothing to plot.</translation>
+        <translation>The function&apos;s values on the interval from %1 to %2 exceed the range of single-precision numbers (±3.4e+38) or are undefined: there is nothing to plot.</translation>
     </message>
     <message>
         <source>Funkcja nie ma wartości w żadnym punkcie przedziału od %1 do %2: nie ma czego narysować.</source>
@@ -269,7 +283,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu </source>
-        <translation>The function's zero lies at the start of the range</translation>
+        <translation>The function&apos;s zero lies at the start of the range</translation>
     </message>
     <message>
         <source>Znaleziono wynik</source>
@@ -277,11 +291,11 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu</source>
-        <translation>The function's zero lies at the end of the range</translation>
+        <translation>The function&apos;s zero lies at the end of the range</translation>
     </message>
     <message>
         <source>Wyznaczono miejsce zerowe funkcji w punkcie x=</source>
-        <translation>The function's zero was found at x=</translation>
+        <translation>The function&apos;s zero was found at x=</translation>
     </message>
     <message>
         <source>Rozwiązanie</source>
@@ -486,7 +500,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Przecinek poza argumentami funkcji: ułamki pisz z kropką dziesiętną, na przykład 1.5</source>
-        <translation>A comma outside a function's arguments: write fractions with a decimal point, for example 1.5</translation>
+        <translation>A comma outside a function&apos;s arguments: write fractions with a decimal point, for example 1.5</translation>
     </message>
     <message>
         <source>Wyrażenie musi dawać jedną wartość</source>
@@ -582,7 +596,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source> Wartości |f(x)| na końcach przedziału rosną, gdy się on zwęża: przedział zamyka się wokół bieguna, a nie miejsca zerowego.</source>
-        <translation> The values |f(x)| at the bracket's ends grow as it narrows: the bracket closes around a pole, not a zero.</translation>
+        <translation> The values |f(x)| at the bracket&apos;s ends grow as it narrows: the bracket closes around a pole, not a zero.</translation>
     </message>
     <message>
         <source>Funkcja nie ma wartości w punkcie %1 (krok %2): punkt leży poza jej dziedziną. Wybierz przedział, w którym funkcja jest określona.</source>
@@ -594,11 +608,11 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Funkcja nie ma skończonej wartości na końcu przedziału %1 (f(x)=%2), więc cięciwa nie wyznacza nowego punktu (krok %3). Zawęź przedział albo wybierz bisekcję.</source>
-        <translation>The function has no finite value at the bracket's end %1 (f(x)=%2), so the chord gives no new point (step %3). Narrow the interval or choose bisection.</translation>
+        <translation>The function has no finite value at the bracket&apos;s end %1 (f(x)=%2), so the chord gives no new point (step %3). Narrow the interval or choose bisection.</translation>
     </message>
     <message>
         <source>W kroku %1 wartość funkcji w punkcie %2 zaokrągla się do zera, ale ujemnej precyzji nie spełnia żaden krok: przedział %3 przestał się zmieniać.</source>
-        <translation>At step %1 the function's value at %2 rounds to zero, but no step can meet a negative precision: the bracket %3 has stopped changing.</translation>
+        <translation>At step %1 the function&apos;s value at %2 rounds to zero, but no step can meet a negative precision: the bracket %3 has stopped changing.</translation>
     </message>
     <message>
         <source>Osiągnięto granicę pojedynczej precyzji: w kroku %1 końce przedziału %2 są sąsiednimi liczbami pojedynczej precyzji i przedziału nie da się już zawęzić.</source>
@@ -606,7 +620,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Osiągnięto granicę pojedynczej precyzji: w kroku %1 miejsce zerowe cięciwy zaokrągla się do końca przedziału %2, więc przedział %3 przestał się zmieniać i każdy następny krok byłby taki sam.</source>
-        <translation>The limit of single precision is reached: at step %1 the chord's zero rounds to the bracket's end %2, so the bracket %3 has stopped changing and every further step would be the same.</translation>
+        <translation>The limit of single precision is reached: at step %1 the chord&apos;s zero rounds to the bracket&apos;s end %2, so the bracket %3 has stopped changing and every further step would be the same.</translation>
     </message>
     <message>
         <source> Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej.</source>
@@ -642,7 +656,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Miejsca zerowego cięciwy (krok %1) nie da się obliczyć: iloczyn pośredni jej wzoru wychodzi poza zakres liczb pojedynczej precyzji (przedział %2). Zawęź przedział.</source>
-        <translation>The chord's zero (step %1) cannot be computed: an intermediate product of its formula lies beyond the range of single-precision numbers (bracket %2). Narrow the interval.</translation>
+        <translation>The chord&apos;s zero (step %1) cannot be computed: an intermediate product of its formula lies beyond the range of single-precision numbers (bracket %2). Narrow the interval.</translation>
     </message>
 </context>
 <context>
@@ -660,7 +674,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Wynik: miejsce zerowe funkcji leży na końcu zakresu</source>
-        <translation>Result: the function's zero lies at an end of the range</translation>
+        <translation>Result: the function&apos;s zero lies at an end of the range</translation>
     </message>
     <message>
         <source>Wynik: nie wykonano żadnego kroku metody</source>
@@ -668,7 +682,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Wynik: miejsce zerowe funkcji w punkcie x=%1 (%2)</source>
-        <translation>Result: the function's zero at x=%1 (%2)</translation>
+        <translation>Result: the function&apos;s zero at x=%1 (%2)</translation>
     </message>
     <message>
         <source>Wynik: brak zbieżności %1</source>
@@ -720,7 +734,7 @@ choose another in the start window.</translation>
     </message>
     <message>
         <source>Kroki metody</source>
-        <translation>The method's steps</translation>
+        <translation>The method&apos;s steps</translation>
     </message>
     <message>
         <source>dd.MM.yyyy</source>
@@ -832,7 +846,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Nie udało się przygotować zawartości pliku.</source>
-        <translation>The file's contents could not be prepared.</translation>
+        <translation>The file&apos;s contents could not be prepared.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku
@@ -901,6 +915,77 @@ Replace it?</translation>
     <message>
         <source>Plik blokady %1 nie jest blokadą tego programu (jego treści nie da się odczytać): usuń go i spróbuj ponownie.</source>
         <translation>The lock file %1 is not a lock of this program (its contents cannot be read): remove it and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanNotes</name>
+    <message>
+        <source>Nie znaleziono miejsc zerowych ani biegunów.</source>
+        <translation>No zeros and no poles were found.</translation>
+    </message>
+    <message>
+        <source>Funkcja nie ma wartości na %1 odcinkach między %2 a %3.</source>
+        <translation>The function has no value on %1 stretches between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Funkcja nie ma wartości dla x = %1.</source>
+        <translation>The function has no value for x = %1.</translation>
+    </message>
+    <message>
+        <source>Funkcja nie ma wartości dla x od %1 do %2.</source>
+        <translation>The function has no value for x from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Od %1 do %2 funkcja jest równa zeru w każdym sprawdzonym punkcie: żadnego z nich nie można wskazać jako jej miejsca zerowego.</source>
+        <translation>From %1 to %2 the function is zero at every point checked: none of them can be pointed out as its zero.</translation>
+    </message>
+    <message>
+        <source>W x = %1 funkcja zmienia znak skokiem, bez miejsca zerowego.</source>
+        <translation>At x = %1 the function changes sign by a jump, without a zero.</translation>
+    </message>
+    <message>
+        <source>W %1 miejscach funkcja zmienia znak skokiem, bez miejsca zerowego (pierwsze: x = %2).</source>
+        <translation>At %1 places the function changes sign by a jump, without a zero (the first: x = %2).</translation>
+    </message>
+    <message>
+        <source>Pominięto x od %1 do %2: tam funkcja zmienia się między sąsiednimi liczbami pojedynczej precyzji tak jak na całym odcinku, więc jej miejsc zerowych nie da się wskazać.</source>
+        <translation>Left out x from %1 to %2: there the function changes between neighbouring single-precision numbers as much as over the whole stretch, so its zeros cannot be pointed out.</translation>
+    </message>
+    <message>
+        <source>Pominięto %1 odcinków między %2 a %3: tam funkcja zmienia się między sąsiednimi liczbami pojedynczej precyzji tak jak na całym odcinku, więc jej miejsc zerowych nie da się wskazać.</source>
+        <translation>Left out %1 stretches between %2 and %3: there the function changes between neighbouring single-precision numbers as much as over the whole stretch, so its zeros cannot be pointed out.</translation>
+    </message>
+    <message>
+        <source>Między %1 a %2 funkcja zmienia się szybciej, niż skan ją próbkuje: mogą tu być zera, których nie rozróżnił.</source>
+        <translation>Between %1 and %2 the function changes faster than the scan samples it: there may be zeros here it did not tell apart.</translation>
+    </message>
+    <message>
+        <source>Na %1 odcinkach między %2 a %3 funkcja zmienia się szybciej, niż skan ją próbkuje: mogą tam być zera, których nie rozróżnił.</source>
+        <translation>On %1 stretches between %2 and %3 the function changes faster than the scan samples it: there may be zeros there it did not tell apart.</translation>
+    </message>
+    <message>
+        <source>Między %1 a %2 limit obliczeń nie pozwolił próbkować funkcji tak gęsto, jak się zmienia: mogą tu być zera, których skan nie rozróżnił.</source>
+        <translation>Between %1 and %2 the limit of evaluations did not allow sampling the function as densely as it changes: there may be zeros here the scan did not tell apart.</translation>
+    </message>
+    <message>
+        <source>Na %1 odcinkach między %2 a %3 limit obliczeń nie pozwolił próbkować funkcji tak gęsto, jak się zmienia: mogą tam być zera, których skan nie rozróżnił.</source>
+        <translation>On %1 stretches between %2 and %3 the limit of evaluations did not allow sampling the function as densely as it changes: there may be zeros there the scan did not tell apart.</translation>
+    </message>
+    <message>
+        <source>Między %1 a %2 miejsca zerowe leżą bliżej siebie, niż skan próbkuje: może ich tu być więcej.</source>
+        <translation>Between %1 and %2 the zeros lie closer together than the scan samples: there may be more of them here.</translation>
+    </message>
+    <message>
+        <source>Na %1 odcinkach między %2 a %3 miejsca zerowe leżą bliżej siebie, niż skan próbkuje: może ich tam być więcej.</source>
+        <translation>On %1 stretches between %2 and %3 the zeros lie closer together than the scan samples: there may be more of them there.</translation>
+    </message>
+    <message>
+        <source>Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit obliczeń. Znaleziono %1, lista jest niepełna: nie przeszukano do końca x od %2 do %3.</source>
+        <translation>The scan was stopped: the function has more detail than the limit of evaluations allows. %1 found; the list is incomplete: x from %2 to %3 was not scanned to the end.</translation>
+    </message>
+    <message>
+        <source>Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit obliczeń. Lista może być niepełna.</source>
+        <translation>The scan was stopped: the function has more detail than the limit of evaluations allows. The list may be incomplete.</translation>
     </message>
 </context>
 <context>
@@ -996,7 +1081,7 @@ Replace it?</translation>
     <name>ShowPainter</name>
     <message>
         <source>Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie Kalmerostin: tu pojawi się wykres i kroki metody.</source>
-        <translation>Choose a function, type an interval and press “Apply” in the Kalmerostin window: the plot and the method's steps will appear here.</translation>
+        <translation>Choose a function, type an interval and press “Apply” in the Kalmerostin window: the plot and the method&apos;s steps will appear here.</translation>
     </message>
     <message>
         <source>Kalmerostin — pokaz</source>
@@ -1011,7 +1096,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Przedział kroku w powiększeniu</source>
-        <translation>The step's bracket, zoomed in</translation>
+        <translation>The step&apos;s bracket, zoomed in</translation>
     </message>
     <message>
         <source>lista nie ma kroków</source>
@@ -1144,7 +1229,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Co pokazuje oś pionowa: wartość funkcji, odległość od miejsca zerowego x* albo szerokość przedziału</source>
-        <translation>What the vertical axis shows: the function's value, the distance from the zero x*, or the bracket's width</translation>
+        <translation>What the vertical axis shows: the function&apos;s value, the distance from the zero x*, or the bracket&apos;s width</translation>
     </message>
     <message>
         <source>&amp;Oś pionowa:</source>
@@ -1163,6 +1248,10 @@ Replace it?</translation>
 Kryteria stopu: </source>
         <translation>
 Stop tests: </translation>
+    </message>
+    <message>
+        <source>Wykres zbieżności</source>
+        <translation>Convergence chart</translation>
     </message>
 </context>
 <context>
@@ -1201,7 +1290,7 @@ Stop tests: </translation>
     </message>
     <message>
         <source>Jak daleko od xₖ prognoza jest jeszcze „dobrze”: część szerokości przedziału; tyle samo względnie dla wartości skalowanej</source>
-        <translation>How far from xₖ a guess still counts as “good”: a share of the bracket's width; the same, relatively, for the scaled value</translation>
+        <translation>How far from xₖ a guess still counts as “good”: a share of the bracket&apos;s width; the same, relatively, for the scaled value</translation>
     </message>
     <message>
         <source>&amp;Prognoza xₖ:</source>
@@ -1352,6 +1441,10 @@ Stop tests: </translation>
         <source>qrc:/help/pomoc.html</source>
         <translation>qrc:/help/help.html</translation>
     </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>kalmerostin::OwnFunctionDialog</name>
@@ -1370,6 +1463,10 @@ Stop tests: </translation>
     <message>
         <source>Błąd w wyrażeniu</source>
         <translation>Error in the expression</translation>
+    </message>
+    <message>
+        <source>Wyrażenie f(x)</source>
+        <translation>Expression f(x)</translation>
     </message>
 </context>
 <context>
@@ -1395,30 +1492,6 @@ Stop tests: </translation>
         <translation>from %1 to %2</translation>
     </message>
     <message>
-        <source>Nie znaleziono miejsc zerowych ani biegunów.</source>
-        <translation>No zeros and no poles were found.</translation>
-    </message>
-    <message>
-        <source>Funkcja nie ma wartości dla x %1.</source>
-        <translation>The function has no value for x %1.</translation>
-    </message>
-    <message>
-        <source>W x = %1 funkcja zmienia znak skokiem, bez miejsca zerowego.</source>
-        <translation>At x = %1 the function changes sign by a jump, without a zero.</translation>
-    </message>
-    <message>
-        <source>W %1 miejscach funkcja zmienia znak skokiem, bez miejsca zerowego (pierwsze: x = %2).</source>
-        <translation>At %1 places the function changes sign by a jump, without a zero (the first: x = %2).</translation>
-    </message>
-    <message>
-        <source>Pominięto x %1: tam funkcja zmienia się między sąsiednimi liczbami pojedynczej precyzji tak jak na całym odcinku, więc jej miejsc zerowych nie da się wskazać.</source>
-        <translation>Left out x %1: there the function changes between neighbouring single-precision numbers as much as over the whole stretch, so its zeros cannot be pointed out.</translation>
-    </message>
-    <message>
-        <source>Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit obliczeń. Lista może być niepełna.</source>
-        <translation>The scan was stopped: the function has more detail than the limit of evaluations allows. The list may be incomplete.</translation>
-    </message>
-    <message>
         <source>Znajdź zera — Kalmerostin</source>
         <translation>Find zeros — Kalmerostin</translation>
     </message>
@@ -1437,6 +1510,14 @@ Stop tests: </translation>
     <message>
         <source>Uwagi</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Znalezione miejsca</source>
+        <translation>Places found</translation>
+    </message>
+    <message>
+        <source>Brak wyników: przedział nie został przeszukany.</source>
+        <translation>No results: the interval was not scanned.</translation>
     </message>
 </context>
 <context>
@@ -1491,7 +1572,7 @@ Stop tests: </translation>
     </message>
     <message>
         <source>Przybliż i śle&amp;dź przedział kroku</source>
-        <translation>&amp;Zoom to and follow the step's bracket</translation>
+        <translation>&amp;Zoom to and follow the step&apos;s bracket</translation>
     </message>
     <message>
         <source>&amp;Cały przedział</source>
@@ -1527,7 +1608,7 @@ Stop tests: </translation>
     </message>
     <message>
         <source>śledzi przedział kroku</source>
-        <translation>following the step's bracket</translation>
+        <translation>following the step&apos;s bracket</translation>
     </message>
     <message>
         <source>widok własny</source>
@@ -1548,6 +1629,42 @@ Stop tests: </translation>
     <message>
         <source>L&amp;icz</source>
         <translation>Co&amp;mpute</translation>
+    </message>
+    <message>
+        <source>Wykres — pokaz</source>
+        <translation>Plot — presentation</translation>
+    </message>
+    <message>
+        <source>Wysoki kon&amp;trast</source>
+        <translation>High con&amp;trast</translation>
+    </message>
+    <message>
+        <source>Ślad dźwiękowy (W&amp;AV)...</source>
+        <translation>Audio trace (W&amp;AV)...</translation>
+    </message>
+    <message>
+        <source>brak wykresu do odsłuchania</source>
+        <translation>no plot to listen to</translation>
+    </message>
+    <message>
+        <source>Zapisz ślad dźwiękowy</source>
+        <translation>Save audio trace</translation>
+    </message>
+    <message>
+        <source>kalmerostin-wykres.wav</source>
+        <translation>kalmerostin-plot.wav</translation>
+    </message>
+    <message>
+        <source>Pliki WAV (*.wav)</source>
+        <translation>WAV files (*.wav)</translation>
+    </message>
+    <message>
+        <source>bez odtwarzania dźwięku: ślad zapisany w %1</source>
+        <translation>no sound played: the trace is saved in %1</translation>
+    </message>
+    <message>
+        <source>bez odtwarzania dźwięku: ślad niezapisany</source>
+        <translation>no sound played: the trace is not saved</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1691,10 @@ Stop tests: </translation>
     <message>
         <source>&amp;Zapisz tabelę...</source>
         <translation>&amp;Save table...</translation>
+    </message>
+    <message>
+        <source>Tabela kroków</source>
+        <translation>Step table</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1774,14 @@ This window stays open: several builds can be started.</translation>
         <translation>Cannot start the program
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>Wersja programu</source>
+        <translation>Build of the program</translation>
+    </message>
+    <message>
+        <source>Wersje programu</source>
+        <translation>Builds of the program</translation>
     </message>
 </context>
 </TS>

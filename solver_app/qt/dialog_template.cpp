@@ -118,6 +118,19 @@ void fitOpenListToItems(QComboBox& box) {
     view->setMinimumWidth(width);
 }
 
+// What a screen reader calls each control: an edit by the caption above
+// it, the rest by what they hold. The tab order is the template's, so the
+// list and the plot are reached by keys of their own (F6, Alt+K).
+void nameControls(const SolverControls& c) {
+    c.startCaption->setBuddy(c.start);
+    c.endCaption->setBuddy(c.end);
+    c.precisionCaption->setBuddy(c.precision);
+    c.function->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Funkcja"));
+    c.function->view()->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Lista funkcji"));
+    c.iterationList->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Kroki"));
+    c.plotArea->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Wykres"));
+}
+
 }  // namespace
 
 SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
@@ -171,6 +184,7 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     c.buildLabel = t.text(std::string(mode.buildLabel).c_str(), Control::BuildLabel, Qt::AlignLeft);
     // The label's source text, for translateControls.
     c.buildLabel->setProperty(buildLabelSource, QByteArray(mode.buildLabel.data(), qsizetype(mode.buildLabel.size())));
+    nameControls(c);
     // The template's placeholders; the first write of the members empties them.
     c.yMin = t.rangeLabel("Ymin", LabelId::YMin);
     c.yMax = t.rangeLabel("Ymax", LabelId::YMax);

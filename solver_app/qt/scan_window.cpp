@@ -14,6 +14,7 @@
 
 #include "c_format.h"
 #include "edit_number.h"
+#include "scan_notes.h"
 
 namespace kalmerostin {
 
@@ -45,38 +46,11 @@ QString stretch(float from, float to) {
         .arg(text(formatEditNumber(from)), text(formatEditNumber(to)));
 }
 
-// What the scan left out, one sentence a line.
+// What the scan left out, and where it may have missed zeros, one
+// sentence a line.
 QString notesText(const ScanResult& r) {
     QStringList notes;
-    if (r.findings.empty())
-        notes << QCoreApplication::translate("kalmerostin::ScanWindow", "Nie znaleziono miejsc zerowych ani biegunów.");
-    for (const ScanGap& g : r.gaps)
-        notes << QCoreApplication::translate("kalmerostin::ScanWindow", "Funkcja nie ma wartości dla x %1.")
-                     .arg(stretch(g.from, g.to));
-    if (r.jumps.size() == 1) {
-        notes << QCoreApplication::translate("kalmerostin::ScanWindow",
-                                             "W x = %1 funkcja zmienia znak skokiem, bez miejsca zerowego.")
-                     .arg(point(r.jumps[0]));
-    } else if (!r.jumps.empty()) {
-        notes << QCoreApplication::translate(
-                     "kalmerostin::ScanWindow",
-                     "W %1 miejscach funkcja zmienia znak skokiem, bez miejsca zerowego (pierwsze: x = %2).")
-                     .arg(r.jumps.size())
-                     .arg(point(r.jumps[0]));
-    }
-    for (const ScanGap& g : r.unresolved) {
-        notes << QCoreApplication::translate(
-                     "kalmerostin::ScanWindow",
-                     "Pominięto x %1: tam funkcja zmienia się między sąsiednimi liczbami pojedynczej "
-                     "precyzji tak jak na całym odcinku, więc jej miejsc zerowych nie da się wskazać.")
-                     .arg(stretch(g.from, g.to));
-    }
-    if (!r.complete && r.unresolved.empty()) {
-        notes << QCoreApplication::translate(
-            "kalmerostin::ScanWindow",
-            "Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit "
-            "obliczeń. Lista może być niepełna.");
-    }
+    for (const std::string& note : scanNotes(r)) notes << text(note);
     return notes.join(QLatin1Char('\n'));
 }
 
@@ -91,6 +65,7 @@ ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
     heading_ = new QLabel(this);
     heading_->setWordWrap(true);
     list_ = new QListWidget(this);
+    list_->setAccessibleName(tr("Znalezione miejsca"));
     list_->setMinimumSize(300, 120);
     // The notes may run to many lines (every stretch left out): they
     // scroll in their own room rather than being cut or pushing the
@@ -159,7 +134,7 @@ void ScanWindow::refresh() {
     const auto& scan = session_.lastScan();
     if (!scan) {
         // "Od nowa" took the findings away with the plot they were marked on.
-        heading_->setText(QStringLiteral("Brak wyników: przedział nie został przeszukany."));
+        heading_->setText(tr("Brak wyników: przedział nie został przeszukany."));
         notes_->clear();
         notes_->setVisible(false);
         notesArea_->setVisible(false);

@@ -8,6 +8,7 @@
 // the plot out of the window.
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 #include <optional>
@@ -110,6 +111,12 @@ private:
     void showTitle();
     // Anything the user does after "Od nowa" but Ctrl+Z makes it final.
     void forgetStartOver();
+    // The plot's description for assistive technology: the run at its last step.
+    QString describePlot() const;
+    // F6 and Shift+F6: the next or previous pane (controls, list, plot).
+    void focusPane(int direction);
+    // Alt+K.
+    void focusList();
     // The rows in the language just put in force.
     void rewordRows();
     // The guess marked on the plot, coloured by its verdict, and the
@@ -143,6 +150,8 @@ private:
     SolverCommands commands_;
     ExportMenus exports_;
     std::optional<StartedOver> startedOver_;
+    // The control F6 left, to come back to.
+    QPointer<QWidget> lastControl_;
     // How the rows shown name a value that is no number.
     QString rowsNanWord_ = QString::fromStdString(trText("Number", "brak"));
 };

@@ -54,13 +54,15 @@ void describeControls(const SolverControls& c) {
     c.iterationList->setToolTip(QCoreApplication::translate(
         "CSolverDialog",
         "Kroki metody: nowy punkt x i wartość f(x) w nim.\nPrawy przycisk myszy: kopiowanie wierszy, "
-        "zapis tabeli (CSV)."));
+        "zapis tabeli (CSV).\nAlt+K: do listy; F6: kolejno kontrolki, lista, wykres."));
     c.plotArea->setToolTip(
         QCoreApplication::translate("CSolverDialog",
                                     "Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).\n"
-                                    "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P)."));
-    c.functionGroup->setToolTip(
-        QCoreApplication::translate("CSolverDialog", "Funkcja, zakres, precyzja i kroki metody. F1: pomoc."));
+                                    "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P).\n"
+                                    "F6: kolejno kontrolki, lista kroków, wykres."));
+    c.functionGroup->setToolTip(QCoreApplication::translate("CSolverDialog",
+                                                            "Funkcja, zakres, precyzja i kroki metody. F1: pomoc.\n"
+                                                            "F6: kolejno kontrolki, lista kroków (Alt+K), wykres."));
     c.plotGroup->setToolTip(
         QCoreApplication::translate("CSolverDialog", "Wykres funkcji z opisem zakresu. F1: pomoc."));
     describeChoice(*c.function);

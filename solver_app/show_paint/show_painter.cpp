@@ -15,25 +15,9 @@ namespace kalmerostin {
 
 namespace {
 
-// The dialog's colours: the curve red, the chords blue, the markers grey;
-// the band a tint of the chords' blue. Tints are opaque: a stroke that
-// blends costs Qt several times one that covers, and the window's redraw
-// goal (8.3 ms at 1920x1080) leaves no room for that.
-const QColor curveColour(255, 0, 0);
-const QColor chordColour(0, 0, 255);
-const QColor earlierChordColour(175, 175, 255);
-const QColor markerColour(164, 164, 164);
-const QColor bandColour(229, 229, 255);
-const QColor bandEdgeColour(165, 165, 255);
-// ITP's projection interval: a deeper tint inside the bracket's band.
-const QColor projectionColour(200, 225, 240);
-const QColor projectionEdgeColour(0, 128, 128);
-const QColor gridColour(232, 232, 232);
-const QColor frameColour(150, 150, 150);
-const QColor markColour(0, 128, 64);
-const QColor textColour(0, 0, 0);
-const QColor quietTextColour(90, 90, 90);
-const QColor warningColour(170, 60, 0);
+ShowScheme scheme = ShowScheme::Default;
+
+const ShowColours& colours() { return showColours(scheme); }
 // The exercise's verdicts, at least 4.5:1 on white.
 const QColor guessRightColour(0, 130, 0);
 const QColor guessWrongColour(200, 0, 0);
@@ -88,7 +72,7 @@ void drawRunOff(QPainter& painter, const RunOff& r, double size) {
     const QPolygonF triangle{
         tip, {tip.x() - size / 2, tip.y() - dir * size}, {tip.x() + size / 2, tip.y() - dir * size}};
     painter.setPen(Qt::NoPen);
-    painter.setBrush(curveColour);
+    painter.setBrush(colours().curve);
     painter.drawPolygon(triangle);
 }
 
@@ -103,7 +87,7 @@ void drawPointName(QPainter& painter, QPointF at, bool left, int step, double un
     const double x = QFontMetricsF(italic).horizontalAdvance(QStringLiteral("x"));
     const double width = x + unit * 0.05 + QFontMetricsF(index).horizontalAdvance(number);
     const QPointF base(left ? at.x() - unit * 0.35 - width : at.x() + unit * 0.35, at.y() - unit * 0.45);
-    painter.setPen(textColour);
+    painter.setPen(colours().text);
     painter.setFont(italic);
     painter.drawText(base, QStringLiteral("x"));
     painter.setFont(index);
@@ -111,6 +95,54 @@ void drawPointName(QPainter& painter, QPointF at, bool left, int step, double un
 }
 
 }  // namespace
+
+const ShowColours& showColours(ShowScheme which) {
+    // The dialog's colours, the curve red, the chords blue, the markers
+    // grey, each dark enough for 3:1 against white; the band a tint of the
+    // chords' blue, its edges marking it. The grid's light grey only
+    // guides the eye to the tick labels, which carry the values. Tints
+    // are opaque: a stroke that blends costs Qt several times one that
+    // covers, and the window's redraw goal (8.3 ms at 1920x1080) leaves no
+    // room for that.
+    static const ShowColours normal{.curve{255, 0, 0},
+                                    .chord{0, 0, 255},
+                                    .earlierChord{100, 100, 250},
+                                    .marker{125, 125, 125},
+                                    .currentMarker{96, 96, 96},
+                                    .band{229, 229, 255},
+                                    .bandEdge{110, 110, 230},
+                                    .projection{210, 232, 250},
+                                    .projectionEdge{0, 128, 128},
+                                    .grid{232, 232, 232},
+                                    .frame{125, 125, 125},
+                                    .mark{0, 128, 64},
+                                    .text{0, 0, 0},
+                                    .quietText{90, 90, 90},
+                                    .warning{170, 60, 0},
+                                    .lineScale = 1};
+    // Every mark 4.5:1 and more against white, the grid 3:1, and every
+    // line twice as thick.
+    static const ShowColours high{.curve{190, 0, 0},
+                                  .chord{0, 0, 190},
+                                  .earlierChord{70, 70, 200},
+                                  .marker{80, 80, 80},
+                                  .currentMarker{0, 0, 0},
+                                  .band{215, 215, 255},
+                                  .bandEdge{0, 0, 140},
+                                  .projection{190, 215, 235},
+                                  .projectionEdge{0, 90, 90},
+                                  .grid{140, 140, 140},
+                                  .frame{0, 0, 0},
+                                  .mark{0, 100, 40},
+                                  .text{0, 0, 0},
+                                  .quietText{30, 30, 30},
+                                  .warning{140, 40, 0},
+                                  .lineScale = 2};
+    return which == ShowScheme::HighContrast ? high : normal;
+}
+
+void setShowScheme(ShowScheme which) { scheme = which; }
+ShowScheme showScheme() { return scheme; }
 
 double showTextUnit(const QSizeF& area) {
     return std::clamp(std::min(area.height() / 38, area.width() / 60), 9.0, 40.0);
@@ -125,7 +157,7 @@ void drawGuess(QPainter& painter, const QRectF& plot, const ViewTransform& trans
                double unit) {
     const ExerciseView& e = run.exercise;
     std::optional<double> x;
-    QColor colour = quietTextColour;
+    QColor colour = colours().quietText;
     QString label = QString::fromUtf8(exercise_texts::guessMark);
     if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
         x = e.guesses[step - 1]->x;
@@ -175,13 +207,13 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     // The area is white already: the window and the slide fill it.
     if (!run.plotted) {
-        painter.setPen(quietTextColour);
+        painter.setPen(colours().quietText);
         painter.setFont(font(unit));
         painter.drawText(plot.adjusted(unit, unit, -unit, -unit), Qt::AlignCenter | Qt::TextWordWrap,
                          QCoreApplication::translate("ShowPainter",
                                                      "Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie "
                                                      "Kalmerostin: tu pojawi się wykres i kroki metody."));
-        painter.setPen(pen(frameColour, 1));
+        painter.setPen(pen(colours().frame, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(plot);
         painter.restore();
@@ -189,50 +221,52 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     }
 
     painter.setClipRect(plot);
-    const double thin = std::max(1.0, unit * 0.06);
+    // The high-contrast scheme thickens every line alike.
+    const double widen = colours().lineScale;
+    const double thin = std::max(1.0, unit * 0.06) * widen;
     // Lines along the axes need no antialiasing, and would cost the
     // window's redraw goal (8.3 ms at 1920x1080) a millisecond with it.
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (scene.band) {
         const QRectF band(scene.band->lo, plot.top(), scene.band->width(), plot.height());
-        painter.fillRect(band, bandColour);
-        painter.setPen(pen(bandEdgeColour, thin));
+        painter.fillRect(band, colours().band);
+        painter.setPen(pen(colours().bandEdge, thin));
         painter.drawLine(QLineF(band.topLeft(), band.bottomLeft()));
         painter.drawLine(QLineF(band.topRight(), band.bottomRight()));
     }
     if (scene.projection) {
         const QRectF band(scene.projection->lo, plot.top(), scene.projection->width(), plot.height());
-        painter.fillRect(band, projectionColour);
-        painter.setPen(pen(projectionEdgeColour, thin, Qt::DashLine));
+        painter.fillRect(band, colours().projection);
+        painter.setPen(pen(colours().projectionEdge, thin, Qt::DashLine));
         painter.drawLine(QLineF(band.topLeft(), band.bottomLeft()));
         painter.drawLine(QLineF(band.topRight(), band.bottomRight()));
     }
     if (scene.midpoint) {
-        painter.setPen(pen(projectionEdgeColour, thin * 1.5, Qt::DotLine));
+        painter.setPen(pen(colours().projectionEdge, thin * 1.5, Qt::DotLine));
         painter.drawLine(QLineF(*scene.midpoint, plot.top(), *scene.midpoint, plot.bottom()));
     }
-    painter.setPen(pen(gridColour, thin));
+    painter.setPen(pen(colours().grid, thin));
     for (const SceneTick& t : scene.xTicks) painter.drawLine(QLineF(t.position, plot.top(), t.position, plot.bottom()));
     for (const SceneTick& t : scene.yTicks) painter.drawLine(QLineF(plot.left(), t.position, plot.right(), t.position));
-    painter.setPen(pen(textColour, thin * 1.5));
+    painter.setPen(pen(colours().text, thin * 1.5));
     if (scene.xAxis) painter.drawLine(QLineF(plot.left(), *scene.xAxis, plot.right(), *scene.xAxis));
     if (scene.yAxis) painter.drawLine(QLineF(*scene.yAxis, plot.top(), *scene.yAxis, plot.bottom()));
     painter.setRenderHint(QPainter::Antialiasing, true);
 
     for (const SceneMark& m : scene.marks) {
-        painter.setPen(pen(markColour, thin * 1.5, Qt::DashLine));
+        painter.setPen(pen(colours().mark, thin * 1.5, Qt::DashLine));
         if (m.across) painter.drawLine(qt(*m.across));
-        painter.setBrush(markColour);
+        painter.setBrush(colours().mark);
         if (m.point) painter.drawEllipse(qt(*m.point), unit * 0.2, unit * 0.2);
         const QPointF at = m.point ? qt(*m.point) : qt(m.across->from) + QPointF(0, unit);
         painter.setFont(font(unit * 0.7));
         painter.drawText(at + QPointF(unit * 0.3, -unit * 0.3), QString::fromStdString(m.mark.label));
     }
 
-    drawLines(painter, scene.markers, Emphasis::Earlier, pen(markerColour, thin * 1.5));
-    drawLines(painter, scene.chords, Emphasis::Earlier, pen(earlierChordColour, thin * 1.5));
+    drawLines(painter, scene.markers, Emphasis::Earlier, pen(colours().marker, thin * 1.5));
+    drawLines(painter, scene.chords, Emphasis::Earlier, pen(colours().earlierChord, thin * 1.5));
 
-    QPen curvePen = pen(curveColour, unit * 0.12);
+    QPen curvePen = pen(colours().curve, unit * 0.12 * widen);
     curvePen.setCapStyle(Qt::RoundCap);
     painter.setPen(curvePen);
     painter.setBrush(Qt::NoBrush);
@@ -243,20 +277,20 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         painter.drawPolyline(polyline);
     }
 
-    drawLines(painter, scene.markers, Emphasis::Current, pen(markerColour.darker(130), unit * 0.12));
-    drawLines(painter, scene.chords, Emphasis::Current, pen(chordColour, unit * 0.2));
+    drawLines(painter, scene.markers, Emphasis::Current, pen(colours().currentMarker, unit * 0.12 * widen));
+    drawLines(painter, scene.chords, Emphasis::Current, pen(colours().chord, unit * 0.2 * widen));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(chordColour);
+    painter.setBrush(colours().chord);
     for (const PointD& end : scene.chordEnds) painter.drawEllipse(qt(end), unit * 0.22, unit * 0.22);
 
     if (scene.newValue) {
-        painter.setPen(pen(textColour, thin * 2));
+        painter.setPen(pen(colours().text, thin * 2));
         painter.setBrush(Qt::white);
         painter.drawEllipse(qt(*scene.newValue), unit * 0.24, unit * 0.24);
     }
     if (scene.newPoint) {
         painter.setPen(pen(Qt::white, thin * 1.5));
-        painter.setBrush(textColour);
+        painter.setBrush(colours().text);
         painter.drawEllipse(qt(*scene.newPoint), unit * 0.3, unit * 0.3);
         // A chord rising to the right leaves the upper left free.
         bool left = false;
@@ -272,11 +306,11 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(pen(frameColour, thin));
+    painter.setPen(pen(colours().frame, thin));
     painter.drawRect(plot);
 
     painter.setFont(tickFont);
-    painter.setPen(textColour);
+    painter.setPen(colours().text);
     for (const SceneTick& t : scene.xTicks) {
         const QString label = QString::fromStdString(t.label);
         const double w = tickMetrics.horizontalAdvance(label);
@@ -303,7 +337,7 @@ double paintPanel(QPainter& painter, const QRectF& area, const QString& heading,
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QFont headingFont = font(unit * 1.05, true);
-    painter.setPen(textColour);
+    painter.setPen(colours().text);
     const double headingHeight = QFontMetricsF(headingFont).height();
     painter.setFont(fitted(headingFont, heading, area.width()));
     painter.drawText(QRectF(area.left(), area.top(), area.width(), headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
@@ -324,13 +358,13 @@ double paintPanel(QPainter& painter, const QRectF& area, const QString& heading,
         const double left = area.left() + column * columnWidth;
         const double top = area.top() + headingHeight + unit * 0.4 + row * rowHeight;
         painter.setFont(nameFont);
-        painter.setPen(quietTextColour);
+        painter.setPen(colours().quietText);
         painter.drawText(QRectF(left, top, columnWidth, nameHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromStdString(rows[i].name));
         // Every digit stays: a value wider than its column is set smaller.
         const QString value = QString::fromStdString(rows[i].value);
         painter.setFont(fitted(valueFont, value, columnWidth - unit * 0.5));
-        painter.setPen(textColour);
+        painter.setPen(colours().text);
         painter.drawText(QRectF(left, top + nameHeight, columnWidth, valueHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          value);
         bottom = std::max(bottom, top + rowHeight);
@@ -344,7 +378,7 @@ void paintNote(QPainter& painter, const QRectF& area, const RunView& run, double
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(font(unit * 0.8));
-    painter.setPen(warningColour);
+    painter.setPen(colours().warning);
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(run.note));
     painter.restore();
 }
@@ -366,7 +400,7 @@ double paintExercise(QPainter& painter, const QRectF& area, const RunView& run, 
         const ExerciseView::Guess& g = *e.guesses[step - 1];
         line(QString::fromStdString(g.verdict), g.right ? guessRightColour : guessWrongColour);
     }
-    line(QString::fromStdString(e.score), textColour);
+    line(QString::fromStdString(e.score), colours().text);
     painter.restore();
     return left.top();
 }
@@ -383,7 +417,7 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(captionFont);
-    painter.setPen(textColour);
+    painter.setPen(colours().text);
     const QString caption = run.plotted ? QString::fromStdString(showCaption(run))
                                         : QCoreApplication::translate("ShowPainter", "Kalmerostin — pokaz");
     painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), captionHeight), Qt::AlignLeft | Qt::AlignVCenter,

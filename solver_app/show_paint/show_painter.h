@@ -5,6 +5,7 @@
 // ticks), and the step's numbers beside it. Qt Gui only, so the batch tool
 // paints the very same pages without widgets.
 
+#include <QColor>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -15,6 +16,21 @@
 #include "show_scene.h"
 
 namespace kalmerostin {
+
+// The colours of the presentation and its slides against their white,
+// and how thick its lines are drawn.
+struct ShowColours {
+    QColor curve, chord, earlierChord, marker, currentMarker;
+    QColor band, bandEdge, projection, projectionEdge, grid;
+    QColor frame, mark, text, quietText, warning;
+    double lineScale = 1;
+};
+enum class ShowScheme { Default, HighContrast };
+const ShowColours& showColours(ShowScheme scheme);
+// The scheme the presentation paints in: one for the whole program, as
+// the desktop's is.
+void setShowScheme(ShowScheme scheme);
+ShowScheme showScheme();
 
 // The size of the presentation's body text, in the painter's units, for an
 // area of this size: everything else (the captions, the lines' widths,

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -18,13 +19,18 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 
+#include "accessible_chart.h"
+#include "audio_trace.h"
 #include "c_format.h"
+#include "run_description.h"
 #include "save_as.h"
+#include "save_file.h"
 #include "settings_file.h"
 #include "show_painter.h"
 #include "single.h"
@@ -42,17 +48,47 @@ QString settingsPath() {
            QStringLiteral("/Kalmerostin/Kalmerostin.conf");
 }
 const QString geometryKey = QStringLiteral("show/geometry");
+const QString highContrastKey = QStringLiteral("show/highContrast");
+
+// A desktop in a high-contrast theme says so in the GTK theme's name, which
+// Qt's own platform theme reads too.
+bool desktopAsksHighContrast() {
+    return qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
+}
 
 // The place the window was left in, if the settings can be read without
 // waiting on them. A window's place is not worth a box: a note on the
 // standard error.
-QByteArray rememberedGeometry() {
+QVariant rememberedValue(const QString& key) {
     const QString path = settingsPath();
     if (const auto reason = irregularSettingsFile(path)) {
         qWarning("%s", qPrintable(*reason));
         return {};
     }
-    return QSettings(path, QSettings::IniFormat).value(geometryKey).toByteArray();
+    return QSettings(path, QSettings::IniFormat).value(key);
+}
+QByteArray rememberedGeometry() { return rememberedValue(geometryKey).toByteArray(); }
+
+// Writes `value` under `key`, or says on the standard error, after
+// `failure`, why it could not.
+void remember(const QString& key, const QVariant& value, const char* failure) {
+    const QString path = settingsPath();
+    const QString lockPath = path + QStringLiteral(".lock");
+    // QSettings waits for its lock without end: it is tried here first,
+    // for a while, and given back just before QSettings takes it.
+    std::optional<QString> reason = irregularSettingsFile(path);
+    if (!reason) {
+        // A first setting of a new user: the lock goes beside the file.
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QLockFile lock(lockPath);
+        reason = takeSettingsLock(lock, lockPath);
+    }
+    if (reason) {
+        qWarning("%s %s", failure, qPrintable(*reason));
+        return;
+    }
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue(key, value);
 }
 
 // `window` brought onto the screen it stands on (else the dialog's),
@@ -98,6 +134,8 @@ QString ShowWindow::keyText(const QKeySequence& key) {
 }
 
 ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialog, Qt::Window), session_(session) {
+    markAsChart(*this);
+    setAccessibleName(tr("Wykres — pokaz"));
     // The whole window is painted on every update.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -125,6 +163,10 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialo
     addKeyedAction(QT_TR_NOOP("&Cały przedział"), {Qt::Key_0, Qt::KeypadModifier | Qt::Key_0}, [this] { showWhole(); });
     fullScreen_ = addKeyedAction(QT_TR_NOOP("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
+    highContrast_ = new QAction(tr("Wysoki kon&trast"), this);
+    highContrast_->setCheckable(true);
+    connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
+    menu_->addAction(highContrast_);
     menu_->addSeparator();
     exerciseAction_ = addKeyedAction(QT_TR_NOOP("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
                                      [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
@@ -133,6 +175,7 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialo
     compute_->setEnabled(false);
     menu_->addSeparator();
     slides_ = addKeyedAction(QT_TR_NOOP("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
+    addKeyedAction(QT_TR_NOOP("Ślad dźwiękowy (W&AV)..."), {Qt::Key_A}, [this] { saveAudio(); });
     menu_->addSeparator();
     addKeyedAction(QT_TR_NOOP("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
     connect(menu_, &QMenu::aboutToShow, this, [this] {
@@ -141,6 +184,11 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialo
         slides_->setEnabled(runView(session_).stepCount() > 0);
         exerciseAction_->setChecked(exercise_.on());
     });
+
+    // The user's choice, once made; until then the desktop's.
+    const QVariant chosen = rememberedValue(highContrastKey);
+    highContrast_->setChecked(chosen.isValid() ? chosen.toBool() : desktopAsksHighContrast());
+    setShowScheme(highContrast_->isChecked() ? ShowScheme::HighContrast : ShowScheme::Default);
 
     // Where the user left it last time, else most of the screen.
     if (!restoreGeometry(rememberedGeometry())) {
@@ -185,7 +233,20 @@ void ShowWindow::refresh() {
     if (shown_ > run.stepCount()) shown_ = run.stepCount();
     if (run.stepCount() == 0) player_.stop();
     updateTitle();
+    describe();
     update();
+}
+
+void ShowWindow::describe() {
+    const RunView run = runView(session_);
+    const RunSummary summary{run.plotted ? run.functionLabel : std::string(),
+                             run.start,
+                             run.end,
+                             session_.state().appliedPrecision,
+                             run.steps,
+                             shown_,
+                             session_.noAnswer() ? &*session_.noAnswer() : nullptr};
+    describeChart(*this, QString::fromStdString(describeRun(summary, qtTranslated)));
 }
 
 void ShowWindow::updateTitle() {
@@ -199,6 +260,7 @@ void ShowWindow::showStep(int step) {
     step = std::clamp(step, 0, runView(session_).stepCount());
     if (step == shown_) return;
     shown_ = step;
+    describe();
     update();
     emit stepShown(shown_);
 }
@@ -242,6 +304,32 @@ void ShowWindow::toggleFollowBracket() {
     } else {
         view_.mode = ViewMode::FollowBracket;
     }
+    update();
+}
+
+void ShowWindow::saveAudio() {
+    const RunView run = runView(session_);
+    if (!run.plotted) {
+        note_ = tr("brak wykresu do odsłuchania");
+        update(statusRect().toAlignedRect());
+        return;
+    }
+    // The program has no sound output of its own: the trace is a file, for
+    // any player, and the status line says so.
+    static constexpr SaveTarget audio{QT_TR_NOOP("Zapisz ślad dźwiękowy"), QT_TR_NOOP("kalmerostin-wykres.wav"),
+                                      QT_TR_NOOP("Pliki WAV (*.wav)"), "wav", "kalmerostin::ShowWindow"};
+    const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, shown_));
+    const auto path = saveAs(*this, audio, askSavePath_, slidesFolder_, [&](const QString& to) {
+        return saveFile(to, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
+    });
+    note_ = path ? tr("bez odtwarzania dźwięku: ślad zapisany w %1").arg(QFileInfo(*path).fileName())
+                 : tr("bez odtwarzania dźwięku: ślad niezapisany");
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::setHighContrast(bool on) {
+    setShowScheme(on ? ShowScheme::HighContrast : ShowScheme::Default);
+    remember(highContrastKey, on, "Nie zapamiętano wyboru wysokiego kontrastu.");
     update();
 }
 
@@ -299,6 +387,7 @@ QString ShowWindow::statusText() const {
                               QString::fromStdString(shortestSingle(session_.currentFunction()(x))));
         }
     }
+    if (!note_.isEmpty()) parts << note_;
     parts << (isPlaying() ? tr("▶ odtwarzanie") : tr("pauza")) << paceText(pace());
     switch (view_.mode) {
         case ViewMode::Whole: parts << tr("cały przedział"); break;
@@ -432,21 +521,7 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ShowWindow::rememberGeometry() const {
-    const QString path = settingsPath();
-    const QString lockPath = path + QStringLiteral(".lock");
-    // QSettings waits for its lock without end: it is tried here first,
-    // for a while, and given back just before QSettings takes it.
-    std::optional<QString> reason = irregularSettingsFile(path);
-    if (!reason) {
-        QLockFile lock(lockPath);
-        reason = takeSettingsLock(lock, lockPath);
-    }
-    if (reason) {
-        qWarning("Nie zapamiętano miejsca okna prezentacji. %s", qPrintable(*reason));
-        return;
-    }
-    QSettings s(path, QSettings::IniFormat);
-    s.setValue(geometryKey, saveGeometry());
+    remember(geometryKey, saveGeometry(), "Nie zapamiętano miejsca okna prezentacji.");
 }
 
 }  // namespace kalmerostin

@@ -75,6 +75,12 @@ public slots:
     // 0: the applied interval again.
     void showWhole();
     void toggleFullScreen();
+    // The menu's "Wysoki kontrast": darker marks and thicker lines, here
+    // and on the slides; remembered.
+    void setHighContrast(bool on);
+    // A: the plot as it sounds at the step shown (audio_trace.h), saved as
+    // a WAV file; the status line says where.
+    void saveAudio();
     // Escape: out of full screen, else closes.
     void leave();
     void saveSlides();
@@ -112,6 +118,8 @@ private:
     QAction* addKeyedAction(const char* text, const QList<QKeySequence>& keys, const std::function<void()>& act);
     static QString keyText(const QKeySequence& key);
     void playNext();
+    // The step shown in words, for assistive technology.
+    void describe();
     void updateTitle();
     void rememberGeometry() const;
     QRectF statusRect() const;
@@ -146,6 +154,8 @@ private:
     QAction* follow_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QAction* slides_ = nullptr;
+    QAction* highContrast_ = nullptr;
+    QString note_;  // what the last A did, in the status line
     QAction* exerciseAction_ = nullptr;
     QAction* compute_ = nullptr;  // only during the exercise
 };

@@ -235,7 +235,8 @@ void ShowWindowTest::drawsTheStepSetApart() {
         const QColor strong = pixelAt(image, along(current.line, 0.6));
         QVERIFY2(strong.blue() > 200 && strong.red() < 60 && strong.green() < 60, qPrintable(strong.name()));
         const QColor faint = pixelAt(image, along(scene.chords.front().line, 0.6));
-        QVERIFY2(faint.blue() > 240 && faint.red() > 150 && faint.red() < 210, qPrintable(faint.name()));
+        // Paler than the step's own, still 3:1 against the white.
+        QVERIFY2(faint.blue() > 240 && faint.red() > 90 && faint.red() < 160, qPrintable(faint.name()));
         QCOMPARE(scene.chords.size(), static_cast<std::size_t>(k));
 
         // The curve at its middle sample, red.
@@ -483,8 +484,9 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
     // The keys as the keyboard names them, not as Qt's Polish does ("Katalog domowy").
     QCOMPARE(keys, QStringList({QStringLiteral("→"), QStringLiteral("←"), QStringLiteral("Home"), QStringLiteral("End"),
                                 QStringLiteral("Spacja"), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("Z"),
-                                QStringLiteral("0"), QStringLiteral("F11"), QStringLiteral("P"),
-                                QStringLiteral("Enter"), QStringLiteral("Ctrl+S"), QStringLiteral("Esc")}));
+                                QStringLiteral("0"), QStringLiteral("F11"), QString(), QStringLiteral("P"),
+                                QStringLiteral("Enter"), QStringLiteral("Ctrl+S"), QStringLiteral("A"),
+                                QStringLiteral("Esc")}));
     QStringList asked;
     show_->setSavePathAsker([&](const QString& caption, const QString&, const QString& filter) {
         asked << caption << filter;
