@@ -7,6 +7,7 @@
 
 #include "algebra_module.h"
 #include "algebra_module_path.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -33,7 +34,7 @@ std::filesystem::path modulePath() {
 
 struct Module {
     Differentiate differentiate = nullptr;
-    std::string problem;
+    std::string problem;  // the module's path and why it did not load
 };
 
 const Module& module() {
@@ -44,8 +45,7 @@ const Module& module() {
         if (handle) m.differentiate = reinterpret_cast<Differentiate>(dlsym(handle, differentiateSymbol));
         if (!m.differentiate) {
             const char* why = dlerror();
-            m.problem = "Brak modułu obliczeń symbolicznych (" + path + (why ? std::string(": ") + why : "") +
-                        "), więc nie ma wzoru pochodnej.";
+            m.problem = path + (why ? std::string(": ") + why : "");
         }
         return m;
     }();
@@ -57,12 +57,14 @@ const Module& module() {
 std::optional<Derivative> Derivative::of(std::string_view text, std::string& problem) {
     const Module& m = module();
     if (!m.differentiate) {
-        problem = m.problem;
+        // Worded here, not when loaded, so that it follows the language.
+        problem = fillIn(trText("Derivative", "Brak modułu obliczeń symbolicznych (%1), więc nie ma wzoru pochodnej."),
+                         {m.problem});
         return std::nullopt;
     }
     AlgebraTexts texts;
     if (!m.differentiate(text, texts)) {
-        problem = "Dla tego wyrażenia nie udało się wyznaczyć wzoru pochodnej.";
+        problem = trText("Derivative", "Dla tego wyrażenia nie udało się wyznaczyć wzoru pochodnej.");
         return std::nullopt;
     }
     // A derivative may be far longer than what a user may type; this
@@ -71,7 +73,7 @@ std::optional<Derivative> Derivative::of(std::string_view text, std::string& pro
     ExpressionError error;
     std::optional<Expression> formula = Expression::parse(texts.formula, error, longest);
     if (!formula) {
-        problem = "Nie udało się zapisać wzoru pochodnej: " + describe(error);
+        problem = fillIn(trText("Derivative", "Nie udało się zapisać wzoru pochodnej: %1"), {describe(error)});
         return std::nullopt;
     }
     std::vector<Expression> kinks;

@@ -5,6 +5,7 @@
 
 #include "c_format.h"
 #include "single.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -20,19 +21,22 @@ std::string at(float x) { return "x=" + readableFixed(x, 5); }
 
 // Every digit the ends have: two neighbouring floats that five decimals
 // would show alike are told apart.
-std::string bracket(const NoAnswer& r) { return "od " + formatShortest(r.start) + " do " + formatShortest(r.end); }
+std::string bracket(const NoAnswer& r) {
+    return fillIn(trText("NoAnswer", "od %1 do %2"), {formatShortest(r.start), formatShortest(r.end)});
+}
 
 std::string poleSentence(const NoAnswer& r) {
     if (!r.pole) return {};
-    return " Wartości |f(x)| na końcach przedziału rosną, gdy się on zwęża: przedział zamyka się wokół bieguna, a nie "
-           "miejsca zerowego.";
+    return trText("NoAnswer",
+                  " Wartości |f(x)| na końcach przedziału rosną, gdy się on zwęża: przedział zamyka się wokół "
+                  "bieguna, a nie miejsca zerowego.");
 }
 
 std::string methodGenitive(Method method) {
     switch (method) {
-        case Method::Secant: return "metoda siecznych";
-        case Method::Newton: return "metoda Newtona";
-        default: return "metoda Steffensena";
+        case Method::Secant: return trText("NoAnswer", "metoda siecznych");
+        case Method::Newton: return trText("NoAnswer", "metoda Newtona");
+        default: return trText("NoAnswer", "metoda Steffensena");
     }
 }
 
@@ -42,53 +46,70 @@ std::string methodGenitive(Method method) {
 std::optional<std::string> openText(const NoAnswer& r) {
     if (!isOpen(r.method) || !r.open) return std::nullopt;
     const OpenStep& o = *r.open;
-    const std::string step = " (krok " + std::to_string(r.steps) + ")";
-    const std::string next = ": " + methodGenitive(r.method) + " nie wyznacza kolejnego punktu" + step + ".";
+    const std::string steps = std::to_string(r.steps);
+    const std::string next =
+        fillIn(trText("NoAnswer", ": %1 nie wyznacza kolejnego punktu (krok %2)."), {methodGenitive(r.method), steps});
     switch (r.reason) {
         case StopReason::HorizontalTangent:
             if (r.method == Method::Secant) {
-                return "Sieczna przez punkty " + at(r.start) + " i " + at(r.end) +
-                       " jest pozioma (f ma w nich tę samą wartość)" + next;
+                return fillIn(trText("NoAnswer",
+                                     "Sieczna przez punkty %1 i %2 jest pozioma (f ma w nich tę samą "
+                                     "wartość)%3"),
+                              {at(r.start), at(r.end), next});
             }
             if (r.method == Method::Steffensen) {
-                return "Cięciwa przez " + at(o.from) + " i punkt pomocniczy " + at(o.auxiliary) + " jest pozioma" +
-                       next;
+                return fillIn(trText("NoAnswer", "Cięciwa przez %1 i punkt pomocniczy %2 jest pozioma%3"),
+                              {at(o.from), at(o.auxiliary), next});
             }
-            return "Styczna w " + at(o.from) + " jest pozioma" + next;
+            return fillIn(trText("NoAnswer", "Styczna w %1 jest pozioma%2"), {at(o.from), next});
         case StopReason::NoDerivative:
             if (r.method == Method::Steffensen) {
-                return "Funkcja nie ma skończonej wartości w punkcie pomocniczym " + at(o.auxiliary) + next;
+                return fillIn(trText("NoAnswer", "Funkcja nie ma skończonej wartości w punkcie pomocniczym %1%2"),
+                              {at(o.auxiliary), next});
             }
-            return "Pochodna nie ma w " + at(o.from) + " skończonej wartości (albo funkcja nie ma wzoru pochodnej)" +
-                   next;
+            return fillIn(trText("NoAnswer",
+                                 "Pochodna nie ma w %1 skończonej wartości (albo funkcja nie ma wzoru "
+                                 "pochodnej)%2"),
+                          {at(o.from), next});
         case StopReason::AtKink:
-            return "W " + at(o.from) +
-                   " funkcja nie ma pochodnej: abs, sign, min albo max zmienia tam wzór, więc styczna nie jest "
-                   "określona" +
-                   next;
+            return fillIn(trText("NoAnswer",
+                                 "W %1 funkcja nie ma pochodnej: abs, sign, min albo max zmienia tam "
+                                 "wzór, więc styczna nie jest określona%2"),
+                          {at(o.from), next});
         case StopReason::BeyondFloats:
-            return "Rozbieżność: punkt kroku " + std::to_string(r.steps) +
-                   " wychodzi poza zakres liczb pojedynczej precyzji (±3.4e+38).";
+            return fillIn(trText("NoAnswer",
+                                 "Rozbieżność: punkt kroku %1 wychodzi poza zakres liczb pojedynczej "
+                                 "precyzji (±3.4e+38)."),
+                          {steps});
         case StopReason::Diverged:
-            return "Rozbieżność: kolejne kroki są coraz dłuższe, a |f(x)| nie maleje (krok " + std::to_string(r.steps) +
-                   ", ostatni punkt " + at(r.point) + "). Wybierz punkt startowy bliżej miejsca zerowego.";
+            return fillIn(trText("NoAnswer",
+                                 "Rozbieżność: kolejne kroki są coraz dłuższe, a |f(x)| nie maleje (krok "
+                                 "%1, ostatni punkt %2). Wybierz punkt startowy bliżej miejsca zerowego."),
+                          {steps, at(r.point)});
         case StopReason::Cycle:
-            return "Cykl: w kroku " + std::to_string(r.steps) + " " + methodGenitive(r.method) + " wraca do punktu " +
-                   at(r.point) + ", w którym już była, i powtarzałaby te same kroki bez końca.";
+            return fillIn(trText("NoAnswer",
+                                 "Cykl: w kroku %1 %2 wraca do punktu %3, w którym już była, i "
+                                 "powtarzałaby te same kroki bez końca."),
+                          {steps, methodGenitive(r.method), at(r.point)});
         case StopReason::Escaped:
-            return "Ucieczka poza przedział: punkty coraz bardziej oddalają się od przedziału od " +
-                   formatShortest(r.intervalStart) + " do " + formatShortest(r.intervalEnd) + step +
-                   ", ostatni punkt " + at(r.point) +
-                   ". Funkcja może tam tylko dążyć do zera, nie mając miejsca zerowego.";
+            return fillIn(trText("NoAnswer",
+                                 "Ucieczka poza przedział: punkty coraz bardziej oddalają się od "
+                                 "przedziału od %1 do %2 (krok %3), ostatni punkt %4. Funkcja może tam "
+                                 "tylko dążyć do zera, nie mając miejsca zerowego."),
+                          {formatShortest(r.intervalStart), formatShortest(r.intervalEnd), steps, at(r.point)});
         case StopReason::ZeroAgainstNegative:
-            return "W kroku " + std::to_string(r.steps) + " wartość funkcji w punkcie " + at(r.point) +
-                   " zaokrągla się do zera, ale ujemnej precyzji nie spełnia żaden krok: punkt przestał się zmieniać.";
+            return fillIn(trText("NoAnswer",
+                                 "W kroku %1 wartość funkcji w punkcie %2 zaokrągla się do zera, ale "
+                                 "ujemnej precyzji nie spełnia żaden krok: punkt przestał się zmieniać."),
+                          {steps, at(r.point)});
         case StopReason::PointStays:
-            return "Osiągnięto granicę pojedynczej precyzji: w kroku " + std::to_string(r.steps) + " punkt " +
-                   at(r.point) + " już się nie zmienia, a |f(x)| nie spełnia precyzji.";
+            return fillIn(trText("NoAnswer",
+                                 "Osiągnięto granicę pojedynczej precyzji: w kroku %1 punkt %2 już się "
+                                 "nie zmienia, a |f(x)| nie spełnia precyzji."),
+                          {steps, at(r.point)});
         case StopReason::Budget:
-            return "Brak zbieżności " + afterSteps(static_cast<std::size_t>(r.steps)) + ": ostatni punkt " +
-                   at(r.point) + ".";
+            return fillIn(trText("NoAnswer", "Brak zbieżności %1: ostatni punkt %2."),
+                          {afterSteps(static_cast<std::size_t>(r.steps)), at(r.point)});
         default: return std::nullopt;
     }
 }
@@ -124,47 +145,60 @@ std::optional<NoAnswer> noAnswerOf(const Function& function, const AppliedRun& a
 
 std::string noAnswerText(const NoAnswer& r) {
     if (std::optional<std::string> text = openText(r)) return *text;
-    const std::string step = " (krok " + std::to_string(r.steps) + ")";
+    const std::string steps = std::to_string(r.steps);
     switch (r.reason) {
         case StopReason::NoValue:
-            return "Funkcja nie ma wartości w punkcie " + at(r.point) + step +
-                   ": punkt leży poza jej dziedziną. Wybierz przedział, w którym funkcja jest określona.";
+            return fillIn(trText("NoAnswer",
+                                 "Funkcja nie ma wartości w punkcie %1 (krok %2): punkt leży poza jej "
+                                 "dziedziną. Wybierz przedział, w którym funkcja jest określona."),
+                          {at(r.point), steps});
         case StopReason::InfiniteValue:
-            return "Funkcja nie ma skończonej wartości w punkcie " + at(r.point) + step +
-                   ": f(x)=" + readableFixed(r.value, 0) + ". Czy w przedziale jest biegun?";
+            return fillIn(trText("NoAnswer",
+                                 "Funkcja nie ma skończonej wartości w punkcie %1 (krok %2): f(x)=%3. Czy "
+                                 "w przedziale jest biegun?"),
+                          {at(r.point), steps, readableFixed(r.value, 0)});
         case StopReason::EndWithoutValue: {
             const bool startFinite = std::isfinite(r.startValue);
             const float x = startFinite ? r.end : r.start;
             const double fx = startFinite ? r.endValue : r.startValue;
-            return "Funkcja nie ma skończonej wartości na końcu przedziału " + at(x) +
-                   " (f(x)=" + readableFixed(fx, 0) + "), więc cięciwa nie wyznacza nowego punktu" + step +
-                   ". Zawęź przedział albo wybierz bisekcję.";
+            return fillIn(trText("NoAnswer",
+                                 "Funkcja nie ma skończonej wartości na końcu przedziału %1 (f(x)=%2), więc cięciwa "
+                                 "nie wyznacza nowego punktu (krok %3). Zawęź przedział albo wybierz bisekcję."),
+                          {at(x), readableFixed(fx, 0), steps});
         }
         case StopReason::ChordBeyondFloats:
             // Where a step cannot take the zero without it: an intermediate
             // product of the chord's formula beyond the floats.
-            return "Miejsca zerowego cięciwy" + step +
-                   " nie da się obliczyć: iloczyn pośredni jej wzoru wychodzi poza zakres liczb pojedynczej precyzji "
-                   "(przedział " +
-                   bracket(r) + "). Zawęź przedział.";
+            return fillIn(trText("NoAnswer",
+                                 "Miejsca zerowego cięciwy (krok %1) nie da się obliczyć: iloczyn pośredni jej wzoru "
+                                 "wychodzi poza zakres liczb pojedynczej precyzji (przedział %2). Zawęź przedział."),
+                          {steps, bracket(r)});
         case StopReason::ZeroAgainstNegative:
-            return "W kroku " + std::to_string(r.steps) + " wartość funkcji w punkcie " + at(r.point) +
-                   " zaokrągla się do zera, ale ujemnej precyzji nie spełnia żaden krok: przedział " + bracket(r) +
-                   " przestał się zmieniać.";
+            return fillIn(trText("NoAnswer",
+                                 "W kroku %1 wartość funkcji w punkcie %2 zaokrągla się do zera, ale "
+                                 "ujemnej precyzji nie spełnia żaden krok: przedział %3 przestał się "
+                                 "zmieniać."),
+                          {steps, at(r.point), bracket(r)});
         case StopReason::NeighbouringFloats:
-            return "Osiągnięto granicę pojedynczej precyzji: w kroku " + std::to_string(r.steps) +
-                   " końce przedziału " + bracket(r) +
-                   " są sąsiednimi liczbami pojedynczej precyzji i przedziału nie da się już zawęzić." +
+            return fillIn(trText("NoAnswer",
+                                 "Osiągnięto granicę pojedynczej precyzji: w kroku %1 końce przedziału %2 "
+                                 "są sąsiednimi liczbami pojedynczej precyzji i przedziału nie da się już "
+                                 "zawęzić."),
+                          {steps, bracket(r)}) +
                    poleSentence(r);
         case StopReason::ChordOnEnd:
             // A method that tilts or halves the bracket gets past it.
-            return "Osiągnięto granicę pojedynczej precyzji: w kroku " + std::to_string(r.steps) +
-                   " miejsce zerowe cięciwy zaokrągla się do końca przedziału " + at(r.point) + ", więc przedział " +
-                   bracket(r) + " przestał się zmieniać i każdy następny krok byłby taki sam." +
-                   (r.pole ? poleSentence(r) : " Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej.");
+            return fillIn(trText("NoAnswer",
+                                 "Osiągnięto granicę pojedynczej precyzji: w kroku %1 miejsce zerowe "
+                                 "cięciwy zaokrągla się do końca przedziału %2, więc przedział %3 przestał "
+                                 "się zmieniać i każdy następny krok byłby taki sam."),
+                          {steps, at(r.point), bracket(r)}) +
+                   (r.pole ? poleSentence(r)
+                           : trText("NoAnswer", " Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej."));
         default:
-            return "Brak zbieżności " + afterSteps(static_cast<std::size_t>(r.steps)) + ": przedział " + bracket(r) +
-                   ", ostatni punkt " + at(r.point) + "." + poleSentence(r);
+            return fillIn(trText("NoAnswer", "Brak zbieżności %1: przedział %2, ostatni punkt %3."),
+                          {afterSteps(static_cast<std::size_t>(r.steps)), bracket(r), at(r.point)}) +
+                   poleSentence(r);
     }
 }
 
@@ -172,25 +206,28 @@ std::string noAnswerBrief(const NoAnswer& r) {
     std::string text;
     switch (r.reason) {
         case StopReason::NoValue:
-        case StopReason::InfiniteValue: text = "brak wartości w " + at(r.point); break;
+        case StopReason::InfiniteValue: text = fillIn(trText("NoAnswer", "brak wartości w %1"), {at(r.point)}); break;
         case StopReason::EndWithoutValue:
-        case StopReason::ChordBeyondFloats: text = "cięciwa bez punktu"; break;
-        case StopReason::ZeroAgainstNegative: text = "f(x)=0 przy ujemnej precyzji"; break;
+        case StopReason::ChordBeyondFloats: text = trText("NoAnswer", "cięciwa bez punktu"); break;
+        case StopReason::ZeroAgainstNegative: text = trText("NoAnswer", "f(x)=0 przy ujemnej precyzji"); break;
         case StopReason::NeighbouringFloats:
-        case StopReason::ChordOnEnd: text = "granica pojedynczej precyzji"; break;
-        case StopReason::PointStays: text = "granica pojedynczej precyzji"; break;
+        case StopReason::ChordOnEnd:
+        case StopReason::PointStays: text = trText("NoAnswer", "granica pojedynczej precyzji"); break;
         case StopReason::HorizontalTangent:
-            text = r.method == Method::Newton ? "pozioma styczna" : "pozioma cięciwa";
+            text = r.method == Method::Newton ? trText("NoAnswer", "pozioma styczna")
+                                              : trText("NoAnswer", "pozioma cięciwa");
             break;
-        case StopReason::NoDerivative: text = "brak pochodnej"; break;
-        case StopReason::AtKink: text = "brak pochodnej w " + at(r.open ? r.open->from : r.point); break;
+        case StopReason::NoDerivative: text = trText("NoAnswer", "brak pochodnej"); break;
+        case StopReason::AtKink:
+            text = fillIn(trText("NoAnswer", "brak pochodnej w %1"), {at(r.open ? r.open->from : r.point)});
+            break;
         case StopReason::BeyondFloats:
-        case StopReason::Diverged: text = "rozbieżność"; break;
-        case StopReason::Cycle: text = "cykl"; break;
-        case StopReason::Escaped: text = "ucieczka poza przedział"; break;
-        default: text = "bez zbieżności"; break;
+        case StopReason::Diverged: text = trText("NoAnswer", "rozbieżność"); break;
+        case StopReason::Cycle: text = trText("NoAnswer", "cykl"); break;
+        case StopReason::Escaped: text = trText("NoAnswer", "ucieczka poza przedział"); break;
+        default: text = trText("NoAnswer", "bez zbieżności"); break;
     }
-    if (r.pole) text += ", biegun przy " + at(r.point);
+    if (r.pole) text += fillIn(trText("NoAnswer", ", biegun przy %1"), {at(r.point)});
     return text;
 }
 

@@ -82,13 +82,14 @@ public:
     // and shows the row last selected. The dialog calls it when a command
     // ends; a message box calls it before it opens.
     void showPendingRows();
+    // Places the range labels for their texts, grown or cut as they need,
+    // each with its whole text in its tooltip: after a write of the
+    // controls, and after a language switch.
+    void layOutRangeLabels();
 
 private:
     QLineEdit* edit(EditId id) const;
     QLabel* label(LabelId id) const;
-    // Places the range labels for their texts, grown or cut as they need,
-    // each with its whole text in its tooltip.
-    void layOutRangeLabels();
 
     QDialog& dialog_;
     const SolverControls& controls_;

@@ -1,5 +1,6 @@
 #include "show_painter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
@@ -209,8 +210,9 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         painter.setPen(colours().quietText);
         painter.setFont(font(unit));
         painter.drawText(plot.adjusted(unit, unit, -unit, -unit), Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie "
-                                        "Kalmerostin: tu pojawi się wykres i kroki metody."));
+                         QCoreApplication::translate("ShowPainter",
+                                                     "Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie "
+                                                     "Kalmerostin: tu pojawi się wykres i kroki metody."));
         painter.setPen(pen(colours().frame, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(plot);
@@ -416,8 +418,8 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(captionFont);
     painter.setPen(colours().text);
-    const QString caption =
-        run.plotted ? QString::fromStdString(showCaption(run)) : QStringLiteral("Kalmerostin — pokaz");
+    const QString caption = run.plotted ? QString::fromStdString(showCaption(run))
+                                        : QCoreApplication::translate("ShowPainter", "Kalmerostin — pokaz");
     painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), captionHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      caption);
     painter.restore();

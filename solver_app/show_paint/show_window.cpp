@@ -1,5 +1,7 @@
 #include "show_window.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -109,7 +111,8 @@ void fitToScreen(QWidget& window, const QScreen& fallback) {
 constexpr double notchZoom = 0.8;
 
 QString paceText(int milliseconds) {
-    return QLocale::c().toString(milliseconds / 1000.0) + QStringLiteral(" s na krok");
+    return QCoreApplication::translate("kalmerostin::ShowWindow", "%1 s na krok")
+        .arg(QLocale::c().toString(milliseconds / 1000.0));
 }
 
 // What tells a new run from the same one going on: its function, interval
@@ -120,6 +123,15 @@ std::string runKey(const RunView& run) {
 }
 
 }  // namespace
+
+QString ShowWindow::keyText(const QKeySequence& key) {
+    QString text = key.toString(QKeySequence::PortableText);
+    if (text == QLatin1String("Right")) return QStringLiteral("→");
+    if (text == QLatin1String("Left")) return QStringLiteral("←");
+    if (text == QLatin1String("Space")) return tr("Spacja");
+    if (text == QLatin1String("Return")) return QStringLiteral("Enter");
+    return text;
+}
 
 ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialog, Qt::Window), session_(session) {
     markAsChart(*this);
@@ -135,39 +147,37 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialo
 
     // The window's menu; each item's key works anywhere in the window.
     menu_ = new QMenu(this);
-    addKeyedAction(QStringLiteral("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
-    addKeyedAction(QStringLiteral("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
-    addKeyedAction(QStringLiteral("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
-    addKeyedAction(QStringLiteral("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(runView(session_).stepCount()); });
+    addKeyedAction(QT_TR_NOOP("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
+    addKeyedAction(QT_TR_NOOP("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
+    addKeyedAction(QT_TR_NOOP("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
+    addKeyedAction(QT_TR_NOOP("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(runView(session_).stepCount()); });
     menu_->addSeparator();
-    addKeyedAction(QStringLiteral("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
-    addKeyedAction(QStringLiteral("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
+    addKeyedAction(QT_TR_NOOP("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
+    addKeyedAction(QT_TR_NOOP("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
                    [this] { faster(); });
-    addKeyedAction(QStringLiteral("Wo&lniej"), {Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus},
-                   [this] { slower(); });
+    addKeyedAction(QT_TR_NOOP("Wo&lniej"), {Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus}, [this] { slower(); });
     menu_->addSeparator();
-    follow_ = addKeyedAction(QStringLiteral("Przybliż i śle&dź przedział kroku"), {Qt::Key_Z},
-                             [this] { toggleFollowBracket(); });
+    follow_ =
+        addKeyedAction(QT_TR_NOOP("Przybliż i śle&dź przedział kroku"), {Qt::Key_Z}, [this] { toggleFollowBracket(); });
     follow_->setCheckable(true);
-    addKeyedAction(QStringLiteral("&Cały przedział"), {Qt::Key_0, Qt::KeypadModifier | Qt::Key_0},
-                   [this] { showWhole(); });
-    fullScreen_ = addKeyedAction(QStringLiteral("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
+    addKeyedAction(QT_TR_NOOP("&Cały przedział"), {Qt::Key_0, Qt::KeypadModifier | Qt::Key_0}, [this] { showWhole(); });
+    fullScreen_ = addKeyedAction(QT_TR_NOOP("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
     highContrast_ = new QAction(tr("Wysoki kon&trast"), this);
     highContrast_->setCheckable(true);
     connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
     menu_->addAction(highContrast_);
     menu_->addSeparator();
-    exerciseAction_ = addKeyedAction(tr("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
+    exerciseAction_ = addKeyedAction(QT_TR_NOOP("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
                                      [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
     exerciseAction_->setCheckable(true);
-    compute_ = addKeyedAction(tr("L&icz"), {Qt::Key_Return, Qt::Key_Enter}, [this] { emit computeAsked(); });
+    compute_ = addKeyedAction(QT_TR_NOOP("L&icz"), {Qt::Key_Return, Qt::Key_Enter}, [this] { emit computeAsked(); });
     compute_->setEnabled(false);
     menu_->addSeparator();
-    slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
-    addKeyedAction(tr("Ślad dźwiękowy (W&AV)..."), {Qt::Key_A}, [this] { saveAudio(); });
+    slides_ = addKeyedAction(QT_TR_NOOP("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
+    addKeyedAction(QT_TR_NOOP("Ślad dźwiękowy (W&AV)..."), {Qt::Key_A}, [this] { saveAudio(); });
     menu_->addSeparator();
-    addKeyedAction(QStringLiteral("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
+    addKeyedAction(QT_TR_NOOP("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         follow_->setChecked(isFollowingBracket());
         fullScreen_->setChecked(isFullScreen());
@@ -198,9 +208,12 @@ ShowWindow::~ShowWindow() {
     if (isVisible()) rememberGeometry();
 }
 
-QAction* ShowWindow::addKeyedAction(const QString& text, const QList<QKeySequence>& keys,
+QAction* ShowWindow::addKeyedAction(const char* text, const QList<QKeySequence>& keys,
                                     const std::function<void()>& act) {
-    auto* action = new QAction(text, this);
+    auto* action = new QAction(this);
+    // The key as a person reads it on the keyboard, not Qt's translated
+    // name of it ("Katalog domowy" for Home).
+    texts_.add([action, text, key = keys.value(0)] { action->setText(tr(text) + QLatin1Char('\t') + keyText(key)); });
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, act);
@@ -238,8 +251,8 @@ void ShowWindow::describe() {
 
 void ShowWindow::updateTitle() {
     const Method method = session_.state().method;
-    QString title = QStringLiteral("Kalmerostin — pokaz");
-    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
+    QString title = tr("Kalmerostin — pokaz");
+    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromStdString(methodName(method));
     setWindowTitle(title);
 }
 
@@ -303,7 +316,8 @@ void ShowWindow::saveAudio() {
     }
     // The program has no sound output of its own: the trace is a file, for
     // any player, and the status line says so.
-    static constexpr SaveTarget audio{"Zapisz ślad dźwiękowy", "kalmerostin-wykres.wav", "Pliki WAV (*.wav)", "wav"};
+    static constexpr SaveTarget audio{QT_TR_NOOP("Zapisz ślad dźwiękowy"), QT_TR_NOOP("kalmerostin-wykres.wav"),
+                                      QT_TR_NOOP("Pliki WAV (*.wav)"), "wav", "kalmerostin::ShowWindow"};
     const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, shown_));
     const auto path = saveAs(*this, audio, askSavePath_, slidesFolder_, [&](const QString& to) {
         return saveFile(to, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
@@ -343,7 +357,8 @@ void ShowWindow::leave() {
 void ShowWindow::saveSlides() {
     const RunView run = shownRun();
     if (run.stepCount() == 0) return;
-    static constexpr SaveTarget slides{"Zapisz slajdy", "kalmerostin-slajdy.pdf", "Pliki PDF (*.pdf)", "pdf"};
+    static constexpr SaveTarget slides{QT_TR_NOOP("Zapisz slajdy"), QT_TR_NOOP("kalmerostin-slajdy.pdf"),
+                                       QT_TR_NOOP("Pliki PDF (*.pdf)"), "pdf", "kalmerostin::ShowWindow"};
     const auto path =
         saveAs(*this, slides, askSavePath_, slidesFolder_, [&](const QString& to) { return saveSlidesPdf(to, run); });
     if (path && QFileInfo(*path).isFile()) slidesFolder_ = QFileInfo(*path).absolutePath();
@@ -373,18 +388,18 @@ QString ShowWindow::statusText() const {
         }
     }
     if (!note_.isEmpty()) parts << note_;
-    parts << (isPlaying() ? QStringLiteral("▶ odtwarzanie") : QStringLiteral("pauza")) << paceText(pace());
+    parts << (isPlaying() ? tr("▶ odtwarzanie") : tr("pauza")) << paceText(pace());
     switch (view_.mode) {
-        case ViewMode::Whole: parts << QStringLiteral("cały przedział"); break;
-        case ViewMode::FollowBracket: parts << QStringLiteral("śledzi przedział kroku"); break;
-        case ViewMode::Free: parts << QStringLiteral("widok własny"); break;
+        case ViewMode::Whole: parts << tr("cały przedział"); break;
+        case ViewMode::FollowBracket: parts << tr("śledzi przedział kroku"); break;
+        case ViewMode::Free: parts << tr("widok własny"); break;
     }
     const SolverState& state = session_.state();
     if (state.chosenMethod != state.method) {
-        parts << QStringLiteral("wybrano %1: od następnego „Zatwierdź”")
-                     .arg(QString::fromUtf8(methodLabel(state.chosenMethod)));
+        parts
+            << tr("wybrano %1: od następnego „Zatwierdź”").arg(QString::fromStdString(methodName(state.chosenMethod)));
     }
-    parts << QStringLiteral("←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran");
+    parts << tr("←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran");
     return parts.join(QStringLiteral("   ·   "));
 }
 
@@ -489,6 +504,14 @@ void ShowWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ShowWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        refresh();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ShowWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #include "slides.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -69,9 +70,9 @@ void paintSlide(QPainter& painter, const QRectF& page, const RunView& run, int s
     painter.setFont(heading);
     painter.setPen(QColor(90, 90, 90));
     painter.drawText(QRectF(whole.left(), plotTop, half, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Cały przedział"));
+                     QCoreApplication::translate("Slides", "Cały przedział"));
     painter.drawText(QRectF(zoomed.left(), plotTop, half, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Przedział kroku w powiększeniu"));
+                     QCoreApplication::translate("Slides", "Przedział kroku w powiększeniu"));
     painter.restore();
 
     paintShowPlot(painter, whole, run, step, {ViewMode::Whole, {}}, unit, slideSamples * slideWidth / page.width());
@@ -100,7 +101,7 @@ int paintSlides(QPagedPaintDevice& device, const RunView& run) {
 }
 
 std::optional<QString> saveSlidesPdf(const QString& path, const RunView& run) {
-    if (run.stepCount() == 0) return QStringLiteral("the list holds no steps");
+    if (run.stepCount() == 0) return QCoreApplication::translate("Slides", "lista nie ma kroków");
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -109,7 +110,8 @@ std::optional<QString> saveSlidesPdf(const QString& path, const RunView& run) {
         writer.setPageLayout(slidesPageLayout());
         writer.setTitle(QString::fromStdString(showCaption(run)));
         writer.setCreator(QStringLiteral("Kalmerostin"));
-        if (paintSlides(writer, run) == 0) return QStringLiteral("the PDF could not be painted");
+        if (paintSlides(writer, run) == 0)
+            return QCoreApplication::translate("Slides", "nie udało się narysować stron PDF");
     }
     return saveFile(path, pdf);
 }

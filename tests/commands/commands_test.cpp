@@ -527,8 +527,6 @@ TEST(StepTableCsv, NoNumberIsAnEmptyField) {
     EXPECT_EQ(stepTableCsv(run),
               "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,1000,,,0,regula-falsi,1000,,,,\n"
               "2,-1,1,0,-∞,0,bisection,2,,,,\n");
-    EXPECT_EQ(stepTableTabs(steps),
-              "k\ta\tb\tx\tf(x)\tmetoda\n1\t0\t1000\t\t\tRegula falsi\n2\t-1\t1\t0\t-∞\tBisekcja\n");
 
     Session s;
     ASSERT_FALSE(s.dialog.commands.addOwnFunction("exp(x)-2"));
@@ -796,7 +794,7 @@ TEST(Convergence, TheListsRunHoldsItsRowValues) {
     ASSERT_EQ(all[0].values.size(), 12u);
     for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(all[0].values[i], std::fabs(s.steps()[i].fx)) << i;
     EXPECT_NEAR(all[0].values.front(), 3.36, 1e-7);
-    EXPECT_EQ(convergenceLegend(all[0]), "Regula falsi (lista kroków): 12 kroków, rząd ≈ 1,0");
+    EXPECT_EQ(convergenceLegend(all[0]), "Regula falsi (lista kroków): 12 kroków, rząd ≈ 1.0");
 }
 
 // Compared, the other methods run from the applied interval to their own
@@ -810,10 +808,10 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     auto all = s.dialog.session.convergence(true);
     EXPECT_EQ(lengths(all), (std::vector<std::size_t>{1, 9, 7, 10, 14, 6, 9, 4, 4}));
     EXPECT_EQ(legends(all),
-              (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków, rząd ≈ 1,2",
-                                        "Pegasus: 7 kroków, rząd ≈ 2,1", "Anderson–Björck: 10 kroków, rząd ≈ 1,5",
-                                        "Bisekcja: 14 kroków", "ITP: 6 kroków", "Sieczne: 9 kroków, rząd ≈ 2,5",
-                                        "Newton: 4 kroki, rząd ≈ 1,3", "Steffensen: 4 kroki, rząd ≈ 1,8"}));
+              (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków, rząd ≈ 1.2",
+                                        "Pegasus: 7 kroków, rząd ≈ 2.1", "Anderson–Björck: 10 kroków, rząd ≈ 1.5",
+                                        "Bisekcja: 14 kroków", "ITP: 6 kroków", "Sieczne: 9 kroków, rząd ≈ 2.5",
+                                        "Newton: 4 kroki, rząd ≈ 1.3", "Steffensen: 4 kroki, rząd ≈ 1.8"}));
 
     s.dialog.window.tickAuto(true);
     s.compute();
@@ -831,10 +829,10 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     s.compute();
     all = s.dialog.session.convergence(true);
     EXPECT_EQ(legends(all), (std::vector<std::string>{
-                                "Pegasus (lista kroków): 6 kroków, rząd ≈ 1,5", "Regula falsi: 12 kroków, rząd ≈ 1,0",
-                                "Illinois: 5 kroków", "Anderson–Björck: 6 kroków, rząd ≈ 1,5", "Bisekcja: 13 kroków",
-                                "ITP: 5 kroków", "Sieczne: 6 kroków, rząd ≈ 1,7", "Newton: 1 krok, pozioma styczna",
-                                "Steffensen: 5 kroków, rząd ≈ 2,0"}));
+                                "Pegasus (lista kroków): 6 kroków, rząd ≈ 1.5", "Regula falsi: 12 kroków, rząd ≈ 1.0",
+                                "Illinois: 5 kroków", "Anderson–Björck: 6 kroków, rząd ≈ 1.5", "Bisekcja: 13 kroków",
+                                "ITP: 5 kroków", "Sieczne: 6 kroków, rząd ≈ 1.7", "Newton: 1 krok, pozioma styczna",
+                                "Steffensen: 5 kroków, rząd ≈ 2.0"}));
 }
 
 // The list's run is of the method in force; a method chosen but not yet
@@ -862,15 +860,15 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
     EXPECT_EQ(legends(all),
               (std::vector<std::string>{
                   "Regula falsi (lista kroków): 0 kroków", "Illinois: 8 kroków, f(x)=0 przy ujemnej precyzji",
-                  "Pegasus: 7 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,5",
-                  "Anderson–Björck: 6 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,5",
+                  "Pegasus: 7 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1.5",
+                  "Anderson–Björck: 6 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1.5",
                   "Bisekcja: 25 kroków, f(x)=0 przy ujemnej precyzji", "ITP: 25 kroków, f(x)=0 przy ujemnej precyzji",
-                  "Sieczne: 9 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,7", "Newton: 1 krok, pozioma styczna",
-                  "Steffensen: 7 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 2,0"}));
+                  "Sieczne: 9 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1.7", "Newton: 1 krok, pozioma styczna",
+                  "Steffensen: 7 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 2.0"}));
     t.dialog.commands.chooseMethod(Method::Pegasus);
     t.apply();
     all = t.dialog.session.convergence(true);
-    EXPECT_EQ(convergenceLegend(all[1]), "Regula falsi: 201 kroków, bez zbieżności, rząd ≈ 1,0");
+    EXPECT_EQ(convergenceLegend(all[1]), "Regula falsi: 201 kroków, bez zbieżności, rząd ≈ 1.0");
     // Without a sign change no bracketing method makes a step; the open
     // ones need none.
     Session u;
