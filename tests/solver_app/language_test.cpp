@@ -117,6 +117,7 @@ private slots:
     void noPolishLeftAndNothingCut();
     void companionWindowsInEnglish();
     void rowsFollowTheLanguage();
+    void openMethodsInEnglish();
 };
 
 void LanguageTest::switchesAtOnceAndBackTextForText() {
@@ -280,6 +281,35 @@ void LanguageTest::rowsFollowTheLanguage() {
     QTRY_VERIFY(dialog.controls().iterationList->rowTexts()[0].endsWith(QStringLiteral("f(x)=none")));
     useLanguage(Language::Polish);
     QTRY_COMPARE(dialog.controls().iterationList->rowTexts(), polishRows);
+}
+
+// The open methods' labels, keys, note, derivative and reasons, which the
+// word list above cannot tell from English ("Sieczne", "Newton").
+void LanguageTest::openMethodsInEnglish() {
+    useLanguage(Language::English);
+    CSolverDialog dialog(defaultScreenMode());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList labels;
+    for (QAction* a : dialog.methodActions()) labels << a->text();
+    QCOMPARE(labels.mid(6), QStringList({QStringLiteral("&Secant method"), QStringLiteral("&Newton's method"),
+                                         QStringLiteral("Ste&ffensen's method")}));
+    dialog.methodActions()[7]->trigger();
+    dialog.controls().function->setCurrentIndex(1);
+    typeInto(dialog.controls().start, QStringLiteral("0"));
+    typeInto(dialog.controls().end, QStringLiteral("5"));
+    typeInto(dialog.controls().precision, QStringLiteral("-1"));
+    dialog.controls().autoRun->setChecked(true);
+    BoxAnswerer answers(&dialog);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
+    QTRY_VERIFY(!answers.boxes.empty());
+    QVERIFY2(dialog.windowTitle().contains(QStringLiteral(" — Newton's method — open method: no bracket — f'(x) = ")),
+             qPrintable(dialog.windowTitle()));
+    const QString reason = answers.boxes.back().text;
+    QCOMPARE(reason, QStringLiteral("The limit of single precision is reached: at step 6 the point x=-0.76393 no "
+                                    "longer changes, and |f(x)| does not meet the precision."));
+    QCOMPARE(polishIn({dialog.windowTitle(), reason}), QStringList());
 }
 
 QTEST_MAIN(LanguageTest)
