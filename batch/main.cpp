@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +55,11 @@ struct CommandLine {
 // What the user gave, quoted in a message: a short excerpt of it.
 std::string inQuotes(std::string_view s) { return "\"" + excerpt(s, 60) + "\""; }
 
+// A file's path quoted whole: its folder and its name are what the user
+// needs to act on, and the system bounds it (PATH_MAX bytes, so as many
+// characters at most).
+std::string pathInQuotes(std::string_view s) { return "\"" + excerpt(s, PATH_MAX) + "\""; }
+
 std::string modeList() {
     std::string list;
     for (const ScreenMode& m : screenModes()) list += (list.empty() ? "" : ", ") + std::string(m.id);
@@ -68,7 +74,7 @@ constexpr std::size_t maxScriptBytes = std::size_t{16} << 20;
 // maxScriptBytes of it.
 std::optional<std::string> readScript(const std::string& path, std::string& error) {
     const bool standardInput = path == "-";
-    const std::string name = standardInput ? "standard input" : inQuotes(path);
+    const std::string name = standardInput ? "standard input" : pathInQuotes(path);
     std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (!file) {
         error = "cannot read " + name + ": " + std::strerror(errno);
@@ -141,7 +147,8 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                                                                               : line.slidesPath;
             // Neither file would be what the user expects of the other.
             if (output)
-                return fail("given twice (" + inQuotes(*output) + " and " + inQuotes(*path) + "): name one file");
+                return fail("given twice (" + pathInQuotes(*output) + " and " + pathInQuotes(*path) +
+                            "): name one file");
             output = std::string(*path);
             continue;
         }
@@ -385,7 +392,7 @@ int main(int argc, char** argv) {
     auto save = [&](std::string_view option, const std::string& file, auto write) {
         const QString path = QFile::decodeName(QByteArray::fromStdString(file));
         if (const std::optional<QString> reason = write(path)) {
-            std::cerr << programFileName << ": " << option << ": cannot write " << inQuotes(file) << ": "
+            std::cerr << programFileName << ": " << option << ": cannot write " << pathInQuotes(file) << ": "
                       << reason->toStdString() << '\n';
             return false;
         }

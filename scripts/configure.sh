@@ -7,6 +7,16 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
+# CMake splits its lists on a semicolon, and Qt's CMake package files are
+# not found through a path with a double quote: say so before a build
+# fails far from the cause. Any other name works.
+case $PWD in
+  *\"* | *\;*)
+    echo "The project lies in \"$PWD\", whose path holds a double quote or a semicolon," \
+      "which CMake and Qt cannot build in. Clone or move it to a folder without them." >&2
+    exit 1 ;;
+esac
+
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 cmake --preset "$@" > "$log" 2>&1

@@ -147,9 +147,16 @@ if [ "$(id -u)" -ne 0 ]; then
 elif command -v setpriv >/dev/null; then
     chown 65534:65534 "$work/locked/old"
     chmod 777 "$work"
+    # nobody runs a copy of the tool in a folder it may enter: the build's
+    # own may lie in a folder only root enters (/root, a mktemp -d), and
+    # the cases are about the folder written to, not the one run from.
+    mkdir "$work/bin"
+    cp "$tool" "$work/bin/kalmerostin-batch"
+    chmod 755 "$work/bin" "$work/bin/kalmerostin-batch"
+    as_nobody="$work/bin/kalmerostin-batch"
     for option in $outputs; do
         dir=$work/locked
-        setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work" "$tool" $run "--$option" "$dir/old" \
+        setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work" "$as_nobody" $run "--$option" "$dir/old" \
             >/dev/null 2>"$err"
         status=$?
         [ "$status" -eq 1 ] && grep -q "Brak prawa zapisu w folderze $dir" "$err" ||
@@ -162,7 +169,7 @@ elif command -v setpriv >/dev/null; then
     mkdir "$work/shared"
     chmod 777 "$work/shared"
     printf '%s' "$old" >"$work/shared/old"
-    setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work" "$tool" $run --csv "$work/shared/old" \
+    setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work" "$as_nobody" $run --csv "$work/shared/old" \
         >/dev/null 2>"$err"
     status=$?
     [ "$status" -eq 1 ] && grep -q "Plik należy do innego użytkownika" "$err" ||

@@ -10,7 +10,8 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/../common/install_build.cmake)
 
-file(STRINGS "${BINARIES}" built)
+# UTF-8, or file(STRINGS) ends a path at its first letter beyond ASCII.
+file(STRINGS "${BINARIES}" built ENCODING UTF-8)
 list(LENGTH built count)
 if(count EQUAL 0)
   fail("${BINARIES} lists no binary")
