@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 #include "function_box.h"
 #include "screen_modes.h"
@@ -83,6 +84,12 @@ public:
     // ends; a message box calls it before it opens.
     void showPendingRows();
 
+    // Told the text of each message box as it opens (`open`) and when it
+    // has closed: the presentation shows it in its panel meanwhile.
+    void setMessageListener(std::function<void(const QString& text, bool open)> listener) {
+        messageListener_ = std::move(listener);
+    }
+
 private:
     QLineEdit* edit(EditId id) const;
     QLabel* label(LabelId id) const;
@@ -91,6 +98,7 @@ private:
     void layOutRangeLabels();
 
     QDialog& dialog_;
+    std::function<void(const QString&, bool)> messageListener_;
     const SolverControls& controls_;
     const ScreenMode& mode_;
     std::array<QString, 4> rangeTexts_;  // by LabelId

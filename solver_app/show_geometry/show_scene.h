@@ -56,6 +56,15 @@ struct SceneMark {
     std::optional<SegmentD> across;  // a vertical mark's line, when in view
 };
 
+// A text as painted: its box, and the area it must stay within (the plot,
+// the panel, the whole page), so a test can see that none is cut or lies
+// over another.
+struct SceneText {
+    DeviceRect box;
+    DeviceRect within;
+    std::string text;
+};
+
 struct ShowScene {
     ViewTransform transform;  // the view and the plot's rectangle
     // The curve as polylines, broken where the function has no value, and
@@ -81,6 +90,8 @@ struct ShowScene {
     std::vector<SceneTick> xTicks;
     std::vector<SceneTick> yTicks;
     std::vector<SceneMark> marks;
+    // Every text painted with the scene, filled by the painter.
+    std::vector<SceneText> texts;
 };
 
 struct SceneSize {

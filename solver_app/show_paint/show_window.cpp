@@ -16,11 +16,13 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "c_format.h"
 #include "save_as.h"
 #include "show_painter.h"
+#include "show_palette.h"
 #include "single.h"
 #include "slides.h"
 #include "solver_commands.h"
@@ -32,6 +34,12 @@ namespace {
 // The program's own settings, where the remembered expressions are too.
 QSettings settings() { return QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")); }
 const QString geometryKey = QStringLiteral("show/geometry");
+const QString scaleKey = QStringLiteral("show/scale");
+const QString fullScreenScaleKey = QStringLiteral("show/fullScreenScale");
+const QString legendKey = QStringLiteral("show/legend");
+
+// The scales Ctrl+= and Ctrl+− step through.
+constexpr std::array<double, 9> scaleSteps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
 
 // One notch of the wheel zooms in by this much; the other way, out.
 constexpr double notchZoom = 0.8;
@@ -50,7 +58,7 @@ std::string runKey(const RunView& run) {
 }  // namespace
 
 ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
-    : QWidget(&dialog, Qt::Window), commands_(commands) {
+    : QWidget(nullptr, Qt::Window), commands_(commands) {
     // The whole window is painted on every update.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -81,6 +89,17 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
                    [this] { showWhole(); });
     fullScreen_ = addKeyedAction(QStringLiteral("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
+    addKeyedAction(QStringLiteral("&Legenda"), {Qt::Key_L}, [this] { toggleLegend(); });
+    menu_->addSeparator();
+    addKeyedAction(QStringLiteral("Większy &tekst"),
+                   {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus}, [this] { zoomText(1); });
+    addKeyedAction(QStringLiteral("Mniejszy te&kst"), {QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_Minus},
+                   [this] { zoomText(-1); });
+    addKeyedAction(QStringLiteral("Tekst &100 %"), {Qt::CTRL | Qt::Key_0}, [this] { zoomText(0); });
+    menu_->addSeparator();
+    addKeyedAction(QStringLiteral("Licz &następny krok (Licz)"), {Qt::Key_N, Qt::Key_Return, Qt::Key_Enter},
+                   [this] { requestCompute(); });
+    addKeyedAction(QStringLiteral("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
     menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
     menu_->addSeparator();
@@ -91,6 +110,14 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
         slides_->setEnabled(runView(commands_).stepCount() > 0);
     });
 
+    {
+        const QSettings s = settings();
+        scale_ = std::clamp(s.value(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
+        if (s.contains(fullScreenScaleKey)) {
+            fullScreenScale_ = std::clamp(s.value(fullScreenScaleKey).toDouble(), minShowScale, maxShowScale);
+        }
+        legend_ = s.value(legendKey, true).toBool();
+    }
     // Where the user left it last time, else most of the screen.
     if (!restoreGeometry(settings().value(geometryKey).toByteArray())) {
         const QRect screen = dialog.screen()->availableGeometry();
@@ -141,6 +168,8 @@ void ShowWindow::showStep(int step) {
     step = std::clamp(step, 0, runView(commands_).stepCount());
     if (step == shown_) return;
     shown_ = step;
+    hint_.clear();
+    panelFirst_ = 0;
     update();
     emit stepShown(shown_);
 }
@@ -155,6 +184,14 @@ void ShowWindow::togglePlay() {
         player_.start(pace());
     }
     update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::nextStep() {
+    if (shown_ >= runView(commands_).stepCount()) {
+        hint(QStringLiteral("to ostatni krok: N lub Enter liczy następny (jak „Licz” w oknie Kalmerostin)"));
+        return;
+    }
+    showStep(shown_ + 1);
 }
 
 void ShowWindow::playNext() {
@@ -217,9 +254,102 @@ void ShowWindow::saveSlides() {
     if (path && QFileInfo(*path).isFile()) slidesFolder_ = QFileInfo(*path).absolutePath();
 }
 
+void ShowWindow::setScale(double scale) {
+    scale = std::clamp(scale, minShowScale, maxShowScale);
+    scale_ = scale;
+    QSettings s = settings();
+    if (isFullScreen()) {
+        fullScreenScale_ = scale;
+        s.setValue(fullScreenScaleKey, scale);
+    } else {
+        s.setValue(scaleKey, scale);
+    }
+    panelFirst_ = 0;
+    update();
+}
+
+void ShowWindow::zoomText(int direction) {
+    if (direction == 0) {
+        if (isFullScreen()) {
+            // Back to the screen's own fit, and to following it.
+            fullScreenScale_.reset();
+            settings().remove(fullScreenScaleKey);
+            scale_ = fittedShowScale(size());
+            update();
+        } else {
+            setScale(1);
+        }
+        return;
+    }
+    double next = scale_;
+    if (direction > 0) {
+        const auto* up =
+            std::find_if(scaleSteps.begin(), scaleSteps.end(), [&](double s) { return s > scale_ + 1e-9; });
+        next = up == scaleSteps.end() ? maxShowScale : *up;
+    } else {
+        const auto down =
+            std::find_if(scaleSteps.rbegin(), scaleSteps.rend(), [&](double s) { return s < scale_ - 1e-9; });
+        next = down == scaleSteps.rend() ? minShowScale : *down;
+    }
+    setScale(next);
+}
+
+void ShowWindow::toggleLegend() {
+    legend_ = !legend_;
+    settings().setValue(legendKey, legend_);
+    update();
+}
+
+void ShowWindow::hint(const QString& text) {
+    hint_ = text;
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::setMessage(const QString& text) {
+    message_ = text;
+    panelFirst_ = 0;
+    update();
+}
+
+void ShowWindow::requestCompute() {
+    if (dialogBusy_) {
+        hint(QStringLiteral("najpierw zamknij komunikat w oknie Kalmerostin"));
+        return;
+    }
+    message_.clear();
+    emit computeRequested();
+    // The new step is shown: the last one.
+    showStep(runView(commands_).stepCount());
+    update();
+}
+
+void ShowWindow::requestNextMethod() {
+    if (dialogBusy_) {
+        hint(QStringLiteral("najpierw zamknij komunikat w oknie Kalmerostin"));
+        return;
+    }
+    emit nextMethodRequested();
+    update();
+}
+
+void ShowWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        // Full screen reads from the back row; a window at its own scale.
+        if (isFullScreen()) {
+            scale_ = fullScreenScale_.value_or(fittedShowScale(size()));
+        } else {
+            scale_ = std::clamp(settings().value(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
+        }
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+double ShowWindow::unit() const { return showTextUnit(size()) * scale_; }
+
 QRectF ShowWindow::statusRect() const {
     // Whole pixels, so that an update of the status line alone is one.
-    const int height = std::min(this->height(), static_cast<int>(std::ceil(showTextUnit(size()) * 0.7 * 1.9)));
+    const int height = std::min(this->height() / 3, static_cast<int>(std::ceil(unit() * 0.7 * 1.9)));
     return QRectF(0, this->height() - height, width(), height);
 }
 
@@ -240,6 +370,7 @@ QString ShowWindow::statusText() const {
                               QString::fromStdString(shortestSingle(commands_.plottedFunction()(x))));
         }
     }
+    if (!hint_.isEmpty()) parts << hint_;
     parts << (isPlaying() ? QStringLiteral("▶ odtwarzanie") : QStringLiteral("pauza")) << paceText(pace());
     switch (view_.mode) {
         case ViewMode::Whole: parts << QStringLiteral("cały przedział"); break;
@@ -251,7 +382,10 @@ QString ShowWindow::statusText() const {
         parts << QStringLiteral("wybrano %1: od następnego „Zatwierdź”")
                      .arg(QString::fromUtf8(methodLabel(state.chosenMethod)));
     }
-    parts << QStringLiteral("←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran");
+    if (scale_ != 1) parts << QStringLiteral("tekst %1 %").arg(std::lround(scale_ * 100));
+    parts << QStringLiteral(
+        "←/→ krok, N: Licz, M: metoda, spacja: odtwarzaj, Z: przedział, 0: całość, L: legenda, "
+        "Ctrl+=/−: tekst, F11: pełny ekran");
     return parts.join(QStringLiteral("   ·   "));
 }
 
@@ -260,23 +394,40 @@ void ShowWindow::paintEvent(QPaintEvent* event) {
     const QRectF status = statusRect();
     // The cursor's line alone changes as the mouse moves: the plot stays.
     if (!status.contains(event->rect())) {
-        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), runView(commands_), shown_, view_,
-                               devicePixelRatioF());
+        ShowPage page;
+        page.unit = unit();
+        page.samplesPerUnit = devicePixelRatioF();
+        page.message = message_;
+        page.panelFirst = panelFirst_;
+        page.legend = legend_;
+        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), runView(commands_), shown_, view_, page);
     }
-    painter.fillRect(status, QColor(240, 240, 240));
+    const ShowPalette& c = showPalette();
+    painter.fillRect(status, c.statusGround);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(9, static_cast<int>(showTextUnit(size()) * 0.7)));
+    font.setPixelSize(std::max(9, static_cast<int>(unit() * 0.7)));
     painter.setFont(font);
-    painter.setPen(QColor(40, 40, 40));
-    const double margin = showTextUnit(size()) * 0.6;
+    painter.setPen(c.statusText);
+    const double margin = unit() * 0.6;
     painter.drawText(status.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetricsF(font).elidedText(statusText(), Qt::ElideRight, status.width() - 2 * margin));
 }
 
 void ShowWindow::wheelEvent(QWheelEvent* event) {
-    const std::optional<PointD> at = valueAt(event->position());
     const double notches = event->angleDelta().y() / 120.0;
-    if (!at || notches == 0) return;
+    if (notches == 0) return;
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoomText(notches > 0 ? 1 : -1);
+        return;
+    }
+    if (showPanelRect(QRectF(0, 0, width(), statusRect().top()), unit()).contains(event->position())) {
+        // The panel scrolls by an item a notch, when it holds more than it shows.
+        panelFirst_ = std::max(0, panelFirst_ - static_cast<int>(notches > 0 ? 1 : -1));
+        update();
+        return;
+    }
+    const std::optional<PointD> at = valueAt(event->position());
+    if (!at) return;
     view_ = {ViewMode::Free, zoomAbout(shownView(), at->x, at->y, std::pow(notchZoom, notches))};
     update();
 }

@@ -75,7 +75,8 @@ void paintSlide(QPainter& painter, const QRectF& page, const RunView& run, int s
     const QRectF panel(inner.left(), inner.bottom() - panelHeight, inner.width(), panelHeight);
     // Two rows a column fit the panel's height, however many rows the step has.
     const std::vector<PanelRow> rows = stepPanelRows(run, step);
-    paintPanel(painter, panel, panelHeading(run, step), rows, unit, std::max(3, static_cast<int>(rows.size() + 1) / 2));
+    paintPanel(painter, panel, {panelHeading(run, step), rows, {}, {}}, unit,
+               std::max(3, static_cast<int>(rows.size() + 1) / 2));
 }
 
 int paintSlides(QPagedPaintDevice& device, const RunView& run) {

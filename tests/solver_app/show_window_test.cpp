@@ -22,6 +22,7 @@
 
 #include "box_answerer.h"
 #include "iteration_list.h"
+#include "show_palette.h"
 #include "show_window.h"
 #include "solver_dialog.h"
 #include "typing.h"
@@ -201,7 +202,7 @@ void ShowWindowTest::keysStepAndTheListFollowsBothWays() {
 }
 
 // The step's bracket as a band, its chord in the dialog's strong blue,
-// the earlier ones faint, the curve red: where the scene put them.
+// the earlier ones lighter, the curve red: where the scene put them.
 void ShowWindowTest::drawsTheStepSetApart() {
     run(1, 12);
     QVERIFY(openShow());
@@ -215,7 +216,7 @@ void ShowWindowTest::drawsTheStepSetApart() {
         // line passes.
         const DeviceRect plot = scene.transform.device;
         const QColor band = pixelAt(image, QPointF(scene.band->hi - 8, plot.bottom() - 8));
-        QCOMPARE(band, QColor(229, 229, 255));
+        QCOMPARE(band, showPalette().band);
         const QColor outside = pixelAt(image, QPointF(scene.band->lo - 8, plot.top + 8));
         QCOMPARE(outside, QColor(Qt::white));
 
@@ -224,7 +225,9 @@ void ShowWindowTest::drawsTheStepSetApart() {
         const QColor strong = pixelAt(image, along(current.line, 0.6));
         QVERIFY2(strong.blue() > 200 && strong.red() < 60 && strong.green() < 60, qPrintable(strong.name()));
         const QColor faint = pixelAt(image, along(scene.chords.front().line, 0.6));
-        QVERIFY2(faint.blue() > 240 && faint.red() > 150 && faint.red() < 210, qPrintable(faint.name()));
+        const QColor earlier = showPalette().earlierChord;
+        QVERIFY2(std::abs(faint.red() - earlier.red()) < 40 && std::abs(faint.blue() - earlier.blue()) < 40,
+                 qPrintable(faint.name()));
         QCOMPARE(scene.chords.size(), static_cast<std::size_t>(k));
 
         // The curve at its middle sample, red.
