@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "qt_start.h"
 #include "save_file.h"
 #include "session.h"
+#include "show_figure.h"
 #include "slides.h"
 #include "step_table_csv.h"
 #include "utf8_text.h"
@@ -49,6 +51,12 @@ struct CommandLine {
     std::optional<std::string> convergencePath;
     std::optional<std::string> pdfPath;
     std::optional<std::string> slidesPath;
+    std::optional<std::string> figurePath;
+    // The figure's size, step (-1: the last) and text scale.
+    int figureWidth = 1920;
+    int figureHeight = 1080;
+    int figureStep = -1;
+    double figureScale = 1;
     std::vector<Action> actions;
 };
 
@@ -99,6 +107,14 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
     return text;
 }
 
+// A text scale of 1 to 4, read with the C rules whatever the locale.
+std::optional<double> parseFigureScale(const std::string& text) {
+    double scale = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (ec != std::errc() || end != text.data() + text.size() || !(scale >= 1 && scale <= 4)) return std::nullopt;
+    return scale;
+}
+
 // Gives nothing and sets `error` to "where: what" on bad use.
 std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::string& error) {
     CommandLine line;
@@ -136,7 +152,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             continue;
         }
         if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
-            arg == "--slides") {
+            arg == "--slides" || arg == "--figure") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
@@ -144,12 +160,40 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                                                  : arg == "--csv"             ? line.csvPath
                                                  : arg == "--convergence-png" ? line.convergencePath
                                                  : arg == "--pdf"             ? line.pdfPath
+                                                 : arg == "--figure"          ? line.figurePath
                                                                               : line.slidesPath;
             // Neither file would be what the user expects of the other.
             if (output)
                 return fail("given twice (" + pathInQuotes(*output) + " and " + pathInQuotes(*path) +
                             "): name one file");
             output = std::string(*path);
+            continue;
+        }
+        if (arg == "--figure-size" || arg == "--figure-step" || arg == "--figure-scale") {
+            const auto text = value();
+            if (!text) return fail("missing value");
+            const std::string v(*text);
+            if (arg == "--figure-size") {
+                int w = 0, h = 0;
+                char x = 0, rest = 0;
+                if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 16 ||
+                    h < 16 || w > 7680 || h > 7680) {
+                    return fail("not a size WxH of 16 to 7680 pixels a side: " + inQuotes(v));
+                }
+                line.figureWidth = w;
+                line.figureHeight = h;
+            } else if (arg == "--figure-step") {
+                int k = 0;
+                char rest = 0;
+                if (std::sscanf(v.c_str(), "%d%c", &k, &rest) != 1 || k < 0) {
+                    return fail("not a step number (0 for the interval before the steps): " + inQuotes(v));
+                }
+                line.figureStep = k;
+            } else {
+                const std::optional<double> scale = parseFigureScale(v);
+                if (!scale) return fail("not a scale from 1 to 4: " + inQuotes(v));
+                line.figureScale = *scale;
+            }
             continue;
         }
         if (arg == "--script") {
@@ -285,6 +329,15 @@ Options:
                       the whole interval beside the same step zoomed to its
                       bracket, with the step's numbers (k, a, b, x, f(x),
                       |b - a|) in full; a list with no steps is an error
+  --figure FILE       write the presentation window's page of one step
+                      (caption, plot, panel, legend) as the window's
+                      "Zapisz rysunek..." does: a PNG, an SVG (the numbers
+                      as text) or a one-page PDF, as the file's suffix says
+  --figure-size WxH   its size in pixels (points in the PDF); 1920x1080
+  --figure-step K     the step shown, 0 for the interval before the steps;
+                      the last step unless given
+  --figure-scale S    the text's scale, 1 to 4 (the window's 100 % to
+                      400 %); 1 unless given
   -h, --help          print this help and exit
 
 Each file option may be given once. A file is written whole or not at all:
@@ -408,7 +461,7 @@ int main(int argc, char** argv) {
         })) {
         return exitWriteFailed;
     }
-    if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath) {
+    if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath || line->figurePath) {
         // Texts and the chart's widgets need an application object, and only
         // these pictures, the report and the slides have any: made here alone, a trace
         // costs no start of Qt. Without a display unless the user names a
@@ -450,6 +503,15 @@ int main(int argc, char** argv) {
         }
         if (line->slidesPath && !save("--slides", *line->slidesPath, [&](const QString& path) {
                 return saveSlidesPdf(path, runView(session.dialog().commands));
+            })) {
+            return exitWriteFailed;
+        }
+        if (line->figurePath && !save("--figure", *line->figurePath, [&](const QString& path) {
+                FigureRequest request;
+                request.size = QSize(line->figureWidth, line->figureHeight);
+                request.step = line->figureStep;
+                request.scale = line->figureScale;
+                return saveShowFigure(path, runView(session.dialog().commands), request);
             })) {
             return exitWriteFailed;
         }

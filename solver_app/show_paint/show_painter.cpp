@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "show_palette.h"
 
@@ -241,7 +242,16 @@ std::vector<LegendEntry> legendEntries(const ShowScene& scene, double unit, doub
     if (scene.midpoint) entries.push_back({S::Dotted, c.projectionEdge, thin * 1.5, QStringLiteral("środek x½")});
     if (scene.newPoint) entries.push_back({S::Dot, c.text, unit * 0.3, QStringLiteral("nowy punkt x_k")});
     if (scene.newValue) entries.push_back({S::Ring, c.text, unit * 0.24, QStringLiteral("f(x_k)")});
-    if (!scene.marks.empty()) entries.push_back({S::Dashed, c.mark, thin * 1.5, QStringLiteral("wyniki szukania")});
+    const auto hasMark = [&](ShowMark::Kind kind) {
+        return std::any_of(scene.marks.begin(), scene.marks.end(),
+                           [&](const SceneMark& m) { return m.mark.kind == kind && (m.point || m.across); });
+    };
+    if (hasMark(ShowMark::Kind::Point)) {
+        entries.push_back({S::Dot, c.mark, unit * 0.2, QStringLiteral("zera znalezione szukaniem")});
+    }
+    if (hasMark(ShowMark::Kind::Vertical)) {
+        entries.push_back({S::Dashed, c.mark, thin * 1.5, QStringLiteral("bieguny znalezione szukaniem")});
+    }
     return entries;
 }
 
@@ -266,10 +276,36 @@ void drawLegend(QPainter& painter, const ShowScene& scene, const QRectF& plot, d
         QPointF(plot.right() - inset - size.width(), plot.bottom() - inset - size.height()),
         QPointF(plot.left() + inset, plot.bottom() - inset - size.height()),
     };
-    const auto corner =
-        std::find_if(corners.begin(), corners.end(), [&](QPointF at) { return !overlapsAny(QRectF(at, size), taken); });
-    if (corner == corners.end()) return;
-    const QRectF box(*corner, size);
+    // Of the corners that cover no text, the one over the fewest of the
+    // curve's and the chords' points.
+    const auto covered = [&](const QRectF& r) {
+        int n = 0;
+        for (const std::vector<PointD>& line : scene.curve) {
+            for (const PointD& p : line) n += r.contains(qt(p)) ? 1 : 0;
+        }
+        for (const SceneLine& l : scene.chords) {
+            for (double t = 0; t <= 1; t += 0.125) {
+                n += r.contains(QPointF(l.line.from.x + t * (l.line.to.x - l.line.from.x),
+                                        l.line.from.y + t * (l.line.to.y - l.line.from.y)))
+                         ? 4
+                         : 0;
+            }
+        }
+        return n;
+    };
+    std::optional<QRectF> best;
+    int fewest = 0;
+    for (const QPointF at : corners) {
+        const QRectF r(at, size);
+        if (overlapsAny(r, taken)) continue;
+        const int n = covered(r);
+        if (!best || n < fewest) {
+            best = r;
+            fewest = n;
+        }
+    }
+    if (!best) return;
+    const QRectF box = *best;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(pen(c.frame, thin));
@@ -526,28 +562,39 @@ PanelPainted paintPanel(QPainter& painter, const QRectF& area, const PanelText& 
         bool right = false;     // set against the column's right edge
         bool sameLine = false;  // beside the line before it
     };
-    std::vector<std::vector<Line>> items;
+    struct Item {
+        std::vector<Line> lines;
+        double gap = 0;  // below it
+    };
+    std::vector<Item> items;
     for (const PanelRow& row : text.rows) {
         const QString name = QString::fromStdString(row.name), value = QString::fromStdString(row.value);
-        std::vector<Line> lines;
+        Item item;
         if (nm.horizontalAdvance(name) + unit * 0.6 + vm.horizontalAdvance(value) <= room) {
-            lines.push_back({name, nameFont, c.quietText});
-            lines.push_back({value, valueFont, c.text, true, true});
+            // Rows of one line close together, wrapped items set apart.
+            item.lines.push_back({name, nameFont, c.quietText});
+            item.lines.push_back({value, valueFont, c.text, true, true});
+            item.gap = unit * 0.12;
         } else {
-            lines.push_back({name, nameFont, c.quietText});
-            for (const QString& l : wrapped(value, valueFont, room)) {
-                // Every digit stays: a word wider than its column is set smaller.
-                lines.push_back({l, fitted(valueFont, l, room), c.text});
+            // Every letter stays: a word wider than its column is set smaller.
+            for (const QString& l : wrapped(name, nameFont, room)) {
+                item.lines.push_back({l, fitted(nameFont, l, room), c.quietText});
             }
+            for (const QString& l : wrapped(value, valueFont, room)) {
+                item.lines.push_back({l, fitted(valueFont, l, room), c.text});
+            }
+            item.gap = unit * 0.3;
         }
-        items.push_back(std::move(lines));
+        items.push_back(std::move(item));
     }
     for (const auto& [paragraph, colour] : {std::pair{text.message, c.text}, std::pair{text.note, c.warning}}) {
         if (paragraph.isEmpty()) continue;
-        std::vector<Line> lines;
-        for (const QString& l : wrapped(paragraph, noteFont, room))
-            lines.push_back({l, fitted(noteFont, l, room), colour});
-        items.push_back(std::move(lines));
+        Item item;
+        for (const QString& l : wrapped(paragraph, noteFont, room)) {
+            item.lines.push_back({l, fitted(noteFont, l, room), colour});
+        }
+        item.gap = unit * 0.3;
+        items.push_back(std::move(item));
     }
     const auto lineHeight = [&](const std::vector<Line>& lines, std::size_t i) {
         if (i + 1 < lines.size() && lines[i + 1].sameLine) {
@@ -555,24 +602,41 @@ PanelPainted paintPanel(QPainter& painter, const QRectF& area, const PanelText& 
         }
         return lines[i].sameLine ? 0.0 : QFontMetricsF(lines[i].font).height();
     };
-    const auto itemHeight = [&](const std::vector<Line>& lines) {
+    const auto itemHeight = [&](const Item& item) {
         double h = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) h += lineHeight(lines, i);
-        return h + unit * 0.3;
+        for (std::size_t i = 0; i < item.lines.size(); ++i) h += lineHeight(item.lines, i);
+        return h + item.gap;
     };
+    const double headingHeight = std::min(hm.height(), area.height());
+    const double top = area.top() + headingHeight + unit * 0.3;
+    const QFont moreFont = font(unit * 0.6);
+    const QFontMetricsF mm(moreFont);
+    // An item taller than the panel scrolls a line at a time.
+    const double roomHeight = area.bottom() - top - mm.height();
+    std::vector<Item> split;
+    for (Item& item : items) {
+        if (itemHeight(item) <= roomHeight || item.lines.size() < 2) {
+            split.push_back(std::move(item));
+            continue;
+        }
+        for (std::size_t i = 0; i < item.lines.size(); ++i) {
+            Item part;
+            part.lines.push_back(item.lines[i]);
+            if (i + 1 < item.lines.size() && item.lines[i + 1].sameLine) part.lines.push_back(item.lines[++i]);
+            part.gap = i + 1 == item.lines.size() ? item.gap : 0;
+            split.push_back(std::move(part));
+        }
+    }
+    items = std::move(split);
 
     PanelPainted painted;
     painted.total = static_cast<int>(items.size());
     painted.first = std::clamp(first, 0, std::max(0, painted.total - 1));
-    const double headingHeight = std::min(hm.height(), area.height());
     painter.setFont(headingFont);
     painter.setPen(c.text);
     if (headingHeight == hm.height()) {
         drawLine(painter, QPointF(area.left(), area.top() + hm.ascent()), text.heading, area, texts);
     }
-    const double top = area.top() + headingHeight + unit * 0.3;
-    const QFont moreFont = font(unit * 0.6);
-    const QFontMetricsF mm(moreFont);
     painted.bottom = area.top() + headingHeight;
 
     // Items in columns, top to bottom, as long as they fit whole; the last
@@ -592,7 +656,7 @@ PanelPainted paintPanel(QPainter& painter, const QRectF& area, const PanelText& 
         if (y + h > limit + unit * 0.3) break;
         const double left = area.left() + column * columnWidth;
         const QRectF within(left, area.top(), columnWidth, area.height());
-        const std::vector<Line>& lines = items[static_cast<std::size_t>(i)];
+        const std::vector<Line>& lines = items[static_cast<std::size_t>(i)].lines;
         double lineTop = y;
         for (std::size_t j = 0; j < lines.size(); ++j) {
             const Line& l = lines[j];

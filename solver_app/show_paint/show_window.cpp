@@ -21,6 +21,7 @@
 
 #include "c_format.h"
 #include "save_as.h"
+#include "show_figure.h"
 #include "show_painter.h"
 #include "show_palette.h"
 #include "single.h"
@@ -102,6 +103,7 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     addKeyedAction(QStringLiteral("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
     menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
+    addKeyedAction(QStringLiteral("Zapisz &rysunek..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { saveFigure(); });
     menu_->addSeparator();
     addKeyedAction(QStringLiteral("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
     connect(menu_, &QMenu::aboutToShow, this, [this] {
@@ -135,7 +137,13 @@ ShowWindow::~ShowWindow() {
 QAction* ShowWindow::addKeyedAction(const QString& text, const QList<QKeySequence>& keys,
                                     const std::function<void()>& act) {
     auto* action = new QAction(text, this);
-    action->setShortcuts(keys);
+    // A key twice in one action (the platform's zoom key and ours) would
+    // be ambiguous, and neither would act.
+    QList<QKeySequence> distinct;
+    for (const QKeySequence& k : keys) {
+        if (!k.isEmpty() && !distinct.contains(k)) distinct.append(k);
+    }
+    action->setShortcuts(distinct);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, act);
     addAction(action);
@@ -346,6 +354,25 @@ void ShowWindow::changeEvent(QEvent* event) {
 }
 
 double ShowWindow::unit() const { return showTextUnit(size()) * scale_; }
+
+void ShowWindow::saveFigure() {
+    static constexpr SaveTarget figure{"Zapisz rysunek", "kalmerostin-rysunek.png",
+                                       "Rysunki (*.png *.svg *.pdf);;Obrazy PNG (*.png);;Rysunki SVG (*.svg);;"
+                                       "Pliki PDF (*.pdf)",
+                                       "png"};
+    FigureRequest request;
+    request.size = size();
+    request.step = shown_;
+    request.scale = scale_;
+    // The values shown stay shown, though the page has no status line.
+    request.view = view_.mode == ViewMode::Free ? ViewState{ViewMode::Free, shownView()} : view_;
+    request.legend = legend_;
+    request.message = message_;
+    const RunView run = runView(commands_);
+    const auto path = saveAs(*this, figure, askSavePath_, figureFolder_,
+                             [&](const QString& to) { return saveShowFigure(to, run, request); });
+    if (path && QFileInfo(*path).isFile()) figureFolder_ = QFileInfo(*path).absolutePath();
+}
 
 QRectF ShowWindow::statusRect() const {
     // Whole pixels, so that an update of the status line alone is one.

@@ -90,6 +90,8 @@ public slots:
     // Escape: out of full screen, else closes.
     void leave();
     void saveSlides();
+    // "Zapisz rysunek...": the page as shown, at the window's size.
+    void saveFigure();
     void zoomText(int direction);  // +1 larger, -1 smaller, 0 back to 100 % (fitted in full screen)
     void toggleLegend();
     void requestCompute();
@@ -142,6 +144,7 @@ private:
     ViewTransform dragTransform_;
     SavePathAsker askSavePath_;
     QString slidesFolder_;  // where the last slides went; the next save offers it
+    QString figureFolder_;
 
     double scale_ = 1;
     // The scale chosen in full screen, when the reader chose one.

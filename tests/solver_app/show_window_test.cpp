@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -22,6 +23,7 @@
 
 #include "box_answerer.h"
 #include "iteration_list.h"
+#include "show_painter.h"
 #include "show_palette.h"
 #include "show_window.h"
 #include "solver_dialog.h"
@@ -70,6 +72,10 @@ private slots:
     void fullScreenThenEscapeLeavesItThenCloses();
     void remembersItsSizeAndPlace();
     void savesSlidesFromItsMenu();
+    void scalesItsTextAndRemembersIt();
+    void drivesTheRunFromItsKeys();
+    void showsTheDialogsMessageInItsPanel();
+    void savesAFigureAsShown();
 
 private:
     // Function `function` on 0 to 5, precision 0.001, "Auto", applied and
@@ -207,6 +213,10 @@ void ShowWindowTest::drawsTheStepSetApart() {
     run(1, 12);
     QVERIFY(openShow());
     show_->resize(1280, 800);
+    // The key to the marks would cover the places looked at; L hides it.
+    QVERIFY(show_->showsLegend());
+    QTest::keyClick(show_, Qt::Key_L);
+    QVERIFY(!show_->showsLegend());
     for (const int k : {3, 5}) {
         show_->showStep(k);
         const QImage image = picture();
@@ -418,6 +428,185 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
     QVERIFY(bytes.startsWith("%PDF"));
     // One page a step.
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 12);
+}
+
+namespace {
+
+// The height of the first abscissa's label the window painted.
+double tickHeight(const ShowScene& scene) {
+    const DeviceRect plot = scene.transform.device;
+    for (const SceneText& t : scene.texts) {
+        if (t.box.top >= plot.bottom()) return t.box.height;
+    }
+    return 0;
+}
+
+void sendCtrlWheel(QWidget* widget, int notches) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+}  // namespace
+
+// Ctrl+= and Ctrl+wheel make the text larger, Ctrl+− smaller, Ctrl+0
+// takes it back; the scale outlives the window, and full screen starts
+// at the screen's fit, kept apart from the window's.
+void ShowWindowTest::scalesItsTextAndRemembersIt() {
+    run(1, 12);
+    QVERIFY(openShow());
+    show_->resize(1000, 700);
+    picture();
+    const double plain = tickHeight(show_->lastScene());
+    QVERIFY(plain > 0);
+    QTest::keyClick(show_, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), 1.25);
+    sendCtrlWheel(show_, 1);
+    QCOMPARE(show_->scale(), 1.5);
+    QTest::keyClick(show_, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(show_, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), 2.0);
+    picture();
+    QVERIFY2(std::abs(tickHeight(show_->lastScene()) / plain - 2) < 0.15, qPrintable(QString::number(plain)));
+    // At the ends it stays.
+    for (int i = 0; i < 10; ++i) QTest::keyClick(show_, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), 4.0);
+    QTest::keyClick(show_, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), 3.5);
+    // The step keys still step, and Key 0 alone still shows the whole interval.
+    QCOMPARE(show_->shownStep(), 12);
+    QTest::keyClick(show_, Qt::Key_Left);
+    QCOMPARE(show_->shownStep(), 11);
+
+    // A new run of the program: the scale is where it was left.
+    show_->close();
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    QVERIFY(openShow());
+    QCOMPARE(show_->scale(), 3.5);
+
+    // Full screen: fitted to the screen, then the reader's own choice there.
+    QTest::keyClick(show_, Qt::Key_F11);
+    QTRY_VERIFY(show_->isFullScreen());
+    QTRY_COMPARE(show_->scale(), fittedShowScale(show_->size()));
+    QTest::keyClick(show_, Qt::Key_Minus, Qt::ControlModifier);
+    const double chosen = show_->scale();
+    QVERIFY(chosen < fittedShowScale(show_->size()));
+    QTest::keyClick(show_, Qt::Key_Escape);
+    QTRY_VERIFY(!show_->isFullScreen());
+    QCOMPARE(show_->scale(), 3.5);
+    QTest::keyClick(show_, Qt::Key_F11);
+    QTRY_VERIFY(show_->isFullScreen());
+    QTRY_COMPARE(show_->scale(), chosen);
+    QTest::keyClick(show_, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), fittedShowScale(show_->size()));
+    QTest::keyClick(show_, Qt::Key_Escape);
+    QTRY_VERIFY(!show_->isFullScreen());
+    QTest::keyClick(show_, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), 1.0);
+}
+
+// With "Auto" clear the teacher steps the run from here: N and Enter press
+// Licz, M takes the next method at the next Zatwierdź, Right at the last
+// step says how to go on.
+void ShowWindowTest::drivesTheRunFromItsKeys() {
+    const SolverControls& c = controls();
+    c.function->setCurrentIndex(0);
+    typeInto(c.start, QStringLiteral("0"));
+    typeInto(c.end, QStringLiteral("5"));
+    typeInto(c.precision, QStringLiteral("0.001"));
+    QVERIFY(!c.autoRun->isChecked());
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QVERIFY(openShow());
+    QCOMPARE(show_->shownStep(), 0);
+    QTest::keyClick(show_, Qt::Key_N);
+    QCOMPARE(c.iterationList->count(), 1);
+    QCOMPARE(show_->shownStep(), 1);
+    QTest::keyClick(show_, Qt::Key_Return);
+    QTest::keyClick(show_, Qt::Key_Enter);
+    QCOMPARE(c.iterationList->count(), 3);
+    QCOMPARE(show_->shownStep(), 3);
+    QCOMPARE(QApplication::activeWindow(), show_);
+
+    QTest::keyClick(show_, Qt::Key_Right);
+    QCOMPARE(show_->shownStep(), 3);
+    QVERIFY2(show_->statusText().contains(QStringLiteral("N lub Enter")), qPrintable(show_->statusText()));
+    QTest::keyClick(show_, Qt::Key_Left);
+    QVERIFY(!show_->statusText().contains(QStringLiteral("N lub Enter")));
+
+    QTest::keyClick(show_, Qt::Key_M);
+    QCOMPARE(dialog_->state().chosenMethod, Method::Illinois);
+    QCOMPARE(dialog_->state().method, Method::RegulaFalsi);
+    QVERIFY2(show_->statusText().contains(QStringLiteral("od następnego „Zatwierdź”")),
+             qPrintable(show_->statusText()));
+    // Round all the methods, back to the plain one.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(show_, Qt::Key_M);
+    QCOMPARE(dialog_->state().chosenMethod, Method::RegulaFalsi);
+}
+
+// The dialog's box is shown in the panel too while it is open, and the
+// keys that would press in the dialog wait for it to close.
+void ShowWindowTest::showsTheDialogsMessageInItsPanel() {
+    QVERIFY(openShow());
+    const SolverControls& c = controls();
+    c.function->setCurrentIndex(0);
+    typeInto(c.start, QStringLiteral("0"));
+    typeInto(c.end, QStringLiteral("5"));
+    typeInto(c.precision, QStringLiteral("0.001"));
+    QTest::mouseClick(c.autoRun, Qt::LeftButton);
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    activate(show_);
+    QString boxText;
+    bool panelSaidIt = false;
+    QString hint;
+    QTimer::singleShot(50, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxText = box->text();
+        const QString first = boxText.split(QLatin1Char(' ')).first();
+        show_->repaint();
+        for (const SceneText& t : show_->lastScene().texts)
+            panelSaidIt |= QString::fromStdString(t.text).contains(first);
+        show_->requestCompute();
+        hint = show_->statusText();
+        box->accept();
+    });
+    QTest::keyClick(show_, Qt::Key_N);
+    QVERIFY(!boxText.isEmpty());
+    QVERIFY(panelSaidIt);
+    QVERIFY2(hint.contains(QStringLiteral("zamknij komunikat")), qPrintable(hint));
+    QCOMPARE(c.iterationList->count(), 12);
+    QCOMPARE(show_->shownStep(), 12);
+}
+
+// "Zapisz rysunek...": the page as the window shows it, as PNG, SVG or PDF
+// by the name's suffix, the step's numbers kept as text in the SVG.
+void ShowWindowTest::savesAFigureAsShown() {
+    QVERIFY(folder_.isValid());
+    run(1, 12);
+    QVERIFY(openShow());
+    show_->resize(900, 600);
+    show_->showStep(5);
+    QString name;
+    show_->setSavePathAsker([&](const QString&, const QString&, const QString&) { return folder_.filePath(name); });
+    name = QStringLiteral("krok.png");
+    QTest::keyClick(show_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage png(folder_.filePath(name));
+    QCOMPARE(png.size(), show_->size());
+    name = QStringLiteral("krok.svg");
+    QTest::keyClick(show_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile svg(folder_.filePath(name));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray vectors = svg.readAll();
+    QVERIFY(vectors.startsWith("<?xml"));
+    QVERIFY(vectors.contains("krok 5 z 12"));
+    name = QStringLiteral("krok.pdf");
+    QTest::keyClick(show_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile pdf(folder_.filePath(name));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF"));
 }
 
 QTEST_MAIN(ShowWindowTest)
