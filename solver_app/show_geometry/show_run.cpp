@@ -21,6 +21,7 @@ RunView runView(const SolverCommands& commands) {
     run.method = state.method;
     run.start = state.appliedStart;
     run.end = state.appliedEnd;
+    run.precision = state.appliedPrecision;
     run.steps = commands.steps();
     const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
     run.plotted = !state.noFunction() && isDrawable(interval);

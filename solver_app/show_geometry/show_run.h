@@ -39,6 +39,7 @@ struct RunView {
     Method method = Method::RegulaFalsi;
     float start = 0;  // as applied, either order
     float end = 0;
+    float precision = 0;                // as applied
     std::span<const StepRecord> steps;  // one per row of the list
     // How good each step is, one per step; the commands' own, as the steps.
     const RunMetrics* metrics = nullptr;

@@ -236,7 +236,7 @@ bool placeText(QPainter& painter, const std::vector<QPointF>& bases, const QStri
 void drawExplanation(QPainter& painter, const ShowScene& scene, const QRectF& plot, double unit, double thin,
                      std::vector<QRectF>& taken, std::vector<SceneText>* texts) {
     const ShowPalette& c = showPalette();
-    const QFont f = font(unit * 0.62);
+    const QFont f = font(unit * 0.7);
     painter.setFont(f);
     const QFontMetricsF m(f);
     const double axis = scene.xAxis.value_or(plot.bottom() - unit);

@@ -407,6 +407,7 @@ QString ShowWindow::statusText() const {
         case ViewMode::Whole: parts << QStringLiteral("cały przedział"); break;
         case ViewMode::FollowBracket: parts << QStringLiteral("śledzi przedział kroku"); break;
         case ViewMode::Free: parts << QStringLiteral("widok własny"); break;
+        case ViewMode::FollowMoves: parts << QStringLiteral("śledzi ruch kroku"); break;
     }
     const SolverState& state = commands_.state();
     if (state.chosenMethod != state.method) {

@@ -426,8 +426,8 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
-    // One page a step.
-    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 12);
+    // The title page, the overview, one page a step.
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2 + 12);
 }
 
 namespace {
