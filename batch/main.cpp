@@ -324,11 +324,15 @@ Options:
                       they take, the result, and the convergence chart of
                       the list's run when it has more than one step
   --slides FILE       write the run after the last action as slides, a PDF
-                      file of one landscape A4 page a step, the pages the
+                      file of landscape A4 pages, the pages the
                       presentation window's "Zapisz slajdy (PDF)..." saves:
-                      the whole interval beside the same step zoomed to its
-                      bracket, with the step's numbers (k, a, b, x, f(x),
-                      |b - a|) in full; a list with no steps is an error
+                      a title page (the function, the interval, the
+                      precision, the method, the result), an overview
+                      (every chord, the step table), then a page a step,
+                      the whole interval beside the same step zoomed to
+                      where it moves the run, with the step's numbers (k,
+                      a, b, x, f(x), |b - a|) in full; a list with no steps
+                      is an error
   --figure FILE       write the presentation window's page of one step
                       (caption, plot, panel, legend) as the window's
                       "Zapisz rysunek..." does: a PNG, an SVG (the numbers
