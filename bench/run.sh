@@ -68,6 +68,9 @@ for scale in 1 2; do
     "$bin"/show_bench --count "$scale" "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
   printf 'show/redraw at %s\t%s\n' "$scale" "$((collected / runs))" >> "$out/instructions.tsv"
 done
+collected=$(valgrind --tool=callgrind --toggle-collect='*measuredPress*' --callgrind-out-file=/dev/null \
+  "$bin"/dialog_bench --count-press "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+printf 'licz/201 steps\t%s\n' "$((collected / runs))" >> "$out/instructions.tsv"
 
 if [ -n "$keep" ]; then
   mkdir -p "$keep"

@@ -114,9 +114,11 @@ void playbackStep(benchmark::State& state, double scale) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    CSolverApp app(argc, argv);
-    // The window remembers its place on closing: not in the user's settings.
+    // The window remembers its place and its scale: not in the user's
+    // settings, whose scale would change what is measured.
     QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    CSolverApp app(argc, argv);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     // show_bench --count SCALE RUNS: the redraws alone, for callgrind.
     if (argc == 4 && std::string_view(argv[1]) == "--count") {

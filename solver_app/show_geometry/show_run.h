@@ -5,7 +5,7 @@
 // step, as rows of a name and a value that the window and the slides set
 // beside the plot.
 
-#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@
 
 namespace kalmerostin {
 
-class SolverCommands;
+class Session;
 
 // A place on the plot worth pointing at beyond the steps (a zero or a pole
 // another view found): a dot at (x, y), or a line across the whole plot
@@ -28,6 +28,22 @@ struct ShowMark {
     double x = 0;
     double y = 0;  // unused for a vertical line
     std::string label;
+};
+
+// The exercise on the run, as the views show it: the guess of each step
+// (by step, from 0; nothing for a step not guessed) with its verdict, the
+// guess typed for the next step, and the score, or the summary once the
+// run ended. All empty without an exercise.
+struct ExerciseView {
+    struct Guess {
+        double x = 0;
+        bool right = false;
+        std::string verdict;
+    };
+    std::vector<std::optional<Guess>> guesses;
+    std::optional<double> next;
+    std::string score;
+    bool on() const { return !score.empty() || next.has_value(); }
 };
 
 struct RunView {
@@ -41,25 +57,22 @@ struct RunView {
     float end = 0;
     float precision = 0;                // as applied
     std::span<const StepRecord> steps;  // one per row of the list
-    // How good each step is, one per step; the commands' own, as the steps.
+    // The steps with how good each is; the session's own, as the steps.
     const RunMetrics* metrics = nullptr;
-    // The metrics computed here, when the commands' own are behind the
-    // steps: while a message box of the run is open, before the run has
-    // ended.
-    std::shared_ptr<const RunMetrics> ownMetrics;
     // The findings of the last scan, when it scanned this function on this
     // interval.
     std::vector<ShowMark> marks;
     // What the teacher must say of the run beside its numbers: why it has
     // no answer, or a stop by |f| that left the zero far away.
     std::string note;
+    ExerciseView exercise;
 
     int stepCount() const { return static_cast<int>(steps.size()); }
 };
 
-// The session as the commands hold it now; the steps are the commands'
-// own, valid until the next press.
-RunView runView(const SolverCommands& commands);
+// The session as it is now; the steps are the session's own, valid until
+// the next press.
+RunView runView(const Session& session);
 
 // "f(x) = x*x-4 — Regula falsi".
 std::string showCaption(const RunView& run);
@@ -70,7 +83,7 @@ std::string stepCaption(const RunView& run, int step);
 // `v`: the digits a float holds, as the method's points have, without the
 // noise of a double's last ones. A value a float cannot hold (beyond its
 // range, or so small that it would read as 0) keeps a double's digits;
-// no value is "NaN", an infinity "∞" or "-∞".
+// no value is "brak", an infinity "+∞" or "-∞", as every view says.
 std::string shortestSingle(double v);
 
 struct PanelRow {

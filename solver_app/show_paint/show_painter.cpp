@@ -14,6 +14,8 @@
 
 #include "show_palette.h"
 
+#include "exercise_texts.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -446,6 +448,38 @@ double fittedShowScale(const QSizeF& size) {
     return std::clamp(size.height() / 21 / showTextUnit(size), minShowScale, maxShowScale);
 }
 
+namespace {
+
+// The exercise's guess for the step shown, a dashed line down the plot,
+// green or red by its verdict; before the step is made, the guess typed
+// for it, in grey.
+void drawGuess(QPainter& painter, const QRectF& plot, const ViewTransform& transform, const RunView& run, int step,
+               double unit) {
+    const ExerciseView& e = run.exercise;
+    std::optional<double> x;
+    QColor colour = showPalette().quietText;
+    QString label = QString::fromUtf8(exercise_texts::guessMark);
+    if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
+        x = e.guesses[step - 1]->x;
+        colour = e.guesses[step - 1]->right ? showPalette().guessRight : showPalette().guessWrong;
+        label = QString::fromUtf8(e.guesses[step - 1]->right ? exercise_texts::good : exercise_texts::bad);
+    } else if (step == run.stepCount() && e.next) {
+        x = e.next;
+    }
+    if (!x) return;
+    const double at = transform.toX(*x);
+    if (!(at >= plot.left() && at <= plot.right())) return;
+    painter.setPen(pen(colour, std::max(1.0, unit * 0.1), Qt::DashLine));
+    painter.drawLine(QLineF(at, plot.top(), at, plot.bottom()));
+    painter.setFont(font(unit * 0.8, true));
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(label);
+    const double left = at + unit * 0.3 + width <= plot.right() ? at + unit * 0.3 : at - unit * 0.3 - width;
+    painter.drawText(QPointF(left, plot.top() + metrics.ascent() + unit * 0.2), label);
+}
+
+}  // namespace
+
 ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& run, int step, const ViewState& state,
                         double unit, double samplesPerUnit, bool legend) {
     const ShowPalette& c = showPalette();
@@ -588,6 +622,7 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     drawExplanation(painter, scene, plot, unit, thin, taken, texts);
     drawMarks(painter, scene, plot, unit, taken, texts);
     for (const RunOff& r : scene.runOffs) drawRunOff(painter, r, unit * 0.6);
+    drawGuess(painter, plot, scene.transform, run, step, unit);
 
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -624,7 +659,21 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
 }
 
 PanelText stepPanelText(const RunView& run, int step, const QString& message) {
-    return {panelHeading(run, step), stepPanelRows(run, step), message, QString::fromStdString(run.note)};
+    PanelText text;
+    text.heading = panelHeading(run, step);
+    text.rows = stepPanelRows(run, step);
+    text.message = message;
+    text.note = QString::fromStdString(run.note);
+    // The exercise's verdict on the step's guess, and the score so far.
+    const ExerciseView& e = run.exercise;
+    if (!e.score.empty()) {
+        if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
+            text.verdict = QString::fromStdString(e.guesses[step - 1]->verdict);
+            text.verdictRight = e.guesses[step - 1]->right;
+        }
+        text.score = QString::fromStdString(e.score);
+    }
+    return text;
 }
 
 PanelPainted paintPanel(QPainter& painter, const QRectF& area, const PanelText& text, double unit, int columns,
@@ -674,7 +723,9 @@ PanelPainted paintPanel(QPainter& painter, const QRectF& area, const PanelText& 
         }
         items.push_back(std::move(item));
     }
-    for (const auto& [paragraph, colour] : {std::pair{text.message, c.text}, std::pair{text.note, c.warning}}) {
+    for (const auto& [paragraph, colour] :
+         {std::pair{text.message, c.text}, std::pair{text.verdict, text.verdictRight ? c.guessRight : c.guessWrong},
+          std::pair{text.score, c.text}, std::pair{text.note, c.warning}}) {
         if (paragraph.isEmpty()) continue;
         Item item;
         for (const QString& l : wrapped(paragraph, noteFont, room)) {
@@ -787,6 +838,28 @@ void paintNote(QPainter& painter, const QRectF& area, const RunView& run, double
     painter.setPen(showPalette().warning);
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(run.note));
     painter.restore();
+}
+
+double paintExercise(QPainter& painter, const QRectF& area, const RunView& run, int step, double unit) {
+    const ExerciseView& e = run.exercise;
+    if (e.score.empty() || area.height() <= 0) return area.top();
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font(unit * 0.75));
+    QRectF left = area;
+    auto line = [&](const QString& text, const QColor& colour) {
+        painter.setPen(colour);
+        const QRectF used = painter.boundingRect(left, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter.drawText(left, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        left.setTop(std::min(left.bottom(), used.bottom() + unit * 0.3));
+    };
+    if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
+        const ExerciseView::Guess& g = *e.guesses[step - 1];
+        line(QString::fromStdString(g.verdict), g.right ? showPalette().guessRight : showPalette().guessWrong);
+    }
+    line(QString::fromStdString(e.score), showPalette().text);
+    painter.restore();
+    return left.top();
 }
 
 namespace {

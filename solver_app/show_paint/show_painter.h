@@ -37,6 +37,10 @@ struct PanelText {
     std::vector<PanelRow> rows;
     QString message;
     QString note;
+    // The exercise's verdict on the step's guess, and its score.
+    QString verdict;
+    bool verdictRight = false;
+    QString score;
 };
 
 PanelText stepPanelText(const RunView& run, int step, const QString& message = {});
@@ -82,6 +86,10 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
 // The run's note (a warning on how it stopped), wrapped to `area`, in the
 // colour of a warning; nothing when there is none.
 void paintNote(QPainter& painter, const QRectF& area, const RunView& run, double unit);
+
+// The exercise's verdict of step `step` and its score, wrapped to `area`;
+// gives the bottom of what it drew (the area's top without an exercise).
+double paintExercise(QPainter& painter, const QRectF& area, const RunView& run, int step, double unit);
 
 // The panel's rows, the heading above them: "krok 3 z 12".
 inline QString panelHeading(const RunView& run, int step) { return QString::fromStdString(stepCaption(run, step)); }

@@ -38,6 +38,9 @@ struct ShowPalette {
     // The panel's captions and the hints: a dark grey.
     QColor quietText{80, 80, 80};
     QColor warning{160, 50, 0};
+    // The exercise's verdicts.
+    QColor guessRight{0, 130, 0};
+    QColor guessWrong{200, 0, 0};
     QColor statusGround{240, 240, 240};
     QColor statusText{30, 30, 30};
 };

@@ -6,14 +6,17 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QWheelEvent>
 
@@ -22,20 +25,26 @@
 #include <cmath>
 
 #include "c_format.h"
+#include "program_settings.h"
 #include "save_as.h"
+#include "settings_file.h"
 #include "show_figure.h"
 #include "show_painter.h"
 #include "show_palette.h"
 #include "single.h"
 #include "slides.h"
-#include "solver_commands.h"
+#include "solver_session.h"
 
 namespace kalmerostin {
 
 namespace {
 
-// The program's own settings, where the remembered expressions are too.
-QSettings settings() { return QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")); }
+// The program's own settings, beside the remembered expressions: the file
+// alone, with no fallbacks of the system's to read as well.
+QString settingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kalmerostin/Kalmerostin.conf");
+}
 const QString geometryKey = QStringLiteral("show/geometry");
 const QString scaleKey = QStringLiteral("show/scale");
 const QString fullScreenScaleKey = QStringLiteral("show/fullScreenScale");
@@ -43,6 +52,34 @@ const QString legendKey = QStringLiteral("show/legend");
 
 // The scales Ctrl+= and Ctrl+− step through.
 constexpr std::array<double, 9> scaleSteps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
+
+// The place the window was left in, if the settings can be read without
+// waiting on them. A window's place is not worth a box: a note on the
+// standard error.
+QByteArray rememberedGeometry() {
+    const QString path = settingsPath();
+    if (const auto reason = irregularSettingsFile(path)) {
+        qWarning("%s", qPrintable(*reason));
+        return {};
+    }
+    return QSettings(path, QSettings::IniFormat).value(geometryKey).toByteArray();
+}
+
+// `window` brought onto the screen it stands on (else the dialog's),
+// whatever the settings claimed: no larger than the screen's room, unless
+// that is below the window's least size, and its corner on it.
+void fitToScreen(QWidget& window, const QScreen& fallback) {
+    const QScreen* screen = QGuiApplication::screenAt(window.geometry().topLeft());
+    const QRect room = (screen ? screen : &fallback)->availableGeometry();
+    QRect placed = window.geometry();
+    placed.setSize(placed.size().boundedTo(room.size()).expandedTo(window.minimumSize()));
+    if (!room.contains(placed.topLeft())) {
+        placed.moveTopLeft(
+            {std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())),
+             std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height()))});
+    }
+    if (placed != window.geometry()) window.setGeometry(placed);
+}
 
 // One notch of the wheel zooms in by this much; the other way, out.
 constexpr double notchZoom = 0.8;
@@ -60,8 +97,7 @@ std::string runKey(const RunView& run) {
 
 }  // namespace
 
-ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
-    : QWidget(nullptr, Qt::Window), commands_(commands) {
+ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullptr, Qt::Window), session_(session) {
     // The whole window is painted on every update.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -76,8 +112,7 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     addKeyedAction(QStringLiteral("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
     addKeyedAction(QStringLiteral("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
     addKeyedAction(QStringLiteral("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
-    addKeyedAction(QStringLiteral("&Ostatni krok"), {Qt::Key_End},
-                   [this] { showStep(runView(commands_).stepCount()); });
+    addKeyedAction(QStringLiteral("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(runView(session_).stepCount()); });
     menu_->addSeparator();
     addKeyedAction(QStringLiteral("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
     addKeyedAction(QStringLiteral("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
@@ -100,9 +135,15 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
                    [this] { zoomText(-1); });
     addKeyedAction(QStringLiteral("Tekst &100 %"), {Qt::CTRL | Qt::Key_0}, [this] { zoomText(0); });
     menu_->addSeparator();
-    addKeyedAction(QStringLiteral("Licz &następny krok (Licz)"), {Qt::Key_N, Qt::Key_Return, Qt::Key_Enter},
-                   [this] { requestCompute(); });
+    // N alone: Enter is the exercise's Licz, and nothing outside it.
+    addKeyedAction(QStringLiteral("Licz &następny krok (Licz)"), {Qt::Key_N}, [this] { requestCompute(); });
     addKeyedAction(QStringLiteral("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
+    menu_->addSeparator();
+    exerciseAction_ = addKeyedAction(tr("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
+                                     [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
+    exerciseAction_->setCheckable(true);
+    compute_ = addKeyedAction(tr("L&icz"), {Qt::Key_Return, Qt::Key_Enter}, [this] { emit computeAsked(); });
+    compute_->setEnabled(false);
     menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
     addKeyedAction(QStringLiteral("Zapisz &rysunek..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { saveFigure(); });
@@ -111,24 +152,26 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         follow_->setChecked(isFollowingBracket());
         fullScreen_->setChecked(isFullScreen());
-        slides_->setEnabled(runView(commands_).stepCount() > 0);
+        slides_->setEnabled(runView(session_).stepCount() > 0);
+        exerciseAction_->setChecked(exercise_.on());
     });
 
-    {
-        const QSettings s = settings();
-        scale_ = std::clamp(s.value(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
-        if (s.contains(fullScreenScaleKey)) {
-            fullScreenScale_ = std::clamp(s.value(fullScreenScaleKey).toDouble(), minShowScale, maxShowScale);
-        }
-        legend_ = s.value(legendKey, true).toBool();
+    scale_ = std::clamp(readSetting(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
+    if (const QVariant full = readSetting(fullScreenScaleKey); full.isValid()) {
+        fullScreenScale_ = std::clamp(full.toDouble(), minShowScale, maxShowScale);
     }
+    legend_ = readSetting(legendKey, true).toBool();
     // Where the user left it last time, else most of the screen.
-    if (!restoreGeometry(settings().value(geometryKey).toByteArray())) {
+    if (!restoreGeometry(rememberedGeometry())) {
         const QRect screen = dialog.screen()->availableGeometry();
         resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
         move(screen.center() - rect().center());
+    } else {
+        fitToScreen(*this, *dialog.screen());
     }
     refresh();
+    // Every change shows: the run, the method chosen, the scan's marks.
+    subscription_ = session_.subscribe([this](Changes) { refresh(); });
 }
 
 ShowWindow::~ShowWindow() {
@@ -154,7 +197,7 @@ QAction* ShowWindow::addKeyedAction(const QString& text, const QList<QKeySequenc
 }
 
 void ShowWindow::refresh() {
-    const RunView run = runView(commands_);
+    const RunView run = runView(session_);
     if (const std::string key = runKey(run); key != runKey_) {
         // Another run: a view zoomed for the last one would show nothing
         // of it. Following the bracket goes on following.
@@ -168,14 +211,14 @@ void ShowWindow::refresh() {
 }
 
 void ShowWindow::updateTitle() {
-    const Method method = commands_.state().method;
+    const Method method = session_.state().method;
     QString title = QStringLiteral("Kalmerostin — pokaz");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
     setWindowTitle(title);
 }
 
 void ShowWindow::showStep(int step) {
-    step = std::clamp(step, 0, runView(commands_).stepCount());
+    step = std::clamp(step, 0, runView(session_).stepCount());
     if (step == shown_) return;
     shown_ = step;
     hint_.clear();
@@ -188,7 +231,7 @@ void ShowWindow::togglePlay() {
     if (player_.isActive()) {
         player_.stop();
     } else {
-        const int steps = runView(commands_).stepCount();
+        const int steps = runView(session_).stepCount();
         if (steps == 0) return;
         if (shown_ >= steps) showStep(0);
         player_.start(pace());
@@ -197,15 +240,15 @@ void ShowWindow::togglePlay() {
 }
 
 void ShowWindow::nextStep() {
-    if (shown_ >= runView(commands_).stepCount()) {
-        hint(QStringLiteral("to ostatni krok: N lub Enter liczy następny (jak „Licz” w oknie Kalmerostin)"));
+    if (shown_ >= runView(session_).stepCount()) {
+        hint(QStringLiteral("to ostatni krok: N liczy następny (jak „Licz” w oknie Kalmerostin)"));
         return;
     }
     showStep(shown_ + 1);
 }
 
 void ShowWindow::playNext() {
-    const int steps = runView(commands_).stepCount();
+    const int steps = runView(session_).stepCount();
     // Past the last step the run is over: nothing is pressed in the dialog.
     if (shown_ < steps) showStep(shown_ + 1);
     if (shown_ >= steps) player_.stop();
@@ -256,7 +299,7 @@ void ShowWindow::leave() {
 }
 
 void ShowWindow::saveSlides() {
-    const RunView run = runView(commands_);
+    const RunView run = shownRun();
     if (run.stepCount() == 0) return;
     static constexpr SaveTarget slides{"Zapisz slajdy", "kalmerostin-slajdy.pdf", "Pliki PDF (*.pdf)", "pdf"};
     const auto path =
@@ -267,12 +310,11 @@ void ShowWindow::saveSlides() {
 void ShowWindow::setScale(double scale) {
     scale = std::clamp(scale, minShowScale, maxShowScale);
     scale_ = scale;
-    QSettings s = settings();
     if (isFullScreen()) {
         fullScreenScale_ = scale;
-        s.setValue(fullScreenScaleKey, scale);
+        writeSetting(fullScreenScaleKey, scale);
     } else {
-        s.setValue(scaleKey, scale);
+        writeSetting(scaleKey, scale);
     }
     panelFirst_ = 0;
     update();
@@ -283,7 +325,7 @@ void ShowWindow::zoomText(int direction) {
         if (isFullScreen()) {
             // Back to the screen's own fit, and to following it.
             fullScreenScale_.reset();
-            settings().remove(fullScreenScaleKey);
+            writeSetting(fullScreenScaleKey, QVariant());
             scale_ = fittedShowScale(size());
             update();
         } else {
@@ -306,7 +348,7 @@ void ShowWindow::zoomText(int direction) {
 
 void ShowWindow::toggleLegend() {
     legend_ = !legend_;
-    settings().setValue(legendKey, legend_);
+    writeSetting(legendKey, legend_);
     update();
 }
 
@@ -322,8 +364,13 @@ void ShowWindow::setMessage(const QString& text) {
 }
 
 void ShowWindow::requestCompute() {
+    // The exercise reads the guess before its Licz.
+    if (exercise_.on()) {
+        emit computeAsked();
+        return;
+    }
     if (dialogBusy_) {
-        // The box's text is in the panel: N or Enter answers it with OK,
+        // The box's text is in the panel: N answers it with OK,
         // as the teacher at the projector would, and the next press goes on.
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
         return;
@@ -331,7 +378,7 @@ void ShowWindow::requestCompute() {
     message_.clear();
     emit computeRequested();
     // The new step is shown: the last one.
-    showStep(runView(commands_).stepCount());
+    showStep(runView(session_).stepCount());
     update();
 }
 
@@ -350,7 +397,7 @@ void ShowWindow::changeEvent(QEvent* event) {
         if (isFullScreen()) {
             scale_ = fullScreenScale_.value_or(fittedShowScale(size()));
         } else {
-            scale_ = std::clamp(settings().value(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
+            scale_ = std::clamp(readSetting(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
         }
         update();
     }
@@ -372,7 +419,7 @@ void ShowWindow::saveFigure() {
     request.view = view_.mode == ViewMode::Free ? ViewState{ViewMode::Free, shownView()} : view_;
     request.legend = legend_;
     request.message = message_;
-    const RunView run = runView(commands_);
+    const RunView run = runView(session_);
     const auto path = saveAs(*this, figure, askSavePath_, figureFolder_,
                              [&](const QString& to) { return saveShowFigure(to, run, request); });
     if (path && QFileInfo(*path).isFile()) figureFolder_ = QFileInfo(*path).absolutePath();
@@ -386,7 +433,7 @@ QRectF ShowWindow::statusRect() const {
 
 std::optional<PointD> ShowWindow::valueAt(QPointF position) const {
     const ViewTransform& t = scene_.transform;
-    if (!runView(commands_).plotted || !t.device.contains({position.x(), position.y()})) return std::nullopt;
+    if (!runView(session_).plotted || !t.device.contains({position.x(), position.y()})) return std::nullopt;
     return PointD{t.xAt(position.x()), t.yAt(position.y())};
 }
 
@@ -398,7 +445,7 @@ QString ShowWindow::statusText() const {
             const float x = single(at->x);
             parts << QStringLiteral("x = %1   f(x) = %2")
                          .arg(QString::fromStdString(formatShortest(x)),
-                              QString::fromStdString(shortestSingle(commands_.plottedFunction()(x))));
+                              QString::fromStdString(shortestSingle(session_.currentFunction()(x))));
         }
     }
     if (!hint_.isEmpty()) parts << hint_;
@@ -409,7 +456,7 @@ QString ShowWindow::statusText() const {
         case ViewMode::Free: parts << QStringLiteral("widok własny"); break;
         case ViewMode::FollowMoves: parts << QStringLiteral("śledzi ruch kroku"); break;
     }
-    const SolverState& state = commands_.state();
+    const SolverState& state = session_.state();
     if (state.chosenMethod != state.method) {
         parts << QStringLiteral("wybrano %1: od następnego „Zatwierdź”")
                      .arg(QString::fromUtf8(methodLabel(state.chosenMethod)));
@@ -432,7 +479,7 @@ void ShowWindow::paintEvent(QPaintEvent* event) {
         page.message = message_;
         page.panelFirst = panelFirst_;
         page.legend = legend_;
-        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), runView(commands_), shown_, view_, page);
+        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, page);
     }
     const ShowPalette& c = showPalette();
     painter.fillRect(status, c.statusGround);
@@ -464,8 +511,22 @@ void ShowWindow::wheelEvent(QWheelEvent* event) {
     update();
 }
 
+RunView ShowWindow::shownRun() const {
+    RunView run = runView(session_);
+    run.exercise = exercise_;
+    return run;
+}
+
+void ShowWindow::setExercise(ExerciseView exercise) {
+    exercise_ = std::move(exercise);
+    exerciseAction_->setChecked(exercise_.on());
+    compute_->setEnabled(exercise_.on());
+    update();
+}
+
 void ShowWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && valueAt(event->position())) {
+        pressedAt_ = event->position();
         dragFrom_ = event->position();
         dragTransform_ = scene_.transform;
         setCursor(Qt::ClosedHandCursor);
@@ -491,6 +552,18 @@ void ShowWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && dragFrom_) {
         dragFrom_.reset();
         unsetCursor();
+        // A click that did not drag, during the exercise: the guess of x_k.
+        const QPointF moved = event->position() - pressedAt_;
+        if (exercise_.on() && std::abs(moved.x()) + std::abs(moved.y()) < 4) {
+            if (const std::optional<PointD> at = valueAt(event->position())) {
+                // As many decimals as a pixel of the view tells apart.
+                const ViewTransform& t = scene_.transform;
+                const double pixel = t.view.x.width() / t.device.width;
+                const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(pixel))), 0, 12);
+                const double scale = std::pow(10.0, decimals);
+                emit guessPicked(std::round(at->x * scale) / scale);
+            }
+        }
     }
 }
 
@@ -522,7 +595,20 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ShowWindow::rememberGeometry() const {
-    QSettings s = settings();
+    const QString path = settingsPath();
+    const QString lockPath = path + QStringLiteral(".lock");
+    // QSettings waits for its lock without end: it is tried here first,
+    // for a while, and given back just before QSettings takes it.
+    std::optional<QString> reason = irregularSettingsFile(path);
+    if (!reason) {
+        QLockFile lock(lockPath);
+        reason = takeSettingsLock(lock, lockPath);
+    }
+    if (reason) {
+        qWarning("Nie zapamiętano miejsca okna prezentacji. %s", qPrintable(*reason));
+        return;
+    }
+    QSettings s(path, QSettings::IniFormat);
     s.setValue(geometryKey, saveGeometry());
 }
 

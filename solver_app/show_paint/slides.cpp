@@ -187,8 +187,14 @@ void paintSlide(QPainter& painter, const QRectF& page, const RunView& run, int s
     painter.restore();
 
     // A note on how the run stopped takes a line under the title.
-    const double noteHeight = run.note.empty() ? 0 : unit * 2.2;
+    double noteHeight = run.note.empty() ? 0 : unit * 2.2;
     paintNote(painter, QRectF(inner.left(), inner.top() + titleHeight, inner.width(), noteHeight), run, unit * 0.8);
+    // The exercise's verdict of the step and its score, under the note.
+    if (!run.exercise.score.empty()) {
+        const double top = inner.top() + titleHeight + noteHeight;
+        noteHeight +=
+            paintExercise(painter, QRectF(inner.left(), top, inner.width(), unit * 3), run, step, unit * 0.8) - top;
+    }
     // The step's numbers: a name beside its value, in columns, as many
     // rows a column as they take.
     const std::vector<PanelRow> rows = stepPanelRows(run, step);
@@ -217,7 +223,10 @@ void paintSlide(QPainter& painter, const QRectF& page, const RunView& run, int s
     paintShowPlot(painter, zoomed, run, step, {ViewMode::FollowMoves, {}}, unit * 0.8,
                   slideSamples * slideWidth / page.width());
     const QRectF panel(inner.left(), inner.bottom() - panelHeight, inner.width(), panelHeight);
-    paintPanel(painter, panel, {panelHeading(run, step), rows, {}, {}}, unit, panelColumns);
+    PanelText text;
+    text.heading = panelHeading(run, step);
+    text.rows = rows;
+    paintPanel(painter, panel, text, unit, panelColumns);
 }
 
 int paintSlides(QPagedPaintDevice& device, const RunView& run) {

@@ -134,7 +134,7 @@ TEST(ShowLayout, NoTextLeavesItsAreaOrLiesOverAnother) {
     for (const RunCase& c : runs) {
         Session s;
         c.make(s);
-        const RunView run = runView(s.dialog.commands);
+        const RunView run = runView(s.dialog.session);
         for (const Size size : sizes) {
             QImage image(size.width, size.height, QImage::Format_RGB32);
             for (const double scale : scales) {
@@ -166,7 +166,7 @@ TEST(ShowLayout, ThePanelScrollsToAllItHolds) {
     needApplication();
     Session s;
     runs[1].make(s);
-    const RunView run = runView(s.dialog.commands);
+    const RunView run = runView(s.dialog.session);
     ASSERT_FALSE(run.note.empty());
     const PanelText text = stepPanelText(run, run.stepCount(), QStringLiteral("Brak wyniku po 69 krokach."));
     for (const QRectF area : {QRectF(10, 10, 260, 300), QRectF(0, 0, 700, 2000)}) {
