@@ -23,16 +23,6 @@ namespace {
 
 using test::Session;
 
-// Fonts need an application; one for the whole suite, kept to the end of
-// the process: destroyed among the statics, it would outlive Qt's own.
-void needApplication() {
-    static int argc = 1;
-    static char name[] = "show_layout_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
-
 struct RunCase {
     const char* name;
     // Fills the session: a run, a note, a scan.
@@ -130,7 +120,6 @@ void expectLaidOut(const std::vector<SceneText>& texts, const DeviceRect& page, 
 }
 
 TEST(ShowLayout, NoTextLeavesItsAreaOrLiesOverAnother) {
-    needApplication();
     for (const RunCase& c : runs) {
         Session s;
         c.make(s);
@@ -163,7 +152,6 @@ TEST(ShowLayout, NoTextLeavesItsAreaOrLiesOverAnother) {
 // Whatever the panel cannot show at once it shows scrolled: every row's
 // value and every word of the note are drawn at some scroll position.
 TEST(ShowLayout, ThePanelScrollsToAllItHolds) {
-    needApplication();
     Session s;
     runs[1].make(s);
     const RunView run = runView(s.dialog.session);
@@ -216,3 +204,13 @@ TEST(ShowPalette, MarksStandOutFromWhatTheyAreDrawnOn) {
 
 }  // namespace
 }  // namespace kalmerostin
+
+// Fonts need an application, for the whole suite, ended before the
+// process ends as Qt's own statics expect.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // No display: also when the tests are only listed, at build time.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
