@@ -1,8 +1,11 @@
 #include "show_painter.h"
 
+#include <QCache>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPolygonF>
 #include <QStringList>
 #include <QTextLayout>
@@ -53,11 +56,50 @@ QRectF textBox(const QFontMetricsF& m, QPointF base, const QString& text) {
     return {base.x(), base.y() - m.ascent(), m.horizontalAdvance(text), m.ascent() + m.descent()};
 }
 
+// Qt's raster engine keeps no glyphs above 64 device pixels and fills
+// each one's outline anew: a title of 65 px cost the window's redraw at
+// 200 % a third more instructions than the goal of 1.2x its redraw at
+// 100 % allows. Such a line is drawn once into an image, kept for the next
+// redraw; on a PDF or an SVG it stays text.
+void drawText(QPainter& painter, QPointF base, const QString& text) {
+    const QFont f = painter.font();
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    if (painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Raster ||
+        f.pixelSize() * ratio * painter.transform().m22() <= 64 || !painter.transform().isIdentity()) {
+        painter.drawText(base, text);
+        return;
+    }
+    static QCache<QString, QImage> cache(64);
+    const QColor colour = painter.pen().color();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(text, f.family())
+                            .arg(f.pixelSize())
+                            .arg(f.bold() ? 1 : 0)
+                            .arg(colour.rgba())
+                            .arg(ratio);
+    const QFontMetricsF m(f);
+    const QRectF box(0, 0, m.horizontalAdvance(text) + 2, m.ascent() + m.descent() + 2);
+    QImage* image = cache.object(key);
+    if (!image) {
+        image = new QImage((box.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image->setDevicePixelRatio(ratio);
+        image->fill(Qt::transparent);
+        QPainter p(image);
+        p.setRenderHints(painter.renderHints());
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(QPointF(1, 1 + m.ascent()), text);
+        p.end();
+        cache.insert(key, image);
+    }
+    painter.drawImage(QPointF(base.x() - 1, base.y() - m.ascent() - 1), *image);
+}
+
 // Draws one line of text in the painter's font with its baseline at
 // `base`, and says so in `texts`.
 void drawLine(QPainter& painter, QPointF base, const QString& text, const QRectF& within,
               std::vector<SceneText>* texts) {
-    painter.drawText(base, text);
+    drawText(painter, base, text);
     if (texts) {
         texts->push_back(
             {device(textBox(QFontMetricsF(painter.font()), base, text)), device(within), text.toStdString()});
