@@ -264,9 +264,11 @@ void drawMarks(QPainter& painter, const ShowScene& scene, const QRectF& plot, do
 bool placeText(QPainter& painter, const std::vector<QPointF>& bases, const QString& text, const QRectF& plot,
                std::vector<QRectF>& taken, std::vector<SceneText>* texts) {
     const QFontMetricsF m(painter.font());
+    // Names side by side read as one without a space between them.
+    const double space = m.horizontalAdvance(QStringLiteral("  "));
     for (const QPointF base : bases) {
         const QRectF box = textBox(m, base, text);
-        if (!plot.contains(box) || overlapsAny(box, taken)) continue;
+        if (!plot.contains(box) || overlapsAny(box.adjusted(-space, 0, space, 0), taken)) continue;
         drawLine(painter, base, text, plot, texts);
         taken.push_back(box);
         return true;
