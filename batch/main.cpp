@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio_trace.h"
 #include "class_tools.h"
 #include "convergence_chart.h"
 #include "expression.h"
@@ -58,6 +59,8 @@ struct CommandLine {
     int figureHeight = 1080;
     int figureStep = -1;
     double figureScale = 1;
+    std::optional<std::string> audioPath;
+    bool describe = false;
     std::vector<Action> actions;
     // The tools for a class, which run no session.
     std::optional<std::string> worksheetPath;
@@ -73,7 +76,7 @@ struct CommandLine {
     }
     bool anySessionOption() const {
         return draw || modeGiven || pngPath || framedPngPath || csvPath || convergencePath || pdfPath || slidesPath ||
-               !actions.empty();
+               audioPath || describe || !actions.empty();
     }
     bool modeGiven = false;
 };
@@ -164,6 +167,10 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             line.draw = true;
             continue;
         }
+        if (arg == "--describe") {
+            line.describe = true;
+            continue;
+        }
         if (arg == "--mode") {
             const auto id = value();
             if (!id) return fail("missing value ID");
@@ -175,7 +182,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             continue;
         }
         if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
-            arg == "--slides" || arg == "--figure") {
+            arg == "--slides" || arg == "--audio" || arg == "--figure") {
             const auto path = value();
             if (!path) return fail("missing value FILE");
             if (path->empty()) return fail("the value FILE is empty: name a file");
@@ -191,6 +198,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                                                  : arg == "--convergence-png" ? line.convergencePath
                                                  : arg == "--pdf"             ? line.pdfPath
                                                  : arg == "--figure"          ? line.figurePath
+                                                 : arg == "--audio"           ? line.audioPath
                                                                               : line.slidesPath;
             // Neither file would be what the user expects of the other.
             if (output)
@@ -358,6 +366,8 @@ Options:
                       # are skipped. May stand among other actions. At most
                       16 MiB.
   --draw              also print every line drawn and rectangle filled
+  --describe          after the last action, print the run as a screen
+                      reader reads the dialog's plot (a "description" line)
   --png FILE          write the plot area as the dialog shows it after the
                       last action, as a PNG picture
   --png-labels FILE   write the plot as the dialog's "Wykres" box shows it
@@ -408,6 +418,15 @@ Options:
                       the last step unless given
   --figure-scale S    the text's scale, 1 to 4 (the window's 100 % to
                       400 %); 1 unless given
+  --audio FILE        write the run after the last action as it sounds in
+                      the presentation window (its key A), a WAV file of
+                      16-bit stereo at 22050 Hz: the curve swept from the
+                      interval's start to its end in 3 s, its pitch
+                      following f(x), a reedier tone where f(x) < 0, panned
+                      with x; a click at the x of every step; after 0.25 s,
+                      the last step's bracket as a quieter tone lasting
+                      3 s times |b - a| over the interval's width (at least
+                      0.03 s); a run with nothing plotted is an error
   -h, --help          print this help and exit
 
 Limits: a session, scripts and command line together, has at most
@@ -444,6 +463,10 @@ Output, one event a line, fields separated by one tab:
                                  touching zero (KIND zero, pole or touch);
                                  A < B, each with the digits that read back
                                  to the same float
+  note TEXT                      (--scan) after the brackets, what the scan
+                                 window says below its list: where the
+                                 function has no value or jumps, and where
+                                 the scan may have missed zeros
   state NEXTROW PLOTSTATE FUNCTIONCHANGE CURRENTFUNCTION LASTFUNCTION
         BRACKETSTART BRACKETEND APPLIEDSTART APPLIEDEND APPLIEDPRECISION
         ESTIMATE                 the solver state; reals with 9 digits;
@@ -453,6 +476,9 @@ Output, one event a line, fields separated by one tab:
                                  function 0 before any choice, last
                                  function 10 then (a fifth own function
                                  is 10 too, once chosen)
+  description TEXT               (--describe) the plot in words, as assistive
+                                 technology reads it: "f(x) = x*x-4 na
+                                 przedziale od 0 do 5; krok 12 z 12; ..."
 
 Example: f(x) = x*x-4 on 0 to 5 with precision 0.001, run to the end:
   )" << programFileName
@@ -633,6 +659,7 @@ int main(int argc, char** argv) {
             return exitBadUse;
         }
     }
+    if (line->describe) std::cout << "description\t" << describeRun(session.dialog().session.runSummary()) << '\n';
     std::cout.flush();
     if (!std::cout) {
         std::cerr << programFileName << ": cannot write the trace\n";
@@ -656,6 +683,20 @@ int main(int argc, char** argv) {
             return saveFile(path, QByteArray::fromStdString(stepTableCsv(session.dialog().session.steps())));
         })) {
         return exitWriteFailed;
+    }
+    if (line->audioPath) {
+        const RunView run = runView(session.dialog().session);
+        if (!run.plotted) {
+            std::cerr << programFileName << ": --audio: nothing is plotted to be heard\n";
+            return exitWriteFailed;
+        }
+        const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, run.stepCount()));
+        if (!save("--audio", *line->audioPath, [&](const QString& path) {
+                return saveFile(
+                    path, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
+            })) {
+            return exitWriteFailed;
+        }
     }
     if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath || line->figurePath) {
         prepareQt();

@@ -1,5 +1,6 @@
 #include "launcher_dialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -138,6 +139,8 @@ void CLauncherDialog::layOutFromTemplate() {
         switch (control.kind) {
             case Kind::Combo: {
                 modeCombo_ = new QComboBox(this);
+                modeCombo_->setAccessibleName(tr("Wersja programu"));
+                modeCombo_->view()->setAccessibleName(tr("Wersje programu"));
                 for (const ScreenModeCommand& mode : screenModes)
                     modeCombo_->addItem(QString::fromUtf8(mode.label.data(), qsizetype(mode.label.size())));
                 widget = modeCombo_;

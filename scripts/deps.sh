@@ -24,6 +24,9 @@ packages=(
   strace
   clang-14 libclang-rt-14-dev clang-format-14
   fonts-dejavu-extra
+  # The accessibility suite walks the program's tree over AT-SPI on a private
+  # session bus, under a window manager.
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus openbox
   "$@"
 )
 

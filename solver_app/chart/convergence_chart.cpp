@@ -28,11 +28,11 @@ namespace kalmerostin {
 namespace {
 
 // The plain method in the chords' blue; the others far from it and from
-// each other.
+// each other, each 3:1 against the white at least.
 QColor colourOf(Method method) {
     switch (method) {
         case Method::RegulaFalsi: return {0, 0, 255};
-        case Method::Illinois: return {230, 120, 0};
+        case Method::Illinois: return {200, 100, 0};
         case Method::Pegasus: return {0, 150, 0};
         case Method::AndersonBjorck: return {170, 0, 170};
         case Method::Bisection: return {100, 100, 100};

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,6 +116,19 @@ void fitOpenListToItems(QComboBox& box) {
     view->setMinimumWidth(width);
 }
 
+// What a screen reader calls each control: an edit by the caption above
+// it, the rest by what they hold. The tab order is the template's, so the
+// list and the plot are reached by keys of their own (F6, Alt+K).
+void nameControls(const SolverControls& c) {
+    c.startCaption->setBuddy(c.start);
+    c.endCaption->setBuddy(c.end);
+    c.precisionCaption->setBuddy(c.precision);
+    c.function->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Funkcja"));
+    c.function->view()->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Lista funkcji"));
+    c.iterationList->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Kroki"));
+    c.plotArea->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Wykres"));
+}
+
 }  // namespace
 
 SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
@@ -166,6 +180,7 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     c.plotGroup = t.group(plotGroupTitleText, Control::PlotGroup);
     c.functionGroup = t.group("Funkcja", Control::FunctionGroup);
     c.buildLabel = t.text(std::string(mode.buildLabel).c_str(), Control::BuildLabel, Qt::AlignLeft);
+    nameControls(c);
     // The template's placeholders; the first write of the members empties them.
     c.yMin = t.rangeLabel("Ymin", LabelId::YMin);
     c.yMax = t.rangeLabel("Ymax", LabelId::YMax);

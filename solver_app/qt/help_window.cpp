@@ -16,6 +16,7 @@ HelpWindow::HelpWindow(const ScreenMode& mode, QWidget* parent)
     setFont(dialogFont(mode));
 
     browser_ = new QTextBrowser(this);
+    browser_->setAccessibleName(tr("Pomoc"));
     browser_->setSource(QUrl(QString::fromLatin1(pageUrl)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

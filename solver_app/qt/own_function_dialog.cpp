@@ -32,6 +32,8 @@ OwnFunctionDialog::OwnFunctionDialog(const QStringList& remembered, Accept accep
     auto* label = new QLabel(QStringLiteral("f(x) ="), this);
     expression_ = new QComboBox(this);
     expression_->setEditable(true);
+    expression_->setAccessibleName(tr("Wyrażenie f(x)"));
+    expression_->lineEdit()->setAccessibleName(tr("Wyrażenie f(x)"));
     // Enter confirms the dialog; it must not also add the text to the list.
     expression_->setInsertPolicy(QComboBox::NoInsert);
     expression_->addItems(remembered);

@@ -12,6 +12,7 @@
 
 #include "c_format.h"
 #include "edit_number.h"
+#include "scan_notes.h"
 #include "text_zoom.h"
 
 namespace kalmerostin {
@@ -41,30 +42,11 @@ QString stretch(float from, float to) {
     return QStringLiteral("od %1 do %2").arg(text(formatEditNumber(from)), text(formatEditNumber(to)));
 }
 
-// What the scan left out, one sentence a line.
+// What the scan left out, and where it may have missed zeros, one
+// sentence a line.
 QString notesText(const ScanResult& r) {
     QStringList notes;
-    if (r.findings.empty()) notes << QStringLiteral("Nie znaleziono miejsc zerowych ani biegunów.");
-    for (const ScanGap& g : r.gaps)
-        notes << QStringLiteral("Funkcja nie ma wartości dla x %1.").arg(stretch(g.from, g.to));
-    if (r.jumps.size() == 1) {
-        notes << QStringLiteral("W x = %1 funkcja zmienia znak skokiem, bez miejsca zerowego.").arg(point(r.jumps[0]));
-    } else if (!r.jumps.empty()) {
-        notes << QStringLiteral("W %1 miejscach funkcja zmienia znak skokiem, bez miejsca zerowego (pierwsze: x = %2).")
-                     .arg(r.jumps.size())
-                     .arg(point(r.jumps[0]));
-    }
-    for (const ScanGap& g : r.unresolved) {
-        notes << QStringLiteral(
-                     "Pominięto x %1: tam funkcja zmienia się między sąsiednimi liczbami pojedynczej "
-                     "precyzji tak jak na całym odcinku, więc jej miejsc zerowych nie da się wskazać.")
-                     .arg(stretch(g.from, g.to));
-    }
-    if (!r.complete && r.unresolved.empty()) {
-        notes << QStringLiteral(
-            "Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit "
-            "obliczeń. Lista może być niepełna.");
-    }
+    for (const std::string& note : scanNotes(r)) notes << text(note);
     return notes.join(QLatin1Char('\n'));
 }
 
@@ -79,6 +61,7 @@ ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
     heading_ = new QLabel(this);
     heading_->setWordWrap(true);
     list_ = new QListWidget(this);
+    list_->setAccessibleName(tr("Znalezione miejsca"));
     list_->setMinimumSize(300, 120);
     // The notes may run to many lines (every stretch left out): they
     // scroll in their own room rather than being cut or pushing the

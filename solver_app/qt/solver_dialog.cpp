@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "about_dialog.h"
+#include "accessible_chart.h"
 #include "convergence_window.h"
 #include "dialog_template.h"
 #include "exercise_texts.h"
@@ -27,6 +28,7 @@
 #include "own_function_dialog.h"
 #include "plot_canvas.h"
 #include "remembered_store.h"
+#include "run_description.h"
 #include "scan_window.h"
 #include "show_window.h"
 #include "step_table_window.h"
@@ -46,7 +48,45 @@ bool opensWindowMenu(const QKeyEvent& key) {
     return key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
 }
 
+// The dialog's panes in the order F6 goes through them.
+enum class Pane { Controls, List, Plot };
+
 }  // namespace
+
+QString CSolverDialog::describePlot() const {
+    return QString::fromStdString(describeRun(session_.runSummary(), qtTranslated));
+}
+
+void CSolverDialog::focusPane(int direction) {
+    // Controls, list, plot and round again; the control left last is
+    // where the keyboard comes back to.
+    QWidget* list = controls_.iterationList;
+    QWidget* plot = controls_.plotArea;
+    QWidget* focused = focusWidget();
+    const Pane now = focused == list ? Pane::List : focused == plot ? Pane::Plot : Pane::Controls;
+    if (now == Pane::Controls && focused) lastControl_ = focused;
+    const int next = (static_cast<int>(now) + direction + 3) % 3;
+    switch (static_cast<Pane>(next)) {
+        case Pane::Controls:
+            (lastControl_ ? lastControl_.data() : controls_.function)->setFocus(Qt::TabFocusReason);
+            break;
+        case Pane::List: focusList(); break;
+        case Pane::Plot: plot->setFocus(Qt::OtherFocusReason); break;
+    }
+}
+
+void CSolverDialog::focusList() {
+    IterationList* list = controls_.iterationList;
+    if (QWidget* focused = focusWidget(); focused && focused != list && focused != controls_.plotArea) {
+        lastControl_ = focused;
+    }
+    list->setFocus(Qt::OtherFocusReason);
+    // A list without a current row has nothing to read: the last step is
+    // the one a run leaves to look at.
+    if (list->currentRow() < 0 && list->count() > 0) list->setCurrentRow(list->count() - 1);
+}
+
+namespace {}  // namespace
 
 CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -80,6 +120,7 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
     connect(controls_.function, &QComboBox::activated, this, &CSolverDialog::forgetStartOver);
 
     commands_.updateData(false);
+    describeChart(*controls_.plotArea, describePlot());
     controls_.function->setFocus();
     window_.setMessageListener([this](const QString& text, bool open) {
         if (!show_) return;
@@ -198,6 +239,7 @@ void CSolverDialog::showPress() {
         showGuess();
     }
     showTitle();
+    describeChart(*controls_.plotArea, describePlot());
 }
 
 void CSolverDialog::showTitle() {
@@ -407,6 +449,16 @@ bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {
     // Enter would press a default button and Escape would end the dialog;
     // here neither does anything.
     if (isEnterOrEscape(key)) return true;
+    // Keys the dialog's tab order has no place for: F6 (Shift+F6 back) goes
+    // through the controls, the list and the plot; Alt+K goes to the list.
+    if (key.key() == Qt::Key_F6 && (key.modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        focusPane(key.modifiers() & Qt::ShiftModifier ? -1 : 1);
+        return true;
+    }
+    if (key.key() == Qt::Key_K && key.modifiers() == Qt::AltModifier) {
+        focusList();
+        return true;
+    }
     const bool inList = watched == controls_.iterationList;
     // Taking "Od nowa" back comes before an edit's own undo, which has
     // nothing of it to undo.

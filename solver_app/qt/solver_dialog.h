@@ -8,6 +8,7 @@
 // the plot out of the window.
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 #include <optional>
@@ -107,6 +108,12 @@ private:
     void showTitle();
     // Anything the user does after "Od nowa" but Ctrl+Z makes it final.
     void forgetStartOver();
+    // The plot's description for assistive technology: the run at its last step.
+    QString describePlot() const;
+    // F6 and Shift+F6: the next or previous pane (controls, list, plot).
+    void focusPane(int direction);
+    // Alt+K.
+    void focusList();
     // The guess marked on the plot, coloured by its verdict, and the
     // exercise as the presentation window shows it.
     void showGuess();
@@ -137,6 +144,8 @@ private:
     SolverCommands commands_;
     ExportMenus exports_;
     std::optional<StartedOver> startedOver_;
+    // The control F6 left, to come back to.
+    QPointer<QWidget> lastControl_;
 };
 
 }  // namespace kalmerostin

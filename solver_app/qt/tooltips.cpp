@@ -46,11 +46,14 @@ void describeControls(const SolverControls& c) {
                        "miejsca zerowego, najwyżej 201. Niezaznaczone: jeden krok na naciśnięcie."));
     c.iterationList->setToolTip(
         QStringLiteral("Kroki metody: nowy punkt x i wartość f(x) w nim.\nPrawy przycisk myszy: kopiowanie wierszy, "
-                       "zapis tabeli (CSV)."));
+                       "zapis tabeli (CSV).\nAlt+K: do listy; F6: kolejno kontrolki, lista, wykres."));
     c.plotArea->setToolTip(
         QStringLiteral("Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).\n"
-                       "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P)."));
-    c.functionGroup->setToolTip(QStringLiteral("Funkcja, zakres, precyzja i kroki metody. F1: pomoc."));
+                       "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P).\n"
+                       "F6: kolejno kontrolki, lista kroków, wykres."));
+    c.functionGroup->setToolTip(
+        QStringLiteral("Funkcja, zakres, precyzja i kroki metody. F1: pomoc.\n"
+                       "F6: kolejno kontrolki, lista kroków (Alt+K), wykres."));
     c.plotGroup->setToolTip(QStringLiteral("Wykres funkcji z opisem zakresu. F1: pomoc."));
     describeChoice(*c.function);
     QComboBox* box = c.function;

@@ -578,7 +578,9 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     }
 
     painter.setClipRect(plot);
-    const double thin = std::max(1.0, unit * 0.06);
+    // The high-contrast scheme thickens every line alike.
+    const double widen = showPalette().lineScale;
+    const double thin = std::max(1.0, unit * 0.06) * widen;
     // Lines along the axes need no antialiasing, and would cost the
     // window's redraw goal (8.3 ms at 1920x1080) a millisecond with it.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -611,7 +613,7 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     drawLines(painter, scene.markers, Emphasis::Earlier, pen(c.marker, thin * 1.5));
     drawLines(painter, scene.chords, Emphasis::Earlier, pen(c.earlierChord, thin * 1.5));
 
-    QPen curvePen = pen(c.curve, unit * 0.12);
+    QPen curvePen = pen(c.curve, unit * 0.12 * widen);
     curvePen.setCapStyle(Qt::RoundCap);
     painter.setPen(curvePen);
     painter.setBrush(Qt::NoBrush);
@@ -622,8 +624,8 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         painter.drawPolyline(polyline);
     }
 
-    drawLines(painter, scene.markers, Emphasis::Current, pen(c.currentMarker, unit * 0.12));
-    drawLines(painter, scene.chords, Emphasis::Current, pen(c.chord, unit * 0.2));
+    drawLines(painter, scene.markers, Emphasis::Current, pen(c.currentMarker, unit * 0.12 * widen));
+    drawLines(painter, scene.chords, Emphasis::Current, pen(c.chord, unit * 0.2 * widen));
     painter.setPen(Qt::NoPen);
     painter.setBrush(c.chord);
     for (const PointD& end : scene.chordEnds) painter.drawEllipse(qt(end), unit * 0.22, unit * 0.22);

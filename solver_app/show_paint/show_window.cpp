@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -18,15 +19,20 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "accessible_chart.h"
+#include "audio_trace.h"
 #include "c_format.h"
 #include "program_settings.h"
+#include "run_description.h"
 #include "save_as.h"
+#include "save_file.h"
 #include "settings_file.h"
 #include "show_figure.h"
 #include "show_painter.h"
@@ -53,16 +59,47 @@ const QString legendKey = QStringLiteral("show/legend");
 // The scales Ctrl+= and Ctrl+− step through.
 constexpr std::array<double, 9> scaleSteps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
 
+const QString highContrastKey = QStringLiteral("show/highContrast");
+
+// A desktop in a high-contrast theme says so in the GTK theme's name, which
+// Qt's own platform theme reads too.
+bool desktopAsksHighContrast() {
+    return qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
+}
+
 // The place the window was left in, if the settings can be read without
 // waiting on them. A window's place is not worth a box: a note on the
 // standard error.
-QByteArray rememberedGeometry() {
+QVariant rememberedValue(const QString& key) {
     const QString path = settingsPath();
     if (const auto reason = irregularSettingsFile(path)) {
         qWarning("%s", qPrintable(*reason));
         return {};
     }
-    return QSettings(path, QSettings::IniFormat).value(geometryKey).toByteArray();
+    return QSettings(path, QSettings::IniFormat).value(key);
+}
+QByteArray rememberedGeometry() { return rememberedValue(geometryKey).toByteArray(); }
+
+// Writes `value` under `key`, or says on the standard error, after
+// `failure`, why it could not.
+void remember(const QString& key, const QVariant& value, const char* failure) {
+    const QString path = settingsPath();
+    const QString lockPath = path + QStringLiteral(".lock");
+    // QSettings waits for its lock without end: it is tried here first,
+    // for a while, and given back just before QSettings takes it.
+    std::optional<QString> reason = irregularSettingsFile(path);
+    if (!reason) {
+        // A first setting of a new user: the lock goes beside the file.
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QLockFile lock(lockPath);
+        reason = takeSettingsLock(lock, lockPath);
+    }
+    if (reason) {
+        qWarning("%s %s", failure, qPrintable(*reason));
+        return;
+    }
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue(key, value);
 }
 
 // `window` brought onto the screen it stands on (else the dialog's),
@@ -98,6 +135,8 @@ std::string runKey(const RunView& run) {
 }  // namespace
 
 ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullptr, Qt::Window), session_(session) {
+    markAsChart(*this);
+    setAccessibleName(tr("Wykres — pokaz"));
     // The whole window is painted on every update.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -138,6 +177,10 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     // N alone: Enter is the exercise's Licz, and nothing outside it.
     addKeyedAction(QStringLiteral("Licz &następny krok (Licz)"), {Qt::Key_N}, [this] { requestCompute(); });
     addKeyedAction(QStringLiteral("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
+    highContrast_ = new QAction(tr("Wysoki kon&trast"), this);
+    highContrast_->setCheckable(true);
+    connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
+    menu_->addAction(highContrast_);
     menu_->addSeparator();
     exerciseAction_ = addKeyedAction(tr("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
                                      [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
@@ -147,6 +190,7 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
     addKeyedAction(QStringLiteral("Zapisz &rysunek..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { saveFigure(); });
+    addKeyedAction(tr("Ślad dźwiękowy (W&AV)..."), {Qt::Key_A}, [this] { saveAudio(); });
     menu_->addSeparator();
     addKeyedAction(QStringLiteral("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
     connect(menu_, &QMenu::aboutToShow, this, [this] {
@@ -161,6 +205,11 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
         fullScreenScale_ = std::clamp(full.toDouble(), minShowScale, maxShowScale);
     }
     legend_ = readSetting(legendKey, true).toBool();
+    // The user's choice, once made; until then the desktop's.
+    const QVariant chosen = rememberedValue(highContrastKey);
+    highContrast_->setChecked(chosen.isValid() ? chosen.toBool() : desktopAsksHighContrast());
+    setShowScheme(highContrast_->isChecked() ? ShowScheme::HighContrast : ShowScheme::Default);
+
     // Where the user left it last time, else most of the screen.
     if (!restoreGeometry(rememberedGeometry())) {
         const QRect screen = dialog.screen()->availableGeometry();
@@ -207,7 +256,20 @@ void ShowWindow::refresh() {
     if (shown_ > run.stepCount()) shown_ = run.stepCount();
     if (run.stepCount() == 0) player_.stop();
     updateTitle();
+    describe();
     update();
+}
+
+void ShowWindow::describe() {
+    const RunView run = runView(session_);
+    const RunSummary summary{run.plotted ? run.functionLabel : std::string(),
+                             run.start,
+                             run.end,
+                             session_.state().appliedPrecision,
+                             run.steps,
+                             shown_,
+                             session_.noAnswer() ? &*session_.noAnswer() : nullptr};
+    describeChart(*this, QString::fromStdString(describeRun(summary, qtTranslated)));
 }
 
 void ShowWindow::updateTitle() {
@@ -223,6 +285,7 @@ void ShowWindow::showStep(int step) {
     shown_ = step;
     hint_.clear();
     panelFirst_ = 0;
+    describe();
     update();
     emit stepShown(shown_);
 }
@@ -274,6 +337,31 @@ void ShowWindow::toggleFollowBracket() {
     } else {
         view_.mode = ViewMode::FollowBracket;
     }
+    update();
+}
+
+void ShowWindow::saveAudio() {
+    const RunView run = runView(session_);
+    if (!run.plotted) {
+        note_ = tr("brak wykresu do odsłuchania");
+        update(statusRect().toAlignedRect());
+        return;
+    }
+    // The program has no sound output of its own: the trace is a file, for
+    // any player, and the status line says so.
+    static constexpr SaveTarget audio{"Zapisz ślad dźwiękowy", "kalmerostin-wykres.wav", "Pliki WAV (*.wav)", "wav"};
+    const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, shown_));
+    const auto path = saveAs(*this, audio, askSavePath_, slidesFolder_, [&](const QString& to) {
+        return saveFile(to, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
+    });
+    note_ = path ? tr("bez odtwarzania dźwięku: ślad zapisany w %1").arg(QFileInfo(*path).fileName())
+                 : tr("bez odtwarzania dźwięku: ślad niezapisany");
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::setHighContrast(bool on) {
+    setShowScheme(on ? ShowScheme::HighContrast : ShowScheme::Default);
+    remember(highContrastKey, on, "Nie zapamiętano wyboru wysokiego kontrastu.");
     update();
 }
 
@@ -449,6 +537,7 @@ QString ShowWindow::statusText() const {
         }
     }
     if (!hint_.isEmpty()) parts << hint_;
+    if (!note_.isEmpty()) parts << note_;
     parts << (isPlaying() ? QStringLiteral("▶ odtwarzanie") : QStringLiteral("pauza")) << paceText(pace());
     switch (view_.mode) {
         case ViewMode::Whole: parts << QStringLiteral("cały przedział"); break;
@@ -595,21 +684,7 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ShowWindow::rememberGeometry() const {
-    const QString path = settingsPath();
-    const QString lockPath = path + QStringLiteral(".lock");
-    // QSettings waits for its lock without end: it is tried here first,
-    // for a while, and given back just before QSettings takes it.
-    std::optional<QString> reason = irregularSettingsFile(path);
-    if (!reason) {
-        QLockFile lock(lockPath);
-        reason = takeSettingsLock(lock, lockPath);
-    }
-    if (reason) {
-        qWarning("Nie zapamiętano miejsca okna prezentacji. %s", qPrintable(*reason));
-        return;
-    }
-    QSettings s(path, QSettings::IniFormat);
-    s.setValue(geometryKey, saveGeometry());
+    remember(geometryKey, saveGeometry(), "Nie zapamiętano miejsca okna prezentacji.");
 }
 
 }  // namespace kalmerostin

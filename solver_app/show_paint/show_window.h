@@ -86,6 +86,12 @@ public slots:
     // 0: the applied interval again.
     void showWhole();
     void toggleFullScreen();
+    // The menu's "Wysoki kontrast": darker marks and thicker lines, here
+    // and on the slides; remembered.
+    void setHighContrast(bool on);
+    // A: the plot as it sounds at the step shown (audio_trace.h), saved as
+    // a WAV file; the status line says where.
+    void saveAudio();
     // Escape: out of full screen, else closes.
     void leave();
     void saveSlides();
@@ -129,6 +135,8 @@ protected:
 private:
     QAction* addKeyedAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& act);
     void playNext();
+    // The step shown in words, for assistive technology.
+    void describe();
     void updateTitle();
     void rememberGeometry() const;
     QRectF statusRect() const;
@@ -176,6 +184,8 @@ private:
     QAction* follow_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QAction* slides_ = nullptr;
+    QAction* highContrast_ = nullptr;
+    QString note_;  // what the last A did, in the status line
     QAction* exerciseAction_ = nullptr;
     QAction* compute_ = nullptr;  // only during the exercise
 };
