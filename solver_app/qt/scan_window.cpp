@@ -1,6 +1,8 @@
 #include "scan_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,20 +28,23 @@ QString point(float x) { return text(formatShortest(x)); }
 
 QString kindName(ScanKind kind) {
     switch (kind) {
-        case ScanKind::Zero: return QStringLiteral("miejsce zerowe");
-        case ScanKind::Touch: return QStringLiteral("miejsce zerowe bez zmiany znaku");
-        case ScanKind::Pole: return QStringLiteral("biegun");
+        case ScanKind::Zero: return QCoreApplication::translate("kalmerostin::ScanWindow", "miejsce zerowe");
+        case ScanKind::Touch:
+            return QCoreApplication::translate("kalmerostin::ScanWindow", "miejsce zerowe bez zmiany znaku");
+        case ScanKind::Pole: return QCoreApplication::translate("kalmerostin::ScanWindow", "biegun");
     }
     return {};
 }
 
 QString rowText(const ScanFinding& f) {
-    return QStringLiteral("%1: x = %2 w [%3; %4]").arg(kindName(f.kind), point(f.at), point(f.start), point(f.end));
+    return QCoreApplication::translate("kalmerostin::ScanWindow", "%1: x = %2 w [%3; %4]")
+        .arg(kindName(f.kind), point(f.at), point(f.start), point(f.end));
 }
 
 // "od -1 do -1.4013e-045", in the edits' digits.
 QString stretch(float from, float to) {
-    return QStringLiteral("od %1 do %2").arg(text(formatEditNumber(from)), text(formatEditNumber(to)));
+    return QCoreApplication::translate("kalmerostin::ScanWindow", "od %1 do %2")
+        .arg(text(formatEditNumber(from)), text(formatEditNumber(to)));
 }
 
 // What the scan left out, and where it may have missed zeros, one
@@ -55,7 +60,7 @@ QString notesText(const ScanResult& r) {
 ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
     : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session) {
-    setWindowTitle(QStringLiteral("Znajdź zera — Kalmerostin"));
+    texts_.add([this] { setWindowTitle(tr("Znajdź zera — Kalmerostin")); });
     setModal(false);
 
     heading_ = new QLabel(this);
@@ -70,14 +75,18 @@ ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
     notesArea_->setWidgetResizable(true);
     notesArea_->setFrameShape(QFrame::NoFrame);
     notesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    notesArea_->setAccessibleName(QStringLiteral("Uwagi"));
+    notesArea_->setAccessibleName(tr("Uwagi"));
     notes_ = new QLabel;
     notes_->setWordWrap(true);
     notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notesArea_->setWidget(notes_);
     auto* buttons = new QDialogButtonBox(this);
-    choose_ = buttons->addButton(QStringLiteral("&Wybierz"), QDialogButtonBox::AcceptRole);
-    QPushButton* close = buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
+    choose_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    QPushButton* close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    texts_.add([this, close] {
+        choose_->setText(tr("&Wybierz"));
+        close->setText(tr("Zamknij"));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
@@ -112,12 +121,22 @@ void ScanWindow::placeBeside(const QWidget& dialog) {
     move(x, std::max(screen.top(), d.bottom() + 1 - frameGeometry().height()));
 }
 
+void ScanWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        const int row = list_->currentRow();
+        refresh();
+        if (row >= 0 && row < list_->count()) list_->setCurrentRow(row);
+    }
+    QDialog::changeEvent(event);
+}
+
 void ScanWindow::refresh() {
     list_->clear();
     const auto& scan = session_.lastScan();
     if (!scan) {
         // "Od nowa" took the findings away with the plot they were marked on.
-        heading_->setText(QStringLiteral("Brak wyników: przedział nie został przeszukany."));
+        heading_->setText(tr("Brak wyników: przedział nie został przeszukany."));
         notes_->clear();
         notes_->setVisible(false);
         notesArea_->setVisible(false);
@@ -125,7 +144,7 @@ void ScanWindow::refresh() {
         return;
     }
     heading_->setText(
-        QStringLiteral("%1, x %2:")
+        tr("%1, x %2:")
             .arg(text(std::string(session_.catalogue().label(scan->function))), stretch(scan->start, scan->end)));
     for (const ScanFinding& f : scan->result.findings) list_->addItem(rowText(f));
     notes_->setText(notesText(scan->result));

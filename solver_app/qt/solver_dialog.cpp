@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "methods.h"
 #include "own_function_dialog.h"
 #include "plot_canvas.h"
+#include "readable_number.h"
 #include "remembered_store.h"
 #include "run_description.h"
 #include "scan_window.h"
@@ -249,8 +251,8 @@ void CSolverDialog::showTitle() {
     // Zatwierdź, Licz goes on with the run the plot shows.
     const Method method = session_.state().method;
     QString title = QStringLiteral("Kalmerostin");
-    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
-    if (commands_.inputChanged()) title += QStringLiteral(" — zmienione dane, naciśnij Zatwierdź");
+    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromStdString(methodName(method));
+    if (commands_.inputChanged()) title += tr(" — zmienione dane, naciśnij Zatwierdź");
     if (title != windowTitle()) setWindowTitle(title);
 }
 
@@ -290,22 +292,21 @@ void CSolverDialog::chooseOwnFunction() {
     // What keeps the list from being read or written is for the user to
     // mend (a FIFO under its name, a lock left by hand): said, not hidden.
     auto sayAboutList = [this](const QString& what, const QString& reason) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Zapamiętane wyrażenia"),
-                        what + QLatin1Char('\n') + reason, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, tr("Zapamiętane wyrażenia"), what + QLatin1Char('\n') + reason,
+                        QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
     std::optional<QString> unread;
     const QStringList remembered = rememberedExpressions(&unread);
-    if (unread) sayAboutList(QStringLiteral("Nie wczytano zapamiętanych wyrażeń."), *unread);
+    if (unread) sayAboutList(tr("Nie wczytano zapamiętanych wyrażeń."), *unread);
     OwnFunctionDialog dialog(
         remembered, [this](const QString& text) { return commands_.addOwnFunction(text.toStdString()); }, this);
     if (dialog.exec() == QDialog::Accepted) {
         // The function is added either way; only its offer next time is lost.
         if (const auto reason = rememberExpressionUsed(dialog.expression()); reason && reason != unread) {
-            sayAboutList(
-                QStringLiteral("Funkcja jest dodana, ale jej wyrażenie nie zostało zapamiętane na następny raz."),
-                *reason);
+            sayAboutList(tr("Funkcja jest dodana, ale jej wyrażenie nie zostało zapamiętane na następny raz."),
+                         *reason);
         }
     }
     // The keyboard comes back here at once, for the next press of
@@ -487,6 +488,33 @@ bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CSolverDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        rewordRows();
+        translateControls(controls_);
+        texts_.retranslate();
+        exports_.retranslate();
+        window_.layOutRangeLabels();
+        showTitle();
+    }
+    QDialog::changeEvent(event);
+}
+
+void CSolverDialog::rewordRows() {
+    // A row's only word is that of a value that is no number ("x=brak"),
+    // the rest its digits and signs.
+    const QString word = QString::fromStdString(readableFixed(std::nan(""), 0));
+    if (word == rowsNanWord_) return;
+    IterationList* list = controls_.iterationList;
+    QStringList rows = list->rowTexts();
+    for (QString& row : rows) row.replace(QLatin1Char('=') + rowsNanWord_, QLatin1Char('=') + word);
+    rowsNanWord_ = word;
+    const int current = list->currentRow();
+    list->clear();
+    list->appendRows(rows);
+    if (current >= 0) list->setCurrentRow(current);
 }
 
 void CSolverDialog::contextMenuEvent(QContextMenuEvent* event) { showWindowMenu(event->globalPos()); }

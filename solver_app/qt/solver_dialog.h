@@ -16,9 +16,11 @@
 #include "export_menus.h"
 #include "plot_image.h"
 #include "qt_solver_window.h"
+#include "retranslated.h"
 #include "screen_modes.h"
 #include "show_run.h"
 #include "solver_commands.h"
+#include "translation.h"
 
 class QAction;
 class QActionGroup;
@@ -95,6 +97,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A language switch sets every text again.
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -114,6 +118,8 @@ private:
     void focusPane(int direction);
     // Alt+K.
     void focusList();
+    // The rows in the language just put in force.
+    void rewordRows();
     // The guess marked on the plot, coloured by its verdict, and the
     // exercise as the presentation window shows it.
     void showGuess();
@@ -128,6 +134,7 @@ private:
     };
 
     const ScreenMode mode_;
+    Retranslated texts_;
     SolverControls controls_;
     QMenu* windowMenu_ = nullptr;
     QActionGroup* methods_ = nullptr;
@@ -146,6 +153,8 @@ private:
     std::optional<StartedOver> startedOver_;
     // The control F6 left, to come back to.
     QPointer<QWidget> lastControl_;
+    // How the rows shown name a value that is no number.
+    QString rowsNanWord_ = QString::fromStdString(trText("Number", "brak"));
 };
 
 }  // namespace kalmerostin

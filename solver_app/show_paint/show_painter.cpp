@@ -1,6 +1,7 @@
 #include "show_painter.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -559,8 +560,9 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         const QRectF room = plot.adjusted(unit, unit, -unit, -unit);
         const QFontMetricsF m(hintFont);
         const QStringList lines =
-            wrapped(QStringLiteral("Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie "
-                                   "Kalmerostin: tu pojawi się wykres i kroki metody."),
+            wrapped(QCoreApplication::translate("ShowPainter",
+                                                "Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie "
+                                                "Kalmerostin: tu pojawi się wykres i kroki metody."),
                     hintFont, room.width());
         double top = room.center().y() - m.height() * static_cast<double>(lines.size()) / 2;
         for (const QString& l : lines) {
@@ -943,8 +945,8 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     ShowScene scene = paintShowPlot(painter, l.plot, run, step, state, unit, page.samplesPerUnit, page.legend);
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const QString caption =
-        run.plotted ? QString::fromStdString(showCaption(run)) : QStringLiteral("Kalmerostin — pokaz");
+    const QString caption = run.plotted ? QString::fromStdString(showCaption(run))
+                                        : QCoreApplication::translate("ShowPainter", "Kalmerostin — pokaz");
     // A long function's caption is set smaller, then shortened.
     const QFont captionFont = font(unit * 1.15, true);
     QFont f = fitted(captionFont, caption, l.inner.width());

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include "retranslated.h"
 #include "save_as.h"
 #include "show_run.h"
 #include "show_scene.h"
@@ -133,7 +134,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QAction* addKeyedAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& act);
+    // An item of the window's menu whose keys work anywhere in the window,
+    // `text` translated, the first of `keys` shown beside it.
+    QAction* addKeyedAction(const char* text, const QList<QKeySequence>& keys, const std::function<void()>& act);
+    static QString keyText(const QKeySequence& key);
     void playNext();
     // The step shown in words, for assistive technology.
     void describe();
@@ -154,6 +158,7 @@ private:
 
     const Session& session_;
     Session::Subscription subscription_;
+    Retranslated texts_;
     ExerciseView exercise_;
     QPointF pressedAt_;
     int shown_ = 0;

@@ -693,7 +693,9 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
                                      QStringLiteral("Pokaz...\tF5"),
                                      QStringLiteral("-"),
                                      QStringLiteral("&Pomoc\tF1"),
-                                     QStringLiteral("&About Kalmerostin...\t")}));
+                                     QStringLiteral("&About Kalmerostin...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Język / Language\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);
