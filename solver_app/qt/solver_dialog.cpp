@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
@@ -136,12 +137,18 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
 CSolverDialog::~CSolverDialog() { delete show_; }
 
 void CSolverDialog::onApply() {
+    // One press at a time: the box a press shows keeps the dialog's own
+    // clicks out, but not the click of a mnemonic pressed just before it.
+    if (commandRunning_) return;
+    const QScopedValueRollback running(commandRunning_, true);
     forgetStartOver();
     commands_.onApply();
     showPress();
 }
 
 void CSolverDialog::onCompute() {
+    if (commandRunning_) return;
+    const QScopedValueRollback running(commandRunning_, true);
     forgetStartOver();
     // Where Licz can make a step, the exercise asks for its guess first; a
     // guess that cannot be read is said so and makes no step.
