@@ -473,6 +473,10 @@ void CSolverDialog::changeEvent(QEvent* event) {
         exports_.retranslate();
         window_.layOutRangeLabels();
         showTitle();
+        // The screen reader's description and the guess's mark are worded
+        // from the run, so they follow the language too.
+        describeChart(*controls_.plotArea, describePlot());
+        showGuess();
     }
     QDialog::changeEvent(event);
 }
