@@ -114,7 +114,19 @@ mkfifo "$work/fifo"
 for option in $outputs; do
     cat "$work/fifo" >"$work/read" &
     reader=$!
-    save "$option" "$work/fifo" || fail "--$option to a FIFO: $(cat "$err")"
+    # Until the reader has reached its open(), the FIFO has none, and the
+    # save rightly says so at once: it is tried again meanwhile. A reader
+    # that never gets its data is ended, so that the wait below returns.
+    tries=1
+    until save "$option" "$work/fifo"; do
+        if [ "$tries" -ge 100 ] || ! grep -q "Nikt nie czyta z tego potoku" "$err"; then
+            fail "--$option to a FIFO: $(cat "$err")"
+            kill "$reader" 2>/dev/null
+            break
+        fi
+        tries=$((tries + 1))
+        sleep 0.05
+    done
     if [ ! -p "$work/fifo" ]; then
         fail "--$option replaced the FIFO"
         kill "$reader"
