@@ -26,7 +26,6 @@ namespace texts = worksheet_texts;
 constexpr int plotObject = QTextFormat::UserObject + 1;
 constexpr int sizeProperty = QTextFormat::UserProperty + 1;
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // The plot of a variant as the dialog shows it after "Zatwierdź": the
@@ -102,7 +101,7 @@ void insertFacts(QTextCursor& cursor, const WorksheetVariant& v, int students) {
         {texts::function, QStringLiteral("f(x) = ") + text(v.function)},
         {texts::interval, text(texts::said(texts::intervalValue)).arg(text(v.start), text(v.end))},
         {texts::precision, text(v.precision)},
-        {texts::method, text(methodLabel(v.method))},
+        {texts::method, text(methodName(v.method))},
         {texts::steps, QString::number(v.steps)},
     };
     cursor.insertText(text(texts::said(texts::number)) + QStringLiteral(" ") + text(studentId(v.student, students)),
@@ -197,7 +196,7 @@ std::optional<QString> saveWorksheetPdf(const QString& path, const WorksheetVari
         cursor.movePosition(QTextCursor::End);
 
         cursor.insertBlock(paragraph(5 * printMm, 1 * printMm));
-        cursor.insertText(text(texts::said(texts::task)).arg(text(methodLabel(variant.method))).arg(variant.steps),
+        cursor.insertText(text(texts::said(texts::task)).arg(text(methodName(variant.method))).arg(variant.steps),
                           printTextFormat(10));
         const QString tolerance = toleranceLine(variant);
         if (!tolerance.isEmpty()) {
@@ -232,7 +231,7 @@ std::optional<QString> saveWorksheetKeyPdf(const QString& path, const std::vecto
                                   text(texts::said(texts::intervalValue)).arg(text(v.start), text(v.end)) +
                                   QStringLiteral(", ") + text(texts::said(texts::precision)).toLower() +
                                   QStringLiteral(" ") + text(v.precision) + QStringLiteral(", ") +
-                                  text(methodLabel(v.method)),
+                                  text(methodName(v.method)),
                               printTextFormat(10));
             cursor.insertBlock(printBlockFormat(Qt::AlignLeft));
             insertAnswerTable(cursor, v, &runs[s]);
