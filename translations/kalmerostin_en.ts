@@ -658,6 +658,18 @@ F6: the controls, the list of steps (Alt+K), the plot in turn.</translation>
         <source>Uwaga: |f(x)| ≤ ε, ale przedział ma jeszcze szerokość %1 — na płaskim wykresie kryterium |f| myli.</source>
         <translation>Note: |f(x)| ≤ ε, but the bracket is still %1 wide — on a flat curve the |f| test misleads.</translation>
     </message>
+    <message>
+        <source>Żadna cyfra nie jest jeszcze poprawna: błąd |xₖ − x*| przekracza |x*|.</source>
+        <translation>No digit is correct yet: the error |xₖ − x*| exceeds |x*|.</translation>
+    </message>
+    <message>
+        <source>Rzędu nie ma: krok oddalił x od miejsca zerowego x*.</source>
+        <translation>No order: the step moved x away from the zero x*.</translation>
+    </message>
+    <message>
+        <source>Rzędu nie ma: błędy przestały maleć z kroku na krok, decyduje o nich już zaokrąglenie.</source>
+        <translation>No order: the errors stopped shrinking from step to step; rounding now decides them.</translation>
+    </message>
 </context>
 <context>
     <name>NoAnswer</name>
