@@ -29,6 +29,7 @@
 #include "qt_start.h"
 #include "save_file.h"
 #include "session.h"
+#include "show_figure.h"
 #include "slides.h"
 #include "step_table_file.h"
 #include "translation.h"
@@ -55,6 +56,12 @@ struct CommandLine {
     std::optional<std::string> convergencePath;
     std::optional<std::string> pdfPath;
     std::optional<std::string> slidesPath;
+    std::optional<std::string> figurePath;
+    // The figure's size, step (-1: the last) and text scale.
+    int figureWidth = 1920;
+    int figureHeight = 1080;
+    int figureStep = -1;
+    double figureScale = 1;
     std::optional<std::string> audioPath;
     bool describe = false;
     std::vector<Action> actions;
@@ -125,17 +132,26 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
     return text;
 }
 
+// A text scale of 1 to 4, read with the C rules whatever the locale.
+std::optional<double> parseFigureScale(const std::string& text) {
+    double scale = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (ec != std::errc() || end != text.data() + text.size() || !(scale >= 1 && scale <= 4)) return std::nullopt;
+    return scale;
+}
+
 // The most worksheets one run makes.
 constexpr std::uint64_t maxStudents = 999;
 
 bool isFileOption(std::string_view arg) {
     return arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--xlsx" || arg == "--convergence-png" ||
-           arg == "--pdf" || arg == "--slides" || arg == "--audio";
+           arg == "--pdf" || arg == "--slides" || arg == "--audio" || arg == "--figure";
 }
 
 // Whether the argument after `arg` is its value, not an argument of its own.
 bool takesValue(std::string_view arg) {
     if (arg == "--mode" || arg == "--script" || arg == "--lang" || isFileOption(arg)) return true;
+    if (arg == "--figure-size" || arg == "--figure-step" || arg == "--figure-scale") return true;
     if (arg == "--worksheet" || arg == "--out" || arg == "--check" || arg == "--variants" || arg == "--report" ||
         arg == "--students" || arg == "--seed") {
         return true;
@@ -239,6 +255,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                                                  : arg == "--xlsx"            ? line.xlsxPath
                                                  : arg == "--convergence-png" ? line.convergencePath
                                                  : arg == "--pdf"             ? line.pdfPath
+                                                 : arg == "--figure"          ? line.figurePath
                                                  : arg == "--audio"           ? line.audioPath
                                                                               : line.slidesPath;
             // Neither file would be what the user expects of the other.
@@ -246,6 +263,33 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                 return fail(fillIn(trText("Batch", "podano dwa razy (%1 i %2): wybierz jeden plik"),
                                    {pathInQuotes(*output), pathInQuotes(*path)}));
             output = std::string(*path);
+            continue;
+        }
+        if (arg == "--figure-size" || arg == "--figure-step" || arg == "--figure-scale") {
+            const auto text = value();
+            if (!text) return fail("missing value");
+            const std::string v(*text);
+            if (arg == "--figure-size") {
+                int w = 0, h = 0;
+                char x = 0, rest = 0;
+                if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 16 ||
+                    h < 16 || w > 7680 || h > 7680) {
+                    return fail("not a size WxH of 16 to 7680 pixels a side: " + inQuotes(v));
+                }
+                line.figureWidth = w;
+                line.figureHeight = h;
+            } else if (arg == "--figure-step") {
+                int k = 0;
+                char rest = 0;
+                if (std::sscanf(v.c_str(), "%d%c", &k, &rest) != 1 || k < 0) {
+                    return fail("not a step number (0 for the interval before the steps): " + inQuotes(v));
+                }
+                line.figureStep = k;
+            } else {
+                const std::optional<double> scale = parseFigureScale(v);
+                if (!scale) return fail("not a scale from 1 to 4: " + inQuotes(v));
+                line.figureScale = *scale;
+            }
             continue;
         }
         if (arg == "--worksheet" || arg == "--out" || arg == "--check" || arg == "--variants" || arg == "--report") {
@@ -426,11 +470,24 @@ Options:
                       they take, the result, and the convergence chart of
                       the list's run when it has more than one step
   --slides FILE       write the run after the last action as slides, a PDF
-                      file of one landscape A4 page a step, the pages the
+                      file of landscape A4 pages, the pages the
                       presentation window's "Zapisz slajdy (PDF)..." saves:
-                      the whole interval beside the same step zoomed to its
-                      bracket, with the step's numbers (k, a, b, x, f(x),
-                      |b - a|) in full; a list with no steps is an error
+                      a title page (the function, the interval, the
+                      precision, the method, the result), an overview
+                      (every chord, the step table), then a page a step,
+                      the whole interval beside the same step zoomed to
+                      where it moves the run, with the step's numbers (k,
+                      a, b, x, f(x), |b - a|) in full; a list with no steps
+                      is an error
+  --figure FILE       write the presentation window's page of one step
+                      (caption, plot, panel, legend) as the window's
+                      "Zapisz rysunek..." does: a PNG, an SVG (the numbers
+                      as text) or a one-page PDF, as the file's suffix says
+  --figure-size WxH   its size in pixels (points in the PDF); 1920x1080
+  --figure-step K     the step shown, 0 for the interval before the steps;
+                      the last step unless given
+  --figure-scale S    the text's scale, 1 to 4 (the window's 100 % to
+                      400 %); 1 unless given
   --audio FILE        write the run after the last action as it sounds in
                       the presentation window (its key A), a WAV file of
                       16-bit stereo at 22050 Hz: the curve swept from the
@@ -727,7 +784,7 @@ int main(int argc, char** argv) {
             return exitWriteFailed;
         }
     }
-    if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath) {
+    if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath || line->figurePath) {
         prepareQt();
         int appArgc = 1;
         QApplication app(appArgc, argv);
@@ -756,6 +813,15 @@ int main(int argc, char** argv) {
         }
         if (line->slidesPath && !save("--slides", *line->slidesPath, [&](const QString& path) {
                 return saveSlidesPdf(path, runView(session.dialog().session));
+            })) {
+            return exitWriteFailed;
+        }
+        if (line->figurePath && !save("--figure", *line->figurePath, [&](const QString& path) {
+                FigureRequest request;
+                request.size = QSize(line->figureWidth, line->figureHeight);
+                request.step = line->figureStep;
+                request.scale = line->figureScale;
+                return saveShowFigure(path, runView(session.dialog().session), request);
             })) {
             return exitWriteFailed;
         }

@@ -2,7 +2,8 @@
 // on 0 to 5, precision -1, "Auto": every chord of the budget drawn),
 // offscreen: a redraw of the whole window, and a step of playback as the
 // player makes it (the next step shown, the dialog's list selecting its
-// row, both painted), each timed until the event loop has painted it.
+// row, both painted), each timed until the event loop has painted it; the
+// same at a text scale of 200 %, every mark labelled, the legend shown.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string_view>
 
 #include "show_window.h"
 #include "solver_app.h"
@@ -31,7 +35,9 @@ void settle() {
 
 class Presentation {
 public:
-    explicit Presentation(ViewMode mode) : dialog_(defaultScreenMode()) {
+    // At text scale `scale`: 1, or 2 (Ctrl+= four times), where every mark
+    // is labelled larger and the legend lists them.
+    explicit Presentation(ViewMode mode, double scale = 1) : dialog_(defaultScreenMode()) {
         dialog_.show();
         const SolverControls& c = dialog_.controls();
         c.function->setCurrentIndex(0);
@@ -45,13 +51,14 @@ public:
         window_ = dialog_.showWindow();
         window_->resize(1920, 1080);
         if (mode == ViewMode::FollowBracket) window_->toggleFollowBracket();
+        while (window_->scale() < scale) window_->zoomText(1);
         window_->showStep(stepsInRun);
         settle();
     }
 
-    bool ready() const {
-        return window_->size() == QSize(1920, 1080) && window_->shownStep() == stepsInRun &&
-               window_->lastScene().chords.size() == stepsInRun;
+    bool ready(double scale = 1) const {
+        return window_->size() == QSize(1920, 1080) && window_->scale() == scale &&
+               window_->shownStep() == stepsInRun && window_->lastScene().chords.size() == stepsInRun;
     }
 
     [[gnu::noinline]] void redraw() { window_->repaint(); }
@@ -79,8 +86,19 @@ void redrawIn(benchmark::State& state, ViewMode mode) {
     for (auto _ : state) show.redraw();
 }
 
-void playbackStep(benchmark::State& state) {
-    Presentation show(ViewMode::Whole);
+void redrawScaled(benchmark::State& state) {
+    Presentation show(ViewMode::Whole, 2);
+    if (!show.ready(2)) state.SkipWithError("the window does not show 201 chords at 1920x1080 at 200 %");
+    for (auto _ : state) show.redraw();
+}
+
+// The redraws callgrind counts: `runs` of them, alone in this function.
+[[gnu::noinline]] void measuredRuns(Presentation& show, int runs) {
+    for (int i = 0; i < runs; ++i) show.redraw();
+}
+
+void playbackStep(benchmark::State& state, double scale) {
+    Presentation show(ViewMode::Whole, scale);
     show.rewind();
     for (auto _ : state) {
         if (show.atEnd()) {
@@ -96,16 +114,28 @@ void playbackStep(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    CSolverApp app(argc, argv);
-    // The window remembers its place on closing: not in the user's settings.
+    // The window remembers its place and its scale: not in the user's
+    // settings, whose scale would change what is measured.
     QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    CSolverApp app(argc, argv);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // show_bench --count SCALE RUNS: the redraws alone, for callgrind.
+    if (argc == 4 && std::string_view(argv[1]) == "--count") {
+        Presentation show(ViewMode::Whole, std::atof(argv[2]));
+        if (!show.ready(std::atof(argv[2]))) return 2;
+        measuredRuns(show, std::atoi(argv[3]));
+        return 0;
+    }
     benchmark::RegisterBenchmark("show/redraw 1920x1080, 201 chords", redrawIn, ViewMode::Whole)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("show/redraw 1920x1080, 201 chords, following the bracket", redrawIn,
                                  ViewMode::FollowBracket)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("show/playback step", playbackStep)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/redraw 1920x1080 at 200 %, 201 chords, every mark labelled", redrawScaled)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/playback step", playbackStep, 1.0)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/playback step at 200 %", playbackStep, 2.0)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1233,16 +1233,16 @@ Replace it?</translation>
         <translation>The whole interval</translation>
     </message>
     <message>
-        <source>Przedział kroku w powiększeniu</source>
-        <translation>The step&apos;s bracket, zoomed in</translation>
-    </message>
-    <message>
         <source>lista nie ma kroków</source>
         <translation>the list holds no steps</translation>
     </message>
     <message>
         <source>nie udało się narysować stron PDF</source>
         <translation>the PDF pages could not be painted</translation>
+    </message>
+    <message>
+        <source>Ruch kroku w powiększeniu</source>
+        <translation>Where the step moves, zoomed</translation>
     </message>
 </context>
 <context>
@@ -1916,10 +1916,6 @@ Stop tests: </translation>
         <translation>%1 chosen: from the next “Apply”</translation>
     </message>
     <message>
-        <source>←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran</source>
-        <translation>←/→ step, Space: play, Z: bracket, 0: whole, F11: full screen</translation>
-    </message>
-    <message>
         <source>Ćwiczenie: p&amp;rognoza kliknięciem</source>
         <translation>Exercise: guess by a click (&amp;r)</translation>
     </message>
@@ -1962,6 +1958,66 @@ Stop tests: </translation>
     <message>
         <source>bez odtwarzania dźwięku: ślad niezapisany</source>
         <translation>no sound played: the trace is not saved</translation>
+    </message>
+    <message>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Legend</translation>
+    </message>
+    <message>
+        <source>Większy &amp;tekst</source>
+        <translation>Larger &amp;text</translation>
+    </message>
+    <message>
+        <source>Mniejszy te&amp;kst</source>
+        <translation>Smaller te&amp;xt</translation>
+    </message>
+    <message>
+        <source>Tekst &amp;100 %</source>
+        <translation>Text &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Licz &amp;następny krok (Licz)</source>
+        <translation>Compute the &amp;next step</translation>
+    </message>
+    <message>
+        <source>Następna &amp;metoda</source>
+        <translation>Next &amp;method</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;rysunek...</source>
+        <translation>Save &amp;figure...</translation>
+    </message>
+    <message>
+        <source>to ostatni krok: N liczy następny (jak „Licz” w oknie Kalmerostin)</source>
+        <translation>this is the last step: N computes the next (as Compute in the Kalmerostin window does)</translation>
+    </message>
+    <message>
+        <source>najpierw zamknij komunikat w oknie Kalmerostin</source>
+        <translation>close the message in the Kalmerostin window first</translation>
+    </message>
+    <message>
+        <source>Zapisz rysunek</source>
+        <translation>Save figure</translation>
+    </message>
+    <message>
+        <source>kalmerostin-rysunek.png</source>
+        <translation>kalmerostin-figure.png</translation>
+    </message>
+    <message>
+        <source>Rysunki (*.png *.svg *.pdf);;Obrazy PNG (*.png);;Rysunki SVG (*.svg);;Pliki PDF (*.pdf)</source>
+        <translation>Figures (*.png *.svg *.pdf);;PNG images (*.png);;SVG drawings (*.svg);;PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>śledzi ruch kroku</source>
+        <translation>follows where the step moves</translation>
+    </message>
+    <message>
+        <source>tekst %1 %</source>
+        <translation>text %1 %</translation>
+    </message>
+    <message>
+        <source>←/→ krok, N: Licz, M: metoda, spacja: odtwarzaj, Z: przedział, 0: całość, L: legenda, Ctrl+=/−: tekst, F11: pełny ekran</source>
+        <translation>←/→ step, N: compute, M: method, space: play, Z: bracket, 0: whole, L: legend, Ctrl+=/−: text, F11: full screen</translation>
     </message>
 </context>
 <context>

@@ -146,7 +146,12 @@ void QtSolverWindow::messageBox(const std::string& text, const std::string& capt
     QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
                     QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, &dialog_);
     box.setTextFormat(Qt::PlainText);
+    // Modal over the dialog alone: the presentation, a window of its own,
+    // goes on taking its keys and shows the text as well.
+    box.setWindowModality(Qt::WindowModal);
+    if (messageListener_) messageListener_(box.text(), true);
     box.exec();
+    if (messageListener_) messageListener_(box.text(), false);
 }
 
 // The executable's file name without its extension, so each build shows its

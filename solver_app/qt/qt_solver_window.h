@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 #include "function_box.h"
 #include "screen_modes.h"
@@ -87,11 +88,18 @@ public:
     // controls, and after a language switch.
     void layOutRangeLabels();
 
+    // Told the text of each message box as it opens (`open`) and when it
+    // has closed: the presentation shows it in its panel meanwhile.
+    void setMessageListener(std::function<void(const QString& text, bool open)> listener) {
+        messageListener_ = std::move(listener);
+    }
+
 private:
     QLineEdit* edit(EditId id) const;
     QLabel* label(LabelId id) const;
 
     QDialog& dialog_;
+    std::function<void(const QString&, bool)> messageListener_;
     const SolverControls& controls_;
     const ScreenMode& mode_;
     std::array<QString, 4> rangeTexts_;  // by LabelId

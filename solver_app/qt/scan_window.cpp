@@ -15,6 +15,7 @@
 #include "c_format.h"
 #include "edit_number.h"
 #include "scan_notes.h"
+#include "text_zoom.h"
 
 namespace kalmerostin {
 
@@ -108,6 +109,7 @@ ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
     subscription_ = session_.subscribe([this](Changes changes) {
         if (has(changes, Change::Scan) || has(changes, Change::Functions)) refresh();
     });
+    zoom_ = new TextZoom(*this, QStringLiteral("scan/scale"));
 }
 
 void ScanWindow::placeBeside(const QWidget& dialog) {

@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace kalmerostin {
 
+class TextZoom;
+
 class ScanWindow : public QDialog {
     Q_OBJECT
 
@@ -54,6 +56,7 @@ private:
     QLabel* notes_ = nullptr;
     QScrollArea* notesArea_ = nullptr;  // holds notes_
     QPushButton* choose_ = nullptr;
+    TextZoom* zoom_ = nullptr;
 };
 
 }  // namespace kalmerostin

@@ -1,5 +1,6 @@
 #include "solver_dialog.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -122,7 +124,16 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
     commands_.updateData(false);
     describeChart(*controls_.plotArea, describePlot());
     controls_.function->setFocus();
+    window_.setMessageListener([this](const QString& text, bool open) {
+        if (!show_) return;
+        show_->setDialogBusy(open);
+        show_->setMessage(text);
+    });
 }
+
+// The presentation is a window of its own, not the dialog's child, so that
+// the dialog's message boxes leave it its keys; it ends with the dialog.
+CSolverDialog::~CSolverDialog() { delete show_; }
 
 void CSolverDialog::onApply() {
     forgetStartOver();
@@ -362,6 +373,20 @@ void CSolverDialog::openShow() {
         });
         connect(list->selectionModel(), &QItemSelectionModel::currentChanged, show_,
                 [this](const QModelIndex& current) { show_->showStep(current.isValid() ? current.row() + 1 : 0); });
+        // The teacher at the projector presses Licz and changes the method from there.
+        connect(show_, &ShowWindow::computeRequested, this, [this] {
+            if (controls_.compute->isEnabled()) controls_.compute->click();
+        });
+        connect(show_, &ShowWindow::nextMethodRequested, this, [this] {
+            const QList<QAction*> methods = methodActions();
+            if (methods.isEmpty()) return;
+            const auto current =
+                std::find_if(methods.begin(), methods.end(), [](QAction* a) { return a->isChecked(); });
+            const qsizetype next = current == methods.end() ? 0 : (current - methods.begin() + 1) % methods.size();
+            methods[next]->trigger();
+            showTitle();
+            if (show_) show_->refresh();
+        });
         // The exercise there: P, a click for the guess, Enter for Licz.
         connect(show_, &ShowWindow::exerciseToggled, this, [this](bool on) {
             setExercising(on);

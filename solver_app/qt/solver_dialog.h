@@ -40,6 +40,7 @@ class CSolverDialog : public QDialog {
 
 public:
     explicit CSolverDialog(const ScreenMode& mode, QWidget* parent = nullptr);
+    ~CSolverDialog() override;
 
     const SolverControls& controls() const { return controls_; }
     const DialogMembers& members() const { return commands_.members(); }

@@ -21,6 +21,7 @@
 #include "metrics_text.h"
 #include "readable_number.h"
 #include "step_table_csv.h"
+#include "text_zoom.h"
 
 namespace kalmerostin {
 
@@ -118,6 +119,11 @@ StepTableWindow::StepTableWindow(const Session& session, ExportMenus& exports, Q
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    // Rows as tall as the text, whatever its scale.
+    zoom_ = new TextZoom(*this, QStringLiteral("stepTable/scale"), [this](double) {
+        table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+        table_->resizeColumnsToContents();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(warning_);

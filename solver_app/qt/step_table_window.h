@@ -22,6 +22,7 @@ class QTableView;
 namespace kalmerostin {
 
 class ExportMenus;
+class TextZoom;
 
 // The list's steps and their metrics, as the session holds them now.
 class StepTableModel : public QAbstractTableModel {
@@ -79,6 +80,7 @@ private:
     QMenu* menu_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* save_ = nullptr;
+    TextZoom* zoom_ = nullptr;
 };
 
 }  // namespace kalmerostin

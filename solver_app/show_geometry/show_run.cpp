@@ -23,6 +23,7 @@ RunView runView(const Session& session) {
     run.method = state.method;
     run.start = state.appliedStart;
     run.end = state.appliedEnd;
+    run.precision = state.appliedPrecision;
     run.steps = session.steps().records();
     const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
     run.plotted = !state.noFunction() && isDrawable(interval);

@@ -55,6 +55,7 @@ struct RunView {
     Method method = Method::RegulaFalsi;
     float start = 0;  // as applied, either order
     float end = 0;
+    float precision = 0;                // as applied
     std::span<const StepRecord> steps;  // one per row of the list
     // The steps with how good each is; the session's own, as the steps.
     const RunMetrics* metrics = nullptr;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -23,16 +25,20 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "accessible_chart.h"
 #include "audio_trace.h"
 #include "c_format.h"
+#include "program_settings.h"
 #include "run_description.h"
 #include "save_as.h"
 #include "save_file.h"
 #include "settings_file.h"
+#include "show_figure.h"
 #include "show_painter.h"
+#include "show_palette.h"
 #include "single.h"
 #include "slides.h"
 #include "solver_session.h"
@@ -48,6 +54,13 @@ QString settingsPath() {
            QStringLiteral("/Kalmerostin/Kalmerostin.conf");
 }
 const QString geometryKey = QStringLiteral("show/geometry");
+const QString scaleKey = QStringLiteral("show/scale");
+const QString fullScreenScaleKey = QStringLiteral("show/fullScreenScale");
+const QString legendKey = QStringLiteral("show/legend");
+
+// The scales Ctrl+= and Ctrl+− step through.
+constexpr std::array<double, 9> scaleSteps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
+
 const QString highContrastKey = QStringLiteral("show/highContrast");
 
 // A desktop in a high-contrast theme says so in the GTK theme's name, which
@@ -133,7 +146,7 @@ QString ShowWindow::keyText(const QKeySequence& key) {
     return text;
 }
 
-ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialog, Qt::Window), session_(session) {
+ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullptr, Qt::Window), session_(session) {
     markAsChart(*this);
     texts_.add([this] { setAccessibleName(tr("Wykres — pokaz")); });
     // The whole window is painted on every update.
@@ -163,6 +176,17 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialo
     addKeyedAction(QT_TR_NOOP("&Cały przedział"), {Qt::Key_0, Qt::KeypadModifier | Qt::Key_0}, [this] { showWhole(); });
     fullScreen_ = addKeyedAction(QT_TR_NOOP("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
+    addKeyedAction(QT_TR_NOOP("&Legenda"), {Qt::Key_L}, [this] { toggleLegend(); });
+    menu_->addSeparator();
+    addKeyedAction(QT_TR_NOOP("Większy &tekst"),
+                   {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus}, [this] { zoomText(1); });
+    addKeyedAction(QT_TR_NOOP("Mniejszy te&kst"), {QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_Minus},
+                   [this] { zoomText(-1); });
+    addKeyedAction(QT_TR_NOOP("Tekst &100 %"), {Qt::CTRL | Qt::Key_0}, [this] { zoomText(0); });
+    menu_->addSeparator();
+    // N alone: Enter is the exercise's Licz, and nothing outside it.
+    addKeyedAction(QT_TR_NOOP("Licz &następny krok (Licz)"), {Qt::Key_N}, [this] { requestCompute(); });
+    addKeyedAction(QT_TR_NOOP("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
     highContrast_ = new QAction(tr("Wysoki kon&trast"), this);
     highContrast_->setCheckable(true);
     connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
@@ -176,6 +200,7 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialo
     menu_->addSeparator();
     slides_ = addKeyedAction(QT_TR_NOOP("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
     addKeyedAction(QT_TR_NOOP("Ślad dźwiękowy (W&AV)..."), {Qt::Key_A}, [this] { saveAudio(); });
+    addKeyedAction(QT_TR_NOOP("Zapisz &rysunek..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { saveFigure(); });
     menu_->addSeparator();
     addKeyedAction(QT_TR_NOOP("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
     connect(menu_, &QMenu::aboutToShow, this, [this] {
@@ -185,6 +210,11 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(&dialo
         exerciseAction_->setChecked(exercise_.on());
     });
 
+    scale_ = std::clamp(readSetting(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
+    if (const QVariant full = readSetting(fullScreenScaleKey); full.isValid()) {
+        fullScreenScale_ = std::clamp(full.toDouble(), minShowScale, maxShowScale);
+    }
+    legend_ = readSetting(legendKey, true).toBool();
     // The user's choice, once made; until then the desktop's.
     const QVariant chosen = rememberedValue(highContrastKey);
     highContrast_->setChecked(chosen.isValid() ? chosen.toBool() : desktopAsksHighContrast());
@@ -214,7 +244,13 @@ QAction* ShowWindow::addKeyedAction(const char* text, const QList<QKeySequence>&
     // The key as a person reads it on the keyboard, not Qt's translated
     // name of it ("Katalog domowy" for Home).
     texts_.add([action, text, key = keys.value(0)] { action->setText(tr(text) + QLatin1Char('\t') + keyText(key)); });
-    action->setShortcuts(keys);
+    // A key twice in one action (the platform's zoom key and ours) would
+    // be ambiguous, and neither would act.
+    QList<QKeySequence> distinct;
+    for (const QKeySequence& k : keys) {
+        if (!k.isEmpty() && !distinct.contains(k)) distinct.append(k);
+    }
+    action->setShortcuts(distinct);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, act);
     addAction(action);
@@ -260,6 +296,8 @@ void ShowWindow::showStep(int step) {
     step = std::clamp(step, 0, runView(session_).stepCount());
     if (step == shown_) return;
     shown_ = step;
+    hint_.clear();
+    panelFirst_ = 0;
     describe();
     update();
     emit stepShown(shown_);
@@ -275,6 +313,14 @@ void ShowWindow::togglePlay() {
         player_.start(pace());
     }
     update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::nextStep() {
+    if (shown_ >= runView(session_).stepCount()) {
+        hint(tr("to ostatni krok: N liczy następny (jak „Licz” w oknie Kalmerostin)"));
+        return;
+    }
+    showStep(shown_ + 1);
 }
 
 void ShowWindow::playNext() {
@@ -364,9 +410,131 @@ void ShowWindow::saveSlides() {
     if (path && QFileInfo(*path).isFile()) slidesFolder_ = QFileInfo(*path).absolutePath();
 }
 
+void ShowWindow::setScale(double scale) {
+    scale = std::clamp(scale, minShowScale, maxShowScale);
+    scale_ = scale;
+    if (isFullScreen()) {
+        fullScreenScale_ = scale;
+        writeSetting(fullScreenScaleKey, scale);
+    } else {
+        writeSetting(scaleKey, scale);
+    }
+    panelFirst_ = 0;
+    update();
+}
+
+void ShowWindow::zoomText(int direction) {
+    if (direction == 0) {
+        if (isFullScreen()) {
+            // Back to the screen's own fit, and to following it.
+            fullScreenScale_.reset();
+            writeSetting(fullScreenScaleKey, QVariant());
+            scale_ = fittedShowScale(size());
+            update();
+        } else {
+            setScale(1);
+        }
+        return;
+    }
+    double next = scale_;
+    if (direction > 0) {
+        const auto* up =
+            std::find_if(scaleSteps.begin(), scaleSteps.end(), [&](double s) { return s > scale_ + 1e-9; });
+        next = up == scaleSteps.end() ? maxShowScale : *up;
+    } else {
+        const auto down =
+            std::find_if(scaleSteps.rbegin(), scaleSteps.rend(), [&](double s) { return s < scale_ - 1e-9; });
+        next = down == scaleSteps.rend() ? minShowScale : *down;
+    }
+    setScale(next);
+}
+
+void ShowWindow::toggleLegend() {
+    legend_ = !legend_;
+    writeSetting(legendKey, legend_);
+    update();
+}
+
+void ShowWindow::hint(const QString& text) {
+    hint_ = text;
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::setMessage(const QString& text) {
+    message_ = text;
+    panelFirst_ = 0;
+    update();
+}
+
+void ShowWindow::requestCompute() {
+    // The exercise reads the guess before its Licz.
+    if (exercise_.on()) {
+        emit computeAsked();
+        return;
+    }
+    if (dialogBusy_) {
+        // The box's text is in the panel: N answers it with OK,
+        // as the teacher at the projector would, and the next press goes on.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        return;
+    }
+    message_.clear();
+    emit computeRequested();
+    // The new step is shown: the last one.
+    showStep(runView(session_).stepCount());
+    update();
+}
+
+void ShowWindow::requestNextMethod() {
+    if (dialogBusy_) {
+        hint(tr("najpierw zamknij komunikat w oknie Kalmerostin"));
+        return;
+    }
+    emit nextMethodRequested();
+    update();
+}
+
+void ShowWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        // Full screen reads from the back row; a window at its own scale.
+        if (isFullScreen()) {
+            scale_ = fullScreenScale_.value_or(fittedShowScale(size()));
+        } else {
+            scale_ = std::clamp(readSetting(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
+        }
+        update();
+    }
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        refresh();
+    }
+    QWidget::changeEvent(event);
+}
+
+double ShowWindow::unit() const { return showTextUnit(size()) * scale_; }
+
+void ShowWindow::saveFigure() {
+    static constexpr SaveTarget figure{QT_TR_NOOP("Zapisz rysunek"), QT_TR_NOOP("kalmerostin-rysunek.png"),
+                                       QT_TR_NOOP("Rysunki (*.png *.svg *.pdf);;Obrazy PNG (*.png);;Rysunki SVG "
+                                                  "(*.svg);;Pliki PDF (*.pdf)"),
+                                       "png", "kalmerostin::ShowWindow"};
+    FigureRequest request;
+    request.size = size();
+    request.step = shown_;
+    request.scale = scale_;
+    // The values shown stay shown, though the page has no status line.
+    request.view = view_.mode == ViewMode::Free ? ViewState{ViewMode::Free, shownView()} : view_;
+    request.legend = legend_;
+    request.message = message_;
+    const RunView run = runView(session_);
+    const auto path = saveAs(*this, figure, askSavePath_, figureFolder_,
+                             [&](const QString& to) { return saveShowFigure(to, run, request); });
+    if (path && QFileInfo(*path).isFile()) figureFolder_ = QFileInfo(*path).absolutePath();
+}
+
 QRectF ShowWindow::statusRect() const {
     // Whole pixels, so that an update of the status line alone is one.
-    const int height = std::min(this->height(), static_cast<int>(std::ceil(showTextUnit(size()) * 0.7 * 1.9)));
+    const int height = std::min(this->height() / 3, static_cast<int>(std::ceil(unit() * 0.7 * 1.9)));
     return QRectF(0, this->height() - height, width(), height);
 }
 
@@ -387,19 +555,24 @@ QString ShowWindow::statusText() const {
                               QString::fromStdString(shortestSingle(session_.currentFunction()(x))));
         }
     }
+    if (!hint_.isEmpty()) parts << hint_;
     if (!note_.isEmpty()) parts << note_;
     parts << (isPlaying() ? tr("▶ odtwarzanie") : tr("pauza")) << paceText(pace());
     switch (view_.mode) {
         case ViewMode::Whole: parts << tr("cały przedział"); break;
         case ViewMode::FollowBracket: parts << tr("śledzi przedział kroku"); break;
         case ViewMode::Free: parts << tr("widok własny"); break;
+        case ViewMode::FollowMoves: parts << tr("śledzi ruch kroku"); break;
     }
     const SolverState& state = session_.state();
     if (state.chosenMethod != state.method) {
         parts
             << tr("wybrano %1: od następnego „Zatwierdź”").arg(QString::fromStdString(methodName(state.chosenMethod)));
     }
-    parts << tr("←/→ krok, spacja: odtwarzaj, Z: przedział, 0: całość, F11: pełny ekran");
+    if (scale_ != 1) parts << tr("tekst %1 %").arg(std::lround(scale_ * 100));
+    parts << tr(
+        "←/→ krok, N: Licz, M: metoda, spacja: odtwarzaj, Z: przedział, 0: całość, L: legenda, "
+        "Ctrl+=/−: tekst, F11: pełny ekran");
     return parts.join(QStringLiteral("   ·   "));
 }
 
@@ -408,23 +581,40 @@ void ShowWindow::paintEvent(QPaintEvent* event) {
     const QRectF status = statusRect();
     // The cursor's line alone changes as the mouse moves: the plot stays.
     if (!status.contains(event->rect())) {
-        scene_ =
-            paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, devicePixelRatioF());
+        ShowPage page;
+        page.unit = unit();
+        page.samplesPerUnit = devicePixelRatioF();
+        page.message = message_;
+        page.panelFirst = panelFirst_;
+        page.legend = legend_;
+        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, page);
     }
-    painter.fillRect(status, QColor(240, 240, 240));
+    const ShowPalette& c = showPalette();
+    painter.fillRect(status, c.statusGround);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(9, static_cast<int>(showTextUnit(size()) * 0.7)));
+    font.setPixelSize(std::max(9, static_cast<int>(unit() * 0.7)));
     painter.setFont(font);
-    painter.setPen(QColor(40, 40, 40));
-    const double margin = showTextUnit(size()) * 0.6;
+    painter.setPen(c.statusText);
+    const double margin = unit() * 0.6;
     painter.drawText(status.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetricsF(font).elidedText(statusText(), Qt::ElideRight, status.width() - 2 * margin));
 }
 
 void ShowWindow::wheelEvent(QWheelEvent* event) {
-    const std::optional<PointD> at = valueAt(event->position());
     const double notches = event->angleDelta().y() / 120.0;
-    if (!at || notches == 0) return;
+    if (notches == 0) return;
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoomText(notches > 0 ? 1 : -1);
+        return;
+    }
+    if (showPanelRect(QRectF(0, 0, width(), statusRect().top()), unit()).contains(event->position())) {
+        // The panel scrolls by an item a notch, when it holds more than it shows.
+        panelFirst_ = std::max(0, panelFirst_ - static_cast<int>(notches > 0 ? 1 : -1));
+        update();
+        return;
+    }
+    const std::optional<PointD> at = valueAt(event->position());
+    if (!at) return;
     view_ = {ViewMode::Free, zoomAbout(shownView(), at->x, at->y, std::pow(notchZoom, notches))};
     update();
 }
@@ -504,14 +694,6 @@ void ShowWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void ShowWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        texts_.retranslate();
-        refresh();
-    }
-    QWidget::changeEvent(event);
 }
 
 void ShowWindow::closeEvent(QCloseEvent* event) {

@@ -6,7 +6,10 @@
 // list selects the same row, and a row selected there is shown here) or
 // played at a chosen pace; zoomed with the wheel, panned by dragging,
 // zoomed to the bracket with Z, which then follows it from step to step;
-// saved as slides. It reads the session, and never changes it.
+// saved as slides or as a figure; scaled for the back row with Ctrl+= and
+// Ctrl+−, fitted to the screen in full screen. It reads the session; its
+// N and M ask the dialog to press Licz or take the next method,
+// as a teacher at the projector cannot reach the dialog.
 
 #include <QPointer>
 #include <QTimer>
@@ -48,6 +51,14 @@ public:
     QMenu* menu() const { return menu_; }
     // The status line's text: the cursor's x and f(x), the player, the view.
     QString statusText() const;
+    // The text's scale, 1 to 4; in full screen the fitted scale until the
+    // reader chooses another.
+    double scale() const { return scale_; }
+    bool showsLegend() const { return legend_; }
+    // The dialog's last message, shown in the panel as well as in its box.
+    void setMessage(const QString& text);
+    // While the dialog's box is open, N and M wait for it to close.
+    void setDialogBusy(bool busy) { dialogBusy_ = busy; }
 
     // Asks where to save the slides; the file dialog unless replaced, as
     // tests do.
@@ -62,7 +73,8 @@ public slots:
     // Shows step `step`, held within the run, and tells stepShown when it
     // changed.
     void showStep(int step);
-    void nextStep() { showStep(shown_ + 1); }
+    // Right: the next step; at the last, the status line says how to get one.
+    void nextStep();
     void previousStep() { showStep(shown_ - 1); }
     // Space: plays from the step shown, or from the start when the last
     // is shown; pauses when playing. Playing stops at the last step.
@@ -84,6 +96,12 @@ public slots:
     // Escape: out of full screen, else closes.
     void leave();
     void saveSlides();
+    // "Zapisz rysunek...": the page as shown, at the window's size.
+    void saveFigure();
+    void zoomText(int direction);  // +1 larger, -1 smaller, 0 back to 100 % (fitted in full screen)
+    void toggleLegend();
+    void requestCompute();
+    void requestNextMethod();
 
     // The dialog's exercise, drawn over the plot and beside it, and in the
     // slides.
@@ -92,6 +110,9 @@ public slots:
 
 signals:
     void stepShown(int step);
+    // N: press Licz in the dialog. M: choose the next method.
+    void computeRequested();
+    void nextMethodRequested();
     // P: the exercise on or off, which the dialog decides.
     void exerciseToggled(bool on);
     // During the exercise, a click on the plot without a drag: the guess
@@ -123,6 +144,10 @@ private:
     void updateTitle();
     void rememberGeometry() const;
     QRectF statusRect() const;
+    double unit() const;
+    void setScale(double scale);
+    // A hint in the status line until the step shown changes.
+    void hint(const QString& text);
     // The cursor's place on the plot, when it is over it.
     std::optional<PointD> valueAt(QPointF position) const;
     // The view the last paint drew, to zoom or pan from.
@@ -149,6 +174,16 @@ private:
     ViewTransform dragTransform_;
     SavePathAsker askSavePath_;
     QString slidesFolder_;  // where the last slides went; the next save offers it
+    QString figureFolder_;
+
+    double scale_ = 1;
+    // The scale chosen in full screen, when the reader chose one.
+    std::optional<double> fullScreenScale_;
+    bool legend_ = true;
+    int panelFirst_ = 0;
+    QString message_;
+    QString hint_;
+    bool dialogBusy_ = false;
 
     QMenu* menu_ = nullptr;
     QAction* follow_ = nullptr;

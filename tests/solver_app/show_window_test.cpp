@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -27,6 +28,8 @@
 
 #include "box_answerer.h"
 #include "iteration_list.h"
+#include "show_painter.h"
+#include "show_palette.h"
 #include "show_window.h"
 #include "solver_dialog.h"
 #include "typing.h"
@@ -77,6 +80,10 @@ private slots:
     void settingsThatCannotBeReadOrLockedHoldNothingUp_data();
     void settingsThatCannotBeReadOrLockedHoldNothingUp();
     void savesSlidesFromItsMenu();
+    void scalesItsTextAndRemembersIt();
+    void drivesTheRunFromItsKeys();
+    void showsTheDialogsMessageInItsPanel();
+    void savesAFigureAsShown();
     void aScanIsMarkedAtOnce();
 
 private:
@@ -212,11 +219,15 @@ void ShowWindowTest::keysStepAndTheListFollowsBothWays() {
 }
 
 // The step's bracket as a band, its chord in the dialog's strong blue,
-// the earlier ones faint, the curve red: where the scene put them.
+// the earlier ones lighter, the curve red: where the scene put them.
 void ShowWindowTest::drawsTheStepSetApart() {
     run(1, 12);
     QVERIFY(openShow());
     show_->resize(1280, 800);
+    // The key to the marks would cover the places looked at; L hides it.
+    QVERIFY(show_->showsLegend());
+    QTest::keyClick(show_, Qt::Key_L);
+    QVERIFY(!show_->showsLegend());
     for (const int k : {3, 5}) {
         show_->showStep(k);
         const QImage image = picture();
@@ -226,7 +237,7 @@ void ShowWindowTest::drawsTheStepSetApart() {
         // line passes.
         const DeviceRect plot = scene.transform.device;
         const QColor band = pixelAt(image, QPointF(scene.band->hi - 8, plot.bottom() - 8));
-        QCOMPARE(band, QColor(229, 229, 255));
+        QCOMPARE(band, showPalette().band);
         const QColor outside = pixelAt(image, QPointF(scene.band->lo - 8, plot.top + 8));
         QCOMPARE(outside, QColor(Qt::white));
 
@@ -235,8 +246,9 @@ void ShowWindowTest::drawsTheStepSetApart() {
         const QColor strong = pixelAt(image, along(current.line, 0.6));
         QVERIFY2(strong.blue() > 200 && strong.red() < 60 && strong.green() < 60, qPrintable(strong.name()));
         const QColor faint = pixelAt(image, along(scene.chords.front().line, 0.6));
-        // Paler than the step's own, still 3:1 against the white.
-        QVERIFY2(faint.blue() > 240 && faint.red() > 90 && faint.red() < 160, qPrintable(faint.name()));
+        const QColor earlier = showPalette().earlierChord;
+        QVERIFY2(std::abs(faint.red() - earlier.red()) < 40 && std::abs(faint.blue() - earlier.blue()) < 40,
+                 qPrintable(faint.name()));
         QCOMPARE(scene.chords.size(), static_cast<std::size_t>(k));
 
         // The curve at its middle sample, red.
@@ -482,10 +494,28 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
     }
     QVERIFY(slides);
     // The keys as the keyboard names them, not as Qt's Polish does ("Katalog domowy").
-    QCOMPARE(keys, QStringList({QStringLiteral("→"), QStringLiteral("←"), QStringLiteral("Home"), QStringLiteral("End"),
-                                QStringLiteral("Spacja"), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("Z"),
-                                QStringLiteral("0"), QStringLiteral("F11"), QString(), QStringLiteral("P"),
-                                QStringLiteral("Enter"), QStringLiteral("Ctrl+S"), QStringLiteral("A"),
+    QCOMPARE(keys, QStringList({QStringLiteral("→"),
+                                QStringLiteral("←"),
+                                QStringLiteral("Home"),
+                                QStringLiteral("End"),
+                                QStringLiteral("Spacja"),
+                                QStringLiteral("+"),
+                                QStringLiteral("-"),
+                                QStringLiteral("Z"),
+                                QStringLiteral("0"),
+                                QStringLiteral("F11"),
+                                QStringLiteral("L"),
+                                QStringLiteral("Ctrl++"),
+                                QStringLiteral("Ctrl+-"),
+                                QStringLiteral("Ctrl+0"),
+                                QStringLiteral("N"),
+                                QStringLiteral("M"),
+                                QString(),
+                                QStringLiteral("P"),
+                                QStringLiteral("Enter"),
+                                QStringLiteral("Ctrl+S"),
+                                QStringLiteral("A"),
+                                QStringLiteral("Ctrl+Shift+S"),
                                 QStringLiteral("Esc")}));
     QStringList asked;
     show_->setSavePathAsker([&](const QString& caption, const QString&, const QString& filter) {
@@ -505,8 +535,193 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
-    // One page a step.
-    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 12);
+    // The title page, the overview, one page a step.
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2 + 12);
+}
+
+namespace {
+
+// The height of the first abscissa's label the window painted.
+double tickHeight(const ShowScene& scene) {
+    const DeviceRect plot = scene.transform.device;
+    for (const SceneText& t : scene.texts) {
+        if (t.box.top >= plot.bottom()) return t.box.height;
+    }
+    return 0;
+}
+
+void sendCtrlWheel(QWidget* widget, int notches) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+}  // namespace
+
+// Ctrl+= and Ctrl+wheel make the text larger, Ctrl+− smaller, Ctrl+0
+// takes it back; the scale outlives the window, and full screen starts
+// at the screen's fit, kept apart from the window's.
+void ShowWindowTest::scalesItsTextAndRemembersIt() {
+    run(1, 12);
+    QVERIFY(openShow());
+    show_->resize(1000, 700);
+    picture();
+    const double plain = tickHeight(show_->lastScene());
+    QVERIFY(plain > 0);
+    QTest::keyClick(show_, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), 1.25);
+    sendCtrlWheel(show_, 1);
+    QCOMPARE(show_->scale(), 1.5);
+    QTest::keyClick(show_, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(show_, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), 2.0);
+    picture();
+    QVERIFY2(std::abs(tickHeight(show_->lastScene()) / plain - 2) < 0.15, qPrintable(QString::number(plain)));
+    // At the ends it stays.
+    for (int i = 0; i < 10; ++i) QTest::keyClick(show_, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), 4.0);
+    QTest::keyClick(show_, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), 3.5);
+    // The step keys still step, and Key 0 alone still shows the whole interval.
+    QCOMPARE(show_->shownStep(), 12);
+    QTest::keyClick(show_, Qt::Key_Left);
+    QCOMPARE(show_->shownStep(), 11);
+
+    // A new run of the program: the scale is where it was left.
+    show_->close();
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    QVERIFY(openShow());
+    QCOMPARE(show_->scale(), 3.5);
+
+    // Full screen: fitted to the screen, then the reader's own choice there.
+    QTest::keyClick(show_, Qt::Key_F11);
+    QTRY_VERIFY(show_->isFullScreen());
+    QTRY_COMPARE(show_->scale(), fittedShowScale(show_->size()));
+    QTest::keyClick(show_, Qt::Key_Minus, Qt::ControlModifier);
+    const double chosen = show_->scale();
+    QVERIFY(chosen < fittedShowScale(show_->size()));
+    QTest::keyClick(show_, Qt::Key_Escape);
+    QTRY_VERIFY(!show_->isFullScreen());
+    QCOMPARE(show_->scale(), 3.5);
+    QTest::keyClick(show_, Qt::Key_F11);
+    QTRY_VERIFY(show_->isFullScreen());
+    QTRY_COMPARE(show_->scale(), chosen);
+    QTest::keyClick(show_, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), fittedShowScale(show_->size()));
+    QTest::keyClick(show_, Qt::Key_Escape);
+    QTRY_VERIFY(!show_->isFullScreen());
+    QTest::keyClick(show_, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(show_->scale(), 1.0);
+}
+
+// With "Auto" clear the teacher steps the run from here: N presses Licz, M takes the next method at the next Zatwierdź,
+// Right at the last step says how to go on.
+void ShowWindowTest::drivesTheRunFromItsKeys() {
+    const SolverControls& c = controls();
+    c.function->setCurrentIndex(0);
+    typeInto(c.start, QStringLiteral("0"));
+    typeInto(c.end, QStringLiteral("5"));
+    typeInto(c.precision, QStringLiteral("0.001"));
+    QVERIFY(!c.autoRun->isChecked());
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QVERIFY(openShow());
+    QCOMPARE(show_->shownStep(), 0);
+    QTest::keyClick(show_, Qt::Key_N);
+    QCOMPARE(c.iterationList->count(), 1);
+    QCOMPARE(show_->shownStep(), 1);
+    QTest::keyClick(show_, Qt::Key_N);
+    QTest::keyClick(show_, Qt::Key_N);
+    QCOMPARE(c.iterationList->count(), 3);
+    QCOMPARE(show_->shownStep(), 3);
+    QCOMPARE(QApplication::activeWindow(), show_);
+
+    QTest::keyClick(show_, Qt::Key_Right);
+    QCOMPARE(show_->shownStep(), 3);
+    QVERIFY2(show_->statusText().contains(QStringLiteral("N liczy następny")), qPrintable(show_->statusText()));
+    QTest::keyClick(show_, Qt::Key_Left);
+    QVERIFY(!show_->statusText().contains(QStringLiteral("N liczy następny")));
+
+    QTest::keyClick(show_, Qt::Key_M);
+    QCOMPARE(dialog_->state().chosenMethod, Method::Illinois);
+    QCOMPARE(dialog_->state().method, Method::RegulaFalsi);
+    QVERIFY2(show_->statusText().contains(QStringLiteral("od następnego „Zatwierdź”")),
+             qPrintable(show_->statusText()));
+    // Round all the methods, back to the plain one.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(show_, Qt::Key_M);
+    QCOMPARE(dialog_->state().chosenMethod, Method::RegulaFalsi);
+}
+
+// The dialog's box is shown in the panel too while it is open, with the
+// step's metrics known by then, and N there answers it instead of pressing
+// again.
+void ShowWindowTest::showsTheDialogsMessageInItsPanel() {
+    QVERIFY(openShow());
+    const SolverControls& c = controls();
+    c.function->setCurrentIndex(0);
+    typeInto(c.start, QStringLiteral("0"));
+    typeInto(c.end, QStringLiteral("5"));
+    typeInto(c.precision, QStringLiteral("0.001"));
+    QTest::mouseClick(c.autoRun, Qt::LeftButton);
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    activate(show_);
+    QString boxText;
+    QStringList panel;
+    bool answered = true;
+    QTimer::singleShot(50, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxText = box->text();
+        show_->repaint();
+        for (const SceneText& t : show_->lastScene().texts) panel << QString::fromStdString(t.text);
+        // The box has the keyboard here, where no window manager hands
+        // it to the window clicked: the key's action itself.
+        show_->requestCompute();
+        if (QApplication::activeModalWidget() == box) {
+            answered = false;
+            box->accept();
+        }
+    });
+    QTest::keyClick(show_, Qt::Key_N);
+    QVERIFY(!boxText.isEmpty());
+    const QString said = panel.join(QLatin1Char(' '));
+    QVERIFY2(said.contains(boxText.split(QLatin1Char(' ')).first()), qPrintable(said));
+    // The step's metrics known by then: its length and the stop test it meets.
+    QVERIFY2(said.contains(QStringLiteral("spełnia po raz pierwszy")), qPrintable(said));
+    // The box answered, nothing pressed again.
+    QVERIFY(answered);
+    QCOMPARE(c.iterationList->count(), 12);
+    QCOMPARE(show_->shownStep(), 12);
+}
+
+// "Zapisz rysunek...": the page as the window shows it, as PNG, SVG or PDF
+// by the name's suffix, the step's numbers kept as text in the SVG.
+void ShowWindowTest::savesAFigureAsShown() {
+    QVERIFY(folder_.isValid());
+    run(1, 12);
+    QVERIFY(openShow());
+    show_->resize(900, 600);
+    show_->showStep(5);
+    QString name;
+    show_->setSavePathAsker([&](const QString&, const QString&, const QString&) { return folder_.filePath(name); });
+    name = QStringLiteral("krok.png");
+    QTest::keyClick(show_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage png(folder_.filePath(name));
+    QCOMPARE(png.size(), show_->size());
+    name = QStringLiteral("krok.svg");
+    QTest::keyClick(show_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile svg(folder_.filePath(name));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray vectors = svg.readAll();
+    QVERIFY(vectors.startsWith("<?xml"));
+    QVERIFY(vectors.contains("krok 5 z 12"));
+    name = QStringLiteral("krok.pdf");
+    QTest::keyClick(show_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile pdf(folder_.filePath(name));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF"));
 }
 
 // The window follows the session, not the dialog's presses: a scan of the

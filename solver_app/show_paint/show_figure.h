@@ -1,0 +1,38 @@
+#pragma once
+// A figure of the presentation for lecture notes: the page the window
+// shows (caption, plot, panel), without its status line, at a size and a
+// scale of the reader's choosing, as a PNG, as vectors in an SVG (the
+// numbers stay text) or as a one-page PDF. The window's "Zapisz rysunek..."
+// and the batch tool's --figure write the same.
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+#include "show_run.h"
+#include "show_scene.h"
+
+namespace kalmerostin {
+
+enum class FigureFormat { Png, Svg, Pdf };
+
+// The format a file's suffix names, any case; none for another suffix.
+std::optional<FigureFormat> figureFormat(const QString& path);
+
+struct FigureRequest {
+    QSize size{1920, 1080};
+    int step = -1;  // -1: the last step
+    double scale = 1;
+    ViewState view;
+    bool legend = true;
+    QString message;
+};
+
+// The figure's bytes in `format`; nothing when the size is not drawable.
+std::optional<QByteArray> showFigure(FigureFormat format, const RunView& run, const FigureRequest& request);
+
+// Writes the figure to `path`, its format by the suffix; gives why not.
+std::optional<QString> saveShowFigure(const QString& path, const RunView& run, const FigureRequest& request);
+
+}  // namespace kalmerostin
