@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
@@ -136,12 +137,18 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
 CSolverDialog::~CSolverDialog() { delete show_; }
 
 void CSolverDialog::onApply() {
+    // One press at a time: the box a press shows keeps the dialog's own
+    // clicks out, but not the click of a mnemonic pressed just before it.
+    if (commandRunning_) return;
+    const QScopedValueRollback running(commandRunning_, true);
     forgetStartOver();
     commands_.onApply();
     showPress();
 }
 
 void CSolverDialog::onCompute() {
+    if (commandRunning_) return;
+    const QScopedValueRollback running(commandRunning_, true);
     forgetStartOver();
     // Where Licz can make a step, the exercise asks for its guess first; a
     // guess that cannot be read is said so and makes no step.
@@ -204,7 +211,7 @@ ExerciseView CSolverDialog::exerciseView() const {
         view.guesses[at] = ExerciseView::Guess{v.guess.x, v.good && v.endRight && v.scaledRight, verdictText(v)};
     }
     view.next = exercise_->typedGuess();
-    view.score = score.verdicts.empty()  ? exercise_texts::noGuessYet
+    view.score = score.verdicts.empty()  ? exercise_texts::text(exercise_texts::noGuessYet)
                  : exercise_->finished() ? summaryText(score)
                                          : scoreText(score);
     return view;
@@ -227,9 +234,9 @@ void CSolverDialog::showGuess() {
         return;
     }
     const bool right = v.good && v.endRight && v.scaledRight;
-    controls_.plotArea->setMark(
-        PlotCanvas::Mark{static_cast<int>(std::lround(column)), right ? QColor(0, 130, 0) : QColor(200, 0, 0),
-                         QString::fromUtf8(right ? exercise_texts::good : exercise_texts::bad)});
+    controls_.plotArea->setMark(PlotCanvas::Mark{
+        static_cast<int>(std::lround(column)), right ? QColor(0, 130, 0) : QColor(200, 0, 0),
+        QString::fromStdString(exercise_texts::text(right ? exercise_texts::good : exercise_texts::bad))});
 }
 
 void CSolverDialog::showPress() {
@@ -503,6 +510,10 @@ void CSolverDialog::changeEvent(QEvent* event) {
         exports_.retranslate();
         window_.layOutRangeLabels();
         showTitle();
+        // The screen reader's description and the guess's mark are worded
+        // from the run, so they follow the language too.
+        describeChart(*controls_.plotArea, describePlot());
+        showGuess();
     }
     QDialog::changeEvent(event);
 }

@@ -151,6 +151,9 @@ private:
     SolverCommands commands_;
     ExportMenus exports_;
     std::optional<StartedOver> startedOver_;
+    // A command is under way: its message box runs a nested event loop, in
+    // which a button's delayed click (a mnemonic's) could start another.
+    bool commandRunning_ = false;
     // The control F6 left, to come back to.
     QPointer<QWidget> lastControl_;
     // How the rows shown name a value that is no number.
