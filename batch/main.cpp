@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "comparison.h"
 #include "convergence_chart.h"
 #include "expression.h"
 #include "framed_plot.h"
@@ -57,6 +58,8 @@ struct CommandLine {
     int figureHeight = 1080;
     int figureStep = -1;
     double figureScale = 1;
+    // --compare: the methods the slides and the figure show beside the list's run.
+    std::optional<std::vector<Method>> compare;
     std::vector<Action> actions;
 };
 
@@ -196,6 +199,30 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             }
             continue;
         }
+        if (arg == "--compare") {
+            const auto text = value();
+            if (!text || text->empty()) return fail("missing value METHOD[,METHOD...]");
+            if (line.compare) return fail("given twice: name every method in one list");
+            std::vector<Method> methods;
+            std::string_view rest = *text;
+            while (true) {
+                const std::size_t comma = rest.find(',');
+                const std::string_view name = trimBlanks(rest.substr(0, comma));
+                if (name == "all") {
+                    methods.insert(methods.end(), allMethods.begin(), allMethods.end());
+                } else if (const std::optional<Method> m = methodNamed(name)) {
+                    methods.push_back(*m);
+                } else {
+                    std::string ids;
+                    for (const Method m : allMethods) ids += (ids.empty() ? "" : ", ") + std::string(methodId(m));
+                    return fail("unknown method " + inQuotes(name) + " (one of " + ids + ", or all)");
+                }
+                if (comma == std::string_view::npos) break;
+                rest = rest.substr(comma + 1);
+            }
+            line.compare = std::move(methods);
+            continue;
+        }
         if (arg == "--script") {
             const auto path = value();
             if (!path || path->empty()) return fail("missing value FILE");
@@ -226,6 +253,10 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         auto action = makeAction(name, info->valueHelp.empty() ? std::nullopt : value(), reason, functions);
         if (!action) return fail(reason);
         line.actions.push_back(std::move(*action));
+    }
+    if (line.compare && !line.slidesPath && !line.figurePath) {
+        error = "--compare: draws into --slides or --figure, and neither is given";
+        return std::nullopt;
     }
     return line;
 }
@@ -338,6 +369,13 @@ Options:
                       the last step unless given
   --figure-scale S    the text's scale, 1 to 4 (the window's 100 % to
                       400 %); 1 unless given
+  --compare METHOD[,METHOD...]
+                      draw the slides and the figure as the presentation's
+                      comparison does: the list's run beside each METHOD
+                      (an id as --method takes, or "all") run afresh from
+                      the applied interval, function and precision to its
+                      own end, in panels at the same step k; the slides
+                      have a page for each step of the longest run
   -h, --help          print this help and exit
 
 Each file option may be given once. A file is written whole or not at all:
@@ -481,6 +519,8 @@ int main(int argc, char** argv) {
         QApplication app(appArgc, argv);
         qtStarted();
         std::setlocale(LC_NUMERIC, "C");
+        ComparisonRuns compared;
+        auto comparedRuns = [&] { return comparedRunViews(session.dialog().commands, compared, *line->compare); };
         if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
                 return savePng(
@@ -502,6 +542,7 @@ int main(int argc, char** argv) {
             return exitWriteFailed;
         }
         if (line->slidesPath && !save("--slides", *line->slidesPath, [&](const QString& path) {
+                if (line->compare) return saveComparisonSlidesPdf(path, comparedRuns());
                 return saveSlidesPdf(path, runView(session.dialog().commands));
             })) {
             return exitWriteFailed;
@@ -511,6 +552,7 @@ int main(int argc, char** argv) {
                 request.size = QSize(line->figureWidth, line->figureHeight);
                 request.step = line->figureStep;
                 request.scale = line->figureScale;
+                if (line->compare) return saveShowFigure(path, comparedRuns(), request);
                 return saveShowFigure(path, runView(session.dialog().commands), request);
             })) {
             return exitWriteFailed;

@@ -5,6 +5,7 @@
 // step, as rows of a name and a value that the window and the slides set
 // beside the plot.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "methods.h"
 #include "step_metrics.h"
 #include "step_table.h"
+#include "view_range.h"
 
 namespace kalmerostin {
 
@@ -47,6 +49,15 @@ struct RunView {
     // What the teacher must say of the run beside its numbers: why it has
     // no answer, or a stop by |f| that left the zero far away.
     std::string note;
+    // The step's bracket drawn as a band; not where several runs are
+    // drawn over one plot, each with its own bracket.
+    bool bracketBand = true;
+    // No later step can come: the last step met the precision, or the run
+    // has no answer.
+    bool ended = false;
+    // Where panels of several runs share one view: its abscissas, in place
+    // of those the view's mode would choose for this run (but a free view).
+    std::optional<Span> sharedAbscissas;
 
     int stepCount() const { return static_cast<int>(steps.size()); }
 };

@@ -193,6 +193,7 @@ private:
 
 Span viewAbscissas(const RunView& run, int step, const ViewState& state) {
     if (state.mode == ViewMode::Free) return state.free.x;
+    if (run.sharedAbscissas) return *run.sharedAbscissas;
     if (state.mode == ViewMode::FollowBracket && step >= 1 && step <= run.stepCount()) {
         const StepRecord& s = run.steps[static_cast<std::size_t>(step - 1)];
         const Span bracket = bracketSpan(s.a, s.b, bracketMargin);
@@ -219,7 +220,9 @@ ShowScene buildScene(const RunView& run, int step, const ViewState& state, const
 
     SceneBuilder build(scene, run);
     step = std::clamp(step, 0, run.stepCount());
-    if (step == 0) {
+    if (!run.bracketBand) {
+        // The runs drawn over this plot show their own brackets.
+    } else if (step == 0) {
         build.band(run.start, run.end);
     } else {
         build.band(run.steps[static_cast<std::size_t>(step - 1)].a, run.steps[static_cast<std::size_t>(step - 1)].b);

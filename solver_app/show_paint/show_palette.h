@@ -38,6 +38,10 @@ struct ShowPalette {
     // The panel's captions and the hints: a dark grey.
     QColor quietText{80, 80, 80};
     QColor warning{160, 50, 0};
+    // Two runs over one plot: a dark and a light colour, each 3:1 from the
+    // ground and from the other, drawn solid and dashed as well.
+    QColor overlayFirst{0, 0, 140};
+    QColor overlaySecond{0, 150, 100};
     QColor statusGround{240, 240, 240};
     QColor statusText{30, 30, 30};
 };
