@@ -60,6 +60,7 @@ struct CommandLine {
     double figureScale = 1;
     // --compare: the methods the slides and the figure show beside the list's run.
     std::optional<std::vector<Method>> compare;
+    bool overlay = false;  // the figure: the first two runs over one plot
     std::vector<Action> actions;
 };
 
@@ -199,6 +200,10 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             }
             continue;
         }
+        if (arg == "--overlay") {
+            line.overlay = true;
+            continue;
+        }
         if (arg == "--compare") {
             const auto text = value();
             if (!text || text->empty()) return fail("missing value METHOD[,METHOD...]");
@@ -256,6 +261,10 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
     }
     if (line.compare && !line.slidesPath && !line.figurePath) {
         error = "--compare: draws into --slides or --figure, and neither is given";
+        return std::nullopt;
+    }
+    if (line.overlay && (!line.compare || !line.figurePath)) {
+        error = "--overlay: draws the runs of --compare over one plot in --figure";
         return std::nullopt;
     }
     return line;
@@ -376,6 +385,9 @@ Options:
                       the applied interval, function and precision to its
                       own end, in panels at the same step k; the slides
                       have a page for each step of the longest run
+  --overlay           with --compare, the figure draws the list's run and
+                      the first METHOD over one plot, each in its colour
+                      and line style
   -h, --help          print this help and exit
 
 Each file option may be given once. A file is written whole or not at all:
@@ -552,6 +564,7 @@ int main(int argc, char** argv) {
                 request.size = QSize(line->figureWidth, line->figureHeight);
                 request.step = line->figureStep;
                 request.scale = line->figureScale;
+                request.overlay = line->overlay;
                 if (line->compare) return saveShowFigure(path, comparedRuns(), request);
                 return saveShowFigure(path, runView(session.dialog().commands), request);
             })) {

@@ -113,10 +113,20 @@ int paintComparisonSlides(QPagedPaintDevice& device, std::span<const RunView> ru
     for (int step = 1; step <= steps; ++step) {
         if (step > 1) device.newPage();
         painter.fillRect(page, Qt::white);
+        // Under the panels, where the runs stand.
+        const QFont lineFont = slideFont(look.unit * 0.9, false);
+        const double lineHeight = QFontMetricsF(lineFont).height() * 1.8;
         ComparisonView view;
         view.runs = runs;
         view.step = step;
-        paintComparison(painter, page, view, look);
+        paintComparison(painter, page.adjusted(0, 0, 0, -lineHeight), view, look);
+        painter.setFont(lineFont);
+        painter.setPen(Qt::black);
+        const QRectF line(page.left() + look.unit, page.bottom() - lineHeight, page.width() - 2 * look.unit,
+                          lineHeight);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(lineFont).elidedText(QString::fromStdString(comparisonStatus(runs, step)),
+                                                            Qt::ElideRight, line.width()));
     }
     painter.end();
     return steps;
