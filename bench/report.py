@@ -193,6 +193,18 @@ def main(directory):
     within_redraw("redraw following the bracket", "show/redraw 1920x1080, 201 chords, following the bracket")
     within_redraw("a step of playback (select, redraw)", "show/playback step")
 
+    t.section("The presentation's comparison at 1920x1080, the run of 201 steps beside other methods' runs")
+
+    def within_redraw_counted(label, key, counted):
+        t.add(label, duration(us(key)), "1/2 of a 60 Hz frame", "%.3f" % (us(key) / REDRAW_US),
+              "<= 8.33 ms", "yes" if us(key) <= REDRAW_US else "no", instr(counted))
+
+    within_redraw_counted("redraw, one run (for the count)", "show/redraw 1920x1080, 201 chords", "redraw/one run")
+    within_redraw_counted("redraw, beside Illinois (two panels)", "show/redraw 1920x1080, two panels",
+                          "redraw/two panels")
+    within_redraw_counted("redraw, beside the five others (six panels)", "show/redraw 1920x1080, six panels",
+                          "redraw/six panels")
+
     t.section("Whole processes, offscreen")
     main_dialog = "startup/main dialog"
     minimal = "startup/minimal Qt dialog"

@@ -63,6 +63,14 @@ while IFS=$'\t' read -r name _; do
   done
 done < "$out/inputs.tsv"
 
+# The presentation's redraws, alone and compared: a Qt start-up each, so
+# a few runs of the redraw after it.
+for name in "one run" "two panels" "six panels"; do
+  collected=$(valgrind --tool=callgrind --toggle-collect='*measuredRedraws*' --callgrind-out-file=/dev/null \
+    "$bin"/show_bench --count "$name" 3 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  printf 'redraw/%s\t%s\n' "$name" "$((collected / 3))" >> "$out/instructions.tsv"
+done
+
 if [ -n "$keep" ]; then
   mkdir -p "$keep"
   cp "$out"/* "$keep"/

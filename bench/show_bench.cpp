@@ -2,7 +2,14 @@
 // on 0 to 5, precision -1, "Auto": every chord of the budget drawn),
 // offscreen: a redraw of the whole window, and a step of playback as the
 // player makes it (the next step shown, the dialog's list selecting its
-// row, both painted), each timed until the event loop has painted it.
+// row, both painted), each timed until the event loop has painted it. The
+// same redraw with the run beside Illinois (two panels) and beside every
+// other method (six): the comparison runs are made once, then only painted.
+//
+//   show_bench [benchmark options]   the timings
+//   show_bench --count CASE RUNS     CASE's redraw RUNS times inside
+//                                    measuredRedraws(), for callgrind
+//                                    (--toggle-collect=*measuredRedraws*)
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +20,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "show_window.h"
 #include "solver_app.h"
@@ -31,7 +43,7 @@ void settle() {
 
 class Presentation {
 public:
-    explicit Presentation(ViewMode mode) : dialog_(defaultScreenMode()) {
+    explicit Presentation(ViewMode mode, std::vector<Method> compared = {}) : dialog_(defaultScreenMode()) {
         dialog_.show();
         const SolverControls& c = dialog_.controls();
         c.function->setCurrentIndex(0);
@@ -45,13 +57,15 @@ public:
         window_ = dialog_.showWindow();
         window_->resize(1920, 1080);
         if (mode == ViewMode::FollowBracket) window_->toggleFollowBracket();
+        window_->compareWith(std::move(compared));
         window_->showStep(stepsInRun);
         settle();
+        redraw();
     }
 
-    bool ready() const {
+    bool ready(std::size_t panels) const {
         return window_->size() == QSize(1920, 1080) && window_->shownStep() == stepsInRun &&
-               window_->lastScene().chords.size() == stepsInRun;
+               window_->lastScene().chords.size() == stepsInRun && window_->lastScenes().size() == panels;
     }
 
     [[gnu::noinline]] void redraw() { window_->repaint(); }
@@ -75,8 +89,39 @@ private:
 
 void redrawIn(benchmark::State& state, ViewMode mode) {
     Presentation show(mode);
-    if (!show.ready()) state.SkipWithError("the window does not show 201 chords at 1920x1080");
+    if (!show.ready(1)) state.SkipWithError("the window does not show 201 chords at 1920x1080");
     for (auto _ : state) show.redraw();
+}
+
+std::vector<Method> othersThanThePlain() { return {allMethods.begin() + 1, allMethods.end()}; }
+
+void redrawCompared(benchmark::State& state, std::vector<Method> compared) {
+    const std::size_t panels = compared.size() + 1;
+    Presentation show(ViewMode::Whole, std::move(compared));
+    if (!show.ready(panels)) state.SkipWithError("the window does not show its panels at 1920x1080");
+    for (auto _ : state) show.redraw();
+}
+
+[[gnu::noinline]] void measuredRedraws(Presentation& show, int runs) {
+    for (int i = 0; i < runs; ++i) show.redraw();
+}
+
+// The cases callgrind counts, by the names of their rows.
+int countRedraws(const std::string& name, int runs) {
+    std::vector<Method> compared;
+    if (name == "two panels") {
+        compared = {Method::Illinois};
+    } else if (name == "six panels") {
+        compared = othersThanThePlain();
+    } else if (name != "one run") {
+        std::fprintf(stderr, "unknown case %s (one run, two panels, six panels)\n", name.c_str());
+        return 2;
+    }
+    const std::size_t panels = compared.size() + 1;
+    Presentation show(ViewMode::Whole, std::move(compared));
+    if (!show.ready(panels)) return 1;
+    measuredRedraws(show, runs);
+    return 0;
 }
 
 void playbackStep(benchmark::State& state) {
@@ -100,12 +145,18 @@ int main(int argc, char** argv) {
     // The window remembers its place on closing: not in the user's settings.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    if (argc == 4 && std::strcmp(argv[1], "--count") == 0) return countRedraws(argv[2], std::atoi(argv[3]));
     benchmark::RegisterBenchmark("show/redraw 1920x1080, 201 chords", redrawIn, ViewMode::Whole)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("show/redraw 1920x1080, 201 chords, following the bracket", redrawIn,
                                  ViewMode::FollowBracket)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("show/playback step", playbackStep)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/redraw 1920x1080, two panels", redrawCompared,
+                                 std::vector<Method>{Method::Illinois})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/redraw 1920x1080, six panels", redrawCompared, othersThanThePlain())
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
