@@ -20,6 +20,7 @@
 #include "export_menus.h"
 #include "metrics_text.h"
 #include "solver_commands.h"
+#include "text_zoom.h"
 
 namespace kalmerostin {
 
@@ -88,6 +89,10 @@ ConvergenceWindow::ConvergenceWindow(const SolverCommands& commands, ExportMenus
             [this](const QPoint& at) { menu_->exec(view_->mapToGlobal(at)); });
 
     resize(720, 560);
+    zoom_ = new TextZoom(*this, QStringLiteral("convergence/scale"), [this](double) {
+        scaleChartText();
+        makeRoomForLegend();
+    });
 }
 
 void ConvergenceWindow::placeBeside(const QWidget& dialog) {
@@ -107,6 +112,7 @@ void ConvergenceWindow::refresh() {
     if (!isVisible()) return;
     series_ = commands_.convergence(compare_->isChecked());
     showConvergence(*chart_, series_, view());
+    scaleChartText();
     makeRoomForLegend();
 
     const RunMetrics& metrics = commands_.metrics();
@@ -138,6 +144,30 @@ void ConvergenceWindow::showStep(std::size_t k) {
         return;
     }
     step_->setText(QString::fromStdString(stepText(steps[k - 1], metrics.steps[k - 1])));
+}
+
+void ConvergenceWindow::scaleChartText() {
+    const QList<QAbstractAxis*> axes = chart_->axes();
+    if (!chartFonts_) {
+        if (axes.isEmpty()) return;
+        chartFonts_ = ChartFonts{chart_->titleFont(), chart_->legend()->font(), axes.front()->labelsFont(),
+                                 axes.front()->titleFont()};
+    }
+    const double scale = zoom_ ? zoom_->scale() : 1;
+    const auto scaled = [scale](QFont f) {
+        if (f.pixelSize() > 0) {
+            f.setPixelSize(std::max(1, static_cast<int>(f.pixelSize() * scale + 0.5)));
+        } else {
+            f.setPointSizeF(f.pointSizeF() * scale);
+        }
+        return f;
+    };
+    chart_->setTitleFont(scaled(chartFonts_->title));
+    chart_->legend()->setFont(scaled(chartFonts_->legend));
+    for (QAbstractAxis* axis : axes) {
+        axis->setLabelsFont(scaled(chartFonts_->labels));
+        axis->setTitleFont(scaled(chartFonts_->axisTitles));
+    }
 }
 
 void ConvergenceWindow::makeRoomForLegend() {

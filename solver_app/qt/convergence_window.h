@@ -11,8 +11,10 @@
 // 1200 pixels wide, with a title line that says what was solved.
 
 #include <QDialog>
+#include <QFont>
 #include <QImage>
 
+#include <optional>
 #include <vector>
 
 #include "convergence.h"
@@ -29,6 +31,7 @@ namespace kalmerostin {
 
 class ExportMenus;
 class SolverCommands;
+class TextZoom;
 
 class ConvergenceWindow : public QDialog {
     Q_OBJECT
@@ -73,6 +76,8 @@ private:
     void showStep(std::size_t k);
     // Wide enough that the legend beside the chart is never cut.
     void makeRoomForLegend();
+    // The chart's own fonts at the window's text scale.
+    void scaleChartText();
 
     const SolverCommands& commands_;
     ExportMenus& exports_;
@@ -86,6 +91,12 @@ private:
     QMenu* menu_ = nullptr;
     // What the chart shows now.
     std::vector<ConvergenceSeries> series_;
+    TextZoom* zoom_ = nullptr;
+    // The chart's fonts at 100 %, as Qt Charts first gave them.
+    struct ChartFonts {
+        QFont title, legend, labels, axisTitles;
+    };
+    std::optional<ChartFonts> chartFonts_;
 };
 
 }  // namespace kalmerostin

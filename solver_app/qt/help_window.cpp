@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "dialog_layout.h"
+#include "text_zoom.h"
 
 namespace kalmerostin {
 
@@ -24,6 +25,7 @@ HelpWindow::HelpWindow(const ScreenMode& mode, QWidget* parent)
     // as the dialog, a little narrower, so both can be seen at once.
     const PixelRect client = clientArea(mode);
     resize(client.width * 3 / 4, client.height);
+    zoom_ = new TextZoom(*this, QStringLiteral("help/scale"));
 }
 
 }  // namespace kalmerostin

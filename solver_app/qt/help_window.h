@@ -12,6 +12,8 @@ class QTextBrowser;
 
 namespace kalmerostin {
 
+class TextZoom;
+
 class HelpWindow : public QDialog {
     Q_OBJECT
 
@@ -22,9 +24,11 @@ public:
     HelpWindow(const ScreenMode& mode, QWidget* parent);
 
     QTextBrowser* browser() const { return browser_; }
+    TextZoom* textZoom() const { return zoom_; }
 
 private:
     QTextBrowser* browser_ = nullptr;
+    TextZoom* zoom_ = nullptr;
 };
 
 }  // namespace kalmerostin

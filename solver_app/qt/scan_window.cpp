@@ -12,6 +12,7 @@
 #include "c_format.h"
 #include "edit_number.h"
 #include "solver_commands.h"
+#include "text_zoom.h"
 
 namespace kalmerostin {
 
@@ -102,6 +103,7 @@ ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
     // Narrow enough to stand beside the default build, 800 pixels wide, on a
     // screen 1280 wide.
     resize(460, 300);
+    zoom_ = new TextZoom(*this, QStringLiteral("scan/scale"));
 }
 
 void ScanWindow::placeBeside(const QWidget& dialog) {

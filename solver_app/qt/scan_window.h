@@ -16,6 +16,7 @@ class QPushButton;
 namespace kalmerostin {
 
 class SolverCommands;
+class TextZoom;
 
 class ScanWindow : public QDialog {
     Q_OBJECT
@@ -45,6 +46,7 @@ private:
     QListWidget* list_ = nullptr;
     QLabel* notes_ = nullptr;
     QPushButton* choose_ = nullptr;
+    TextZoom* zoom_ = nullptr;
 };
 
 }  // namespace kalmerostin

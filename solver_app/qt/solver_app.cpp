@@ -37,7 +37,12 @@ int CSolverApp::initInstance(std::string_view modeId) {
     const ScreenMode* mode = findScreenMode(modeId);
     if (mode == nullptr) return EXIT_FAILURE;  // a build configured with a mode we do not know
     CSolverDialog dialog(*mode);
-    dialog.exec();
+    // Shown, not run modal: a modal dialog would block the presentation,
+    // a window of its own (its message boxes are modal over it alone).
+    // The program ends with the dialog, as it would leaving exec().
+    QObject::connect(&dialog, &QDialog::finished, this, &QCoreApplication::quit);
+    dialog.show();
+    exec();
     return EXIT_SUCCESS;
 }
 

@@ -22,6 +22,7 @@
 #include "readable_number.h"
 #include "solver_commands.h"
 #include "step_table_csv.h"
+#include "text_zoom.h"
 
 namespace kalmerostin {
 
@@ -115,6 +116,11 @@ StepTableWindow::StepTableWindow(const SolverCommands& commands, ExportMenus& ex
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    // Rows as tall as the text, whatever its scale.
+    zoom_ = new TextZoom(*this, QStringLiteral("stepTable/scale"), [this](double) {
+        table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+        table_->resizeColumnsToContents();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(warning_);

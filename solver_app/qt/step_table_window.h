@@ -20,6 +20,7 @@ namespace kalmerostin {
 
 class ExportMenus;
 class SolverCommands;
+class TextZoom;
 
 // The list's steps and their metrics, as the commands hold them now.
 class StepTableModel : public QAbstractTableModel {
@@ -73,6 +74,7 @@ private:
     QMenu* menu_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* save_ = nullptr;
+    TextZoom* zoom_ = nullptr;
 };
 
 }  // namespace kalmerostin

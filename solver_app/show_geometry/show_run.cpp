@@ -25,6 +25,12 @@ RunView runView(const SolverCommands& commands) {
     const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
     run.plotted = !state.noFunction() && isDrawable(interval);
     run.metrics = &commands.metrics();
+    if (run.metrics->steps.size() < run.steps.size()) {
+        // The bracket the run started from still holds its zero.
+        run.ownMetrics = std::make_shared<const RunMetrics>(
+            runMetrics(run.function, commands.steps(), state.bracketStart, state.bracketEnd, state.appliedPrecision));
+        run.metrics = run.ownMetrics.get();
+    }
     run.ended = !run.steps.empty() && (run.steps.back().converged || commands.noAnswer());
     // A run without an answer says why, as its message box did; one that
     // stopped by |f| far from the zero says that.

@@ -5,6 +5,7 @@
 // step, as rows of a name and a value that the window and the slides set
 // beside the plot.
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +44,10 @@ struct RunView {
     std::span<const StepRecord> steps;  // one per row of the list
     // How good each step is, one per step; the commands' own, as the steps.
     const RunMetrics* metrics = nullptr;
+    // The metrics computed here, when the commands' own are behind the
+    // steps: while a message box of the run is open, before the run has
+    // ended.
+    std::shared_ptr<const RunMetrics> ownMetrics;
     // The findings of the last scan, when it scanned this function on this
     // interval.
     std::vector<ShowMark> marks;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "round_ticks.h"
 #include "single.h"
@@ -101,6 +102,46 @@ public:
             }
         }
         line(scene_.markers, t_.toDevice(s.x, 0), t_.toDevice(s.x, s.fx), emphasis);
+    }
+
+    // The ends' signs, the end the new point replaces, and a repair's
+    // scaled value: what the step did, and why, in the run's own values.
+    void explain(const StepRecord& s) {
+        const DeviceRect& d = t_.device;
+        const auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+        const double fa = run_.function(s.a), fb = run_.function(s.b);
+        for (const auto& [x, name, value] : {std::tuple{s.a, "a", fa}, std::tuple{s.b, "b", fb}}) {
+            if (const double dx = t_.toX(x); dx >= d.left && dx <= d.right()) {
+                scene_.ends.push_back({dx, name, sign(value)});
+            }
+        }
+        // The point takes the place of the end whose sign it shares; on a
+        // zero, or with no sign, nothing moves.
+        const int fx = sign(s.fx);
+        if (fx != 0 && !s.converged) {
+            const bool movesA = fx == sign(fa);
+            if (movesA || fx == sign(fb)) {
+                scene_.moved = MovedEnd{movesA ? "a" : "b", t_.toX(movesA ? s.a : s.b), t_.toX(s.x)};
+            }
+        }
+        if (s.method == Method::Bisection || s.method == Method::Itp) return;
+        for (const auto& [x, name, value, used] :
+             {std::tuple{s.a, "a", fa, s.startValue}, std::tuple{s.b, "b", fb, s.endValue}}) {
+            // A chord run through a value other than the function's: the
+            // repair's, a share of f at the end it kept.
+            if (!(std::isfinite(value) && std::isfinite(used)) || value == 0 || used == value) continue;
+            const double share = used / value;
+            const std::string f = std::string("f(") + name + ")";
+            std::string label;
+            // Illinois halves the kept value each time it keeps the same end.
+            if (const double divisor = 1 / share; divisor >= 2 && divisor <= 1e6 && divisor == std::round(divisor)) {
+                label = f + "/" + std::to_string(static_cast<long>(divisor));
+            } else {
+                label = shortestSingle(share) + "·" + f;
+            }
+            label += " = " + shortestSingle(used);
+            if (const PointD at = t_.toDevice(x, used); d.contains(at)) scene_.scaled = ScaledValue{at, label};
+        }
     }
 
     void newPoint(const StepRecord& s) {
@@ -240,6 +281,7 @@ ShowScene buildScene(const RunView& run, int step, const ViewState& state, const
     if (step >= 1) {
         build.projection(run.steps[static_cast<std::size_t>(step - 1)]);
         build.newPoint(run.steps[static_cast<std::size_t>(step - 1)]);
+        build.explain(run.steps[static_cast<std::size_t>(step - 1)]);
     }
     build.marks();
     return scene;

@@ -56,6 +56,30 @@ struct SceneMark {
     std::optional<SegmentD> across;  // a vertical mark's line, when in view
 };
 
+// An end of the step's bracket, on the x axis's line: its name ("a" or
+// "b") and the sign of the function there (-1, 0 or 1; 0 also where it
+// has no value), which the method keeps opposite.
+struct SceneEnd {
+    double x = 0;  // device abscissa
+    std::string name;
+    int sign = 0;
+};
+
+// The end the step replaced with its new point: an arrow from where it
+// stood to where it stands now.
+struct MovedEnd {
+    std::string name;
+    double from = 0;  // device abscissas
+    double to = 0;
+};
+
+// A repair's scaled value over the end it kept, off the curve, with what it
+// is: "f(b)/2 = 10.5".
+struct ScaledValue {
+    PointD at;
+    std::string label;
+};
+
 // A text as painted: its box, and the area it must stay within (the plot,
 // the panel, the whole page), so a test can see that none is cut or lies
 // over another.
@@ -90,6 +114,9 @@ struct ShowScene {
     std::vector<SceneTick> xTicks;
     std::vector<SceneTick> yTicks;
     std::vector<SceneMark> marks;
+    std::vector<SceneEnd> ends;  // of the step's bracket, where in view
+    std::optional<MovedEnd> moved;
+    std::optional<ScaledValue> scaled;
     // Every text painted with the scene, filled by the painter.
     std::vector<SceneText> texts;
 };

@@ -215,9 +215,86 @@ void drawMarks(QPainter& painter, const ShowScene& scene, const QRectF& plot, do
     }
 }
 
+// `text` at the first of `bases` where it keeps within the plot and off
+// the texts already there; nothing where there is no such place.
+bool placeText(QPainter& painter, const std::vector<QPointF>& bases, const QString& text, const QRectF& plot,
+               std::vector<QRectF>& taken, std::vector<SceneText>* texts) {
+    const QFontMetricsF m(painter.font());
+    for (const QPointF base : bases) {
+        const QRectF box = textBox(m, base, text);
+        if (!plot.contains(box) || overlapsAny(box, taken)) continue;
+        drawLine(painter, base, text, plot, texts);
+        taken.push_back(box);
+        return true;
+    }
+    return false;
+}
+
+// What the step did: the sign of f at each end of its bracket, an arrow
+// from the end it replaced to the new point, a repair's scaled value over
+// the end it kept.
+void drawExplanation(QPainter& painter, const ShowScene& scene, const QRectF& plot, double unit, double thin,
+                     std::vector<QRectF>& taken, std::vector<SceneText>* texts) {
+    const ShowPalette& c = showPalette();
+    const QFont f = font(unit * 0.62);
+    painter.setFont(f);
+    const QFontMetricsF m(f);
+    const double axis = scene.xAxis.value_or(plot.bottom() - unit);
+    if (scene.moved && std::abs(scene.moved->to - scene.moved->from) > unit * 0.6) {
+        // Below the axis, clear of the new point's name above it.
+        const double y = std::min(axis + unit * 0.7, plot.bottom() - unit * 0.3);
+        const double dir = scene.moved->to > scene.moved->from ? 1 : -1;
+        const QPointF tip(scene.moved->to - dir * unit * 0.35, y);
+        painter.setPen(pen(c.moved, thin * 2));
+        painter.drawLine(QLineF(QPointF(scene.moved->from, y), tip));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(c.moved);
+        painter.drawPolygon(
+            QPolygonF{tip + QPointF(dir * unit * 0.3, 0), tip + QPointF(0, -unit * 0.2), tip + QPointF(0, unit * 0.2)});
+        painter.setPen(c.moved);
+        const QString name = QStringLiteral("nowe %1").arg(QString::fromStdString(scene.moved->name));
+        const double mid = (scene.moved->from + scene.moved->to) / 2 - m.horizontalAdvance(name) / 2;
+        placeText(painter, {{mid, y + unit * 0.25 + m.ascent()}, {mid, y - unit * 0.25 - m.descent()}}, name, plot,
+                  taken, texts);
+    }
+    painter.setPen(c.text);
+    for (const SceneEnd& e : scene.ends) {
+        const QString sign = e.sign > 0 ? QStringLiteral(" > 0") : e.sign < 0 ? QStringLiteral(" < 0") : QString();
+        const QString text = QStringLiteral("f(%1)%2").arg(QString::fromStdString(e.name), sign);
+        const double w = m.horizontalAdvance(text);
+        // At the top of the band's edge, inside the bracket, else outside.
+        const double top = plot.top() + unit * 0.3 + m.ascent();
+        const bool left =
+            std::none_of(scene.ends.begin(), scene.ends.end(), [&](const SceneEnd& o) { return o.x < e.x; });
+        const double inside = left ? e.x + unit * 0.2 : e.x - unit * 0.2 - w;
+        const double outside = left ? e.x - unit * 0.2 - w : e.x + unit * 0.2;
+        // A bracket too narrow for both names inside has them outside, each on its own side.
+        const double width = scene.ends.size() == 2 ? std::abs(scene.ends[0].x - scene.ends[1].x) : plot.width();
+        std::vector<QPointF> bases = {
+            {inside, top}, {outside, top}, {inside, top + m.height()}, {outside, top + m.height()}};
+        if (width < 2 * w + unit) std::swap(bases[0], bases[1]);
+        placeText(painter, bases, text, plot, taken, texts);
+    }
+    if (scene.scaled) {
+        const QPointF at = qt(scene.scaled->at);
+        painter.setPen(pen(c.scaled, thin * 2));
+        painter.setBrush(c.ground);
+        painter.drawRect(QRectF(at - QPointF(unit * 0.22, unit * 0.22), QSizeF(unit * 0.44, unit * 0.44)));
+        painter.setPen(c.scaled);
+        const QString text = QString::fromStdString(scene.scaled->label);
+        const double w = m.horizontalAdvance(text);
+        placeText(painter,
+                  {{at.x() + unit * 0.4, at.y() - unit * 0.3},
+                   {at.x() - unit * 0.4 - w, at.y() - unit * 0.3},
+                   {at.x() + unit * 0.4, at.y() + unit * 0.3 + m.ascent()},
+                   {at.x() - unit * 0.4 - w, at.y() + unit * 0.3 + m.ascent()}},
+                  text, plot, taken, texts);
+    }
+}
+
 // One entry of the key: a sample of the mark and what it is.
 struct LegendEntry {
-    enum class Sample { Line, Dashed, Dotted, Band, Dot, Ring };
+    enum class Sample { Line, Dashed, Dotted, Band, Dot, Ring, Square };
     Sample sample;
     QColor colour;
     double width;
@@ -242,6 +319,10 @@ std::vector<LegendEntry> legendEntries(const ShowScene& scene, double unit, doub
     if (scene.midpoint) entries.push_back({S::Dotted, c.projectionEdge, thin * 1.5, QStringLiteral("środek x½")});
     if (scene.newPoint) entries.push_back({S::Dot, c.text, unit * 0.3, QStringLiteral("nowy punkt x_k")});
     if (scene.newValue) entries.push_back({S::Ring, c.text, unit * 0.24, QStringLiteral("f(x_k)")});
+    if (scene.moved && std::abs(scene.moved->to - scene.moved->from) > unit * 0.6) {
+        entries.push_back({S::Line, c.moved, thin * 2, QStringLiteral("koniec zastąpiony przez x_k")});
+    }
+    if (scene.scaled) entries.push_back({S::Square, c.scaled, unit * 0.22, QStringLiteral("wartość zmniejszona")});
     const auto hasMark = [&](ShowMark::Kind kind) {
         return std::any_of(scene.marks.begin(), scene.marks.end(),
                            [&](const SceneMark& m) { return m.mark.kind == kind && (m.point || m.across); });
@@ -337,6 +418,11 @@ void drawLegend(QPainter& painter, const ShowScene& scene, const QRectF& plot, d
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(e.colour);
                 painter.drawEllipse(s.center(), e.width, e.width);
+                break;
+            case S::Square:
+                painter.setPen(pen(e.colour, thin * 2));
+                painter.setBrush(c.ground);
+                painter.drawRect(QRectF(s.center() - QPointF(e.width, e.width), QSizeF(2 * e.width, 2 * e.width)));
                 break;
             case S::Ring:
                 painter.setPen(pen(e.colour, thin * 2));
@@ -499,6 +585,7 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
             taken.push_back(box);
         }
     }
+    drawExplanation(painter, scene, plot, unit, thin, taken, texts);
     drawMarks(painter, scene, plot, unit, taken, texts);
     for (const RunOff& r : scene.runOffs) drawRunOff(painter, r, unit * 0.6);
 

@@ -1,6 +1,7 @@
 #include "show_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -408,7 +410,9 @@ void ShowWindow::setMessage(const QString& text) {
 
 void ShowWindow::requestCompute() {
     if (dialogBusy_) {
-        hint(QStringLiteral("najpierw zamknij komunikat w oknie Kalmerostin"));
+        // The box's text is in the panel: N or Enter answers it with OK,
+        // as the teacher at the projector would, and the next press goes on.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
         return;
     }
     message_.clear();

@@ -353,5 +353,52 @@ TEST(ShowScene, MarksOfOtherViewsShowWhereInView) {
     EXPECT_DOUBLE_EQ(scene.marks[1].across->from.x, scene.transform.toX(4));
 }
 
+// What a step did, as the scene says it: the signs at the bracket's ends
+// (opposite), the end the new point replaced (the one of its sign), and a
+// repair's scaled value over the end it kept, named with its value.
+TEST(ShowScene, SaysWhatTheStepDid) {
+    Session plain;
+    run(plain, 1, "0", "5", Method::RegulaFalsi);
+    const RunView view = runView(plain.dialog.commands);
+    for (int k = 1; k < view.stepCount(); ++k) {
+        const ShowScene scene = buildScene(view, k, {}, fullScreen());
+        ASSERT_EQ(scene.ends.size(), 2u) << k;
+        EXPECT_EQ(scene.ends[0].name, "a");
+        EXPECT_EQ(scene.ends[0].sign, -1);
+        EXPECT_EQ(scene.ends[1].sign, 1);
+        // x*x-4 from 0 to 5: b never moves, a moves right to x_k.
+        ASSERT_TRUE(scene.moved) << k;
+        EXPECT_EQ(scene.moved->name, "a");
+        EXPECT_DOUBLE_EQ(scene.moved->from, scene.transform.toX(view.steps[k - 1].a));
+        EXPECT_DOUBLE_EQ(scene.moved->to, scene.transform.toX(view.steps[k - 1].x));
+        EXPECT_FALSE(scene.scaled) << k << ": the plain method scales nothing";
+    }
+    // The last step found the zero: nothing moves.
+    EXPECT_FALSE(buildScene(view, view.stepCount(), {}, fullScreen()).moved);
+
+    Session illinois;
+    run(illinois, 2, "0", "5", Method::Illinois);
+    const RunView repaired = runView(illinois.dialog.commands);
+    int scaled = 0;
+    for (int k = 1; k <= repaired.stepCount(); ++k) {
+        const ShowScene scene = buildScene(repaired, k, {ViewMode::FollowBracket, {}}, fullScreen());
+        if (!scene.scaled) continue;
+        ++scaled;
+        const StepRecord& s = repaired.steps[k - 1];
+        const bool keptB = s.endValue != repaired.function(s.b);
+        const double value = keptB ? s.endValue : s.startValue;
+        // Halved once or more: "f(b)/4 = 29.5".
+        const double divisor = (keptB ? repaired.function(s.b) : repaired.function(s.a)) / value;
+        EXPECT_EQ(divisor, std::round(divisor)) << k;
+        EXPECT_EQ(scene.scaled->label, std::string(keptB ? "f(b)/" : "f(a)/") + std::to_string(std::lround(divisor)) +
+                                           " = " + shortestSingle(value))
+            << k;
+        const PointD at = scene.transform.toDevice(keptB ? s.b : s.a, value);
+        EXPECT_DOUBLE_EQ(scene.scaled->at.x, at.x);
+        EXPECT_DOUBLE_EQ(scene.scaled->at.y, at.y);
+    }
+    EXPECT_GT(scaled, 0);
+}
+
 }  // namespace
 }  // namespace kalmerostin

@@ -78,6 +78,14 @@ const RunCase runs[] = {
          s.apply();
          s.compute();
      }},
+    // A repair's scaled value named beside the end it kept.
+    {"Illinois on the cubic",
+     [](Session& s) {
+         s.type(2, "0", "5", "0.001", true);
+         s.dialog.commands.chooseMethod(Method::Illinois);
+         s.apply();
+         s.compute();
+     }},
     {"tan on 1..2, a pole",
      [](Session& s) {
          typeOwn(s, "tan(x)", "1", "2", "0.001");
@@ -132,7 +140,7 @@ TEST(ShowLayout, NoTextLeavesItsAreaOrLiesOverAnother) {
         for (const Size size : sizes) {
             QImage image(size.width, size.height, QImage::Format_RGB32);
             for (const double scale : scales) {
-                for (const int step : {0, 1, run.stepCount()}) {
+                for (const int step : {0, 1, run.stepCount() / 2, run.stepCount()}) {
                     for (const ViewMode mode : {ViewMode::Whole, ViewMode::FollowBracket}) {
                         QPainter painter(&image);
                         ShowPage page;

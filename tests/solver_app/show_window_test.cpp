@@ -553,8 +553,8 @@ void ShowWindowTest::drivesTheRunFromItsKeys() {
     QCOMPARE(dialog_->state().chosenMethod, Method::RegulaFalsi);
 }
 
-// The dialog's box is shown in the panel too while it is open, and the
-// keys that would press in the dialog wait for it to close.
+// The dialog's box is shown in the panel too while it is open, with the
+// step's metrics, and N there answers it instead of pressing again.
 void ShowWindowTest::showsTheDialogsMessageInItsPanel() {
     QVERIFY(openShow());
     const SolverControls& c = controls();
@@ -566,24 +566,29 @@ void ShowWindowTest::showsTheDialogsMessageInItsPanel() {
     QTest::mouseClick(c.apply, Qt::LeftButton);
     activate(show_);
     QString boxText;
-    bool panelSaidIt = false;
-    QString hint;
+    QStringList panel;
+    bool answered = true;
     QTimer::singleShot(50, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         boxText = box->text();
-        const QString first = boxText.split(QLatin1Char(' ')).first();
         show_->repaint();
-        for (const SceneText& t : show_->lastScene().texts)
-            panelSaidIt |= QString::fromStdString(t.text).contains(first);
+        for (const SceneText& t : show_->lastScene().texts) panel << QString::fromStdString(t.text);
+        // The box has the keyboard here, where no window manager hands
+        // it to the window clicked: the key's action itself.
         show_->requestCompute();
-        hint = show_->statusText();
-        box->accept();
+        if (QApplication::activeModalWidget() == box) {
+            answered = false;
+            box->accept();
+        }
     });
     QTest::keyClick(show_, Qt::Key_N);
     QVERIFY(!boxText.isEmpty());
-    QVERIFY(panelSaidIt);
-    QVERIFY2(hint.contains(QStringLiteral("zamknij komunikat")), qPrintable(hint));
+    const QString said = panel.join(QLatin1Char(' '));
+    QVERIFY2(said.contains(boxText.split(QLatin1Char(' ')).first()), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("cyfry")), qPrintable(said));
+    // The box answered, nothing pressed again.
+    QVERIFY(answered);
     QCOMPARE(c.iterationList->count(), 12);
     QCOMPARE(show_->shownStep(), 12);
 }
