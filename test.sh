@@ -4,7 +4,7 @@
 # tests, each benchmark once, the X-server tests and the Debian package
 # with lintian), then one clang build in build-asan/ that runs every suite
 # again under the sanitizers, the monkey test among them, and each of the
-# five fuzzers for 15 s. The configurations are the presets of
+# six fuzzers for 15 s. The configurations are the presets of
 # CMakePresets.json; both builds go through ccache.
 #
 # A suite that passed on the very same sources (committed or not), build

@@ -148,6 +148,17 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
     }
 }
 
+std::optional<std::string> countAction(SessionSize& size, const ActionInfo& info) {
+    const ActionKind kind = kinds[&info - actions.data()];
+    if (++size.actions > maxActions) {
+        return "more than " + std::to_string(maxActions) + " actions in one session: split it into several";
+    }
+    if (kind == ActionKind::Expression && ++size.expressions > maxExpressions) {
+        return "more than " + std::to_string(maxExpressions) + " own functions in one session: split it into several";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error) {
     FunctionCatalogue functions;
     return parseScript(script, error, functions);
@@ -155,7 +166,16 @@ std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptEr
 
 std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error,
                                                FunctionCatalogue& functions) {
+    SessionSize size;
+    return parseScript(script, error, functions, size);
+}
+
+std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error,
+                                               FunctionCatalogue& functions, SessionSize& size) {
     std::vector<Action> result;
+    // Editors on some systems begin a UTF-8 file with a byte-order mark:
+    // it is no part of the first action's name.
+    if (script.starts_with("\xEF\xBB\xBF")) script.remove_prefix(3);
     std::size_t lineNumber = 0;
     while (!script.empty()) {
         ++lineNumber;
@@ -181,8 +201,14 @@ std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptEr
             value = line.substr(nameEnd + 1);
         }
 
-        if (!findAction(name)) {
+        const ActionInfo* info = findAction(name);
+        if (!info) {
             error = {lineNumber, "unknown action " + inQuotes(name)};
+            return std::nullopt;
+        }
+        // Counted before it is made: an expression's parser is the cost.
+        if (auto tooMany = countAction(size, *info)) {
+            error = {lineNumber, std::string(name) + ": " + *tooMany};
             return std::nullopt;
         }
         std::string reason;

@@ -49,6 +49,24 @@ struct ActionInfo {
     std::string_view example;  // a value, or empty
 };
 
+// A session is held whole in memory before it runs, and its list as it
+// runs: beyond these it is no session a person or a program writes, and
+// is refused rather than let fill the memory. An own function costs a
+// parser of some kilobytes; a row, its text and its step.
+inline constexpr std::size_t maxActions = 100'000;
+inline constexpr std::size_t maxExpressions = 10'000;  // expression actions
+inline constexpr std::size_t maxListRows = 10'000;
+
+// The actions of a session so far, against maxActions and maxExpressions.
+struct SessionSize {
+    std::size_t actions = 0;
+    std::size_t expressions = 0;
+};
+
+// Counts an action of `info` into `size`: nothing, or why it is one too
+// many ("more than 100000 actions ...").
+std::optional<std::string> countAction(SessionSize& size, const ActionInfo& info);
+
 // Every action, in the order the help lists them.
 std::span<const ActionInfo> actionTable();
 
@@ -67,11 +85,15 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
 
 // The actions of a script, one a line: the name, then after one blank the
 // value, verbatim to the end of the line. Blank lines and lines starting
-// with # are skipped. Gives nothing and fills `error` at the first bad line.
+// with # are skipped, and so is a byte-order mark at the start. Gives
+// nothing and fills `error` at the first bad line, the first beyond the
+// limits among them, counted on from `size`.
 struct ScriptError {
     std::size_t line = 0;  // counted from 1
     std::string what;      // "name: reason", or "unknown action ..."
 };
+std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error,
+                                               FunctionCatalogue& functions, SessionSize& size);
 std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptError& error,
                                                FunctionCatalogue& functions);
 // The same for a script that starts on a freshly opened dialog.

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "class_tools.h"
 #include "comparison.h"
 #include "convergence_chart.h"
 #include "expression.h"
@@ -62,6 +63,23 @@ struct CommandLine {
     std::optional<std::vector<Method>> compare;
     bool overlay = false;  // the figure: the first two runs over one plot
     std::vector<Action> actions;
+    // The tools for a class, which run no session.
+    std::optional<std::string> worksheetPath;
+    std::optional<int> students;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> outDir;
+    bool force = false;
+    std::optional<std::string> checkPath;
+    std::optional<std::string> variantsPath;
+    std::optional<std::string> reportPath;
+    bool anyClassOption() const {
+        return worksheetPath || students || seed || outDir || force || checkPath || variantsPath || reportPath;
+    }
+    bool anySessionOption() const {
+        return draw || modeGiven || pngPath || framedPngPath || csvPath || convergencePath || pdfPath || slidesPath ||
+               figurePath || compare || !actions.empty();
+    }
+    bool modeGiven = false;
 };
 
 // What the user gave, quoted in a message: a short excerpt of it.
@@ -118,10 +136,13 @@ std::optional<double> parseFigureScale(const std::string& text) {
     if (ec != std::errc() || end != text.data() + text.size() || !(scale >= 1 && scale <= 4)) return std::nullopt;
     return scale;
 }
+// The most worksheets one run makes.
+constexpr std::uint64_t maxStudents = 999;
 
 // Gives nothing and sets `error` to "where: what" on bad use.
 std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::string& error) {
     CommandLine line;
+    SessionSize size;
     bool modeGiven = false;
     // The function combo box as the actions read so far will leave it.
     FunctionCatalogue functions;
@@ -151,6 +172,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!id) return fail("missing value ID");
             if (modeGiven) return fail("given twice: name one screen mode");
             modeGiven = true;
+            line.modeGiven = true;
             line.mode = findScreenMode(*id);
             if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
             continue;
@@ -158,7 +180,14 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
             arg == "--slides" || arg == "--figure") {
             const auto path = value();
-            if (!path || path->empty()) return fail("missing value FILE");
+            if (!path) return fail("missing value FILE");
+            if (path->empty()) return fail("the value FILE is empty: name a file");
+            // The name goes to the system as Qt encodes it, in UTF-8: any
+            // other bytes would come back changed and name another file.
+            if (QFile::encodeName(QFile::decodeName(QByteArray(path->data(), static_cast<qsizetype>(path->size())))) !=
+                QByteArray(path->data(), static_cast<qsizetype>(path->size()))) {
+                return fail("the file name " + pathInQuotes(*path) + " is not valid UTF-8: name the file in UTF-8");
+            }
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
                                                  : arg == "--png-labels"      ? line.framedPngPath
                                                  : arg == "--csv"             ? line.csvPath
@@ -228,14 +257,49 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             line.compare = std::move(methods);
             continue;
         }
+        if (arg == "--worksheet" || arg == "--out" || arg == "--check" || arg == "--variants" || arg == "--report") {
+            const auto path = value();
+            if (!path || path->empty()) return fail(arg == "--out" ? "missing value DIR" : "missing value FILE");
+            std::optional<std::string>& option = arg == "--worksheet"  ? line.worksheetPath
+                                                 : arg == "--out"      ? line.outDir
+                                                 : arg == "--check"    ? line.checkPath
+                                                 : arg == "--variants" ? line.variantsPath
+                                                                       : line.reportPath;
+            if (option) return fail("given twice: name one");
+            option = std::string(*path);
+            continue;
+        }
+        if (arg == "--force") {
+            line.force = true;
+            continue;
+        }
+        if (arg == "--students" || arg == "--seed") {
+            const auto text = value();
+            if (!text) return fail("missing value N");
+            std::uint64_t n = 0;
+            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
+            if (text->empty() || ec != std::errc() || end != text->data() + text->size())
+                return fail(inQuotes(*text) + " is no whole number from 0");
+            if (arg == "--seed") {
+                if (line.seed) return fail("given twice");
+                line.seed = n;
+            } else {
+                if (line.students) return fail("given twice");
+                if (n < 1 || n > maxStudents)
+                    return fail("a class has 1 to " + std::to_string(maxStudents) + " students");
+                line.students = static_cast<int>(n);
+            }
+            continue;
+        }
         if (arg == "--script") {
             const auto path = value();
-            if (!path || path->empty()) return fail("missing value FILE");
+            if (!path) return fail("missing value FILE");
+            if (path->empty()) return fail("the value FILE is empty: name a file");
             std::string reason;
             const auto text = readScript(std::string(*path), reason);
             if (!text) return fail(reason);
             ScriptError bad;
-            auto actions = parseScript(*text, bad, functions);
+            auto actions = parseScript(*text, bad, functions, size);
             if (!actions) {
                 const std::string file = *path == "-" ? "<stdin>" : std::string(*path);
                 error = file + ":" + std::to_string(bad.line) + ": " + bad.what;
@@ -254,6 +318,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             error = "unknown action " + inQuotes(arg) + " (see --help)";
             return std::nullopt;
         }
+        if (auto tooMany = countAction(size, *info)) return fail(*tooMany);
         std::string reason;
         auto action = makeAction(name, info->valueHelp.empty() ? std::nullopt : value(), reason, functions);
         if (!action) return fail(reason);
@@ -390,11 +455,22 @@ Options:
                       and line style
   -h, --help          print this help and exit
 
+Limits: a session, scripts and command line together, has at most
+)" << maxActions
+              << R"( actions, among them at most )" << maxExpressions << R"( --expression, each of which
+keeps a parser of its own; a longer one is refused before anything
+runs. The list holds at most )"
+              << maxListRows << R"( rows (each "compute" adds up to 201;
+an "apply" of a new interval and "start-over" empty it): a session that
+goes past that stops there, with exit status 2.
+
 Each file option may be given once. A file is written whole or not at all:
 when it cannot be (a full disk, a folder that may not be written in), the
 file it would replace is left as it was. A device, a FIFO or /dev/stdout
-is written where it is; a file of another user is not taken over (root
-keeps its owner and mode).
+is written where it is (a FIFO that no program reads is refused at once,
+exit status 1); a file of another user is not taken over (root keeps its
+owner and mode). FILE is used as given, byte for byte: an empty one, or
+one not in UTF-8, is bad use.
 
 Output, one event a line, fields separated by one tab:
   row TEXT                       a row appended to the iteration list
@@ -455,12 +531,117 @@ The cubic by the Illinois repair, with the chart of all six methods:
       --auto on --method illinois --apply --compute \
       --convergence-png chart.png
 
+Worksheets for a class, instead of a session:
+  )" << programFileName
+              << R"( --worksheet TEMPLATE --students N [--seed S] --out DIR [--force]
+      makes a worksheet per student from TEMPLATE, each with its own
+      numbers: DIR/student-NN.pdf (the function with its parameters
+      filled in, the interval, the precision, the method, the plot
+      without the steps, an empty table of the asked columns and steps,
+      a name field), DIR/key.pdf (every student's table filled in),
+      DIR/variants.csv (student,function,start,end,precision,method,
+      steps, the parameters, the columns and their tolerances) and
+      DIR/key.csv (student,step and the asked columns, as the students
+      hand them in). The same seed (default 1) gives the same sheets. A
+      file of an earlier run in DIR is replaced only with --force.
+      TEMPLATE holds one KEY = VALUE a line, # starting a comment:
+        function = a*x^3-b*x-5     f(x), with parameters
+        a = 1..3 step 1            a parameter: one letter other than x
+        b = 1..4 step 0.5          and e, a value or LOW..HIGH step H
+        start = 2
+        end = 3
+        precision = 0.0001
+        method = regula-falsi      as --method takes it (default)
+        steps = 3                  1 to 30
+        columns = a, b, x, fx, moved
+        tolerance.x = 0.0001       optional: a, b, x within 0.0001 and
+        tolerance.fx = 4 digits    fx to 4 significant digits by default
+      Each student gets a variant whose interval has a sign change and
+      whose steps each replace one end of the bracket (a or b, the
+      column moved) without meeting the precision; a template with no
+      such variant is refused with the reason.
+  )" << programFileName
+              << R"( --check ANSWERS --variants DIR/variants.csv [--report FILE]
+      grades ANSWERS, a CSV file like key.csv (commas, or semicolons with
+      decimal commas, as a spreadsheet saves it; XLSX is not read), each
+      entry against the run of that student's variant, and prints
+        wrong STUDENT STEP COLUMN GIVEN EXPECTED KIND
+                              an entry out of its tolerance; KIND the
+                              likely mistake: wrong-end, midpoint, sign,
+                              rounding or other
+        bad ROW REASON        a line of ANSWERS that could not be checked
+                              (a cell missing or no number, more cells
+                              than the header names, an unknown student
+                              or step, a step given twice); the check
+                              goes on with the rest
+        missing STUDENT STEP  a step not handed in
+        student STUDENT RIGHT TOTAL
+                              the entries right of those asked
+      and with --report a summary in Polish as a PDF file.
+
 Exit status: 0 on success, 1 when a file could not be written (the reason
 is printed) or the Qt platform QT_QPA_PLATFORM names could not start, 2 on
 bad use (an unknown action or mode, a missing or wrong value, an
 expression that does not parse, an option given twice, an unreadable
-script or one over 16 MiB).
+script or one over 16 MiB, a session beyond its limits, a template with
+a fault or no good variant, a file of an earlier run in --out without
+--force, an answers file without its header).
 )";
+}
+
+// Texts, pictures and PDF files need an application object, made only for
+// them: a trace costs no start of Qt. Without a display unless the user
+// names a platform.
+void prepareQt() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes on its surroundings (no XDG_RUNTIME_DIR under cron or
+    // ssh, say) are not the tool's messages; its failures still are.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << programFileName << ": " << message.toStdString() << '\n';
+    });
+    // A platform the user named that cannot start (xcb with no display)
+    // is said so, instead of Qt's abort.
+    sayWhyQtCannotStart(std::string(programFileName), "unset QT_QPA_PLATFORM to write the files without a display",
+                        exitWriteFailed);
+}
+
+// --worksheet or --check, which take none of a session's actions or files.
+int runClassTool(const CommandLine& line, char** argv) {
+    auto bad = [](const std::string& what) {
+        std::cerr << programFileName << ": " << what << '\n';
+        return exitBadUse;
+    };
+    if (line.anySessionOption())
+        return bad("--worksheet and --check run no session: give them without actions, --mode, --draw or file options");
+    if (line.worksheetPath && line.checkPath) return bad("--worksheet and --check: give one of them");
+    std::ios::sync_with_stdio(false);
+    if (line.worksheetPath) {
+        if (line.checkPath || line.variantsPath || line.reportPath)
+            return bad("--worksheet: --variants and --report belong to --check");
+        if (!line.students) return bad("--worksheet: missing --students N");
+        if (!line.outDir) return bad("--worksheet: missing --out DIR");
+        prepareQt();
+        int appArgc = 1;
+        QApplication app(appArgc, argv);
+        qtStarted();
+        std::setlocale(LC_NUMERIC, "C");
+        return makeWorksheets({*line.worksheetPath, *line.students, line.seed.value_or(1), *line.outDir, line.force},
+                              std::cout, std::cerr);
+    }
+    if (!line.checkPath)
+        return bad("--students, --seed, --out and --force belong to --worksheet; --variants and --report to --check");
+    if (line.students || line.seed || line.outDir || line.force)
+        return bad("--check: --students, --seed, --out and --force belong to --worksheet");
+    if (!line.variantsPath) return bad("--check: missing --variants FILE");
+    const CheckRequest request{*line.checkPath, *line.variantsPath, line.reportPath};
+    if (!line.reportPath) return checkAnswers(request, std::cout, std::cerr);
+    prepareQt();
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    qtStarted();
+    std::setlocale(LC_NUMERIC, "C");
+    return checkAnswers(request, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -482,10 +663,21 @@ int main(int argc, char** argv) {
         printHelp();
         return 0;
     }
+    if (line->anyClassOption()) return runClassTool(*line, argv);
 
     std::ios::sync_with_stdio(false);
-    Session session(*line->mode, std::cout, line->draw);
-    for (const Action& action : line->actions) session.perform(action);
+    batch::Session session(*line->mode, std::cout, line->draw);
+    for (const Action& action : line->actions) {
+        session.perform(action);
+        // Known only as the session runs: Zatwierdź and Od nowa empty the
+        // list, each Licz adds up to a run's budget of rows.
+        if (session.dialog().window.rows().size() > maxListRows) {
+            std::cout.flush();
+            std::cerr << programFileName << ": the list holds more than " << maxListRows
+                      << " rows: the session stops here (\"apply\" or \"start-over\" empties the list)\n";
+            return exitBadUse;
+        }
+    }
     std::cout.flush();
     if (!std::cout) {
         std::cerr << programFileName << ": cannot write the trace\n";
@@ -506,56 +698,41 @@ int main(int argc, char** argv) {
         return exitWriteFailed;
     }
     if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
-            return saveFile(
-                path, QByteArray::fromStdString(stepTableCsv(session.steps(), session.dialog().commands.metrics())));
+            return saveFile(path, QByteArray::fromStdString(stepTableCsv(session.dialog().session.steps())));
         })) {
         return exitWriteFailed;
     }
     if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath || line->figurePath) {
-        // Texts and the chart's widgets need an application object, and only
-        // these pictures, the report and the slides have any: made here alone, a trace
-        // costs no start of Qt. Without a display unless the user names a
-        // platform.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Qt's notes on its surroundings (no XDG_RUNTIME_DIR under cron or
-        // ssh, say) are not the tool's messages; its failures still are.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg)
-                std::cerr << programFileName << ": " << message.toStdString() << '\n';
-        });
-        // A platform the user named that cannot start (xcb with no display)
-        // is said so, instead of Qt's abort.
-        sayWhyQtCannotStart(std::string(programFileName), "unset QT_QPA_PLATFORM to write the files without a display",
-                            exitWriteFailed);
+        prepareQt();
         int appArgc = 1;
         QApplication app(appArgc, argv);
         qtStarted();
         std::setlocale(LC_NUMERIC, "C");
         ComparisonRuns compared;
-        auto comparedRuns = [&] { return comparedRunViews(session.dialog().commands, compared, *line->compare); };
+        auto comparedRuns = [&] { return comparedRunViews(session.dialog().session, compared, *line->compare); };
         if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
-                return savePng(
-                    path, framedPlotImage(session.mode(), dialog.window.picture(), dialog.window, dialog.commands));
+                return savePng(path,
+                               framedPlotImage(session.mode(), dialog.window.picture(), dialog.window, dialog.session));
             })) {
             return exitWriteFailed;
         }
         if (line->convergencePath && !save("--convergence-png", *line->convergencePath, [&](const QString& path) {
-                const ConvergenceView view{ChartQuantity::Residual, session.dialog().commands.convergenceCaption(true)};
+                const ConvergenceView view{ChartQuantity::Residual, session.dialog().session.convergenceCaption(true)};
                 return savePng(path, convergencePicture(session.convergence(), view));
             })) {
             return exitWriteFailed;
         }
         if (line->pdfPath && !save("--pdf", *line->pdfPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
-                return saveLabReportPdf(path, labReport(dialog.commands, labReportDate()), session.mode(),
-                                        dialog.window.picture().drawing());
+                return saveLabReportPdf(path, labReport(dialog.session, dialog.commands.members(), labReportDate()),
+                                        session.mode(), dialog.window.picture().drawing());
             })) {
             return exitWriteFailed;
         }
         if (line->slidesPath && !save("--slides", *line->slidesPath, [&](const QString& path) {
                 if (line->compare) return saveComparisonSlidesPdf(path, comparedRuns());
-                return saveSlidesPdf(path, runView(session.dialog().commands));
+                return saveSlidesPdf(path, runView(session.dialog().session));
             })) {
             return exitWriteFailed;
         }
@@ -566,7 +743,7 @@ int main(int argc, char** argv) {
                 request.scale = line->figureScale;
                 request.overlay = line->overlay;
                 if (line->compare) return saveShowFigure(path, comparedRuns(), request);
-                return saveShowFigure(path, runView(session.dialog().commands), request);
+                return saveShowFigure(path, runView(session.dialog().session), request);
             })) {
             return exitWriteFailed;
         }

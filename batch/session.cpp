@@ -79,7 +79,7 @@ void Session::print(const WindowEvent& event) {
 // One line per finding, in order of x, each end with the digits that read
 // back to the very float.
 void Session::printScan() {
-    for (const ScanFinding& f : dialog_.commands.lastScan()->result.findings) {
+    for (const ScanFinding& f : dialog_.session.lastScan()->result.findings) {
         const char* kind = f.kind == ScanKind::Zero ? "zero" : f.kind == ScanKind::Pole ? "pole" : "touch";
         line({"bracket", formatShortest(f.start), formatShortest(f.end), kind});
     }

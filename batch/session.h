@@ -26,10 +26,10 @@ public:
     const MemoryDialog& dialog() const { return dialog_; }
     const ScreenMode& mode() const { return mode_; }
     // The steps behind the list's rows.
-    const StepTable& steps() const { return dialog_.commands.steps(); }
+    const StepTable& steps() const { return dialog_.session.steps().records(); }
     // The convergence chart's numbers, every method compared.
-    std::vector<ConvergenceSeries> convergence() const { return dialog_.commands.convergence(true); }
-    const SolverState& state() const { return dialog_.commands.state(); }
+    std::vector<ConvergenceSeries> convergence() const { return dialog_.session.convergence(true); }
+    const SolverState& state() const { return dialog_.session.state(); }
 
 private:
     void print(const WindowEvent& event);

@@ -4,6 +4,13 @@
 // loop has laid out and painted what the press changed. Once from an empty
 // list, once with 100,000 rows already in it: a list that does work per row
 // on every append or selection makes the second press grow with the list.
+// And one step a press ("Auto" cleared) on a fresh run and on a run of
+// 100,000 real steps, made by the same presses: a session that works over
+// every step it holds makes the second grow with the run.
+//
+//   dialog_bench --count-press RUNS   the automatic run RUNS times, each
+//                                     inside measuredPress(), for callgrind
+//                                     (--toggle-collect=*measuredPress*)
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +22,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "iteration_list.h"
 #include "solver_app.h"
@@ -26,6 +37,7 @@ namespace {
 
 constexpr int stepsPerPress = 201;
 constexpr int heldRows = 100000;
+constexpr int heldSteps = 100000;
 
 void settle() {
     QCoreApplication::sendPostedEvents();
@@ -73,6 +85,13 @@ public:
 
     int rows() const { return c_.iterationList->count(); }
 
+    // "Auto" cleared and `steps` one-step presses, shown as they come.
+    void holdSteps(int steps) {
+        c_.autoRun->setChecked(false);
+        for (int i = 0; i < steps; ++i) dialog_.onCompute();
+        settle();
+    }
+
 private:
     CSolverDialog dialog_;
     const SolverControls& c_;
@@ -92,9 +111,36 @@ void computeOn(benchmark::State& state, int held) {
     }
 }
 
+// The dialogs of the one-step presses, made once and kept, each press
+// adding its step; gone before the application object.
+std::map<int, std::unique_ptr<ComputePress>> heldDialogs;
+
+void oneStepOn(benchmark::State& state, int held) {
+    auto& dialog = heldDialogs[held];
+    if (!dialog) {
+        dialog = std::make_unique<ComputePress>();
+        dialog->holdSteps(held);
+    }
+    for (auto _ : state) dialog->press();
+}
+
+[[gnu::noinline]] void measuredPress(ComputePress& dialog) { dialog.press(); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--count-press") {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        CSolverApp app(qtArgc, argv);
+        ComputePress dialog;
+        dialog.press();  // warm, as in the timing loop
+        for (int i = std::atoi(argv[2]); i > 0; --i) {
+            dialog.restart();
+            measuredPress(dialog);
+        }
+        return dialog.rows() == stepsPerPress ? 0 : 1;
+    }
     // The dialog is measured without a display, as the tests run it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     CSolverApp app(argc, argv);
@@ -104,9 +150,18 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("compute/201 steps, 100000 rows", computeOn, heldRows)
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(qEnvironmentVariableIsSet("KALMEROSTIN_BENCH_SMOKE") ? 1 : 20);
+    const bool smoke = qEnvironmentVariableIsSet("KALMEROSTIN_BENCH_SMOKE");
+    for (const int held : {1, heldSteps}) {
+        const int count = smoke && held > 1 ? held / 100 : held;
+        const std::string name = held == 1 ? "fresh run" : std::to_string(held) + " steps";
+        benchmark::RegisterBenchmark(("one step/" + name).c_str(), oneStepOn, count)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(smoke ? 1 : 200);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    heldDialogs.clear();
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,24 @@ int main(int argc, char** argv) {
             ->Iterations(1)
             ->Repetitions(smoke ? 1 : 3)
             ->Unit(benchmark::kMillisecond);
+    }
+    // One-step presses of Licz on a run holding real steps, made by the
+    // same presses: a fresh run, 10^3 to 10^6 steps (a hundredth
+    // of each when only showing that they run). The runs are made once and
+    // kept, each press adding its step.
+    for (const int held : {1, 1000, 10000, 100000, 1000000}) {
+        const int count = smoke && held > 1 ? held / 100 : held;
+        const std::string name = held == 1 ? "fresh run" : std::to_string(held) + " steps";
+        benchmark::RegisterBenchmark(("held/one step, " + name).c_str(),
+                                     [count](benchmark::State& state) {
+                                         static std::map<int, std::unique_ptr<HeldPress>> runs;
+                                         auto& press = runs[count];
+                                         if (!press) press = std::make_unique<HeldPress>(count);
+                                         for (auto _ : state) press->press();
+                                     })
+            ->Iterations(smoke ? 1 : 200)
+            ->Repetitions(smoke ? 1 : 15)
+            ->Unit(benchmark::kMicrosecond);
     }
     for (const ApplyInput& input : applyInputs()) {
         benchmark::RegisterBenchmark(("apply/" + input.name).c_str(), [&input](benchmark::State& state) {

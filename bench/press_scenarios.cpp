@@ -89,6 +89,16 @@ void ComputePress::restart() {
     dialog_->commands.onApply();
 }
 
+HeldPress::HeldPress(int held) {
+    MemoryWindow& w = dialog_.window;
+    w.chooseFunction(0);
+    w.typeInto(EditId::Start, "0");
+    w.typeInto(EditId::End, "5");
+    w.typeInto(EditId::Precision, "-1");
+    dialog_.commands.onApply();
+    for (int i = 0; i < held; ++i) press();
+}
+
 ApplyFloor::ApplyFloor(const ApplyInput& input)
     : function_(addFunction(catalogue_, input)), start_(typed(input.start)), end_(typed(input.end)) {
     const PlotRect rect = plotRect(defaultScreenMode());

@@ -45,7 +45,7 @@ public:
 
     void press() { dialog_.commands.onApply(); }
     bool scan() { return dialog_.commands.onScan(); }
-    const SolverState& state() const { return dialog_.commands.state(); }
+    const SolverState& state() const { return dialog_.session.state(); }
 
 private:
     MemoryDialog dialog_;
@@ -67,6 +67,23 @@ public:
 private:
     const ApplyInput& input_;
     std::unique_ptr<MemoryDialog> dialog_;
+};
+
+// One press of "&Licz" with "Auto" cleared, one step, on a run that holds
+// `held` steps made by the same presses: x*x-4 on 0 to 5 at a precision of
+// -1, which no step meets, so the plain method steps on for ever. Each
+// press adds a step, as a session of one-step presses does.
+class HeldPress {
+public:
+    explicit HeldPress(int held);
+    HeldPress(const HeldPress&) = delete;
+    HeldPress& operator=(const HeldPress&) = delete;
+
+    void press() { dialog_.commands.onCompute(); }
+    std::size_t steps() const { return dialog_.session.steps().size(); }
+
+private:
+    MemoryDialog dialog_;
 };
 
 // "Znajdź zera..." on the dialog of ApplyPress, whose plot shows the

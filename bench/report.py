@@ -181,7 +181,17 @@ def main(directory):
     empty = "compute/201 steps, empty list"
     held = "compute/201 steps, 100000 rows"
     within_press("compute, empty list", empty)
+    if "licz/201 steps" in instructions:
+        n = instructions["licz/201 steps"]
+        t.add("compute, empty list: instructions", count(n), "", "", "<= 6 M", "yes" if n <= 6e6 else "no")
     at_most(held, empty, "empty list", 1.5, "compute, 100,000 rows held")
+
+    t.section("Licz one step a press, on a run holding real steps made by the same presses")
+    fresh = "held/one step, fresh run"
+    at_most("held/one step, 100000 steps", fresh, "fresh run", 1.5, "one step, 100,000 steps held")
+    at_most("held/one step, 1000000 steps", fresh, "fresh run", 2, "one step, 1,000,000 steps held")
+    at_most("one step/100000 steps", "one step/fresh run", "fresh run", 1.5,
+            "one step in the dialog, 100,000 steps held")
 
     t.section("The presentation window at 1920x1080 over a run of 201 steps, offscreen")
 

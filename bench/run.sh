@@ -62,6 +62,9 @@ while IFS=$'\t' read -r name _; do
     printf '%s/%s\t%s\n' "$what" "$name" "$((collected / runs))" >> "$out/instructions.tsv"
   done
 done < "$out/inputs.tsv"
+collected=$(valgrind --tool=callgrind --toggle-collect='*measuredPress*' --callgrind-out-file=/dev/null \
+  "$bin"/dialog_bench --count-press "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+printf 'licz/201 steps\t%s\n' "$((collected / runs))" >> "$out/instructions.tsv"
 
 # The presentation's redraws, alone and compared: a Qt start-up each, so
 # a few runs of the redraw after it.

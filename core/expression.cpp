@@ -207,6 +207,10 @@ Refusal explain(const mu::ParserError& e, std::string_view text) {
 
 struct Expression::Compiled {
     Compiled() {
+        // Folding constants would make algebraically equal texts differ:
+        // x*0.5*exp(1000) multiplied an offset of 0 by the folded infinity
+        // into NaN everywhere, where x*exp(1000)*0.5 is the infinity.
+        parser.EnableOptimizer(false);
         parser.DefineVar("x", &x);
         parser.ClearFun();
         parser.ClearConst();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "single.h"
+#include "stop_test.h"
 
 namespace kalmerostin {
 
@@ -53,6 +54,26 @@ float chordZero(float a, float b, double ca, double cb) {
     const float n = single(p - cb * a);  // cb*a itself stays in double
     const double d = single(ca) - cb;    // and d is not rounded at all
     return single(n / d);
+}
+
+// The same zero where those roundings overflow though the zero itself lies
+// in the bracket (ends near the top of the floats, f(a)·b beyond them): the
+// share of the bracket from a, ca/(ca − cb), as 1/(1 − cb/ca), in which no
+// product or difference of the values can overflow. Between 0 and 1 for
+// values of opposite signs, so the point is a float of the bracket.
+float chordZeroWithoutOverflow(float a, float b, double ca, double cb) {
+    const double share = 1 / (1 - cb / ca);
+    return single(a + share * (static_cast<double>(b) - a));
+}
+
+// The chord's zero the step takes. The plain method on a built-in function
+// keeps its roundings whatever they give; an own function and every other
+// method never lose a zero to an intermediate overflow.
+float chordZeroFor(const Function& function, Method method, float a, float b, double ca, double cb) {
+    const float x = chordZero(a, b, ca, cb);
+    if (std::isfinite(x) || (!function.isOwn() && method == Method::RegulaFalsi)) return x;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(ca) || !std::isfinite(cb)) return x;
+    return chordZeroWithoutOverflow(a, b, ca, cb);
 }
 
 // More than the 277 halvings that take the widest bracket of floats down to
@@ -127,18 +148,16 @@ StepResult falsePositionStep(const Function& function, float a, float b, float t
         r.point = single((static_cast<double>(a) + b) / 2);
     } else if (method == Method::Itp) {
         if (itp.step == 0) itp = startItp(a, b, tolerance);
-        r.itp = itpStep(itp, a, b, tolerance, chordZero(a, b, fa, fb));
+        r.itp = itpStep(itp, a, b, tolerance, chordZeroFor(function, method, a, b, fa, fb));
         r.point = single(projected(*r.itp));
     } else {
-        r.point = chordZero(a, b, r.startValue, r.endValue);
+        r.point = chordZeroFor(function, method, a, b, r.startValue, r.endValue);
     }
     r.value = function(r.point);
     const float v = single(r.value);
     r.nextState = state;
 
-    // |value| <= tolerance, in this form: sqrt of the value times its own
-    // float rounding. A NaN compares false, so such a step never converges.
-    r.converged = static_cast<double>(tolerance) >= std::sqrt(r.value * v);
+    r.converged = withinTolerance(r.value, tolerance);
     if (r.converged) {
         r.nextStart = a;
         r.nextEnd = b;
@@ -167,10 +186,18 @@ bool isLastStep(bool autoRun, std::int32_t nextRow) { return !autoRun || nextRow
 namespace {
 
 // Whether the step `r`, made on the bracket a, b from `state`, leads
-// nowhere, and how.
-std::optional<RunOutcome> deadEnd(float a, float b, const MethodState& state, const StepResult& r) {
+// nowhere, and why.
+std::optional<StopReason> deadEnd(float a, float b, const MethodState& state, const StepResult& r) {
     if (r.converged) return std::nullopt;
-    if (!std::isfinite(r.point) || !std::isfinite(r.value)) return RunOutcome::NoValue;
+    if (!std::isfinite(r.point)) {
+        // The chord's zero is no number: through an end without a finite
+        // value (the chord's values there are the function's, or a finite
+        // one's scaled), or beyond the floats.
+        if (!std::isfinite(r.startValue) || !std::isfinite(r.endValue)) return StopReason::EndWithoutValue;
+        return StopReason::ChordBeyondFloats;
+    }
+    if (std::isnan(r.value)) return StopReason::NoValue;
+    if (!std::isfinite(r.value)) return StopReason::InfiniteValue;
     if (r.nextStart != a || r.nextEnd != b) return std::nullopt;
     // The bracket stays. Without anything else to change the next step
     // repeats this one; a repair's scaled value or ITP's next radius still
@@ -178,15 +205,35 @@ std::optional<RunOutcome> deadEnd(float a, float b, const MethodState& state, co
     // that leads nowhere. A value that rounds to zero has not converged
     // only against a precision below zero, where ITP's point is the
     // midpoint, step after step.
-    if (r.nextState == state || std::nextafter(a, b) == b || single(r.value) == 0) return RunOutcome::Stuck;
+    // Moving neither end is the rule for a value of zero.
+    if (single(r.value) == 0) return StopReason::ZeroAgainstNegative;
+    if (std::nextafter(a, b) == b) return StopReason::NeighbouringFloats;
+    if (r.nextState == state) return StopReason::ChordOnEnd;
     return std::nullopt;
 }
 
 }  // namespace
 
+RunOutcome outcomeOf(StopReason reason) {
+    switch (reason) {
+        case StopReason::NoSignChange: return RunOutcome::NoSignChange;
+        case StopReason::Converged: return RunOutcome::Converged;
+        case StopReason::SingleStep:
+        case StopReason::Budget: return RunOutcome::NotConverged;
+        case StopReason::NoValue:
+        case StopReason::InfiniteValue:
+        case StopReason::EndWithoutValue:
+        case StopReason::ChordBeyondFloats: return RunOutcome::NoValue;
+        case StopReason::NeighbouringFloats:
+        case StopReason::ChordOnEnd:
+        case StopReason::ZeroAgainstNegative: return RunOutcome::Stuck;
+    }
+    return RunOutcome::NotConverged;
+}
+
 RunResult runSteps(const Function& function, float a, float b, float tolerance, bool autoRun, std::int32_t nextRow,
                    const OnStep& onStep, Method method, const MethodState& state, DeadEnds deadEnds) {
-    RunResult result{RunOutcome::NoSignChange, a, b, nextRow, 0, 0, state};
+    RunResult result{RunOutcome::NoSignChange, StopReason::NoSignChange, a, b, nextRow, 0, 0, state};
     if (!hasSignChange(function, a, b)) return result;
 
     MethodState kept = state;
@@ -194,8 +241,8 @@ RunResult runSteps(const Function& function, float a, float b, float tolerance, 
         const bool last = isLastStep(autoRun, nextRow);
         const StepResult r = falsePositionStep(function, a, b, tolerance, method, kept);
         if (onStep) onStep(nextRow, a, b, r);
-        const std::optional<RunOutcome> dead =
-            deadEnds == DeadEnds::Stop ? deadEnd(a, b, kept, r) : std::optional<RunOutcome>();
+        const std::optional<StopReason> dead =
+            deadEnds == DeadEnds::Stop ? deadEnd(a, b, kept, r) : std::optional<StopReason>();
         if (!r.converged && !dead) {
             a = r.nextStart;
             b = r.nextEnd;
@@ -205,7 +252,11 @@ RunResult runSteps(const Function& function, float a, float b, float tolerance, 
         // step per press can go on for ever: saturate rather than wrap.
         if (nextRow < INT32_MAX) ++nextRow;
         if (r.converged || dead || last) {
-            result.outcome = r.converged ? RunOutcome::Converged : dead ? *dead : RunOutcome::NotConverged;
+            result.reason = r.converged ? StopReason::Converged
+                            : dead      ? *dead
+                            : autoRun   ? StopReason::Budget
+                                        : StopReason::SingleStep;
+            result.outcome = outcomeOf(result.reason);
             result.bracketStart = a;
             result.bracketEnd = b;
             result.nextRow = nextRow;

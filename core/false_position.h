@@ -100,6 +100,23 @@ struct StepResult {
     std::optional<ItpStep> itp;  // for an ITP step
 };
 
+// Why a run stopped where it did, for every view to word: core decides
+// it once, where it makes the step. Reasons of other methods join here.
+enum class StopReason {
+    NoSignChange,  // no step made: the function has no change of sign over the bracket
+    Converged,     // the last step met the stop test
+    SingleStep,    // a press without "Auto" made its one step
+    Budget,        // an automatic run made its last step of the budget
+    // The dead ends (DeadEnds::Stop), after which no step gets anywhere:
+    NoValue,              // the point lies outside the function's domain: its value is no number
+    InfiniteValue,        // the function is infinite at the point
+    EndWithoutValue,      // an end of the bracket has no finite value, so the chord has no zero
+    ChordBeyondFloats,    // the chord's zero lies beyond the range of floats
+    NeighbouringFloats,   // the ends are neighbouring floats: no float lies between them
+    ChordOnEnd,           // the chord's zero rounds to an end, and the next step would be the same
+    ZeroAgainstNegative,  // the value rounds to zero, but no step meets a precision below zero
+};
+
 enum class RunOutcome {
     NoSignChange,  // no step made
     Converged,     // the last step met the stop test
@@ -123,8 +140,12 @@ inline DeadEnds deadEndsFor(const Function& function, Method method) {
     return function.isOwn() || method != Method::RegulaFalsi ? DeadEnds::Stop : DeadEnds::RunOn;
 }
 
+// The outcome a reason belongs to.
+RunOutcome outcomeOf(StopReason reason);
+
 struct RunResult {
     RunOutcome outcome = RunOutcome::NoSignChange;
+    StopReason reason = StopReason::NoSignChange;
     float bracketStart = 0;
     float bracketEnd = 0;
     std::int32_t nextRow = 1;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "single.h"
+#include "stop_test.h"
 
 namespace kalmerostin {
 
@@ -200,7 +201,7 @@ private:
     bool exhausted() const { return evaluations_ >= scanEvaluationBudget; }
 
     // The method's stop test, |v| <= precision, for a touching zero.
-    bool withinStopTest(double v) const { return static_cast<double>(precision_) >= std::sqrt(v * single(v)); }
+    bool withinStopTest(double v) const { return withinTolerance(v, precision_); }
     // "Zatwierdź"'s test of an end, which takes the precision's magnitude.
     bool withinEndTest(double v) const { return v * single(v) <= static_cast<double>(precision_) * precision_; }
     // An end the method can start from: "Zatwierdź" finds no zero there, and

@@ -35,10 +35,10 @@ float takeFloat(const std::uint8_t* data, std::size_t size, std::size_t offset) 
 }
 
 void checkSession(const MemoryDialog& dialog) {
-    const SolverState& state = dialog.commands.state();
+    const SolverState& state = dialog.session.state();
     CHECK(state.nextRow >= 1);
     CHECK(static_cast<std::int64_t>(dialog.window.rows().size()) == state.nextRow - 1);
-    CHECK(dialog.commands.steps().size() == dialog.window.rows().size());
+    CHECK(dialog.session.steps().records().size() == dialog.window.rows().size());
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dialog.commands.onApply();
     checkSession(dialog);
     dialog.commands.onScan();
-    checkScan(dialog.commands);
+    checkScan(dialog.session);
     checkSession(dialog);
     dialog.commands.onCompute();
     checkSession(dialog);

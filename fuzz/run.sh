@@ -13,7 +13,7 @@ build=$1
 seconds=$2
 shift 2
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(edit_number plot_geometry session plot_image expression)
+[ ${#names[@]} -gt 0 ] || names=(edit_number plot_geometry session plot_image expression worksheet)
 
 summary=()
 for name in "${names[@]}"; do

@@ -8,12 +8,12 @@
 #include <cmath>
 
 #include "fuzz_check.h"
-#include "solver_commands.h"
+#include "solver_session.h"
 
 namespace kalmerostin {
 
-inline void checkScan(const SolverCommands& commands) {
-    const auto& scan = commands.lastScan();
+inline void checkScan(const Session& session) {
+    const auto& scan = session.lastScan();
     if (!scan) return;
     const double lo = std::fmin(scan->start, scan->end), hi = std::fmax(scan->start, scan->end);
     const ScanResult& r = scan->result;

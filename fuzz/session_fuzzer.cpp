@@ -69,14 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!actions) continue;
         for (const batch::Action& action : *actions) {
             batch::perform(dialog, action);
-            const SolverState& state = dialog.commands.state();
+            const SolverState& state = dialog.session.state();
             const auto rows = static_cast<std::int64_t>(dialog.window.rows().size());
             CHECK(state.nextRow >= 1);
             CHECK(rows == state.nextRow - 1);
-            CHECK(dialog.commands.steps().size() == dialog.window.rows().size());
-            CHECK(state.currentFunction >= 0 && state.currentFunction <= dialog.commands.catalogue().size());
-            CHECK(dialog.commands.catalogue().size() == functions.size());
-            checkScan(dialog.commands);
+            CHECK(dialog.session.steps().records().size() == dialog.window.rows().size());
+            CHECK(state.currentFunction >= 0 && state.currentFunction <= dialog.session.catalogue().size());
+            CHECK(dialog.session.catalogue().size() == functions.size());
+            checkScan(dialog.session);
         }
     }
     return 0;

@@ -18,6 +18,10 @@ packages=(
   help2man lintian xvfb x11-utils xdotool
   # pdfinfo, pdftotext and pdfimages read the printed report back in the tests.
   poppler-utils
+  # Python's own evaluator checks own functions; strace kills a save at
+  # each of its system calls.
+  python3
+  strace
   clang-14 libclang-rt-14-dev clang-format-14
   fonts-dejavu-extra
   "$@"

@@ -10,18 +10,18 @@ namespace kalmerostin {
 
 namespace {
 
-ConvergenceSeries listRun(Method method, const StepTable& steps, const RunMetrics& metrics,
-                          const std::optional<NoAnswer>& noAnswer) {
+ConvergenceSeries listRun(Method method, const RunMetrics& steps, const std::optional<NoAnswer>& noAnswer) {
     ConvergenceSeries series;
     series.current = true;
     // Every row is of the method in force: Zatwierdź wipes the list when
     // it takes over another.
     series.method = method;
     series.name = methodLabel(method);
-    for (const StepRecord& step : steps) series.values.push_back(std::fabs(step.fx));
-    series.converged = !steps.empty() && steps.back().converged;
+    series.values.reserve(steps.size());
+    for (const StepRecord& step : steps.records()) series.values.push_back(std::fabs(step.fx));
+    series.converged = !steps.empty() && steps.records().back().converged;
     series.noAnswer = noAnswer;
-    series.metrics = metrics;
+    series.metrics = steps;
     return series;
 }
 
@@ -30,7 +30,8 @@ ConvergenceSeries comparisonRun(const Function& function, const AppliedRun& appl
     ConvergenceSeries series;
     series.method = method;
     series.name = methodLabel(method);
-    for (const StepRecord& step : run.steps) series.values.push_back(std::fabs(step.fx));
+    series.values.reserve(run.metrics.size());
+    for (const StepRecord& step : run.steps()) series.values.push_back(std::fabs(step.fx));
     series.converged = run.converged();
     series.noAnswer = std::move(run.noAnswer);
     series.metrics = std::move(run.metrics);
@@ -49,8 +50,9 @@ std::string stepCount(std::size_t n) {
 std::vector<double> chartValues(const ConvergenceSeries& series, ChartQuantity quantity) {
     if (quantity == ChartQuantity::Residual) return series.values;
     std::vector<double> values;
-    values.reserve(series.metrics.steps.size());
-    for (const StepMetrics& m : series.metrics.steps) {
+    values.reserve(series.metrics.size());
+    for (std::size_t k = 0; k < series.metrics.size(); ++k) {
+        const StepMetrics m = series.metrics.at(k);
         if (quantity == ChartQuantity::Width) {
             values.push_back(m.width);
         } else {
@@ -70,9 +72,9 @@ std::string_view chartQuantityLabel(ChartQuantity quantity) {
 }
 
 std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const AppliedRun& run,
-                                                 const StepTable& steps, const RunMetrics& metrics,
-                                                 const std::optional<NoAnswer>& listNoAnswer, bool compare) {
-    std::vector<ConvergenceSeries> all{listRun(run.method, steps, metrics, listNoAnswer)};
+                                                 const RunMetrics& steps, const std::optional<NoAnswer>& listNoAnswer,
+                                                 bool compare) {
+    std::vector<ConvergenceSeries> all{listRun(run.method, steps, listNoAnswer)};
     if (!compare) return all;
     for (const Method m : allMethods) {
         if (m != all.front().method) all.push_back(comparisonRun(function, run, m));

@@ -41,12 +41,12 @@ std::string_view chartQuantityLabel(ChartQuantity quantity);
 // own in menu order. A comparison run starts from the applied interval with
 // "Auto" ticked and a fresh list, so it stops where a press of "Licz" after
 // "Zatwierdź" would: converged, at a dead end or at the step budget; without
-// a sign change it has no steps. `metrics` are those of `steps`, which the
-// list's run keeps; `listNoAnswer` is why the list's run has no answer,
-// when it has none.
+// a sign change it has no steps. `steps` are the list's run with their
+// metrics; `listNoAnswer` is why the list's run has no answer, when it has
+// none.
 std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const AppliedRun& run,
-                                                 const StepTable& steps, const RunMetrics& metrics,
-                                                 const std::optional<NoAnswer>& listNoAnswer, bool compare);
+                                                 const RunMetrics& steps, const std::optional<NoAnswer>& listNoAnswer,
+                                                 bool compare);
 
 // What the chart's legend says of a series: its name and its steps in
 // Polish, with the order over its last steps where it has one ("Illinois:

@@ -5,14 +5,15 @@ namespace kalmerostin {
 FreshRun freshRun(const Function& function, const AppliedRun& applied, Method method) {
     FreshRun run;
     run.method = method;
+    StepTable steps;
     run.result = runSteps(
         function, applied.start, applied.end, applied.precision, true, 1,
         [&](std::int32_t row, float a, float b, const StepResult& r) {
-            run.steps.push_back({row, a, b, r.point, r.value, r.converged, method, r.itp, r.startValue, r.endValue});
+            steps.push_back({row, a, b, r.point, r.value, r.converged, method, r.itp, r.startValue, r.endValue});
         },
         method, {}, deadEndsFor(function, method));
-    run.noAnswer = noAnswerOf(function, {applied.start, applied.end, applied.precision, method}, run.result, true);
-    run.metrics = runMetrics(function, run.steps, run.result.bracketStart, run.result.bracketEnd, applied.precision);
+    run.noAnswer = noAnswerOf(function, {applied.start, applied.end, applied.precision, method}, run.result);
+    run.metrics = runMetrics(function, steps, run.result.bracketStart, run.result.bracketEnd, applied.precision);
     return run;
 }
 

@@ -18,11 +18,12 @@ namespace kalmerostin {
 
 struct FreshRun {
     Method method = Method::RegulaFalsi;
-    StepTable steps;  // one per step, numbered from 1
     RunResult result;
     // Why it has no answer, where it has none and says so.
     std::optional<NoAnswer> noAnswer;
-    RunMetrics metrics;  // of `steps`
+    RunMetrics metrics;  // the steps, one per step numbered from 1, with how good each is
+
+    const StepTable& steps() const { return metrics.records(); }
 
     bool converged() const { return result.outcome == RunOutcome::Converged; }
 };

@@ -18,8 +18,8 @@ std::string roughly(double v) { return formatSignificant(v, 3); }
 // value that was never there: an empty cell.
 std::string significant(double v, int digits) { return std::isnan(v) ? std::string() : formatSignificant(v, digits); }
 
-// f(x) as the list's neighbours in a line show it, or in words.
-std::string valueText(double fx) { return std::isfinite(fx) ? formatSignificant(fx, 9) : readableFixed(fx, 0); }
+// A figure computed but meaning nothing, in place of a number.
+const std::string doubtful = "—";
 
 std::string withComma(std::string digits) {
     std::replace(digits.begin(), digits.end(), '.', ',');
@@ -44,8 +44,26 @@ std::string metricText(const StepMetrics& m, MetricColumn column) {
         case MetricColumn::Width: return significant(m.width, 6);
         case MetricColumn::Step: return m.dx ? significant(*m.dx, 6) : std::string();
         case MetricColumn::Error: return m.error ? significant(*m.error, 6) : std::string();
-        case MetricColumn::Digits: return m.digits ? formatFixed(*m.digits, 2) : std::string();
-        case MetricColumn::Order: return m.order ? formatFixed(*m.order, 3) : std::string();
+        case MetricColumn::Digits:
+            if (m.digitsDoubt != Doubt::None) return doubtful;
+            return m.digits ? formatFixed(*m.digits, 2) : std::string();
+        case MetricColumn::Order:
+            if (m.orderDoubt != Doubt::None) return doubtful;
+            return m.order ? formatFixed(*m.order, 3) : std::string();
+    }
+    return {};
+}
+
+std::string metricDoubtText(const StepMetrics& m, MetricColumn column) {
+    const Doubt doubt = column == MetricColumn::Digits  ? m.digitsDoubt
+                        : column == MetricColumn::Order ? m.orderDoubt
+                                                        : Doubt::None;
+    switch (doubt) {
+        case Doubt::None: return {};
+        case Doubt::NoCorrectDigit: return "Żadna cyfra nie jest jeszcze poprawna: błąd |xₖ − x*| przekracza |x*|.";
+        case Doubt::MovedAway: return "Rzędu nie ma: krok oddalił x od miejsca zerowego x*.";
+        case Doubt::RoundingNoise:
+            return "Rzędu nie ma: błędy przestały maleć z kroku na krok, decyduje o nich już zaokrąglenie.";
     }
     return {};
 }
@@ -57,7 +75,7 @@ std::string orderText(const RunMetrics& metrics) {
 
 std::string referenceText(const RunMetrics& metrics) {
     if (metrics.reference) return "x* = " + formatShortest(*metrics.reference);
-    if (metrics.steps.empty()) return "x*: brak kroków";
+    if (metrics.empty()) return "x*: brak kroków";
     return "x*: brak — na końcach ostatniego przedziału funkcja nie zmienia znaku albo w przedziale jest biegun";
 }
 
@@ -85,7 +103,7 @@ std::string stopTestsAt(const RunMetrics& metrics, std::size_t k) {
 std::string stepText(const StepRecord& step, const StepMetrics& m) {
     std::string text = "Krok " + std::to_string(step.step) + ": a = " + readableShortest(step.a) +
                        ", b = " + readableShortest(step.b) + ", x = " + readableShortest(step.x) +
-                       ", f(x) = " + valueText(step.fx);
+                       ", f(x) = " + readableSignificant(step.fx, 9);
     for (const MetricColumn c : allMetricColumns) {
         const std::string value = metricText(m, c);
         if (value.empty()) continue;

@@ -23,8 +23,11 @@ std::string_view metricColumnLabel(MetricColumn column);
 
 // A cell: distances with six significant digits ("3.13054", "1.2e-05"),
 // the digits with two decimals, the order with three; empty where the
-// value is undefined.
+// value is undefined, "—" where it was computed but means nothing.
 std::string metricText(const StepMetrics& metrics, MetricColumn column);
+
+// Why a cell shows "—", for its tooltip; empty for any other cell.
+std::string metricDoubtText(const StepMetrics& metrics, MetricColumn column);
 
 // "rząd ≈ 1,4": the order over the last steps with one decimal, as Polish
 // prose writes it; empty when there is none.

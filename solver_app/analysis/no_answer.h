@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "false_position.h"
 #include "evaluated_function.h"
+#include "false_position.h"
 #include "readable_number.h"
 
 namespace kalmerostin {
@@ -28,7 +28,9 @@ struct AppliedRun {
 };
 
 struct NoAnswer {
-    // NoValue, Stuck, or NotConverged: an automatic run at its budget.
+    // Why the run stopped, as the step decided it: a dead end, or the
+    // budget of an automatic run; and the outcome that reason belongs to.
+    StopReason reason = StopReason::Budget;
     RunOutcome outcome = RunOutcome::NotConverged;
     std::int32_t steps = 0;  // the rows of the run; the last one is the step that showed it
     float start = 0;         // the bracket the run ends with
@@ -48,8 +50,7 @@ struct NoAnswer {
 // plain method on a built-in function. `run.nextRow` - 1 is the number of
 // the run's rows. A run of one press with "Auto" cleared is never at its
 // budget: it made the step it was asked for.
-std::optional<NoAnswer> noAnswerOf(const Function& function, const AppliedRun& applied, const RunResult& run,
-                                   bool autoRun);
+std::optional<NoAnswer> noAnswerOf(const Function& function, const AppliedRun& applied, const RunResult& run);
 
 // What the message box says, in Polish, and the lab report after "Wynik:
 // brak wyniku.": what happened, at which step and where.

@@ -23,4 +23,13 @@ std::string readableShortest(float v) { return words(v).value_or(formatShortest(
 
 std::string readableShortest(double v) { return words(v).value_or(formatShortest(v)); }
 
+std::string readableSignificant(double v, int digits) { return words(v).value_or(formatSignificant(v, digits)); }
+
+std::optional<std::string> infinityWord(double v) {
+    if (!std::isinf(v)) return std::nullopt;
+    return words(v);
+}
+
+std::string afterSteps(std::size_t n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokach"); }
+
 }  // namespace kalmerostin

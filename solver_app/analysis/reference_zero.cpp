@@ -28,6 +28,9 @@ std::optional<double> referenceZero(const Function& function, float a, float b) 
     try {
         const auto [left, right] = boost::math::tools::toms748_solve(f, lo, hi, flo, fhi, tolerance, iterations);
         const double fl = f(left), fr = f(right);
+        // An end of the last bracket without a value: the root finder
+        // closed in on a hole in the domain, not on a zero.
+        if (!std::isfinite(fl) || !std::isfinite(fr)) return std::nullopt;
         const bool takeLeft = std::fabs(fl) <= std::fabs(fr);
         x = takeLeft ? left : right;
         fx = takeLeft ? fl : fr;
@@ -35,9 +38,10 @@ std::optional<double> referenceZero(const Function& function, float a, float b) 
         // A value that is not a number inside the bracket: no zero to refer to.
         return std::nullopt;
     }
-    // Across a pole the sign changes too, and the root finder closes in on
-    // it: there the function is larger than anywhere on the bracket's ends.
-    if (!std::isfinite(x) || !std::isfinite(fx) || std::fabs(fx) > std::min(std::fabs(flo), std::fabs(fhi)))
+    // Across a pole or a jump the sign changes too, and the root finder
+    // closes in on it: there |f| does not shrink below its value on the
+    // bracket's ends (1/x grows, x/|x| stays 1), so the point is no zero.
+    if (!std::isfinite(x) || (fx != 0 && !(std::fabs(fx) < std::min(std::fabs(flo), std::fabs(fhi)))))
         return std::nullopt;
     return x;
 }

@@ -13,9 +13,9 @@ namespace kalmerostin {
 
 // The zero in [a, b] (either order), evaluated in double precision; nothing
 // when the function has no sign change over the bracket, has no value at
-// an end, or the sign changes across a pole rather than a zero (the
-// function's magnitude at the point found exceeds its magnitude at both
-// ends).
+// an end, or the sign changes across a pole or a jump rather than a zero
+// (|f| at the point found is not below its value at both ends, or the
+// root finder's last bracket has an end without a value).
 std::optional<double> referenceZero(const Function& function, float a, float b);
 
 }  // namespace kalmerostin

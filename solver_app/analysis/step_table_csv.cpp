@@ -3,22 +3,24 @@
 #include <cmath>
 
 #include "c_format.h"
+#include "readable_number.h"
 
 namespace kalmerostin {
 
 namespace {
 
 // A step without a number leaves its field empty, as a spreadsheet leaves a
-// cell without a value; an infinity is written "inf" or "-inf", which
-// numeric tools read back.
+// cell without a value; an infinity is "+∞" or "-∞", as every view words it.
 std::string field(double v, int significantDigits) {
     if (std::isnan(v)) return {};
+    if (auto word = infinityWord(v)) return *word;
     return formatSignificant(v, significantDigits);
 }
 
 template <typename Real>
 std::string shortestField(Real v) {
     if (std::isnan(v)) return {};
+    if (auto word = infinityWord(v)) return *word;
     return formatShortest(v);
 }
 
@@ -29,10 +31,10 @@ void appendOptional(std::string& csv, const std::optional<double>& v) {
 
 }  // namespace
 
-std::string stepTableCsv(const StepTable& steps, const RunMetrics& metrics) {
+std::string stepTableCsv(const RunMetrics& run) {
     std::string csv = "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n";
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        const StepRecord& s = steps[k];
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        const StepRecord& s = run.records()[k];
         csv += std::to_string(s.step);
         for (const float v : {s.a, s.b, s.x}) {
             csv += ',';
@@ -42,10 +44,8 @@ std::string stepTableCsv(const StepTable& steps, const RunMetrics& metrics) {
         csv += field(s.fx, 17);
         csv += s.converged ? ",1," : ",0,";
         csv += methodId(s.method);
-        // Metrics that belong to another table (none at all) leave the
-        // columns empty rather than misnumber them.
-        const StepMetrics m = k < metrics.steps.size() ? metrics.steps[k] : StepMetrics{};
-        appendOptional(csv, k < metrics.steps.size() ? std::optional<double>(m.width) : std::nullopt);
+        const StepMetrics m = run.at(k);
+        appendOptional(csv, m.width);
         for (const std::optional<double>* v : {&m.dx, &m.error, &m.digits, &m.order}) appendOptional(csv, *v);
         csv += '\n';
     }

@@ -31,10 +31,6 @@ PlotImage::PlotImage(const PixelRect& area, const PixelRect& plotArea)
     fillRect(plotArea, white);
 }
 
-void PlotImage::paint(std::int64_t x, std::int64_t y, std::uint32_t colour) {
-    if (x >= 0 && x < width_ && y >= 0 && y < height_) pixels_[static_cast<std::size_t>(y * width_ + x)] = colour;
-}
-
 void PlotImage::fillRect(const PixelRect& rect, Rgb colour) {
     drawing_.fillRect(rect, colour);
     // In picture coordinates; 64 bits, since a rectangle may reach beyond
@@ -78,13 +74,18 @@ void PlotImage::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     std::int64_t quotient = static_cast<std::int64_t>(firstQuotient);
     std::int64_t remainder = static_cast<std::int64_t>(numerator - firstQuotient * divisor);
     const std::uint32_t c = packed(colour);
+    // The major coordinate stays on the picture over [first, last]; only the
+    // minor one is tested. One loop per direction, with the pixel's offset
+    // carried along: the chords and markers of an automatic run are most
+    // of what "Licz" costs in the dialog (its goal in bench/README.md).
+    const std::int64_t minorSize = xMajor ? height_ : width_;
+    const std::int64_t majorStride = (xMajor ? 1 : width_) * majorStep, minorStride = xMajor ? width_ : 1;
+    const std::int64_t along = majorOrigin + majorStep * first;
+    std::int64_t offset = xMajor ? along : along * width_;
     for (std::int64_t i = first; i <= last; ++i) {
-        const std::int64_t along = majorOrigin + majorStep * i, across = minorOrigin + quotient;
-        if (xMajor) {
-            paint(along, across, c);
-        } else {
-            paint(across, along, c);
-        }
+        const std::int64_t across = minorOrigin + quotient;
+        if (across >= 0 && across < minorSize) pixels_[static_cast<std::size_t>(offset + across * minorStride)] = c;
+        offset += majorStride;
         // |2 minor| is at most the divisor: one carry at the most.
         remainder += 2 * minor;
         if (remainder >= divisor) {

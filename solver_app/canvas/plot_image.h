@@ -43,7 +43,6 @@ public:
     const PlotDrawing& drawing() const { return drawing_; }
 
 private:
-    void paint(std::int64_t x, std::int64_t y, std::uint32_t colour);
     std::uint32_t at(std::int32_t column, std::int32_t row) const;
 
     PixelRect area_;

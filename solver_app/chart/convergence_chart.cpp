@@ -51,8 +51,7 @@ double tickInterval(std::size_t steps) {
 
 // Whole decades around the values, with room for a marker at either end,
 // from 1e-300 to 1e300: a denormal or an overflowing value sits on the edge
-// of the chart, as an exact zero, which has no place on a logarithmic
-// scale, sits on its bottom. At most about ten labels: a range of many
+// of the chart. At most about ten labels: a range of many
 // decades is labelled every few decades.
 struct MagnitudeScale {
     double bottom;
@@ -171,6 +170,58 @@ void addStopMarks(QChart& chart, const ConvergenceSeries& run, const QValueAxis&
     place(chart.plotArea());
 }
 
+// Where a value sits on the log axis from `bottom` to `top`, in the plot
+// area `area`.
+double levelRow(const QRectF& area, double value, double bottom, double top) {
+    return area.bottom() - (std::log(value) - std::log(bottom)) / (std::log(top) - std::log(bottom)) * area.height();
+}
+
+// A dashed line across the plot at ε on the |f| axis, labelled, where the
+// method's own test holds; and the label "0" at the level below the floor
+// where the steps with an exact zero stand, which a log axis has no place
+// for. Placed again whenever the chart's layout moves the plot area.
+void addLevelMarks(QChart& chart, std::optional<double> epsilon, std::optional<double> zeroLevel,
+                   const MagnitudeScale& scale) {
+    if (!epsilon && !zeroLevel) return;
+    auto* group = new QGraphicsWidget(&chart);
+    group->setData(stopMarksKey, QStringLiteral("levelMarks"));
+    group->setZValue(9);
+    const QColor red(190, 0, 0), grey(80, 80, 80);
+    QGraphicsLineItem* line = nullptr;
+    QGraphicsSimpleTextItem* epsilonLabel = nullptr;
+    if (epsilon) {
+        QPen pen(red);
+        pen.setStyle(Qt::DashLine);
+        pen.setWidthF(1.2);
+        line = new QGraphicsLineItem(group);
+        line->setPen(pen);
+        epsilonLabel = new QGraphicsSimpleTextItem(QStringLiteral("ε"), group);
+        epsilonLabel->setBrush(red);
+    }
+    QGraphicsSimpleTextItem* zeroLabel = nullptr;
+    if (zeroLevel) {
+        zeroLabel = new QGraphicsSimpleTextItem(QStringLiteral("0"), group);
+        zeroLabel->setBrush(grey);
+    }
+    auto place = [&chart, line, epsilonLabel, zeroLabel, epsilon, zeroLevel, scale](const QRectF& area) {
+        const QFont font = chart.legend()->font();
+        if (line) {
+            const double y = levelRow(area, *epsilon, scale.bottom, scale.top);
+            line->setLine(area.left(), y, area.right(), y);
+            epsilonLabel->setFont(font);
+            epsilonLabel->setPos(area.right() - epsilonLabel->boundingRect().width() - 3,
+                                 y - epsilonLabel->boundingRect().height());
+        }
+        if (zeroLabel) {
+            zeroLabel->setFont(font);
+            const double y = levelRow(area, *zeroLevel, scale.bottom, scale.top);
+            zeroLabel->setPos(area.left() + 3, y - zeroLabel->boundingRect().height() / 2);
+        }
+    };
+    QObject::connect(&chart, &QChart::plotAreaChanged, group, place);
+    place(chart.plotArea());
+}
+
 }  // namespace
 
 void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, const ConvergenceView& view) {
@@ -180,7 +231,8 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
         delete axis;
     }
     for (QGraphicsItem* item : chart.childItems()) {
-        if (item->data(stopMarksKey).toString() == QLatin1String("stopMarks")) delete item;
+        const QString marks = item->data(stopMarksKey).toString();
+        if (marks == QLatin1String("stopMarks") || marks == QLatin1String("levelMarks")) delete item;
     }
     chart.setTitle(titleHtml(view));
     // One entry a line: a row of six at the bottom would cut the texts short.
@@ -203,7 +255,22 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
     steps->setMinorTickCount(0);
     chart.addAxis(steps, Qt::AlignBottom);
 
-    const MagnitudeScale scale = magnitudeScale(values);
+    // ε belongs on the |f| axis, where the method's test reads it.
+    std::optional<double> epsilon;
+    if (view.quantity == ChartQuantity::Residual && !all.empty() && all.front().metrics.precision > 0)
+        epsilon = all.front().metrics.precision;
+    std::vector<std::vector<double>> scaled = values;
+    if (epsilon) scaled.push_back({*epsilon});
+    MagnitudeScale scale = magnitudeScale(scaled);
+    // An exact zero has no place on a log axis: it stands half a decade
+    // below the floor, a decade lower, labelled "0", never above ε.
+    bool anyZero = false;
+    for (const std::vector<double>& v : values) anyZero |= std::find(v.begin(), v.end(), 0.0) != v.end();
+    std::optional<double> zeroLevel;
+    if (anyZero) {
+        zeroLevel = scale.bottom / std::sqrt(10.0);
+        scale.bottom /= 10;
+    }
     auto* magnitudes = new QLogValueAxis;
     magnitudes->setTitleText(QString::fromUtf8(chartQuantityLabel(view.quantity)));
     magnitudes->setLabelFormat(QStringLiteral("%.0e"));
@@ -229,7 +296,8 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
             // without a reference zero, has no point; the line joins its
             // neighbours.
             if (std::isnan(values[n][i])) continue;
-            points.append({static_cast<double>(i + 1), std::clamp(values[n][i], scale.bottom, scale.top)});
+            const double v = values[n][i] == 0 ? *zeroLevel : std::clamp(values[n][i], scale.bottom, scale.top);
+            points.append({static_cast<double>(i + 1), v});
         }
         line->replace(points);
         chart.addSeries(line);
@@ -237,6 +305,7 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
         line->attachAxis(magnitudes);
     }
     if (!all.empty() && all.front().current) addStopMarks(chart, all.front(), *steps);
+    addLevelMarks(chart, epsilon, zeroLevel, scale);
 }
 
 QImage convergencePicture(const std::vector<ConvergenceSeries>& series, const ConvergenceView& view, QSize size) {

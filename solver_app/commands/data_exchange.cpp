@@ -36,7 +36,7 @@ bool SolverCommands::readControls() {
     members_.autoRun = window_.checkState();
     // The items are the catalogue's labels in index order, each label once.
     const int item = window_.functionSelection() + 1;
-    members_.functionText = catalogue_.label(item);
+    members_.functionText = session_.catalogue().label(item);
     members_.functionIndex = members_.functionText.empty() ? 0 : item;
     return true;
 }
@@ -55,7 +55,8 @@ void SolverCommands::writeControls() {
     writeNumber(EditId::Start, members_.startValue);
     if (members_.autoRun < 0 || members_.autoRun > 2) members_.autoRun = 0;
     window_.setCheckState(members_.autoRun);
-    if (const int k = catalogue_.forWriteBack(members_.functionText); k != 0) window_.setFunctionSelection(k - 1);
+    if (const int k = session_.catalogue().forWriteBack(members_.functionText); k != 0)
+        window_.setFunctionSelection(k - 1);
     window_.controlsWritten();
 }
 

@@ -59,22 +59,24 @@ std::string noPlotText(const PlotSamples& samples, float start, float end) {
 }  // namespace
 
 void SolverCommands::onApply() {
+    const Session::Command command(session_);
     // An unreadable field has been reported with the focus on it; going on
     // would report mistakes the user did not make and write the old values
     // over what was typed.
     if (!updateData(true)) return;
+    session_.changed(Change::Run);
     chooseFunction();
 
     // Another method is a new run, as another function is: its chords and
     // rows start from the interval, not from where the last method left off.
-    if (state_.plotState != PlotState::None &&
-        (state_.appliedStart != members_.startValue || state_.appliedEnd != members_.endValue ||
-         state_.functionChange == FunctionChange::NewFunction || state_.chosenMethod != state_.method)) {
+    if (state().plotState != PlotState::None &&
+        (state().appliedStart != members_.startValue || state().appliedEnd != members_.endValue ||
+         state().functionChange == FunctionChange::NewFunction || state().chosenMethod != state().method)) {
         wipe();
     }
 
     const float start = members_.startValue, end = members_.endValue;
-    const PlotSamples samples = samplePlot(start, end, currentFunction(), state_.rect);
+    const PlotSamples samples = samplePlot(start, end, currentFunction(), state().rect);
     // An own function without a value anywhere on the interval has no
     // plot: no axes, no curve, no values to label.
     if (samples.hasValues) drawAxes(samples.frame);
@@ -88,7 +90,7 @@ void SolverCommands::onApply() {
 
     if (!samples.hasValues) {
         window_.messageBox(noPlotText(samples, start, end), "Brak wykresu", MessageIcon::Exclamation);
-    } else if (!state_.noFunction() && start != end) {
+    } else if (!state().noFunction() && start != end) {
         drawCurve(samples);
     }
 
@@ -100,38 +102,38 @@ void SolverCommands::onApply() {
     const bool noZeroAtEnds = !testEnds();
     const bool empty = members_.startValue == members_.endValue;
     if (empty && noZeroAtEnds) reportEmptyInterval();
-    recordInterval(!empty && noZeroAtEnds && state_.plotState == PlotState::None);
+    recordInterval(!empty && noZeroAtEnds && state().plotState == PlotState::None);
     // A new precision moves where the stop tests hold.
-    updateMetrics();
+    session_.settleSteps();
 }
 
 void SolverCommands::chooseFunction() {
     if (const int k = members_.functionIndex; k != 0) {
         // Only a match sets the current function, so it is the one the
         // latest matching apply chose, and 0 never equals a match.
-        state_.functionChange =
-            state_.currentFunction == k ? FunctionChange::SameFunction : FunctionChange::NewFunction;
-        state_.currentFunction = k;
+        state().functionChange =
+            state().currentFunction == k ? FunctionChange::SameFunction : FunctionChange::NewFunction;
+        state().currentFunction = k;
     } else {
         reportNoChoice();
     }
 }
 
 bool SolverCommands::inputChanged() const {
-    if (!applied_) return false;
+    if (!session_.applied()) return false;
     auto differs = [&](EditId edit, float applied) {
         const std::optional<float> value = readEditNumber(window_.editText(edit));
         return !value || *value != applied;
     };
-    return differs(EditId::Start, state_.appliedStart) || differs(EditId::End, state_.appliedEnd) ||
-           differs(EditId::Precision, state_.appliedPrecision) ||
-           window_.functionSelection() + 1 != state_.currentFunction || state_.chosenMethod != state_.method;
+    return differs(EditId::Start, state().appliedStart) || differs(EditId::End, state().appliedEnd) ||
+           differs(EditId::Precision, state().appliedPrecision) ||
+           window_.functionSelection() + 1 != state().currentFunction || state().chosenMethod != state().method;
 }
 
 // No item chosen: said unless a choice left by an earlier apply keeps the
 // message away. Gives whether it was said.
 bool SolverCommands::reportNoChoice() {
-    if (members_.functionIndex != 0 || state_.functionChange != FunctionChange::NoChoice) return false;
+    if (members_.functionIndex != 0 || state().functionChange != FunctionChange::NoChoice) return false;
     window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
     return true;
 }
@@ -140,41 +142,36 @@ void SolverCommands::reportEmptyInterval() {
     window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres", MessageIcon::Exclamation);
 }
 
-std::string SolverCommands::plottedFunctionLabel() const {
-    // The no-function entry 0 has no label.
-    return std::string(catalogue_.label(state_.currentFunction));
-}
-
 // An accepted interval becomes the bracket and the tolerance. Otherwise a
 // changed interval restarts the bracket, and an unchanged one keeps the
 // bracket the compute command has moved: only a new precision is taken
 // over.
 void SolverCommands::recordInterval(bool accepted) {
-    if (accepted || state_.appliedStart != members_.startValue || state_.appliedEnd != members_.endValue) {
-        state_.bracketStart = state_.appliedStart = members_.startValue;
-        state_.bracketEnd = state_.appliedEnd = members_.endValue;
-        state_.appliedPrecision = members_.precision;
+    if (accepted || state().appliedStart != members_.startValue || state().appliedEnd != members_.endValue) {
+        state().bracketStart = state().appliedStart = members_.startValue;
+        state().bracketEnd = state().appliedEnd = members_.endValue;
+        state().appliedPrecision = members_.precision;
     }
     // Compared, not assigned: an unchanged precision keeps the sign of its zero.
-    if (state_.appliedPrecision != members_.precision) state_.appliedPrecision = members_.precision;
-    if (accepted) state_.plotState = PlotState::Accepted;
-    applied_ = true;
+    if (state().appliedPrecision != members_.precision) state().appliedPrecision = members_.precision;
+    if (accepted) state().plotState = PlotState::Accepted;
+    session_.run().applied = true;
     // Whatever else was kept, a method starts its run afresh: a repair from
     // the function's own values at the bracket's ends, ITP from the
     // bracket's width and the precision.
-    state_.method = state_.chosenMethod;
-    state_.methodState = {};
+    state().method = state().chosenMethod;
+    state().methodState = {};
 }
 
 void SolverCommands::wipe() {
-    window_.fillRect(drawingArea(state_.rect), white);
+    window_.fillRect(drawingArea(state().rect), white);
     window_.clearRows();
-    steps_.clear();
-    noAnswer_.reset();
-    metrics_ = {};
-    state_.nextRow = 1;
-    state_.functionChange = FunctionChange::NoChoice;
-    state_.plotState = PlotState::None;
+    Session::Run& run = session_.run();
+    run.steps.clear();
+    run.noAnswer.reset();
+    state().nextRow = 1;
+    state().functionChange = FunctionChange::NoChoice;
+    state().plotState = PlotState::None;
 }
 
 void SolverCommands::drawLines(const std::vector<LineSegment>& lines, Rgb colour) {
@@ -185,16 +182,16 @@ void SolverCommands::drawAxes(const PlotFrame& frame) {
     const float start = members_.startValue, end = members_.endValue;
     // The products are exact in double: the axis is drawn when 0 lies in the
     // closed interval between the two values.
-    const bool yAxis = static_cast<double>(start) * end <= 0 && start != end && !state_.noFunction();
+    const bool yAxis = static_cast<double>(start) * end <= 0 && start != end && !state().noFunction();
     const bool xAxis = static_cast<double>(frame.ymin) * frame.ymax <= 0 && start != end;
     const TickSpacings spacing = chooseTickSpacings(frame, yAxis);
 
-    if (yAxis) drawLines(yAxisLines(frame, state_.rect, spacing.y), black);
-    if (xAxis) drawLines(xAxisLines(frame, state_.rect, start, end, spacing.x), black);
+    if (yAxis) drawLines(yAxisLines(frame, state().rect, spacing.y), black);
+    if (xAxis) drawLines(xAxisLines(frame, state().rect, start, end, spacing.x), black);
 }
 
 void SolverCommands::drawCurve(const PlotSamples& samples) {
-    const auto points = curvePath(samples, state_.rect);
+    const auto points = curvePath(samples, state().rect);
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (points[i - 1] && points[i]) window_.drawLine(*points[i - 1], *points[i], red);
     }
@@ -213,13 +210,13 @@ bool SolverCommands::testEnds() {
     bool found = false;
     if (isZero(members_.startValue)) {
         found = true;
-        state_.plotState = PlotState::EndpointRoot;
+        state().plotState = PlotState::EndpointRoot;
         window_.messageBox("Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu ", "Znaleziono wynik",
                            MessageIcon::Information);
     }
     if (isZero(members_.endValue)) {
         found = true;
-        state_.plotState = PlotState::EndpointRoot;
+        state().plotState = PlotState::EndpointRoot;
         window_.messageBox("Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu", "Znaleziono wynik",
                            MessageIcon::Information);
     }
@@ -227,22 +224,24 @@ bool SolverCommands::testEnds() {
 }
 
 void SolverCommands::onCompute() {
+    const Session::Command command(session_);
     // Only "Auto" is taken from the controls, but an unreadable number is
     // reported as in any read, and the press ends there.
     if (!updateData(true)) return;
+    session_.changed(Change::Run);
     // The chords and markers go over the plot on screen, which the last
     // apply drew for the interval it recorded, whatever the edits show now.
     const Function function = currentFunction();
-    const PlotFrame frame = computePlotFrame(state_.appliedStart, state_.appliedEnd, function, state_.rect);
-    const DeadEnds deadEnds = deadEndsFor(function, state_.method);
+    const PlotFrame frame = computePlotFrame(state().appliedStart, state().appliedEnd, function, state().rect);
+    const DeadEnds deadEnds = deadEndsFor(function, state().method);
     const bool autoRun = members_.autoRun != 0;
 
     const RunResult run = runSteps(
-        function, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision, autoRun, state_.nextRow,
+        function, state().bracketStart, state().bracketEnd, state().appliedPrecision, autoRun, state().nextRow,
         [&](std::int32_t rowNumber, float a, float b, const StepResult& r) {
             window_.appendRow(rowText(r, deadEnds));
-            steps_.push_back(
-                {rowNumber, a, b, r.point, r.value, r.converged, state_.method, r.itp, r.startValue, r.endValue});
+            session_.addStep(
+                {rowNumber, a, b, r.point, r.value, r.converged, state().method, r.itp, r.startValue, r.endValue});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
                 window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
@@ -251,51 +250,34 @@ void SolverCommands::onCompute() {
                 drawStep(frame, a, b, r);
             }
         },
-        state_.method, state_.methodState, deadEnds);
+        state().method, state().methodState, deadEnds);
 
     if (run.outcome == RunOutcome::NoSignChange) {
         window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
                            MessageIcon::Exclamation);
         return;
     }
-    state_.bracketStart = run.bracketStart;
-    state_.bracketEnd = run.bracketEnd;
-    state_.nextRow = run.nextRow;
-    state_.estimate = run.estimate;
-    state_.methodState = run.state;
-    updateMetrics();
+    state().bracketStart = run.bracketStart;
+    state().bracketEnd = run.bracketEnd;
+    state().nextRow = run.nextRow;
+    state().estimate = run.estimate;
+    state().methodState = run.state;
+    session_.settleSteps();
 
     // Said once, after the row that showed it, which stays the last.
-    noAnswer_ = noAnswerOf(function, appliedRun(), run, autoRun);
-    if (noAnswer_) window_.messageBox(noAnswerText(*noAnswer_), "Brak wyniku", MessageIcon::Exclamation);
-}
-
-void SolverCommands::updateMetrics() {
-    metrics_ = runMetrics(currentFunction(), steps_, state_.bracketStart, state_.bracketEnd, state_.appliedPrecision);
-}
-
-std::string SolverCommands::convergenceCaption(bool compare) const {
-    std::string caption = plottedFunctionLabel();
-    if (caption.empty()) caption = "brak funkcji";
-    caption += ", od " + formatEditNumber(state_.appliedStart) + " do " + formatEditNumber(state_.appliedEnd) +
-               ", precyzja " + formatEditNumber(state_.appliedPrecision) + "\n";
-    if (!compare) return caption + "metoda: " + std::string(methodLabel(state_.method));
-    // The list's method first, as the legend lists them.
-    caption += "metody: " + std::string(methodLabel(state_.method));
-    for (const Method m : allMethods) {
-        if (m != state_.method) caption += ", " + std::string(methodLabel(m));
-    }
-    return caption;
+    std::optional<NoAnswer>& noAnswer = session_.run().noAnswer;
+    noAnswer = noAnswerOf(function, session_.appliedRun(), run);
+    if (noAnswer) window_.messageBox(noAnswerText(*noAnswer), "Brak wyniku", MessageIcon::Exclamation);
 }
 
 void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {
-    const PlotRect& rect = state_.rect;
+    const PlotRect& rect = state().rect;
 
     // The chord runs from its point over b to the one over a: on the curve,
     // but for a repair's kept end, which it meets at the scaled value, so
     // the student sees it tilt towards the root. A line with an end that
     // has no pixel (a degenerate frame) is skipped.
-    if (state_.method != Method::Bisection) {
+    if (state().method != Method::Bisection) {
         const auto bColumn = valueColumn(frame, b), bRow = valueRow(frame, rect, step.endValue);
         const auto aColumn = valueColumn(frame, a), aRow = valueRow(frame, rect, step.startValue);
         if (bColumn && bRow && aColumn && aRow) window_.drawLine({*bColumn, *bRow}, {*aColumn, *aRow}, blue);
@@ -323,37 +305,43 @@ void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const St
 }
 
 bool SolverCommands::onScan() {
+    const Session::Command command(session_);
     if (!updateData(true)) return false;
     // The function "Zatwierdź" would evaluate, with its message when none is
     // chosen; the constant 1 it would then plot has nothing to find.
     reportNoChoice();
-    const int function = members_.functionIndex != 0 ? members_.functionIndex : state_.currentFunction;
+    const int function = members_.functionIndex != 0 ? members_.functionIndex : state().currentFunction;
     if (function == 0) return false;
     const float start = members_.startValue, end = members_.endValue;
     if (start == end) {
         reportEmptyInterval();
         return false;
     }
-    scan_ = ScanReport{function, start, end, members_.precision,
-                       scanInterval(catalogue_.function(function), start, end, members_.precision)};
+    std::optional<ScanReport>& scan = session_.run().scan;
+    scan = ScanReport{function, start, end, members_.precision,
+                      scanInterval(session_.catalogue().function(function), start, end, members_.precision)};
+    session_.changed(Change::Scan);
     // The marks belong to the plot of that function on that interval; on
     // another they would stand in the wrong places.
-    if (function == state_.currentFunction && start == state_.appliedStart && end == state_.appliedEnd) {
+    if (function == state().currentFunction && start == state().appliedStart && end == state().appliedEnd) {
         drawScanMarks();
     }
     return true;
 }
 
 void SolverCommands::drawScanMarks() {
-    const PlotFrame frame = computePlotFrame(state_.appliedStart, state_.appliedEnd, currentFunction(), state_.rect);
-    for (const MarkLine& m : scanMarks(frame, state_.rect, scan_->result.findings)) {
+    const PlotFrame frame = computePlotFrame(state().appliedStart, state().appliedEnd, currentFunction(), state().rect);
+    for (const MarkLine& m : scanMarks(frame, state().rect, session_.lastScan()->result.findings)) {
         window_.drawLine(m.line.from, m.line.to, m.colour);
     }
 }
 
 void SolverCommands::chooseFinding(std::size_t index) {
-    if (!scan_ || index >= scan_->result.findings.size()) return;
-    const ScanFinding& f = scan_->result.findings[index];
+    const Session::Command command(session_);
+    const std::optional<ScanReport>& scan = session_.lastScan();
+    if (!scan || index >= scan->result.findings.size()) return;
+    const ScanFinding f = scan->result.findings[index];
+    const int function = scan->function;
     const std::string at = formatShortest(f.at);
     switch (f.kind) {
         case ScanKind::Zero:
@@ -361,7 +349,7 @@ void SolverCommands::chooseFinding(std::size_t index) {
             // writes back, so that the zero stays inside; an end that is the
             // zero itself (on an end of the interval or of the domain) as
             // near as they can show it, for "Zatwierdź" to find it there.
-            window_.setFunctionSelection(scan_->function - 1);
+            window_.setFunctionSelection(function - 1);
             window_.setEditText(EditId::Start,
                                 f.at == f.start ? formatEditNumber(f.start) : formatEditBound(f.start, true));
             window_.setEditText(EditId::End, f.at == f.end ? formatEditNumber(f.end) : formatEditBound(f.end, false));
@@ -384,17 +372,19 @@ void SolverCommands::chooseFinding(std::size_t index) {
 }
 
 void SolverCommands::onStartOver() {
+    const Session::Command command(session_);
+    for (const Change c : {Change::StartedOver, Change::Run, Change::Scan}) session_.changed(c);
     wipe();
-    applied_ = false;
-    scan_.reset();
+    session_.run().applied = false;
+    session_.run().scan.reset();
     // The only whole reset of the state: every field as a fresh start has
     // it but the build's rectangle, and the method the window menu shows,
     // which like the edits is input waiting for the next apply.
-    const PlotRect rect = state_.rect;
-    const Method chosen = state_.chosenMethod;
-    state_ = SolverState{};
-    state_.rect = rect;
-    state_.chosenMethod = chosen;
+    const PlotRect rect = state().rect;
+    const Method chosen = state().chosenMethod;
+    state() = SolverState{};
+    state().rect = rect;
+    state().chosenMethod = chosen;
 
     // The range labels belong to the plot just wiped.
     members_.xMinText.clear();
@@ -406,17 +396,20 @@ void SolverCommands::onStartOver() {
 }
 
 void SolverCommands::restoreWork(const Work& work) {
-    const Method chosen = state_.chosenMethod;
+    const Session::Command command(session_);
+    for (const Change c : {Change::StartedOver, Change::Run, Change::Scan}) session_.changed(c);
+    const Method chosen = state().chosenMethod;
     members_ = work.members;
-    state_ = work.state;
-    state_.chosenMethod = chosen;
-    steps_ = work.steps;
-    metrics_ = work.metrics;
-    noAnswer_ = work.noAnswer;
-    scan_ = work.scan;
-    applied_ = work.applied;
+    session_.run() = work.run;
+    state().chosenMethod = chosen;
     writeRangeLabels();
     window_.controlsWritten();
+}
+
+void SolverCommands::chooseMethod(Method method) {
+    const Session::Command command(session_);
+    state().chosenMethod = method;
+    session_.changed(Change::Method);
 }
 
 std::optional<ExpressionError> SolverCommands::addOwnFunction(std::string_view text) {
@@ -428,9 +421,11 @@ std::optional<ExpressionError> SolverCommands::addOwnFunction(std::string_view t
 }
 
 void SolverCommands::addOwnFunction(Expression expression) {
+    const Session::Command command(session_);
+    session_.changed(Change::Functions);
     bool added = false;
-    const int index = catalogue_.add(std::move(expression), added);
-    if (added) window_.addFunctionItem(std::string(catalogue_.label(index)));
+    const int index = session_.catalogue().add(std::move(expression), added);
+    if (added) window_.addFunctionItem(std::string(session_.catalogue().label(index)));
     window_.setFunctionSelection(index - 1);
 }
 

@@ -47,12 +47,12 @@ QImage framedPlotImage(const ScreenMode& mode, const PlotImage& picture, const R
 }
 
 QImage framedPlotImage(const ScreenMode& mode, const PlotImage& picture, const SolverWindow& window,
-                       const SolverCommands& commands) {
+                       const Session& session) {
     RangeLabelTexts labels;
     for (const LabelId id : {LabelId::XMin, LabelId::XMax, LabelId::YMax, LabelId::YMin}) {
         labels[labelIndex(id)] = QString::fromStdString(window.labelText(id));
     }
-    return framedPlotImage(mode, picture, labels, QString::fromStdString(commands.plottedFunctionLabel()));
+    return framedPlotImage(mode, picture, labels, QString::fromStdString(session.plottedFunctionLabel()));
 }
 
 }  // namespace kalmerostin

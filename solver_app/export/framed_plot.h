@@ -11,7 +11,7 @@
 #include "plot_image.h"
 #include "range_label_layout.h"
 #include "screen_modes.h"
-#include "solver_commands.h"
+#include "solver_session.h"
 #include "solver_window.h"
 
 namespace kalmerostin {
@@ -23,8 +23,8 @@ QImage framedPlotImage(const ScreenMode& mode, const PlotImage& picture, const R
                        const QString& caption);
 
 // The same for a dialog whose window layer is `window`: the whole texts of
-// its range labels, and the function its commands plotted.
+// its range labels, and the function its session plotted.
 QImage framedPlotImage(const ScreenMode& mode, const PlotImage& picture, const SolverWindow& window,
-                       const SolverCommands& commands);
+                       const Session& session);
 
 }  // namespace kalmerostin

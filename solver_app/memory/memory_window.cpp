@@ -40,7 +40,7 @@ void MemoryWindow::drawLine(PixelPoint from, PixelPoint to, Rgb colour) {
     tell(LineDrawn{from, to, colour});
 }
 
-MemoryDialog::MemoryDialog(const ScreenMode& mode) : window(mode), commands(window, plotRect(mode)) {
+MemoryDialog::MemoryDialog(const ScreenMode& mode) : window(mode), session(plotRect(mode)), commands(window, session) {
     commands.updateData(false);
 }
 

@@ -117,6 +117,7 @@ struct MemoryDialog {
     MemoryDialog& operator=(const MemoryDialog&) = delete;
 
     MemoryWindow window;
+    Session session;
     SolverCommands commands;
 };
 

@@ -19,15 +19,14 @@
 
 #include "export_menus.h"
 #include "metrics_text.h"
-#include "solver_commands.h"
 #include "text_zoom.h"
 
 namespace kalmerostin {
 
-ConvergenceWindow::ConvergenceWindow(const SolverCommands& commands, ExportMenus& exports, QWidget& dialog)
+ConvergenceWindow::ConvergenceWindow(const Session& session, ExportMenus& exports, QWidget& dialog)
     : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                            Qt::WindowCloseButtonHint),
-      commands_(commands),
+      session_(session),
       exports_(exports) {
     setWindowTitle(QStringLiteral("Zbieżność — Kalmerostin"));
     setModal(false);
@@ -93,6 +92,9 @@ ConvergenceWindow::ConvergenceWindow(const SolverCommands& commands, ExportMenus
         scaleChartText();
         makeRoomForLegend();
     });
+    subscription_ = session_.subscribe([this](Changes changes) {
+        if (has(changes, Change::Run) || has(changes, Change::StartedOver)) refresh();
+    });
 }
 
 void ConvergenceWindow::placeBeside(const QWidget& dialog) {
@@ -105,45 +107,44 @@ void ConvergenceWindow::placeBeside(const QWidget& dialog) {
 }
 
 ConvergenceView ConvergenceWindow::view() const {
-    return {static_cast<ChartQuantity>(quantity_->currentIndex()), commands_.convergenceCaption(compare_->isChecked())};
+    return {static_cast<ChartQuantity>(quantity_->currentIndex()), session_.convergenceCaption(compare_->isChecked())};
 }
 
 void ConvergenceWindow::refresh() {
     if (!isVisible()) return;
-    series_ = commands_.convergence(compare_->isChecked());
+    series_ = session_.convergence(compare_->isChecked());
     showConvergence(*chart_, series_, view());
     scaleChartText();
     makeRoomForLegend();
 
-    const RunMetrics& metrics = commands_.metrics();
+    const RunMetrics& metrics = session_.steps();
     QString summary = QString::fromStdString(referenceText(metrics));
     if (const std::string order = orderText(metrics); !order.empty())
         summary += QStringLiteral("; ") + QString::fromStdString(order);
-    if (!metrics.steps.empty())
+    if (!metrics.empty())
         summary += QStringLiteral("\nKryteria stopu: ") + QString::fromStdString(stopTestsText(metrics));
     summary_->setText(summary);
     const QString warning = QString::fromStdString(misleadingStopText(metrics));
     warning_->setText(warning);
     warning_->setVisible(!warning.isEmpty());
 
-    showStep(commands_.steps().size());
+    showStep(session_.steps().size());
     // The list's run is the first series; hovering its points shows their step.
     const QList<QAbstractSeries*> all = chart_->series();
     if (auto* run = all.isEmpty() ? nullptr : qobject_cast<QLineSeries*>(all.front())) {
         connect(run, &QLineSeries::hovered, this, [this](const QPointF& point, bool over) {
-            showStep(over ? static_cast<std::size_t>(std::lround(point.x())) : commands_.steps().size());
+            showStep(over ? static_cast<std::size_t>(std::lround(point.x())) : session_.steps().size());
         });
     }
 }
 
 void ConvergenceWindow::showStep(std::size_t k) {
-    const StepTable& steps = commands_.steps();
-    const RunMetrics& metrics = commands_.metrics();
-    if (k == 0 || k > steps.size() || k > metrics.steps.size()) {
+    const RunMetrics& run = session_.steps();
+    if (k == 0 || k > run.size()) {
         step_->clear();
         return;
     }
-    step_->setText(QString::fromStdString(stepText(steps[k - 1], metrics.steps[k - 1])));
+    step_->setText(QString::fromStdString(stepText(run.records()[k - 1], run.at(k - 1))));
 }
 
 void ConvergenceWindow::scaleChartText() {

@@ -1,6 +1,6 @@
 #pragma once
 // The window "Zbieżność": the convergence chart of the run in the list
-// against the step k, drawn anew after every press: |f(x_k)|, the error
+// against the step k, drawn anew whenever the run changes: |f(x_k)|, the error
 // |x_k − x*| or the bracket's width, as the box under it chooses, with a
 // dashed line where each stop test first holds; with "Porównaj metody"
 // ticked, beside it the other methods run from the applied interval. Under
@@ -19,6 +19,7 @@
 
 #include "convergence.h"
 #include "convergence_chart.h"
+#include "solver_session.h"
 
 class QChart;
 class QChartView;
@@ -30,15 +31,14 @@ class QMenu;
 namespace kalmerostin {
 
 class ExportMenus;
-class SolverCommands;
 class TextZoom;
 
 class ConvergenceWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // Owned by `dialog`, over which it stands.
-    ConvergenceWindow(const SolverCommands& commands, ExportMenus& exports, QWidget& dialog);
+    // Owned by `dialog`, over which it stands; follows `session`.
+    ConvergenceWindow(const Session& session, ExportMenus& exports, QWidget& dialog);
 
     QChart* chart() const { return chart_; }
     QCheckBox* compareBox() const { return compare_; }
@@ -79,7 +79,8 @@ private:
     // The chart's own fonts at the window's text scale.
     void scaleChartText();
 
-    const SolverCommands& commands_;
+    const Session& session_;
+    Session::Subscription subscription_;
     ExportMenus& exports_;
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "dialog_members.h"
 #include "framed_plot.h"
 #include "iteration_list.h"
 #include "lab_report_page.h"
@@ -21,7 +22,7 @@
 #include "png_file.h"
 #include "qt_solver_window.h"
 #include "save_file.h"
-#include "solver_commands.h"
+#include "solver_session.h"
 #include "step_table_csv.h"
 
 namespace kalmerostin {
@@ -39,8 +40,8 @@ QString rowLines(const QStringList& rows) {
 }  // namespace
 
 ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls,
-                         const SolverCommands& commands, SolverWindow& window)
-    : dialog_(dialog), mode_(mode), controls_(controls), commands_(commands), window_(window) {
+                         const Session& session, const DialogMembers& members, SolverWindow& window)
+    : dialog_(dialog), mode_(mode), controls_(controls), session_(session), members_(members), window_(window) {
     askSavePath_ = fileDialogAsker(dialog_);
 
     // Mnemonics that differ across all six, as they share the window menu.
@@ -117,8 +118,8 @@ void ExportMenus::copyRows() {
 }
 
 void ExportMenus::copyTable() {
-    if (commands_.steps().empty()) return;
-    QGuiApplication::clipboard()->setText(QString::fromStdString(stepTableTabs(commands_.steps())));
+    if (session_.steps().empty()) return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(stepTableTabs(session_.steps().records())));
 }
 
 void ExportMenus::copySelection() {
@@ -131,7 +132,7 @@ void ExportMenus::copySelection() {
 }
 
 QImage ExportMenus::framedPlot() const {
-    return framedPlotImage(mode_, controls_.plotArea->image(), window_, commands_);
+    return framedPlotImage(mode_, controls_.plotArea->image(), window_, session_);
 }
 
 void ExportMenus::copyPlot() { copyPicture(framedPlot()); }
@@ -141,7 +142,7 @@ void ExportMenus::copyPicture(const QImage& picture) { QGuiApplication::clipboar
 void ExportMenus::saveTable() {
     static constexpr SaveTarget table{"Zapisz tabelę", "kalmerostin-kroki.csv", "Pliki CSV (*.csv)", "csv"};
     save(table, [this](const QString& path) {
-        const std::string csv = stepTableCsv(commands_.steps(), commands_.metrics());
+        const std::string csv = stepTableCsv(session_.steps());
         return saveFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
     });
 }
@@ -177,7 +178,8 @@ void ExportMenus::preparePrinter(QPrinter& printer) const {
 }
 
 bool ExportMenus::printReport(QPrinter& printer) {
-    const LabReport report = labReport(commands_, labReportDate());
+    LabReport report = labReport(session_, members_, labReportDate());
+    if (exerciseLines_) report.exercise = exerciseLines_();
     const PlotDrawing& drawing = controls_.plotArea->image().drawing();
     // Printing to a PDF file is a save like any other: whole or not at
     // all, and a failure says why. The preview paints on the same printer

@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "save_as.h"
 
@@ -24,8 +26,9 @@ class QWidget;
 
 namespace kalmerostin {
 
-class SolverCommands;
+class Session;
 class SolverWindow;
+struct DialogMembers;
 struct ScreenMode;
 struct SolverControls;
 
@@ -35,8 +38,8 @@ class ExportMenus : public QObject {
 public:
     // Menus and boxes are owned by `dialog`, a dialog of `mode`; `window`
     // shows the messages.
-    ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls, const SolverCommands& commands,
-                SolverWindow& window);
+    ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverControls& controls, const Session& session,
+                const DialogMembers& members, SolverWindow& window);
 
     QMenu* listMenu() const { return listMenu_; }
     QMenu* plotMenu() const { return plotMenu_; }
@@ -47,6 +50,9 @@ public:
 
     // The file dialog unless replaced, as tests do.
     void setSavePathAsker(SavePathAsker ask) { askSavePath_ = std::move(ask); }
+    // What the lab report says of an exercise on the run, a line each;
+    // none unless told.
+    void setExerciseLines(std::function<std::vector<std::string>()> lines) { exerciseLines_ = std::move(lines); }
 
 public slots:
     void copyRows();  // every row
@@ -89,9 +95,11 @@ private:
     QWidget& dialog_;
     const ScreenMode& mode_;
     const SolverControls& controls_;
-    const SolverCommands& commands_;
+    const Session& session_;
+    const DialogMembers& members_;
     SolverWindow& window_;
     SavePathAsker askSavePath_;
+    std::function<std::vector<std::string>()> exerciseLines_;
     // Where the last save went; the next dialog opens there.
     QString lastFolder_;
 

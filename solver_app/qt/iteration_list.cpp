@@ -1,15 +1,24 @@
 #include "iteration_list.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QRawFont>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace kalmerostin {
 
@@ -48,9 +57,107 @@ private:
     QStringList texts_;
 };
 
+// Draws a row as the style's item does, but for its text: a row of plain
+// ASCII (every row the steps write) is set glyph by glyph from a table of
+// the font's glyphs and advances, without the shaping the style's item runs
+// twice a row (to elide and to draw), which made the text of the 16 rows on
+// view cost more than the 201 steps of "Licz" with "Auto" (the goal in
+// bench/README.md: Licz in the real dialog within 6 M instructions). Any
+// other row is drawn by the style itself.
+class IterationList::RowPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (!isAscii(item.text)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = item.widget;
+        const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        // A row has neither a check box nor an icon: its text takes it all.
+        const QRect textRect = item.rect;
+        const QString& text = item.text;
+        const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (item.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                 : QPalette::Inactive;
+        // The background and the selection, as the style draws them for an item.
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
+
+        const Glyphs& glyphs = glyphsFor(item.font);
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        indexes.reserve(text.size());
+        positions.reserve(text.size());
+        qreal x = 0;
+        for (const QChar c : text) {
+            const std::size_t code = c.unicode();
+            indexes.append(glyphs.index[code]);
+            positions.append({x, 0});
+            x += glyphs.advance[code];
+        }
+        QGlyphRun run;
+        run.setRawFont(glyphs.font);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+
+        // Where the style sets one line: inside its text margins, centred
+        // on the row's height.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QFontMetricsF metrics(item.font);
+        const double top = textRect.top() + std::floor((textRect.height() - std::ceil(metrics.height())) / 2);
+        painter->save();
+        painter->setPen(item.palette.color(
+            group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawGlyphRun(QPointF(textRect.left() + margin, top + metrics.ascent()), run);
+        painter->restore();
+
+        // The current row's focus frame, as the style's item ends with it.
+        if (item.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(item);
+            focus.rect = item.rect;
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor =
+                item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+private:
+    struct Glyphs {
+        QString key;  // the font's, for which the table holds
+        QRawFont font;
+        std::array<quint32, 128> index{};
+        std::array<qreal, 128> advance{};
+    };
+
+    static bool isAscii(const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
+    }
+
+    const Glyphs& glyphsFor(const QFont& font) const {
+        if (glyphs_.key == font.key() && glyphs_.font.isValid()) return glyphs_;
+        glyphs_.key = font.key();
+        glyphs_.font = QRawFont::fromFont(font);
+        const QFontMetricsF metrics(font);
+        for (char16_t code = 32; code < 127; ++code) {
+            const QList<quint32> index = glyphs_.font.glyphIndexesForString(QString(QChar(code)));
+            glyphs_.index[code] = index.isEmpty() ? 0 : index.front();
+            glyphs_.advance[code] = metrics.horizontalAdvance(QChar(code));
+        }
+        return glyphs_;
+    }
+
+    mutable Glyphs glyphs_;
+};
+
 IterationList::IterationList(QWidget* parent) : QTableView(parent), rows_(new Rows(this)) {
     asciiAdvances_.fill(-1);
     setModel(rows_);
+    setItemDelegate(new RowPainter(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setShowGrid(false);

@@ -42,6 +42,7 @@ protected:
 
 private:
     class Rows;
+    class RowPainter;
 
     void noteWidth(const QString& row);
     int roughWidth(const QString& row);

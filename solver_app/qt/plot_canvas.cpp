@@ -41,10 +41,29 @@ void PlotCanvas::repaintSoon() {
     update();
 }
 
+void PlotCanvas::setMark(std::optional<Mark> mark) {
+    mark_ = std::move(mark);
+    update();
+}
+
 void PlotCanvas::paintEvent(QPaintEvent* event) {
     repaintPending_ = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), viewOf(image_), event->rect());
+    if (!mark_) return;
+    const PixelRect& area = image_.area();
+    const int x = mark_->column - area.left;
+    QPen pen(mark_->colour, 1, Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawLine(x, 0, x, height());
+    painter.setFont(font());
+    const QRect label(x + 3, 2, width() - x - 5, fontMetrics().height());
+    // At the right edge the word goes to the line's left.
+    if (label.width() < fontMetrics().horizontalAdvance(mark_->label)) {
+        painter.drawText(QRect(0, 2, x - 3, fontMetrics().height()), Qt::AlignRight, mark_->label);
+    } else {
+        painter.drawText(label, Qt::AlignLeft, mark_->label);
+    }
 }
 
 }  // namespace kalmerostin

@@ -4,7 +4,11 @@
 // keeps the drawing in its image and repaints from it, so a covered and
 // uncovered window shows the plot again.
 
+#include <QColor>
+#include <QString>
 #include <QWidget>
+
+#include <optional>
 
 #include "plot_image.h"
 #include "screen_modes.h"
@@ -22,6 +26,17 @@ public:
     // The picture, all of it, as an earlier image() gave it.
     void setImage(const PlotImage& image);
 
+    // A mark painted over the picture, never into it: the exercise's guess,
+    // a dashed line down the plot at a column of the whole window, with a
+    // word at its top. Nothing takes it away.
+    struct Mark {
+        int column = 0;
+        QColor colour;
+        QString label;
+    };
+    void setMark(std::optional<Mark> mark);
+    const std::optional<Mark>& mark() const { return mark_; }
+
     void fillRect(const PixelRect& rect, Rgb colour);
     void drawLine(PixelPoint from, PixelPoint to, Rgb colour);
 
@@ -32,6 +47,7 @@ private:
     void repaintSoon();
 
     PlotImage image_;
+    std::optional<Mark> mark_;
     bool repaintPending_ = false;
 };
 

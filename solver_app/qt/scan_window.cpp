@@ -5,13 +5,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "c_format.h"
 #include "edit_number.h"
-#include "solver_commands.h"
 #include "text_zoom.h"
 
 namespace kalmerostin {
@@ -70,9 +70,9 @@ QString notesText(const ScanResult& r) {
 
 }  // namespace
 
-ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
+ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
     : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      commands_(commands) {
+      session_(session) {
     setWindowTitle(QStringLiteral("Znajdź zera — Kalmerostin"));
     setModal(false);
 
@@ -80,16 +80,26 @@ ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
     heading_->setWordWrap(true);
     list_ = new QListWidget(this);
     list_->setMinimumSize(300, 120);
-    notes_ = new QLabel(this);
+    // The notes may run to many lines (every stretch left out): they
+    // scroll in their own room rather than being cut or pushing the
+    // window past the screen.
+    notesArea_ = new QScrollArea(this);
+    notesArea_->setWidgetResizable(true);
+    notesArea_->setFrameShape(QFrame::NoFrame);
+    notesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notesArea_->setAccessibleName(QStringLiteral("Uwagi"));
+    notes_ = new QLabel;
     notes_->setWordWrap(true);
+    notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notesArea_->setWidget(notes_);
     auto* buttons = new QDialogButtonBox(this);
     choose_ = buttons->addButton(QStringLiteral("&Wybierz"), QDialogButtonBox::AcceptRole);
     QPushButton* close = buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
-    layout->addWidget(list_, 1);
-    layout->addWidget(notes_);
+    layout->addWidget(list_, 2);
+    layout->addWidget(notesArea_, 1);
     layout->addWidget(buttons);
 
     // Enter and a double click choose the row, as the button does; the
@@ -104,6 +114,10 @@ ScanWindow::ScanWindow(const SolverCommands& commands, QWidget& dialog)
     // screen 1280 wide.
     resize(460, 300);
     zoom_ = new TextZoom(*this, QStringLiteral("scan/scale"));
+    refresh();
+    subscription_ = session_.subscribe([this](Changes changes) {
+        if (has(changes, Change::Scan) || has(changes, Change::Functions)) refresh();
+    });
 }
 
 void ScanWindow::placeBeside(const QWidget& dialog) {
@@ -117,14 +131,23 @@ void ScanWindow::placeBeside(const QWidget& dialog) {
 
 void ScanWindow::refresh() {
     list_->clear();
-    const auto& scan = commands_.lastScan();
-    if (!scan) return;
+    const auto& scan = session_.lastScan();
+    if (!scan) {
+        // "Od nowa" took the findings away with the plot they were marked on.
+        heading_->setText(QStringLiteral("Brak wyników: przedział nie został przeszukany."));
+        notes_->clear();
+        notes_->setVisible(false);
+        notesArea_->setVisible(false);
+        choose_->setEnabled(false);
+        return;
+    }
     heading_->setText(
         QStringLiteral("%1, x %2:")
-            .arg(text(std::string(commands_.catalogue().label(scan->function))), stretch(scan->start, scan->end)));
+            .arg(text(std::string(session_.catalogue().label(scan->function))), stretch(scan->start, scan->end)));
     for (const ScanFinding& f : scan->result.findings) list_->addItem(rowText(f));
     notes_->setText(notesText(scan->result));
     notes_->setVisible(!notes_->text().isEmpty());
+    notesArea_->setVisible(!notes_->text().isEmpty());
     if (list_->count() > 0) list_->setCurrentRow(0);
     choose_->setEnabled(list_->count() > 0);
 }

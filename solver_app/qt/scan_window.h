@@ -9,21 +9,24 @@
 
 #include <QDialog>
 
+#include "solver_session.h"
+
 class QLabel;
+class QScrollArea;
 class QListWidget;
 class QPushButton;
 
 namespace kalmerostin {
 
-class SolverCommands;
 class TextZoom;
 
 class ScanWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // Owned by `dialog`, over which it stands.
-    ScanWindow(const SolverCommands& commands, QWidget& dialog);
+    // Owned by `dialog`, over which it stands; shows the last scan of
+    // `session`, and follows it.
+    ScanWindow(const Session& session, QWidget& dialog);
 
     QListWidget* list() const { return list_; }
     QLabel* heading() const { return heading_; }
@@ -33,7 +36,7 @@ public:
     void placeBeside(const QWidget& dialog);
 
 public slots:
-    // Shows the commands' last scan.
+    // Shows the session's last scan, or that there is none.
     void refresh();
 
 signals:
@@ -41,10 +44,12 @@ signals:
     void chosen(int index);
 
 private:
-    const SolverCommands& commands_;
+    const Session& session_;
+    Session::Subscription subscription_;
     QLabel* heading_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* notes_ = nullptr;
+    QScrollArea* notesArea_ = nullptr;  // holds notes_
     QPushButton* choose_ = nullptr;
     TextZoom* zoom_ = nullptr;
 };

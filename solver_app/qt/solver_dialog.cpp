@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -16,6 +17,8 @@
 #include "about_dialog.h"
 #include "convergence_window.h"
 #include "dialog_template.h"
+#include "exercise_texts.h"
+#include "exercise_window.h"
 #include "function_box.h"
 #include "help_window.h"
 #include "icon.h"
@@ -51,8 +54,9 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
       mode_(mode),
       controls_(createControls(*this, mode)),
       window_(*this, controls_, mode),
-      commands_(window_, plotRect(mode)),
-      exports_(*this, mode, controls_, commands_, window_) {
+      session_(plotRect(mode)),
+      commands_(window_, session_),
+      exports_(*this, mode, controls_, session_, commands_.members(), window_) {
     setWindowTitle(QStringLiteral("Kalmerostin"));
     setWindowIcon(kalmerostinWindowIcon());
     const PixelRect client = clientArea(mode);
@@ -96,16 +100,104 @@ void CSolverDialog::onApply() {
 
 void CSolverDialog::onCompute() {
     forgetStartOver();
+    // Where Licz can make a step, the exercise asks for its guess first; a
+    // guess that cannot be read is said so and makes no step.
+    std::optional<ExerciseGuess> guess;
+    const SolverState& state = session_.state();
+    if (exercising() && state.plotState == PlotState::Accepted &&
+        hasSignChange(session_.currentFunction(), state.bracketStart, state.bracketEnd)) {
+        guess = exercise_->readGuess(nextStepUsesScaledValue(state, session_.currentFunction()));
+        if (!guess) return;
+    }
+    const std::size_t before = session_.steps().size();
     commands_.onCompute();
+    if (guess && session_.steps().size() > before) {
+        const StepRecord& step = session_.steps().records()[before];
+        exercise_->grade(session_.currentFunction(), step, *guess);
+        if (step.converged || session_.noAnswer()) exercise_->finish();
+    }
     showPress();
+}
+
+bool CSolverDialog::exercising() const { return exercise_ && exerciseAction_->isChecked(); }
+
+void CSolverDialog::setExercising(bool on) {
+    if (!exercise_) {
+        exercise_ = new ExerciseWindow(*this);
+        connect(exercise_, &ExerciseWindow::changed, this, &CSolverDialog::showGuess);
+        connect(exercise_, &ExerciseWindow::guessEdited, this, &CSolverDialog::showGuess);
+        exports_.setExerciseLines(
+            [this] { return exercising() ? exercise_->reportLines() : std::vector<std::string>(); });
+        // Beside the dialog, else below it, where it covers none of the plot.
+        if (const QScreen* s = screen()) {
+            for (const QPoint place :
+                 {frameGeometry().topRight() + QPoint(8, 0), frameGeometry().bottomLeft() + QPoint(0, 8)}) {
+                if (s->availableGeometry().contains(QRect(place, exercise_->frameGeometry().size()))) {
+                    exercise_->move(place);
+                    break;
+                }
+            }
+        }
+    }
+    if (exerciseAction_->isChecked() != on) exerciseAction_->setChecked(on);
+    if (on) {
+        controls_.autoRun->setChecked(false);
+        exercise_->askScaledValue(nextStepUsesScaledValue(session_.state(), session_.currentFunction()));
+        exercise_->show();
+        exercise_->raise();
+    } else {
+        exercise_->hide();
+    }
+    showGuess();
+}
+
+ExerciseView CSolverDialog::exerciseView() const {
+    ExerciseView view;
+    if (!exercising()) return view;
+    const ExerciseScore& score = exercise_->score();
+    for (const ExerciseVerdict& v : score.verdicts) {
+        const auto at = static_cast<std::size_t>(v.step - 1);
+        if (view.guesses.size() <= at) view.guesses.resize(at + 1);
+        view.guesses[at] = ExerciseView::Guess{v.guess.x, v.good && v.endRight && v.scaledRight, verdictText(v)};
+    }
+    view.next = exercise_->typedGuess();
+    view.score = score.verdicts.empty()  ? exercise_texts::noGuessYet
+                 : exercise_->finished() ? summaryText(score)
+                                         : scoreText(score);
+    return view;
+}
+
+void CSolverDialog::showGuess() {
+    if (show_) show_->setExercise(exerciseView());
+    const std::optional<ExerciseVerdict>* last = exercise_ ? &exercise_->lastVerdict() : nullptr;
+    const SolverState& state = session_.state();
+    if (!exercising() || !*last || session_.steps().size() != static_cast<std::size_t>((*last)->step)) {
+        controls_.plotArea->setMark(std::nullopt);
+        return;
+    }
+    const ExerciseVerdict& v = **last;
+    const PlotRect& r = state.rect;
+    const double span = static_cast<double>(state.appliedEnd) - state.appliedStart;
+    const double column = r.plotLeft + (v.guess.x - state.appliedStart) / span * r.plotWidth;
+    if (!(span > 0) || !(column >= r.plotLeft && column <= r.plotRight)) {
+        controls_.plotArea->setMark(std::nullopt);
+        return;
+    }
+    const bool right = v.good && v.endRight && v.scaledRight;
+    controls_.plotArea->setMark(
+        PlotCanvas::Mark{static_cast<int>(std::lround(column)), right ? QColor(0, 130, 0) : QColor(200, 0, 0),
+                         QString::fromUtf8(right ? exercise_texts::good : exercise_texts::bad)});
 }
 
 void CSolverDialog::showPress() {
     window_.showPendingRows();
+    // A new run (Zatwierdź, Od nowa) starts the exercise's score afresh.
+    if (exercise_) {
+        if (session_.steps().empty() && !exercise_->score().verdicts.empty()) exercise_->reset();
+        exercise_->askScaledValue(nextStepUsesScaledValue(session_.state(), session_.currentFunction()));
+        showGuess();
+    }
     showTitle();
-    if (convergence_) convergence_->refresh();
-    if (stepTable_) stepTable_->refresh();
-    if (show_) show_->refresh();
 }
 
 void CSolverDialog::showTitle() {
@@ -113,7 +205,7 @@ void CSolverDialog::showTitle() {
     // method leaves the title the dialog's own, "Kalmerostin". Input not
     // yet applied is said there too, without a box in the way: until
     // Zatwierdź, Licz goes on with the run the plot shows.
-    const Method method = commands_.state().method;
+    const Method method = session_.state().method;
     QString title = QStringLiteral("Kalmerostin");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
     if (commands_.inputChanged()) title += QStringLiteral(" — zmienione dane, naciśnij Zatwierdź");
@@ -124,7 +216,7 @@ void CSolverDialog::onStartOver() {
     // A second "Od nowa" on a dialog with nothing left to lose keeps the
     // first one's work to be taken back.
     const SolverCommands::Work work = commands_.work();
-    if (work.applied || !work.steps.empty() || work.state.plotState != PlotState::None) {
+    if (work.run.applied || !work.run.steps.empty() || work.run.state.plotState != PlotState::None || work.run.scan) {
         startedOver_ = StartedOver{work, controls_.iterationList->rowTexts(), controls_.iterationList->currentRow(),
                                    controls_.plotArea->image()};
     }
@@ -153,14 +245,25 @@ void CSolverDialog::forgetStartOver() {
 
 void CSolverDialog::chooseOwnFunction() {
     forgetStartOver();
+    // What keeps the list from being read or written is for the user to
+    // mend (a FIFO under its name, a lock left by hand): said, not hidden.
+    auto sayAboutList = [this](const QString& what, const QString& reason) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Zapamiętane wyrażenia"),
+                        what + QLatin1Char('\n') + reason, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    std::optional<QString> unread;
+    const QStringList remembered = rememberedExpressions(&unread);
+    if (unread) sayAboutList(QStringLiteral("Nie wczytano zapamiętanych wyrażeń."), *unread);
     OwnFunctionDialog dialog(
-        rememberedExpressions(), [this](const QString& text) { return commands_.addOwnFunction(text.toStdString()); },
-        this);
+        remembered, [this](const QString& text) { return commands_.addOwnFunction(text.toStdString()); }, this);
     if (dialog.exec() == QDialog::Accepted) {
-        // The function is added; only its offer next time is lost, which
-        // is not worth a box.
-        if (const auto reason = rememberExpressionUsed(dialog.expression())) {
-            qWarning("The expression is not remembered: %s", qPrintable(*reason));
+        // The function is added either way; only its offer next time is lost.
+        if (const auto reason = rememberExpressionUsed(dialog.expression()); reason && reason != unread) {
+            sayAboutList(
+                QStringLiteral("Funkcja jest dodana, ale jej wyrażenie nie zostało zapamiętane na następny raz."),
+                *reason);
         }
     }
     // The keyboard comes back here at once, for the next press of
@@ -170,7 +273,7 @@ void CSolverDialog::chooseOwnFunction() {
 
 void CSolverDialog::openConvergence() {
     if (!convergence_) {
-        convergence_ = new ConvergenceWindow(commands_, exports_, *this);
+        convergence_ = new ConvergenceWindow(session_, exports_, *this);
         convergence_->placeBeside(*this);
     }
     convergence_->show();
@@ -183,11 +286,10 @@ void CSolverDialog::scanForZeros() {
     const bool scanned = commands_.onScan();
     if (!scanned) return;
     if (!scan_) {
-        scan_ = new ScanWindow(commands_, *this);
+        scan_ = new ScanWindow(session_, *this);
         scan_->placeBeside(*this);
         connect(scan_, &ScanWindow::chosen, this, &CSolverDialog::chooseFinding);
     }
-    scan_->refresh();
     scan_->show();
     scan_->raise();
     scan_->activateWindow();
@@ -205,7 +307,7 @@ void CSolverDialog::chooseFinding(int index) {
 
 void CSolverDialog::openStepTable() {
     if (!stepTable_) {
-        stepTable_ = new StepTableWindow(commands_, exports_, *this);
+        stepTable_ = new StepTableWindow(session_, exports_, *this);
         // Below the dialog where the screen has room, as the chart stands beside it.
         const QPoint below(frameGeometry().left(), frameGeometry().bottom() + 1);
         if (const QScreen* s = screen(); s && s->availableGeometry().contains(QRect(below, stepTable_->size()))) {
@@ -219,7 +321,7 @@ void CSolverDialog::openStepTable() {
 
 void CSolverDialog::openShow() {
     if (!show_) {
-        show_ = new ShowWindow(commands_, *this);
+        show_ = new ShowWindow(session_, *this);
         // The step shown there is the row selected here, both ways; a step
         // already shown or a row already selected ends the exchange.
         IterationList* list = controls_.iterationList;
@@ -244,8 +346,24 @@ void CSolverDialog::openShow() {
             showTitle();
             if (show_) show_->refresh();
         });
+        // The exercise there: P, a click for the guess, Enter for Licz.
+        connect(show_, &ShowWindow::exerciseToggled, this, [this](bool on) {
+            setExercising(on);
+            // The projector's window keeps the keys: its clicks and Enter
+            // drive the exercise there.
+            show_->raise();
+            show_->activateWindow();
+        });
+        connect(show_, &ShowWindow::guessPicked, this, [this](double x) {
+            if (exercise_) exercise_->setGuessX(x);
+        });
+        connect(show_, &ShowWindow::computeAsked, this, [this] {
+            if (!exercising()) return;
+            onCompute();
+            show_->showStep(static_cast<int>(session_.steps().size()));
+        });
     }
-    show_->refresh();
+    show_->setExercise(exerciseView());
     show_->showStep(controls_.iterationList->currentRow() + 1);
     show_->show();
     show_->raise();

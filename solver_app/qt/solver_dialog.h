@@ -16,6 +16,7 @@
 #include "plot_image.h"
 #include "qt_solver_window.h"
 #include "screen_modes.h"
+#include "show_run.h"
 #include "solver_commands.h"
 
 class QAction;
@@ -25,6 +26,7 @@ class QMenu;
 namespace kalmerostin {
 
 class ConvergenceWindow;
+class ExerciseWindow;
 class HelpWindow;
 class ScanWindow;
 class StepTableWindow;
@@ -39,7 +41,7 @@ public:
 
     const SolverControls& controls() const { return controls_; }
     const DialogMembers& members() const { return commands_.members(); }
-    const SolverState& state() const { return commands_.state(); }
+    const SolverState& state() const { return session_.state(); }
     QMenu* windowMenu() const { return windowMenu_; }
     // The window menu's "Metoda": one checkable action per method, in menu order.
     QList<QAction*> methodActions() const;
@@ -52,9 +54,14 @@ public:
     HelpWindow* helpWindow() const { return help_; }
     // Nothing until "Pokaz..." first opens it.
     ShowWindow* showWindow() const { return show_; }
+    // Nothing until "Ćwiczenie" is first chosen.
+    ExerciseWindow* exerciseWindow() const { return exercise_; }
+    // "Ćwiczenie" is ticked: each Licz grades a guess of its step.
+    bool exercising() const;
     // Nothing until "Znajdź zera..." first scans.
     ScanWindow* scanWindow() const { return scan_; }
     const SolverCommands& commands() const { return commands_; }
+    const Session& session() const { return session_; }
 
 public slots:
     void onApply();
@@ -80,6 +87,10 @@ public slots:
     void openHelp();  // "Pomoc", F1
     // "Pokaz...", F5: the presentation window, following the dialog.
     void openShow();
+    // "Ćwiczenie", F7: the exercise on or off, its panel shown or
+    // hidden. On, "Auto" is cleared, so that each Licz makes the one step
+    // guessed.
+    void setExercising(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,14 +99,18 @@ protected:
 private:
     void createWindowMenu();
     void addMethodMenu();
-    // After every press: the title, the chart and the step table and the
-    // presentation redrawn.
+    // After every press: the rows shown and the title; the companion
+    // windows follow the session themselves.
     void showPress();
     // The method in force, and whether the controls hold input the last
     // Zatwierdź did not take over.
     void showTitle();
     // Anything the user does after "Od nowa" but Ctrl+Z makes it final.
     void forgetStartOver();
+    // The guess marked on the plot, coloured by its verdict, and the
+    // exercise as the presentation window shows it.
+    void showGuess();
+    ExerciseView exerciseView() const;
 
     // What "Od nowa" took away, until it is taken back or made final.
     struct StartedOver {
@@ -115,7 +130,10 @@ private:
     HelpWindow* help_ = nullptr;
     ShowWindow* show_ = nullptr;
     ScanWindow* scan_ = nullptr;
+    ExerciseWindow* exercise_ = nullptr;
+    QAction* exerciseAction_ = nullptr;
     QtSolverWindow window_;
+    Session session_;
     SolverCommands commands_;
     ExportMenus exports_;
     std::optional<StartedOver> startedOver_;

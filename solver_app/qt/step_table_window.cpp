@@ -20,7 +20,6 @@
 #include "export_menus.h"
 #include "metrics_text.h"
 #include "readable_number.h"
-#include "solver_commands.h"
 #include "step_table_csv.h"
 #include "text_zoom.h"
 
@@ -36,8 +35,8 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 }  // namespace
 
-StepTableModel::StepTableModel(const SolverCommands& commands, QObject* parent)
-    : QAbstractTableModel(parent), commands_(commands) {}
+StepTableModel::StepTableModel(const Session& session, QObject* parent)
+    : QAbstractTableModel(parent), session_(session) {}
 
 int StepTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
@@ -45,7 +44,7 @@ int StepTableModel::columnCount(const QModelIndex& parent) const { return parent
 
 void StepTableModel::reload() {
     beginResetModel();
-    rows_ = static_cast<int>(commands_.steps().size());
+    rows_ = static_cast<int>(session_.steps().size());
     endResetModel();
 }
 
@@ -58,12 +57,11 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 QVariant StepTableModel::data(const QModelIndex& index, int role) const {
-    const StepTable& steps = commands_.steps();
-    const RunMetrics& metrics = commands_.metrics();
+    const RunMetrics& run = session_.steps();
     const auto row = static_cast<std::size_t>(index.row());
-    if (!index.isValid() || row >= steps.size()) return {};
+    if (!index.isValid() || row >= run.size()) return {};
     const int column = index.column();
-    const std::string tests = row < metrics.steps.size() ? stopTestsAt(metrics, row) : std::string();
+    const std::string tests = stopTestsAt(run, row);
 
     if (role == Qt::TextAlignmentRole) {
         return column == testsColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
@@ -71,10 +69,14 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
     }
     // The rows where a stop test first holds stand out, as marked rows on paper.
     if (role == Qt::BackgroundRole) return tests.empty() ? QVariant() : QBrush(QColor(255, 244, 200));
+    if (role == Qt::ToolTipRole && column >= stepColumns && column < testsColumn) {
+        const std::string why = metricDoubtText(run.at(row), allMetricColumns[column - stepColumns]);
+        if (!why.empty()) return fromUtf8(why);
+    }
     if (role == Qt::ToolTipRole && !tests.empty()) return fromUtf8("Tu po raz pierwszy: " + tests);
     if (role != Qt::DisplayRole) return {};
 
-    const StepRecord& s = steps[row];
+    const StepRecord& s = run.records()[row];
     // The points with every digit a float has: rows of five decimals
     // that look alike are told apart.
     switch (column) {
@@ -82,18 +84,17 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
         case 1: return fromUtf8(readableShortest(s.a));
         case 2: return fromUtf8(readableShortest(s.b));
         case 3: return fromUtf8(readableShortest(s.x));
-        case 4: return fromUtf8(std::isfinite(s.fx) ? formatSignificant(s.fx, 9) : readableFixed(s.fx, 0));
+        case 4: return fromUtf8(readableSignificant(s.fx, 9));
         default: break;
     }
     if (column == testsColumn) return fromUtf8(tests);
-    if (row >= metrics.steps.size()) return {};
-    return fromUtf8(metricText(metrics.steps[row], allMetricColumns[column - stepColumns]));
+    return fromUtf8(metricText(run.at(row), allMetricColumns[column - stepColumns]));
 }
 
-StepTableWindow::StepTableWindow(const SolverCommands& commands, ExportMenus& exports, QWidget& dialog)
+StepTableWindow::StepTableWindow(const Session& session, ExportMenus& exports, QWidget& dialog)
     : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                            Qt::WindowCloseButtonHint),
-      commands_(commands) {
+      session_(session) {
     setWindowTitle(QStringLiteral("Tabela kroków — Kalmerostin"));
     setModal(false);
 
@@ -107,7 +108,7 @@ StepTableWindow::StepTableWindow(const SolverCommands& commands, ExportMenus& ex
     warning_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
     warning_->hide();
 
-    model_ = new StepTableModel(commands, this);
+    model_ = new StepTableModel(session, this);
     table_ = new QTableView(this);
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -145,6 +146,9 @@ StepTableWindow::StepTableWindow(const SolverCommands& commands, ExportMenus& ex
             [this](const QPoint& at) { menu_->exec(table_->viewport()->mapToGlobal(at)); });
 
     resize(900, 480);
+    subscription_ = session_.subscribe([this](Changes changes) {
+        if (has(changes, Change::Run) || has(changes, Change::StartedOver)) refresh();
+    });
 }
 
 void StepTableWindow::refresh() {
@@ -153,7 +157,7 @@ void StepTableWindow::refresh() {
     table_->resizeColumnsToContents();
     if (model_->rowCount() > 0) table_->scrollToBottom();
 
-    const RunMetrics& metrics = commands_.metrics();
+    const RunMetrics& metrics = session_.steps();
     QString summary = QString::fromStdString(referenceText(metrics));
     if (const std::string order = orderText(metrics); !order.empty())
         summary += QStringLiteral("; ") + QString::fromStdString(order);
@@ -167,11 +171,10 @@ void StepTableWindow::refresh() {
 }
 
 void StepTableWindow::copyRows() {
-    const StepTable& steps = commands_.steps();
-    if (steps.empty()) return;
+    if (session_.steps().empty()) return;
     // The CSV's lines, whose fields hold no commas of their own, with tabs:
     // what a spreadsheet splits into columns on paste.
-    QString csv = QString::fromStdString(stepTableCsv(steps, commands_.metrics()));
+    QString csv = QString::fromStdString(stepTableCsv(session_.steps()));
     csv.replace(QLatin1Char(','), QLatin1Char('\t'));
     const QStringList lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     std::set<int> rows;

@@ -6,10 +6,12 @@
 // table x*, the order over the last steps and the warning when |f(x)|
 // stopped the run far from the zero. Ctrl+C copies the selected rows, or
 // all, as tab-separated text with full digits; "Zapisz CSV..." saves the
-// list's step table as its menu does. Not modal; redrawn after every press.
+// list's step table as its menu does. Not modal; redrawn when the run changes.
 
 #include <QAbstractTableModel>
 #include <QDialog>
+
+#include "solver_session.h"
 
 class QAction;
 class QLabel;
@@ -19,15 +21,14 @@ class QTableView;
 namespace kalmerostin {
 
 class ExportMenus;
-class SolverCommands;
 class TextZoom;
 
-// The list's steps and their metrics, as the commands hold them now.
+// The list's steps and their metrics, as the session holds them now.
 class StepTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit StepTableModel(const SolverCommands& commands, QObject* parent = nullptr);
+    explicit StepTableModel(const Session& session, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,7 +39,7 @@ public:
     void reload();
 
 private:
-    const SolverCommands& commands_;
+    const Session& session_;
     int rows_ = 0;
 };
 
@@ -46,8 +47,8 @@ class StepTableWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // Owned by `dialog`, over which it stands.
-    StepTableWindow(const SolverCommands& commands, ExportMenus& exports, QWidget& dialog);
+    // Owned by `dialog`, over which it stands; follows `session`.
+    StepTableWindow(const Session& session, ExportMenus& exports, QWidget& dialog);
 
     QTableView* table() const { return table_; }
     QLabel* summary() const { return summary_; }
@@ -55,8 +56,8 @@ public:
     QMenu* menu() const { return menu_; }
 
 public slots:
-    // Reloads the table from the commands. Does nothing while the window is
-    // hidden; showing it reloads.
+    // Reloads the table from the session, as every change of its run does.
+    // Does nothing while the window is hidden; showing it reloads.
     void refresh();
     // The selected rows, or every row when none is, with the header line.
     void copyRows();
@@ -66,7 +67,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    const SolverCommands& commands_;
+    const Session& session_;
+    Session::Subscription subscription_;
     StepTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;

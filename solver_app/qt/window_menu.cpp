@@ -47,6 +47,13 @@ void CSolverDialog::createWindowMenu() {
     connect(convergence, &QAction::triggered, this, &CSolverDialog::openConvergence);
     QAction* stepTable = windowMenu_->addAction(QStringLiteral("Tab&ela kroków..."));
     connect(stepTable, &QAction::triggered, this, &CSolverDialog::openStepTable);
+    exerciseAction_ = windowMenu_->addAction(tr("Ćw&iczenie"));
+    exerciseAction_->setCheckable(true);
+    // A function key: an edit takes Ctrl with a letter for its own moves.
+    exerciseAction_->setShortcut(QKeySequence(Qt::Key_F7));
+    exerciseAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(exerciseAction_);
+    connect(exerciseAction_, &QAction::toggled, this, &CSolverDialog::setExercising);
     // Every letter of its name is another item's mnemonic already: F5 opens it.
     QAction* show = windowMenu_->addAction(QStringLiteral("Pokaz..."));
     show->setShortcut(QKeySequence(Qt::Key_F5));
@@ -74,12 +81,11 @@ void CSolverDialog::addMethodMenu() {
         const QString label = QString::fromUtf8(methodLabel(method));
         QAction* item = menu->addAction(method == Method::Itp ? QStringLiteral("I&TP") : QLatin1Char('&') + label);
         item->setCheckable(true);
-        item->setChecked(method == commands_.state().chosenMethod);
+        item->setChecked(method == session_.state().chosenMethod);
         methods_->addAction(item);
         connect(item, &QAction::triggered, this, [this, method] {
             commands_.chooseMethod(method);
             showTitle();
-            if (show_) show_->refresh();
         });
     }
 }

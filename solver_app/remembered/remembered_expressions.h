@@ -21,9 +21,10 @@ std::vector<std::string> rememberExpression(std::vector<std::string> list, std::
 // readRememberedList.
 std::string writeRememberedList(const std::vector<std::string>& list);
 
-// The list in `stored`, checked as typed input is: only whole lines count,
-// and a line that is no expression (empty, longer than maxExpressionLength,
-// or not parsing) or repeats an earlier one is dropped; at most
+// The list in `stored`, checked as typed input is: a line that is no
+// expression (empty, longer than maxExpressionLength, or not parsing) or
+// repeats an earlier one is dropped; the last line counts without its
+// line break too; at most
 // rememberedExpressionCount are kept, from the first hundred lines.
 // Whatever the file was made into by a hand, a crash or a disk, it can
 // give no more than that.

@@ -16,12 +16,14 @@ namespace kalmerostin {
 // The file; empty where the system gives no place for settings.
 QString rememberedExpressionsPath();
 
-// Newest first; empty when nothing was remembered yet.
-QStringList rememberedExpressions();
+// Newest first; empty when nothing was remembered yet, or when what stands
+// under the file's name (a FIFO, a folder) was not read: then `unread`,
+// if given, gets the reason, in Polish.
+QStringList rememberedExpressions(std::optional<QString>* unread = nullptr);
 
 // Puts `text` first in the remembered list (see rememberExpression), as it
 // stands in the file now. Nothing on success, else the reason, as saveFile
-// gives it.
+// gives it, or what holds the lock on the list and what to do.
 std::optional<QString> rememberExpressionUsed(const QString& text);
 
 }  // namespace kalmerostin

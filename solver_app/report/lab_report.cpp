@@ -3,13 +3,11 @@
 #include "c_format.h"
 #include "edit_number.h"
 #include "metrics_text.h"
+#include "readable_number.h"
 
 namespace kalmerostin {
 
 namespace {
-
-// "po 1 kroku", "po 12 krokach": the locative takes one plural form.
-std::string afterSteps(std::size_t n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokach"); }
 
 std::string resultLine(const SolverState& state, const StepTable& steps, const std::optional<NoAnswer>& noAnswer) {
     // What the message box said when the run could not go on.
@@ -28,11 +26,10 @@ std::string resultLine(const SolverState& state, const StepTable& steps, const s
 
 }  // namespace
 
-LabReport labReport(const SolverCommands& commands, const std::string& date) {
-    const SolverState& state = commands.state();
-    const DialogMembers& members = commands.members();
+LabReport labReport(const Session& session, const DialogMembers& members, const std::string& date) {
+    const SolverState& state = session.state();
     LabReport report;
-    const std::string function = commands.plottedFunctionLabel();
+    const std::string function = session.plottedFunctionLabel();
     report.facts = {
         {"Funkcja", function.empty() ? "nie wybrano" : function},
         {"Przedział", "od " + formatEditNumber(state.appliedStart) + " do " + formatEditNumber(state.appliedEnd)},
@@ -41,23 +38,23 @@ LabReport labReport(const SolverCommands& commands, const std::string& date) {
         {"Data", date},
     };
     report.rangeLabels = {members.xMinText, members.xMaxText, members.yMaxText, members.yMinText};
-    const StepTable& steps = commands.steps();
-    const RunMetrics& metrics = commands.metrics();
+    const RunMetrics& run = session.steps();
+    const StepTable& steps = run.records();
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const StepRecord& s = steps[k];
-        const StepMetrics m = k < metrics.steps.size() ? metrics.steps[k] : StepMetrics{};
+        const StepMetrics m = run.at(k);
         report.rows.push_back({std::to_string(s.step), readableFixed(s.a, 5), readableFixed(s.b, 5),
                                readableFixed(s.x, 5), readableFixed(s.fx, 6), readableShortest(s.x),
                                metricText(m, MetricColumn::Width), metricText(m, MetricColumn::Error)});
     }
-    report.result = resultLine(state, steps, commands.noAnswer());
-    report.warning = misleadingStopText(metrics);
+    report.result = resultLine(state, steps, session.noAnswer());
+    report.warning = misleadingStopText(run);
     if (!steps.empty()) {
-        report.reference = "Miejsce zerowe odniesienia: " + referenceText(metrics);
-        if (const std::string order = orderText(metrics); !order.empty()) report.reference += "; " + order;
-        report.stopTests = "Kryteria stopu: " + stopTestsText(metrics);
+        report.reference = "Miejsce zerowe odniesienia: " + referenceText(run);
+        if (const std::string order = orderText(run); !order.empty()) report.reference += "; " + order;
+        report.stopTests = "Kryteria stopu: " + stopTestsText(run);
     }
-    if (commands.steps().size() > 1) report.convergence = commands.convergence(false);
+    if (steps.size() > 1) report.convergence = session.convergence(false);
     return report;
 }
 

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "convergence.h"
-#include "solver_commands.h"
+#include "dialog_members.h"
+#include "solver_session.h"
 
 namespace kalmerostin {
 
 inline constexpr char labReportTitle[] = "Kalmerostin — miejsce zerowe funkcji";
+inline constexpr char labReportExerciseHeading[] = "Ćwiczenie";
 
 struct LabReportFact {
     std::string name;  // "Funkcja"
@@ -56,12 +58,15 @@ struct LabReport {
     std::string stopTests;
     // The list's run alone, when it has more than one step; else nothing.
     std::vector<ConvergenceSeries> convergence;
+    // The exercise on the run: each step's verdict and the score or the
+    // summary; empty without one.
+    std::vector<std::string> exercise;
 };
 
-// The report of what `commands` hold now: the interval, the precision and
+// The report of `session` as it is now: the interval, the precision and
 // the method as the last Zatwierdź took them over, which the plot and the
-// list belong to, whatever the edits show since. `date` is printed as
-// given.
-LabReport labReport(const SolverCommands& commands, const std::string& date);
+// list belong to, whatever the edits show since; the range labels from the
+// dialog's `members`. `date` is printed as given.
+LabReport labReport(const Session& session, const DialogMembers& members, const std::string& date);
 
 }  // namespace kalmerostin

@@ -11,6 +11,7 @@
 
 #include "convergence_chart.h"
 #include "plot_vectors.h"
+#include "print_pages.h"
 #include "save_file.h"
 
 namespace kalmerostin {
@@ -63,23 +64,10 @@ private:
     QRectF page_;
 };
 
-QTextCharFormat textFormat(double points, bool bold = false) {
-    QTextCharFormat f;
-    f.setFontFamilies({printFontFamily});
-    f.setFontPointSize(points);
-    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    return f;
-}
+QTextCharFormat textFormat(double points, bool bold = false) { return printTextFormat(points, bold); }
 
-// A paragraph is never split across pages: one that does not fit on what
-// is left of a page starts the next one whole.
 QTextBlockFormat blockFormat(Qt::Alignment alignment, double topMargin = 0, double bottomMargin = 0) {
-    QTextBlockFormat f;
-    f.setAlignment(alignment);
-    f.setTopMargin(topMargin);
-    f.setBottomMargin(bottomMargin);
-    f.setNonBreakableLines(true);
-    return f;
+    return printBlockFormat(alignment, topMargin, bottomMargin);
 }
 
 void insertObject(QTextCursor& cursor, ObjectType type, QSizeF size) {
@@ -89,12 +77,8 @@ void insertObject(QTextCursor& cursor, ObjectType type, QSizeF size) {
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
 }
 
-// The text layout takes the lengths of its formats (margins, padding,
-// borders, column widths) in pixels of 1/96 inch, which it scales to the
-// device; the objects' sizes it takes in the device's own pixels. A
-// millimetre and a point in the formats' pixels:
-constexpr double mm = 96 / 25.4;
-constexpr double point = 96 / 72.0;
+constexpr double mm = printMm;
+constexpr double point = printPoint;
 
 // `width` in the device's pixels, `formatWidth` the same in the formats'.
 void insertTitleAndPlot(QTextCursor& cursor, const LabReport& report, const ScreenMode& mode, double width,
@@ -189,6 +173,15 @@ void insertResultAndChart(QTextCursor& cursor, const LabReport& report, double w
         cursor.insertBlock(blockFormat(Qt::AlignLeft, 1 * mm, 0));
         cursor.insertText(QString::fromStdString(*line), textFormat(8));
     }
+    if (report.exercise.empty()) return;
+    cursor.insertBlock(blockFormat(Qt::AlignLeft, 5 * mm, 2 * mm));
+    cursor.insertText(QString::fromUtf8(labReportExerciseHeading), textFormat(11, true));
+    for (const std::string& line : report.exercise) {
+        QTextBlockFormat wrapped = blockFormat(Qt::AlignLeft, 0.8 * mm, 0);
+        wrapped.setNonBreakableLines(false);
+        cursor.insertBlock(wrapped);
+        cursor.insertText(QString::fromStdString(line), textFormat(9));
+    }
 }
 
 }  // namespace
@@ -202,26 +195,10 @@ std::string labReportDate() { return QDate::currentDate().toString(QStringLitera
 
 int printLabReport(QPagedPaintDevice& device, const LabReport& report, const ScreenMode& mode,
                    const PlotDrawing& drawing) {
-    QPainter painter;
-    if (!painter.begin(&device)) return 0;
-    // The painter starts at the top left corner of the paper's printable
-    // part, in the device's pixels.
-    const double width = device.width(), height = device.height();
-    const double deviceMm = device.logicalDpiY() / 25.4;
-    const double footer = 8 * deviceMm;
-    const double pageHeight = height - footer;
-
+    const PrintBody body = printBody(device);
+    const double width = body.width;
     QTextDocument document;
-    document.documentLayout()->setPaintDevice(&device);
-    document.setDocumentMargin(0);
-    QFont font(printFontFamily);
-    font.setPointSizeF(10);
-    document.setDefaultFont(font);
-    // A number too long for its column breaks where it must, never cut.
-    QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document.setDefaultTextOption(option);
-    document.setPageSize(QSizeF(width, pageHeight));
+    preparePrintDocument(document, device, body);
     ReportObjects objects(report, mode, drawing);
     document.documentLayout()->registerHandler(plotObject, &objects);
     document.documentLayout()->registerHandler(chartObject, &objects);
@@ -229,38 +206,13 @@ int printLabReport(QPagedPaintDevice& device, const LabReport& report, const Scr
     QTextCursor cursor(&document);
     // Laid out once when complete, not again after every cell.
     cursor.beginEditBlock();
-    insertTitleAndPlot(cursor, report, mode, width, width / deviceMm * mm);
+    insertTitleAndPlot(cursor, report, mode, width, width / body.deviceMm * mm);
     insertSteps(cursor, report);
     insertResultAndChart(cursor, report, width);
     cursor.endEditBlock();
 
-    const int pages = document.pageCount();
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    QFont footerFont(printFontFamily);
-    footerFont.setPointSizeF(8);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0) device.newPage();
-        painter.save();
-        painter.translate(0, -page * pageHeight);
-        // The layout draws every block that reaches into the page whole:
-        // the page's body is the painter's clip, so no text lands on the
-        // footer or beyond the paper.
-        context.clip = QRectF(0, page * pageHeight, width, pageHeight);
-        painter.setClipRect(context.clip);
-        objects.setPage(context.clip);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
-
-        painter.setFont(footerFont);
-        painter.setPen(QColor(90, 90, 90));
-        const QRectF foot(0, pageHeight, width, footer);
-        painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(report.title));
-        painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Strona %1 z %2").arg(page + 1).arg(pages));
-    }
-    painter.end();
-    return pages;
+    return paintPrintPages(device, document, body, QString::fromStdString(report.title),
+                           [&](const QRectF& page) { objects.setPage(page); });
 }
 
 std::optional<QString> saveLabReportPdf(const QString& path, const LabReport& report, const ScreenMode& mode,

@@ -100,10 +100,24 @@ bool namesAnOpenFile(const QString& path) {
 // file the program has open, which may already hold its earlier output.
 std::optional<QString> writeInPlace(const QString& path, bool append, const QByteArray& bytes) {
     const QString folder = QFileInfo(path).absolutePath();
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (append ? O_APPEND : 0));
-    if (fd < 0) return reasonFor(errno, folder, true);
-    int error = writeAll(fd, bytes);
+    // Opened without waiting: a FIFO that no one reads would otherwise hold
+    // the open for ever (and a modem line its carrier). Once open, the
+    // writes wait as any writer does, for a reader that is slow.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : 0));
+    if (fd < 0) {
+        const int error = errno;
+        struct stat target;
+        if (error == ENXIO && ::stat(QFile::encodeName(path).constData(), &target) == 0 && S_ISFIFO(target.st_mode)) {
+            return QStringLiteral(
+                "Nikt nie czyta z tego potoku (FIFO): uruchom najpierw program, który go czyta, albo wybierz "
+                "zwykły plik.");
+        }
+        return reasonFor(error, folder, true);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    int error = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
+    if (error == 0) error = writeAll(fd, bytes);
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
     if (error != 0) return reasonFor(error, folder, true);
     return std::nullopt;

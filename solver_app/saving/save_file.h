@@ -10,7 +10,8 @@
 // left. A file that is not ours is not taken over: root keeps its owner,
 // group and mode; another user is refused. A target that is no regular
 // file (a device, a FIFO, /dev/stdout) cannot be replaced: it is written
-// directly, each write checked.
+// directly, each write checked; a FIFO that no program reads is refused
+// at once rather than waited on.
 
 #include <QByteArray>
 #include <QIODevice>

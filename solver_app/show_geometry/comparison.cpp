@@ -6,7 +6,7 @@
 
 #include "c_format.h"
 #include "metrics_text.h"
-#include "solver_commands.h"
+#include "solver_session.h"
 
 namespace kalmerostin {
 
@@ -31,10 +31,11 @@ void ComparisonRuns::clear() {
 RunView freshRunView(const RunView& dialog, const FreshRun& fresh) {
     RunView run = dialog;
     run.method = fresh.method;
-    run.steps = fresh.steps;
+    run.steps = fresh.steps();
     run.ownMetrics.reset();
     run.metrics = &fresh.metrics;
     run.ended = !run.steps.empty();
+    run.exercise = {};
     if (fresh.noAnswer) {
         run.note = "Brak wyniku: " + noAnswerText(*fresh.noAnswer);
     } else {
@@ -43,16 +44,13 @@ RunView freshRunView(const RunView& dialog, const FreshRun& fresh) {
     return run;
 }
 
-std::vector<RunView> comparedRunViews(const SolverCommands& commands, ComparisonRuns& runs,
-                                      std::span<const Method> others) {
-    std::vector<RunView> views{runView(commands)};
+std::vector<RunView> comparedRunViews(const Session& session, ComparisonRuns& runs, std::span<const Method> others) {
+    std::vector<RunView> views{runView(session)};
     if (others.empty() || !views.front().plotted) {
         runs.clear();
         return views;
     }
-    const SolverState& s = commands.state();
-    runs.update(views.front().function, views.front().functionLabel,
-                {s.appliedStart, s.appliedEnd, s.appliedPrecision, s.method}, others);
+    runs.update(views.front().function, views.front().functionLabel, session.appliedRun(), others);
     for (const FreshRun& fresh : runs.runs()) views.push_back(freshRunView(views.front(), fresh));
     return views;
 }
@@ -107,9 +105,11 @@ std::string comparisonStatus(std::span<const RunView> runs, int k) {
         const std::size_t at = static_cast<std::size_t>(shown - 1);
         std::string quantity = "|f(x)|";
         double value = std::fabs(run.steps[at].fx);
-        if (run.metrics && at < run.metrics->steps.size() && run.metrics->steps[at].error) {
-            quantity = "|x−x*|";
-            value = *run.metrics->steps[at].error;
+        if (run.metrics && at < run.metrics->size()) {
+            if (const std::optional<double> error = run.metrics->at(at).error) {
+                quantity = "|x−x*|";
+                value = *error;
+            }
         }
         // The quantity is named where it first appears or changes.
         if (quantity != lastQuantity) line += " " + quantity + " =";

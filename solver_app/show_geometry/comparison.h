@@ -37,14 +37,13 @@ private:
 // while `fresh` lives.
 RunView freshRunView(const RunView& dialog, const FreshRun& fresh);
 
-class SolverCommands;
+class Session;
 
 // The dialog's run (runView) first, then one for each of `others` other
 // than its method, run afresh by `runs` from the session's applied
 // interval, function and precision; the dialog's run alone where nothing
 // is plotted. Valid while `runs` and the commands' steps are.
-std::vector<RunView> comparedRunViews(const SolverCommands& commands, ComparisonRuns& runs,
-                                      std::span<const Method> others);
+std::vector<RunView> comparedRunViews(const Session& session, ComparisonRuns& runs, std::span<const Method> others);
 
 // The step a panel shows when the comparison is at step k: k, or the
 // run's last step when it ended before.

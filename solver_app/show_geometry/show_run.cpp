@@ -7,40 +7,41 @@
 #include "c_format.h"
 #include "metrics_text.h"
 #include "no_answer.h"
+#include "readable_number.h"
 #include "single.h"
-#include "solver_commands.h"
+#include "solver_session.h"
 #include "view_range.h"
 
 namespace kalmerostin {
 
-RunView runView(const SolverCommands& commands) {
-    const SolverState& state = commands.state();
+RunView runView(const Session& session) {
+    const SolverState& state = session.state();
     RunView run;
-    run.function = commands.plottedFunction();
-    run.functionLabel = commands.plottedFunctionLabel();
+    run.function = session.currentFunction();
+    run.functionLabel = session.plottedFunctionLabel();
     run.method = state.method;
     run.start = state.appliedStart;
     run.end = state.appliedEnd;
-    run.steps = commands.steps();
+    run.steps = session.steps().records();
     const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
     run.plotted = !state.noFunction() && isDrawable(interval);
-    run.metrics = &commands.metrics();
-    if (run.metrics->steps.size() < run.steps.size()) {
-        // The bracket the run started from still holds its zero.
-        run.ownMetrics = std::make_shared<const RunMetrics>(
-            runMetrics(run.function, commands.steps(), state.bracketStart, state.bracketEnd, state.appliedPrecision));
+    run.metrics = &session.steps();
+    if (!run.metrics->reference && !run.metrics->empty()) {
+        // The bracket the run stands at still holds its zero.
+        run.ownMetrics = std::make_shared<const RunMetrics>(runMetrics(
+            run.function, run.metrics->records(), state.bracketStart, state.bracketEnd, state.appliedPrecision));
         run.metrics = run.ownMetrics.get();
     }
-    run.ended = !run.steps.empty() && (run.steps.back().converged || commands.noAnswer());
+    run.ended = !run.steps.empty() && (run.steps.back().converged || session.noAnswer());
     // A run without an answer says why, as its message box did; one that
     // stopped by |f| far from the zero says that.
-    if (const auto& reason = commands.noAnswer()) {
+    if (const auto& reason = session.noAnswer()) {
         run.note = "Brak wyniku: " + noAnswerText(*reason);
     } else {
-        run.note = misleadingStopText(commands.metrics());
+        run.note = misleadingStopText(session.steps());
     }
     // The marks belong to the scanned function and interval, as on the dialog's plot.
-    if (const auto& scan = commands.lastScan();
+    if (const auto& scan = session.lastScan();
         scan && scan->function == state.currentFunction && scan->start == run.start && scan->end == run.end) {
         for (const ScanFinding& f : scan->result.findings) {
             switch (f.kind) {
@@ -64,19 +65,12 @@ std::string stepCaption(const RunView& run, int step) {
 
 namespace {
 
-// What no float's digits say: no value at all, or beyond every value.
-std::optional<std::string> nonFinite(double v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "∞" : "-∞";
-    return std::nullopt;
-}
-
-std::string shortest(float v) { return nonFinite(v).value_or(formatShortest(v)); }
+std::string shortest(float v) { return readableShortest(v); }
 
 }  // namespace
 
 std::string shortestSingle(double v) {
-    if (const auto text = nonFinite(v)) return *text;
+    if (!std::isfinite(v)) return readableShortest(v);
     const double magnitude = std::fabs(v);
     if (std::isfinite(v) && magnitude != 0 &&
         (magnitude < std::numeric_limits<float>::min() || magnitude > std::numeric_limits<float>::max())) {
@@ -101,11 +95,12 @@ std::vector<PanelRow> stepPanelRows(const RunView& run, int step) {
     std::vector<PanelRow> rows = {{"k", std::to_string(s.step)},  {"a", shortest(s.a)},
                                   {"b", shortest(s.b)},           {"x", shortest(s.x)},
                                   {"f(x)", shortestSingle(s.fx)}, {"|b − a|", width(s.a, s.b)}};
-    if (run.metrics == nullptr || k >= run.metrics->steps.size()) return rows;
+    if (run.metrics == nullptr) return rows;
     const RunMetrics& m = *run.metrics;
+    const StepMetrics metrics = m.at(k);
     for (const MetricColumn column :
          {MetricColumn::Step, MetricColumn::Error, MetricColumn::Digits, MetricColumn::Order}) {
-        if (std::string text = metricText(m.steps[k], column); !text.empty()) {
+        if (std::string text = metricText(metrics, column); !text.empty()) {
             rows.push_back({std::string(metricColumnLabel(column)), std::move(text)});
         }
     }

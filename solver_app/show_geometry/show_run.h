@@ -19,7 +19,7 @@
 
 namespace kalmerostin {
 
-class SolverCommands;
+class Session;
 
 // A place on the plot worth pointing at beyond the steps (a zero or a pole
 // another view found): a dot at (x, y), or a line across the whole plot
@@ -32,6 +32,22 @@ struct ShowMark {
     std::string label;
 };
 
+// The exercise on the run, as the views show it: the guess of each step
+// (by step, from 0; nothing for a step not guessed) with its verdict, the
+// guess typed for the next step, and the score, or the summary once the
+// run ended. All empty without an exercise.
+struct ExerciseView {
+    struct Guess {
+        double x = 0;
+        bool right = false;
+        std::string verdict;
+    };
+    std::vector<std::optional<Guess>> guesses;
+    std::optional<double> next;
+    std::string score;
+    bool on() const { return !score.empty() || next.has_value(); }
+};
+
 struct RunView {
     // A function and an interval wide enough to draw; else the window
     // shows its hint instead of a plot.
@@ -42,11 +58,10 @@ struct RunView {
     float start = 0;  // as applied, either order
     float end = 0;
     std::span<const StepRecord> steps;  // one per row of the list
-    // How good each step is, one per step; the commands' own, as the steps.
+    // The steps with how good each is; the session's own, as the steps.
     const RunMetrics* metrics = nullptr;
-    // The metrics computed here, when the commands' own are behind the
-    // steps: while a message box of the run is open, before the run has
-    // ended.
+    // The metrics computed here, when the session's own are not settled
+    // yet: while a message box of the run is open, before the press ends.
     std::shared_ptr<const RunMetrics> ownMetrics;
     // The findings of the last scan, when it scanned this function on this
     // interval.
@@ -54,6 +69,7 @@ struct RunView {
     // What the teacher must say of the run beside its numbers: why it has
     // no answer, or a stop by |f| that left the zero far away.
     std::string note;
+    ExerciseView exercise;
     // The step's bracket drawn as a band; not where several runs are
     // drawn over one plot, each with its own bracket.
     bool bracketBand = true;
@@ -67,9 +83,9 @@ struct RunView {
     int stepCount() const { return static_cast<int>(steps.size()); }
 };
 
-// The session as the commands hold it now; the steps are the commands'
-// own, valid until the next press.
-RunView runView(const SolverCommands& commands);
+// The session as it is now; the steps are the session's own, valid until
+// the next press.
+RunView runView(const Session& session);
 
 // "f(x) = x*x-4 — Regula falsi".
 std::string showCaption(const RunView& run);
@@ -80,7 +96,7 @@ std::string stepCaption(const RunView& run, int step);
 // `v`: the digits a float holds, as the method's points have, without the
 // noise of a double's last ones. A value a float cannot hold (beyond its
 // range, or so small that it would read as 0) keeps a double's digits;
-// no value is "NaN", an infinity "∞" or "-∞".
+// no value is "brak", an infinity "+∞" or "-∞", as every view says.
 std::string shortestSingle(double v);
 
 struct PanelRow {

@@ -14,9 +14,15 @@
 
 #include "show_palette.h"
 
+#include "exercise_texts.h"
+
 namespace kalmerostin {
 
 namespace {
+
+// The exercise's verdicts, at least 4.5:1 on white.
+const QColor guessRightColour(0, 130, 0);
+const QColor guessWrongColour(200, 0, 0);
 
 // Pixel sizes scale with the painter, so a slide's texts keep their
 // proportions whatever the PDF's resolution.
@@ -446,6 +452,38 @@ double fittedShowScale(const QSizeF& size) {
     return std::clamp(size.height() / 21 / showTextUnit(size), minShowScale, maxShowScale);
 }
 
+namespace {
+
+// The exercise's guess for the step shown, a dashed line down the plot,
+// green or red by its verdict; before the step is made, the guess typed
+// for it, in grey.
+void drawGuess(QPainter& painter, const QRectF& plot, const ViewTransform& transform, const RunView& run, int step,
+               double unit) {
+    const ExerciseView& e = run.exercise;
+    std::optional<double> x;
+    QColor colour = showPalette().quietText;
+    QString label = QString::fromUtf8(exercise_texts::guessMark);
+    if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
+        x = e.guesses[step - 1]->x;
+        colour = e.guesses[step - 1]->right ? guessRightColour : guessWrongColour;
+        label = QString::fromUtf8(e.guesses[step - 1]->right ? exercise_texts::good : exercise_texts::bad);
+    } else if (step == run.stepCount() && e.next) {
+        x = e.next;
+    }
+    if (!x) return;
+    const double at = transform.toX(*x);
+    if (!(at >= plot.left() && at <= plot.right())) return;
+    painter.setPen(pen(colour, std::max(1.0, unit * 0.1), Qt::DashLine));
+    painter.drawLine(QLineF(at, plot.top(), at, plot.bottom()));
+    painter.setFont(font(unit * 0.8, true));
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(label);
+    const double left = at + unit * 0.3 + width <= plot.right() ? at + unit * 0.3 : at - unit * 0.3 - width;
+    painter.drawText(QPointF(left, plot.top() + metrics.ascent() + unit * 0.2), label);
+}
+
+}  // namespace
+
 ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& run, int step, const ViewState& state,
                         double unit, double samplesPerUnit, bool legend) {
     const ShowPalette& c = showPalette();
@@ -588,6 +626,7 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     drawExplanation(painter, scene, plot, unit, thin, taken, texts);
     drawMarks(painter, scene, plot, unit, taken, texts);
     for (const RunOff& r : scene.runOffs) drawRunOff(painter, r, unit * 0.6);
+    drawGuess(painter, plot, scene.transform, run, step, unit);
 
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -789,6 +828,28 @@ void paintNote(QPainter& painter, const QRectF& area, const RunView& run, double
     painter.restore();
 }
 
+double paintExercise(QPainter& painter, const QRectF& area, const RunView& run, int step, double unit) {
+    const ExerciseView& e = run.exercise;
+    if (e.score.empty() || area.height() <= 0) return area.top();
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font(unit * 0.75));
+    QRectF left = area;
+    auto line = [&](const QString& text, const QColor& colour) {
+        painter.setPen(colour);
+        const QRectF used = painter.boundingRect(left, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter.drawText(left, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        left.setTop(std::min(left.bottom(), used.bottom() + unit * 0.3));
+    };
+    if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
+        const ExerciseView::Guess& g = *e.guesses[step - 1];
+        line(QString::fromStdString(g.verdict), g.right ? guessRightColour : guessWrongColour);
+    }
+    line(QString::fromStdString(e.score), showPalette().text);
+    painter.restore();
+    return left.top();
+}
+
 namespace {
 
 struct PageLayout {
@@ -841,8 +902,14 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     }
     painter.restore();
     if (run.plotted) {
-        paintPanel(painter, l.panel, page.panel ? *page.panel : stepPanelText(run, step, page.message), unit, 1,
-                   page.panelFirst, &scene.texts);
+        const PanelPainted painted =
+            paintPanel(painter, l.panel, page.panel ? *page.panel : stepPanelText(run, step, page.message), unit, 1,
+                       page.panelFirst, &scene.texts);
+        // The exercise's verdict and score under the step's numbers, where they fit.
+        paintExercise(painter,
+                      QRectF(l.panel.left(), painted.bottom + unit * 0.5, l.panel.width(),
+                             l.panel.bottom() - painted.bottom - unit * 0.5),
+                      run, step, unit);
     }
     return scene;
 }

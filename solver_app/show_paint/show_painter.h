@@ -88,6 +88,10 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
 // colour of a warning; nothing when there is none.
 void paintNote(QPainter& painter, const QRectF& area, const RunView& run, double unit);
 
+// The exercise's verdict of step `step` and its score, wrapped to `area`;
+// gives the bottom of what it drew (the area's top without an exercise).
+double paintExercise(QPainter& painter, const QRectF& area, const RunView& run, int step, double unit);
+
 // The panel's rows, the heading above them: "krok 3 z 12".
 inline QString panelHeading(const RunView& run, int step) { return QString::fromStdString(stepCaption(run, step)); }
 

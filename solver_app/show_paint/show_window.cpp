@@ -6,14 +6,17 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QWheelEvent>
 
@@ -24,19 +27,50 @@
 #include "c_format.h"
 #include "comparison_painter.h"
 #include "save_as.h"
+#include "settings_file.h"
 #include "show_figure.h"
 #include "show_painter.h"
 #include "show_palette.h"
 #include "single.h"
 #include "slides.h"
-#include "solver_commands.h"
+#include "solver_session.h"
 
 namespace kalmerostin {
 
 namespace {
 
-// The program's own settings, where the remembered expressions are too.
-QSettings settings() { return QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")); }
+// The program's own settings, beside the remembered expressions: the file
+// alone, with no fallbacks of the system's to read as well.
+QString settingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kalmerostin/Kalmerostin.conf");
+}
+// The text's scale and the legend, kept in that same file: a setting, or
+// `fallback` where the file cannot be read without waiting on it.
+QVariant setting(const QString& key, const QVariant& fallback) {
+    const QString path = settingsPath();
+    if (irregularSettingsFile(path)) return fallback;
+    return QSettings(path, QSettings::IniFormat).value(key, fallback);
+}
+
+// Stores a setting, or with no value forgets it, where the file can be
+// written without waiting on it; else the window keeps it until closed.
+void storeSetting(const QString& key, const std::optional<QVariant>& value) {
+    const QString path = settingsPath();
+    const QString lockPath = path + QStringLiteral(".lock");
+    std::optional<QString> reason = irregularSettingsFile(path);
+    if (!reason) {
+        QLockFile lock(lockPath);
+        reason = takeSettingsLock(lock, lockPath);
+    }
+    if (reason) return;
+    QSettings s(path, QSettings::IniFormat);
+    if (value) {
+        s.setValue(key, *value);
+    } else {
+        s.remove(key);
+    }
+}
 const QString geometryKey = QStringLiteral("show/geometry");
 const QString scaleKey = QStringLiteral("show/scale");
 const QString fullScreenScaleKey = QStringLiteral("show/fullScreenScale");
@@ -44,6 +78,34 @@ const QString legendKey = QStringLiteral("show/legend");
 
 // The scales Ctrl+= and Ctrl+− step through.
 constexpr std::array<double, 9> scaleSteps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
+
+// The place the window was left in, if the settings can be read without
+// waiting on them. A window's place is not worth a box: a note on the
+// standard error.
+QByteArray rememberedGeometry() {
+    const QString path = settingsPath();
+    if (const auto reason = irregularSettingsFile(path)) {
+        qWarning("%s", qPrintable(*reason));
+        return {};
+    }
+    return QSettings(path, QSettings::IniFormat).value(geometryKey).toByteArray();
+}
+
+// `window` brought onto the screen it stands on (else the dialog's),
+// whatever the settings claimed: no larger than the screen's room, unless
+// that is below the window's least size, and its corner on it.
+void fitToScreen(QWidget& window, const QScreen& fallback) {
+    const QScreen* screen = QGuiApplication::screenAt(window.geometry().topLeft());
+    const QRect room = (screen ? screen : &fallback)->availableGeometry();
+    QRect placed = window.geometry();
+    placed.setSize(placed.size().boundedTo(room.size()).expandedTo(window.minimumSize()));
+    if (!room.contains(placed.topLeft())) {
+        placed.moveTopLeft(
+            {std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())),
+             std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height()))});
+    }
+    if (placed != window.geometry()) window.setGeometry(placed);
+}
 
 // One notch of the wheel zooms in by this much; the other way, out.
 constexpr double notchZoom = 0.8;
@@ -61,8 +123,7 @@ std::string runKey(const RunView& run) {
 
 }  // namespace
 
-ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
-    : QWidget(nullptr, Qt::Window), commands_(commands) {
+ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullptr, Qt::Window), session_(session) {
     // The whole window is painted on every update.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -100,8 +161,8 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
                    [this] { zoomText(-1); });
     addKeyedAction(QStringLiteral("Tekst &100 %"), {Qt::CTRL | Qt::Key_0}, [this] { zoomText(0); });
     menu_->addSeparator();
-    addKeyedAction(QStringLiteral("Licz &następny krok (Licz)"), {Qt::Key_N, Qt::Key_Return, Qt::Key_Enter},
-                   [this] { requestCompute(); });
+    // Enter is Licz only during the exercise, where a guess waits for it.
+    addKeyedAction(QStringLiteral("Licz &następny krok (Licz)"), {Qt::Key_N}, [this] { requestCompute(); });
     addKeyedAction(QStringLiteral("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
     menu_->addSeparator();
     compareMenu_ = new QMenu(tr("Porównaj &z..."), this);
@@ -121,6 +182,12 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
     overlayAction_ = addKeyedAction(tr("Oba przebiegi na &jednym wykresie"), {Qt::Key_O}, [this] { toggleOverlay(); });
     overlayAction_->setCheckable(true);
     menu_->addSeparator();
+    exerciseAction_ = addKeyedAction(tr("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
+                                     [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
+    exerciseAction_->setCheckable(true);
+    compute_ = addKeyedAction(tr("L&icz"), {Qt::Key_Return, Qt::Key_Enter}, [this] { requestCompute(); });
+    compute_->setEnabled(false);
+    menu_->addSeparator();
     slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
     addKeyedAction(QStringLiteral("Zapisz &rysunek..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { saveFigure(); });
     menu_->addSeparator();
@@ -133,23 +200,27 @@ ShowWindow::ShowWindow(const SolverCommands& commands, QWidget& dialog)
         shared_->setEnabled(isComparing());
         overlayAction_->setChecked(overlay_);
         overlayAction_->setEnabled(isComparing());
+        exerciseAction_->setChecked(exercise_.on());
     });
 
     {
-        const QSettings s = settings();
-        scale_ = std::clamp(s.value(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
-        if (s.contains(fullScreenScaleKey)) {
-            fullScreenScale_ = std::clamp(s.value(fullScreenScaleKey).toDouble(), minShowScale, maxShowScale);
+        scale_ = std::clamp(setting(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
+        if (const QVariant full = setting(fullScreenScaleKey, {}); full.isValid()) {
+            fullScreenScale_ = std::clamp(full.toDouble(), minShowScale, maxShowScale);
         }
-        legend_ = s.value(legendKey, true).toBool();
+        legend_ = setting(legendKey, true).toBool();
     }
     // Where the user left it last time, else most of the screen.
-    if (!restoreGeometry(settings().value(geometryKey).toByteArray())) {
+    if (!restoreGeometry(rememberedGeometry())) {
         const QRect screen = dialog.screen()->availableGeometry();
         resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
         move(screen.center() - rect().center());
+    } else {
+        fitToScreen(*this, *dialog.screen());
     }
     refresh();
+    // Every change shows: the run, the method chosen, the scan's marks.
+    subscription_ = session_.subscribe([this](Changes) { refresh(); });
 }
 
 ShowWindow::~ShowWindow() {
@@ -174,12 +245,17 @@ QAction* ShowWindow::addKeyedAction(const QString& text, const QList<QKeySequenc
     return action;
 }
 
-std::vector<RunView> ShowWindow::panelRuns() const { return comparedRunViews(commands_, comparison_, compared_); }
+std::vector<RunView> ShowWindow::panelRuns() const {
+    std::vector<RunView> runs = comparedRunViews(session_, comparison_, compared_);
+    // The exercise is the dialog's run's alone.
+    runs.front().exercise = exercise_;
+    return runs;
+}
 
 int ShowWindow::lastStep() const { return longestRun(panelRuns()); }
 
 void ShowWindow::compareWith(std::vector<Method> methods) {
-    const Method own = commands_.state().method;
+    const Method own = session_.state().method;
     std::erase(methods, own);
     compared_ = std::move(methods);
     if (!isComparing()) {
@@ -192,7 +268,7 @@ void ShowWindow::compareWith(std::vector<Method> methods) {
 
 void ShowWindow::fillCompareMenu() {
     compareMenu_->clear();
-    const Method own = commands_.state().method;
+    const Method own = session_.state().method;
     for (const Method m : allMethods) {
         if (m == own) continue;
         QAction* a = compareMenu_->addAction(QString::fromUtf8(methodLabel(m)), this, [this, m] { compareWith({m}); });
@@ -239,7 +315,7 @@ QString ShowWindow::comparisonText() const {
 }
 
 void ShowWindow::refresh() {
-    const RunView run = runView(commands_);
+    const RunView run = runView(session_);
     if (const std::string key = runKey(run); key != runKey_) {
         // Another run: a view zoomed for the last one would show nothing
         // of it. Following the bracket goes on following.
@@ -254,7 +330,7 @@ void ShowWindow::refresh() {
 }
 
 void ShowWindow::updateTitle() {
-    const Method method = commands_.state().method;
+    const Method method = session_.state().method;
     QString title = QStringLiteral("Kalmerostin — pokaz");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
     if (isComparing()) title += QStringLiteral(" — ") + tr("porównanie");
@@ -285,7 +361,7 @@ void ShowWindow::togglePlay() {
 
 void ShowWindow::nextStep() {
     if (shown_ >= lastStep()) {
-        hint(QStringLiteral("to ostatni krok: N lub Enter liczy następny (jak „Licz” w oknie Kalmerostin)"));
+        hint(QStringLiteral("to ostatni krok: N liczy następny (jak „Licz” w oknie Kalmerostin)"));
         return;
     }
     showStep(shown_ + 1);
@@ -354,12 +430,11 @@ void ShowWindow::saveSlides() {
 void ShowWindow::setScale(double scale) {
     scale = std::clamp(scale, minShowScale, maxShowScale);
     scale_ = scale;
-    QSettings s = settings();
     if (isFullScreen()) {
         fullScreenScale_ = scale;
-        s.setValue(fullScreenScaleKey, scale);
+        storeSetting(fullScreenScaleKey, scale);
     } else {
-        s.setValue(scaleKey, scale);
+        storeSetting(scaleKey, scale);
     }
     panelFirst_ = 0;
     update();
@@ -370,7 +445,7 @@ void ShowWindow::zoomText(int direction) {
         if (isFullScreen()) {
             // Back to the screen's own fit, and to following it.
             fullScreenScale_.reset();
-            settings().remove(fullScreenScaleKey);
+            storeSetting(fullScreenScaleKey, std::nullopt);
             scale_ = fittedShowScale(size());
             update();
         } else {
@@ -393,7 +468,7 @@ void ShowWindow::zoomText(int direction) {
 
 void ShowWindow::toggleLegend() {
     legend_ = !legend_;
-    settings().setValue(legendKey, legend_);
+    storeSetting(legendKey, legend_);
     update();
 }
 
@@ -416,9 +491,14 @@ void ShowWindow::requestCompute() {
         return;
     }
     message_.clear();
-    emit computeRequested();
+    // During the exercise Licz grades the guess: the dialog's own press.
+    if (exercise_.on()) {
+        emit computeAsked();
+    } else {
+        emit computeRequested();
+    }
     // The new step is shown: the last one.
-    showStep(runView(commands_).stepCount());
+    showStep(runView(session_).stepCount());
     update();
 }
 
@@ -437,7 +517,7 @@ void ShowWindow::changeEvent(QEvent* event) {
         if (isFullScreen()) {
             scale_ = fullScreenScale_.value_or(fittedShowScale(size()));
         } else {
-            scale_ = std::clamp(settings().value(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
+            scale_ = std::clamp(setting(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
         }
         update();
     }
@@ -481,7 +561,7 @@ QRectF ShowWindow::comparisonRect() const {
 
 std::optional<PointD> ShowWindow::valueAt(QPointF position) const {
     const ViewTransform& t = scene_.transform;
-    if (!runView(commands_).plotted || !t.device.contains({position.x(), position.y()})) return std::nullopt;
+    if (!runView(session_).plotted || !t.device.contains({position.x(), position.y()})) return std::nullopt;
     return PointD{t.xAt(position.x()), t.yAt(position.y())};
 }
 
@@ -493,7 +573,7 @@ QString ShowWindow::statusText() const {
             const float x = single(at->x);
             parts << QStringLiteral("x = %1   f(x) = %2")
                          .arg(QString::fromStdString(formatShortest(x)),
-                              QString::fromStdString(shortestSingle(commands_.plottedFunction()(x))));
+                              QString::fromStdString(shortestSingle(session_.currentFunction()(x))));
         }
     }
     if (!hint_.isEmpty()) parts << hint_;
@@ -503,7 +583,7 @@ QString ShowWindow::statusText() const {
         case ViewMode::FollowBracket: parts << QStringLiteral("śledzi przedział kroku"); break;
         case ViewMode::Free: parts << QStringLiteral("widok własny"); break;
     }
-    const SolverState& state = commands_.state();
+    const SolverState& state = session_.state();
     if (state.chosenMethod != state.method) {
         parts << QStringLiteral("wybrano %1: od następnego „Zatwierdź”")
                      .arg(QString::fromUtf8(methodLabel(state.chosenMethod)));
@@ -556,8 +636,7 @@ void ShowWindow::paintEvent(QPaintEvent* event) {
                                                                 Qt::ElideRight, line.width() - 2 * margin));
         } else {
             scenes_.clear();
-            scene_ =
-                paintShowView(painter, QRectF(0, 0, width(), status.top()), runView(commands_), shown_, view_, page);
+            scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, page);
             scenes_.push_back(scene_);
         }
     }
@@ -592,8 +671,22 @@ void ShowWindow::wheelEvent(QWheelEvent* event) {
     update();
 }
 
+RunView ShowWindow::shownRun() const {
+    RunView run = runView(session_);
+    run.exercise = exercise_;
+    return run;
+}
+
+void ShowWindow::setExercise(ExerciseView exercise) {
+    exercise_ = std::move(exercise);
+    exerciseAction_->setChecked(exercise_.on());
+    compute_->setEnabled(exercise_.on());
+    update();
+}
+
 void ShowWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && valueAt(event->position())) {
+        pressedAt_ = event->position();
         dragFrom_ = event->position();
         dragTransform_ = scene_.transform;
         setCursor(Qt::ClosedHandCursor);
@@ -619,6 +712,18 @@ void ShowWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && dragFrom_) {
         dragFrom_.reset();
         unsetCursor();
+        // A click that did not drag, during the exercise: the guess of x_k.
+        const QPointF moved = event->position() - pressedAt_;
+        if (exercise_.on() && std::abs(moved.x()) + std::abs(moved.y()) < 4) {
+            if (const std::optional<PointD> at = valueAt(event->position())) {
+                // As many decimals as a pixel of the view tells apart.
+                const ViewTransform& t = scene_.transform;
+                const double pixel = t.view.x.width() / t.device.width;
+                const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(pixel))), 0, 12);
+                const double scale = std::pow(10.0, decimals);
+                emit guessPicked(std::round(at->x * scale) / scale);
+            }
+        }
     }
 }
 
@@ -650,7 +755,20 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ShowWindow::rememberGeometry() const {
-    QSettings s = settings();
+    const QString path = settingsPath();
+    const QString lockPath = path + QStringLiteral(".lock");
+    // QSettings waits for its lock without end: it is tried here first,
+    // for a while, and given back just before QSettings takes it.
+    std::optional<QString> reason = irregularSettingsFile(path);
+    if (!reason) {
+        QLockFile lock(lockPath);
+        reason = takeSettingsLock(lock, lockPath);
+    }
+    if (reason) {
+        qWarning("Nie zapamiętano miejsca okna prezentacji. %s", qPrintable(*reason));
+        return;
+    }
+    QSettings s(path, QSettings::IniFormat);
     s.setValue(geometryKey, saveGeometry());
 }
 

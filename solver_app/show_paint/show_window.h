@@ -8,7 +8,7 @@
 // zoomed to the bracket with Z, which then follows it from step to step;
 // saved as slides or as a figure; scaled for the back row with Ctrl+= and
 // Ctrl+−, fitted to the screen in full screen. It reads the session; its
-// N (or Enter) and M ask the dialog to press Licz or take the next method,
+// N and M ask the dialog to press Licz or take the next method,
 // as a teacher at the projector cannot reach the dialog. With C ("Porównaj
 // z...") the dialog's run stands beside other methods run on the same
 // interval, in panels moved in lockstep, sharing one view with S, drawn
@@ -26,20 +26,19 @@
 #include "save_as.h"
 #include "show_run.h"
 #include "show_scene.h"
+#include "solver_session.h"
 
 class QAction;
 class QMenu;
 
 namespace kalmerostin {
 
-class SolverCommands;
-
 class ShowWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Owned by `dialog`, whose session `commands` it shows.
-    ShowWindow(const SolverCommands& commands, QWidget& dialog);
+    // Owned by `dialog`, whose session it shows and follows.
+    ShowWindow(const Session& session, QWidget& dialog);
     ~ShowWindow() override;
 
     // The step shown: 0 for the interval before the first step, up to
@@ -87,8 +86,8 @@ public:
     static constexpr std::array<int, 4> paces = {250, 500, 1000, 2000};
 
 public slots:
-    // After a press in the dialog or a change of its method: the title,
-    // the step within the run, a view of the new run.
+    // After every change of the session: the title, the step within the
+    // run, a view of the new run.
     void refresh();
     // Shows step `step`, held within the run, and tells stepShown when it
     // changed.
@@ -122,11 +121,23 @@ public slots:
     void toggleSharedView();
     void toggleOverlay();
 
+    // The dialog's exercise, drawn over the plot and beside it, and in the
+    // slides.
+    void setExercise(ExerciseView exercise);
+    const ExerciseView& exercise() const { return exercise_; }
+
 signals:
     void stepShown(int step);
-    // N or Enter: press Licz in the dialog. M: choose the next method.
+    // N (Enter during the exercise): press Licz in the dialog. M: choose the next method.
     void computeRequested();
     void nextMethodRequested();
+    // P: the exercise on or off, which the dialog decides.
+    void exerciseToggled(bool on);
+    // During the exercise, a click on the plot without a drag: the guess
+    // of the next point.
+    void guessPicked(double x);
+    // Enter or L: "Licz", as the dialog's button.
+    void computeAsked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -159,7 +170,13 @@ private:
     // The view the last paint drew, to zoom or pan from.
     ViewRange shownView() const { return scene_.transform.view; }
 
-    const SolverCommands& commands_;
+    // The run with the exercise on it.
+    RunView shownRun() const;
+
+    const Session& session_;
+    Session::Subscription subscription_;
+    ExerciseView exercise_;
+    QPointF pressedAt_;
     int shown_ = 0;
     ViewState view_;
     QTimer player_;
@@ -197,6 +214,8 @@ private:
     QMenu* compareMenu_ = nullptr;
     QAction* shared_ = nullptr;
     QAction* overlayAction_ = nullptr;
+    QAction* exerciseAction_ = nullptr;
+    QAction* compute_ = nullptr;  // only during the exercise
 };
 
 }  // namespace kalmerostin

@@ -52,8 +52,13 @@ void paintSlide(QPainter& painter, const QRectF& page, const RunView& run, int s
                      QString::fromStdString(showCaption(run)));
 
     // A note on how the run stopped takes a line under the title.
-    const double noteHeight = run.note.empty() ? 0 : unit * 2.2;
+    double noteHeight = run.note.empty() ? 0 : unit * 2.2;
     paintNote(painter, QRectF(inner.left(), inner.top() + titleHeight, inner.width(), noteHeight), run, unit);
+    // The exercise's verdict of the step and its score, under the note.
+    if (!run.exercise.score.empty()) {
+        const double top = inner.top() + titleHeight + noteHeight;
+        noteHeight += paintExercise(painter, QRectF(inner.left(), top, inner.width(), unit * 3), run, step, unit) - top;
+    }
     const double panelHeight = unit * 6.5;
     const double gap = unit * 1.5;
     const QFont heading = slideFont(unit * 0.85, false);

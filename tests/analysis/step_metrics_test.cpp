@@ -39,6 +39,12 @@ struct MethodRun {
     RunMetrics metrics;
 };
 
+std::vector<StepMetrics> everyStep(const RunMetrics& run) {
+    std::vector<StepMetrics> all;
+    for (std::size_t k = 0; k < run.size(); ++k) all.push_back(run.at(k));
+    return all;
+}
+
 MethodRun run(const Function& f, float a, float b, float precision, Method method) {
     MethodRun r;
     const RunResult result = runSteps(
@@ -96,16 +102,22 @@ TEST(ReferenceZero, AgreesWithZerosKnownInClosedForm) {
 
 TEST(ReferenceZero, NoneWithoutASignChangeOrAcrossAPole) {
     const Expression reciprocal = parsed("1/x"), tangent = parsed("tan(x)"), root = parsed("sqrt(x)"),
-                     shifted = parsed("1/(x-0.3)");
+                     shifted = parsed("1/(x-0.3)"), jump = parsed("x/abs(x)"), hole = parsed("x/sqrt(x^2-0.01)");
     struct Case {
         const char* what;
         Function f;
         float a, b;
     };
     const Case cases[] = {
-        {"the same sign at both ends", Function(1), 3, 5}, {"1/x over -1..1", Function(reciprocal), -1, 1},
-        {"tan(x) over 1..2", Function(tangent), 1, 2},     {"a pole inside, off the middle", Function(shifted), 0, 1},
-        {"no value at an end", Function(root), -1, 4},     {"an empty bracket", Function(3), 1, 1},
+        {"the same sign at both ends", Function(1), 3, 5},
+        {"1/x over -1..1", Function(reciprocal), -1, 1},
+        {"tan(x) over 1..2", Function(tangent), 1, 2},
+        {"a pole inside, off the middle", Function(shifted), 0, 1},
+        {"no value at an end", Function(root), -1, 4},
+        {"an empty bracket", Function(3), 1, 1},
+        // |f| the same at the point found as at the ends: an end is no zero.
+        {"a jump over zero", Function(jump), -1, 1},
+        {"a hole in the domain", Function(hole), -1, 1},
     };
     for (const Case& c : cases) EXPECT_FALSE(referenceZero(c.f, c.a, c.b).has_value()) << c.what;
 }
@@ -115,7 +127,7 @@ TEST(StepMetrics, TheWorkedExampleByHand) {
     const MethodRun r = run(Function(1), 0, 5, 0.001f, Method::RegulaFalsi);
     ASSERT_EQ(r.steps.size(), 12u);
     ASSERT_EQ(r.metrics.reference, 2.0);
-    const std::vector<StepMetrics>& m = r.metrics.steps;
+    const std::vector<StepMetrics> m = everyStep(r.metrics);
     ASSERT_EQ(m.size(), 12u);
 
     EXPECT_EQ(m[0].width, 5);
@@ -194,8 +206,8 @@ TEST(StepMetrics, WhereEachStopTestHolds) {
     const MethodRun steep = run(Function(tenth), 0, 1.3f, 0.00001f, Method::Bisection);
     EXPECT_EQ(steep.metrics.firstHold(StopTest::Width), 17u);
     EXPECT_EQ(steep.metrics.firstHold(StopTest::Residual), 19u);
-    EXPECT_LE(steep.metrics.steps[17].width, 0.00001);
-    EXPECT_GT(steep.metrics.steps[16].width, 0.00001);
+    EXPECT_LE(steep.metrics.at(17).width, 0.00001);
+    EXPECT_GT(steep.metrics.at(16).width, 0.00001);
     // A negative precision is met by no test.
     const MethodRun never = run(Function(1), 0, 5, -1, Method::RegulaFalsi);
     for (const StopTest t : allStopTests) EXPECT_FALSE(never.metrics.firstHold(t).has_value()) << stopTestLabel(t);
@@ -228,11 +240,57 @@ TEST(StepMetrics, NoErrorWithoutAReference) {
     const MethodRun r = run(Function(tangent), 1, 2, 0.00001f, Method::Illinois);
     ASSERT_FALSE(r.steps.empty());
     EXPECT_FALSE(r.metrics.reference.has_value());
-    for (const StepMetrics& m : r.metrics.steps) {
+    for (const StepMetrics& m : everyStep(r.metrics)) {
         EXPECT_FALSE(m.error || m.digits || m.order);
         EXPECT_GT(m.width, 0);
     }
     EXPECT_FALSE(r.metrics.order.has_value());
+}
+
+// A figure that can be computed but means nothing is no number: digits
+// below zero, an order of a step that moved away or of errors that stopped
+// falling, any order of bisection. The cells say "—" and why; the CSV
+// leaves them empty.
+TEST(StepMetrics, MeaninglessFiguresAreLeftOutWithTheReason) {
+    RunMetrics table;
+    table.setPrecision(-1);
+    std::int32_t k = 0;
+    // x*x-4, x* = 2: the errors 8, 1, 0.5, 0.6, 0.1, 0.01 and 0.01 again.
+    for (const float x : {10.0f, 1.0f, 1.5f, 1.4f, 1.9f, 1.99f, 1.99f}) {
+        table.add({++k, 1.9f, 2.1f, x, static_cast<double>(x) * x - 4, false, Method::RegulaFalsi, {}, 0, 0});
+    }
+    table.settle(Function(1), 1.9f, 2.1f);
+    ASSERT_EQ(table.reference, 2.0);
+    const std::vector<StepMetrics> m = everyStep(table);
+    EXPECT_FALSE(m[0].digits);
+    EXPECT_EQ(m[0].digitsDoubt, Doubt::NoCorrectDigit);
+    EXPECT_EQ(metricText(m[0], MetricColumn::Digits), "—");
+    EXPECT_NE(metricDoubtText(m[0], MetricColumn::Digits), "");
+    EXPECT_EQ(metricText(m[1], MetricColumn::Digits), "0.30");
+    struct Order {
+        std::size_t step;
+        Doubt doubt;
+    };
+    for (const Order& o : {Order{3, Doubt::MovedAway}, Order{4, Doubt::MovedAway}, Order{6, Doubt::RoundingNoise}}) {
+        EXPECT_FALSE(m[o.step].order) << o.step;
+        EXPECT_EQ(m[o.step].orderDoubt, o.doubt) << o.step;
+        EXPECT_EQ(metricText(m[o.step], MetricColumn::Order), "—") << o.step;
+        EXPECT_NE(metricDoubtText(m[o.step], MetricColumn::Order), "") << o.step;
+    }
+    ASSERT_TRUE(m[5].order);
+    EXPECT_GT(*m[5].order, 0);
+    const std::string csv = stepTableCsv(table);
+    EXPECT_NE(csv.find("\n1,1.89999998,2.0999999,10,96,0,regula-falsi,0.19999992847442627,,8,,\n"), std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find(",0.0099999904632568359,2.3010304098396719,\n"), std::string::npos) << csv;
+
+    // Bisection: no order at any step, the CSV's column empty.
+    const MethodRun bisection = run(Function(1), 0, 5, 0.0001f, Method::Bisection);
+    for (const StepMetrics& s : everyStep(bisection.metrics)) EXPECT_FALSE(s.order || s.orderDoubt != Doubt::None);
+    const std::string lines = stepTableCsv(bisection.metrics);
+    for (std::size_t at = lines.find('\n'); at + 1 < lines.size(); at = lines.find('\n', at + 1)) {
+        EXPECT_EQ(lines[lines.rfind(',', lines.find('\n', at + 1)) + 1], '\n') << lines;
+    }
 }
 
 // The commands keep the metrics of the list's steps up to date after every
@@ -241,18 +299,18 @@ TEST(StepMetrics, TheCommandsKeepThemWithTheListAndTheCsvCarriesThem) {
     Session s;
     s.type(1, "0", "5", "0.001", false);
     s.apply();
-    EXPECT_TRUE(s.dialog.commands.metrics().steps.empty());
+    EXPECT_TRUE(s.dialog.session.steps().empty());
     s.compute();
     s.compute();
-    EXPECT_EQ(s.dialog.commands.metrics().steps.size(), 2u);
-    EXPECT_EQ(s.dialog.commands.metrics().reference, 2.0);
+    EXPECT_EQ(s.dialog.session.steps().size(), 2u);
+    EXPECT_EQ(s.dialog.session.steps().reference, 2.0);
     s.dialog.window.tickAuto(true);
     s.compute();
-    const RunMetrics& m = s.dialog.commands.metrics();
-    ASSERT_EQ(m.steps.size(), 12u);
+    const RunMetrics& m = s.dialog.session.steps();
+    ASSERT_EQ(m.size(), 12u);
     EXPECT_EQ(m.firstHold(StopTest::Residual), 11u);
 
-    const std::string csv = stepTableCsv(s.steps(), m);
+    const std::string csv = stepTableCsv(m);
     EXPECT_TRUE(csv.starts_with(
         "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n"
         "1,0,5,0.800000012,-3.3599999809265135,0,regula-falsi,5,,1.199999988079071,0.22184875393068443,\n"))
@@ -272,10 +330,10 @@ TEST(StepMetrics, TheCommandsKeepThemWithTheListAndTheCsvCarriesThem) {
     // empties them with the list.
     s.dialog.window.typeInto(EditId::Precision, "0.1");
     s.apply();
-    EXPECT_EQ(s.dialog.commands.metrics().firstHold(StopTest::Residual), 5u);
+    EXPECT_EQ(s.dialog.session.steps().firstHold(StopTest::Residual), 5u);
     s.startOver();
-    EXPECT_TRUE(s.dialog.commands.metrics().steps.empty());
-    EXPECT_FALSE(s.dialog.commands.metrics().reference.has_value());
+    EXPECT_TRUE(s.dialog.session.steps().empty());
+    EXPECT_FALSE(s.dialog.session.steps().reference.has_value());
 }
 
 }  // namespace

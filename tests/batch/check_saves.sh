@@ -6,11 +6,12 @@
 # user), a folder the user may not write in: exit 1, the reason in the
 # message, the old file byte for byte as it was and no temporary file
 # left. A FIFO, a device and standard output are written where they are,
-# never replaced; the devices are bound into the namespace, as a faulty
-# tool run by root could otherwise replace the system's /dev/full. As
-# root, a file of another user keeps its owner and mode, and the checks
-# of a user run again as nobody. Exit 77 (skipped) where no mount
-# namespace can be made.
+# never replaced, and a FIFO no program reads is refused at once; the
+# devices are bound into the namespace, as a faulty tool run by root
+# could otherwise replace the system's /dev/full. As root, a file of
+# another user keeps its owner and mode, and the checks of a user run
+# again as nobody. A name is used byte for byte or refused. Exit 77
+# (skipped) where no mount namespace can be made.
 set -u
 tool=$1
 run="--function 1 --start 0 --end 5 --precision 0.001 --auto on --apply --compute"
@@ -128,6 +129,32 @@ for option in $outputs; do
         cmp -s "$work/read" "$work/regular/$option" || fail "--$option to a FIFO: other bytes than to a file"
     fi
 done
+
+# A FIFO that no program reads: refused at once, not waited on for ever
+# (the timeout turns a hang into a failure), and still a FIFO.
+for option in $outputs; do
+    timeout 20 "$tool" $run "--$option" "$work/fifo" >/dev/null 2>"$err"
+    status=$?
+    [ "$status" -eq 1 ] && grep -q -- "--$option: cannot write \"$work/fifo\": Nikt nie czyta z tego potoku" "$err" ||
+        fail "--$option to a FIFO without a reader: exit $status, $(cat "$err")"
+    [ -p "$work/fifo" ] || fail "--$option replaced the FIFO without a reader"
+done
+
+# A name is used as given or refused: an empty one, and one that is not
+# UTF-8, which would come back from Qt as another name (two U+FFFD).
+mkdir "$work/names"
+for option in $outputs; do
+    "$tool" $run "--$option" "" >/dev/null 2>"$err"
+    status=$?
+    [ "$status" -eq 2 ] && grep -q -- "--$option: the value FILE is empty" "$err" ||
+        fail "--$option '': exit $status, $(cat "$err")"
+    bad=$(printf '%s/names/\377\376.%s' "$work" "$option")
+    "$tool" $run "--$option" "$bad" >/dev/null 2>"$err"
+    status=$?
+    [ "$status" -eq 2 ] && grep -q -- "--$option: the file name .* is not valid UTF-8" "$err" ||
+        fail "--$option with a name not in UTF-8: exit $status, $(cat "$err")"
+done
+[ -z "$(ls -A "$work/names")" ] || fail "names not in UTF-8: wrote $(ls -A "$work/names")"
 
 # Standard output: after the trace, in a pipe and in a file alike.
 "$tool" $run --csv /dev/stdout | tail -n 13 | cmp -s - "$work/regular/csv" ||

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "convergence.h"
 #include "builtin_functions.h"
+#include "convergence.h"
 #include "session.h"
 #include "step_table_csv.h"
 #include "worked_example.h"
@@ -490,7 +490,7 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
     s.type(1, "0", "5", "0.001", true);
     s.apply();
     s.compute();
-    const std::string csv = stepTableCsv(s.steps(), s.dialog.commands.metrics());
+    const std::string csv = stepTableCsv(s.dialog.session.steps());
 
     std::vector<std::string> lines;
     for (std::size_t at = 0, next; at < csv.size(); at = next + 1) {
@@ -508,7 +508,7 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
     s.dialog.commands.chooseMethod(Method::AndersonBjorck);
     s.apply();
     s.compute();
-    const std::string other = stepTableCsv(s.steps(), s.dialog.commands.metrics());
+    const std::string other = stepTableCsv(s.dialog.session.steps());
     EXPECT_TRUE(
         other.starts_with("step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,5,0.800000012,"
                           "-3.3599999809265135,0,anderson-bjorck,"))
@@ -516,17 +516,19 @@ TEST(StepTableCsv, CarriesEveryStepWithFullPrecision) {
     EXPECT_NE(other.rfind(",1,anderson-bjorck,"), std::string::npos) << other;
 }
 
-// A step without a number leaves its field empty; an infinity reads back.
+// A step without a number leaves its field empty; an infinity reads as everywhere.
 // So do the metrics of such a step.
 TEST(StepTableCsv, NoNumberIsAnEmptyField) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     const StepTable steps = {{1, 0, 1000, nan, nan, false, Method::RegulaFalsi, {}, -2, inf},
                              {2, -1, 1, 0, -inf, false, Method::Bisection, {}, -1, 1}};
-    EXPECT_EQ(stepTableCsv(steps, {}),
-              "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,1000,,,0,regula-falsi,,,,,\n"
-              "2,-1,1,0,-inf,0,bisection,,,,,\n");
+    RunMetrics run;
+    for (const StepRecord& step : steps) run.add(step);
+    EXPECT_EQ(stepTableCsv(run),
+              "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,1000,,,0,regula-falsi,1000,,,,\n"
+              "2,-1,1,0,-∞,0,bisection,2,,,,\n");
     EXPECT_EQ(stepTableTabs(steps),
-              "k\ta\tb\tx\tf(x)\tmetoda\n1\t0\t1000\t\t\tRegula falsi\n2\t-1\t1\t0\t-inf\tBisekcja\n");
+              "k\ta\tb\tx\tf(x)\tmetoda\n1\t0\t1000\t\t\tRegula falsi\n2\t-1\t1\t0\t-∞\tBisekcja\n");
 
     Session s;
     ASSERT_FALSE(s.dialog.commands.addOwnFunction("exp(x)-2"));
@@ -538,7 +540,7 @@ TEST(StepTableCsv, NoNumberIsAnEmptyField) {
         s.dialog.commands.chooseMethod(m);
         s.apply();
         s.compute();
-        const std::string csv = stepTableCsv(s.steps(), s.dialog.commands.metrics());
+        const std::string csv = stepTableCsv(s.dialog.session.steps());
         EXPECT_EQ(csv.find("nan"), std::string::npos) << csv;
     }
 }
@@ -727,7 +729,7 @@ TEST(Methods, ItpDrawsTheChordItsMarkerAndTheMidpoint) {
     EXPECT_EQ(s.steps()[1].itp->midpoint, (static_cast<double>(1.8f) + 5) / 2);  // unrounded
     EXPECT_EQ(s.steps()[1].x, 2.5f);
     EXPECT_EQ(s.steps()[2].itp->radius, s.steps()[1].itp->radius);
-    const std::string csv = stepTableCsv(s.steps(), s.dialog.commands.metrics());
+    const std::string csv = stepTableCsv(s.dialog.session.steps());
     EXPECT_NE(csv.find("\n3,1.79999995,2.5,1.99634421,-0.014609800320712907,1,itp,"), std::string::npos) << csv;
 }
 
@@ -784,10 +786,10 @@ TEST(Convergence, TheListsRunHoldsItsRowValues) {
     Session s;
     s.type(1, "0", "5", "0.001", true);
     s.apply();
-    EXPECT_EQ(legends(s.dialog.commands.convergence(false)),
+    EXPECT_EQ(legends(s.dialog.session.convergence(false)),
               std::vector<std::string>{"Regula falsi (lista kroków): 0 kroków"});
     s.compute();
-    const auto all = s.dialog.commands.convergence(false);
+    const auto all = s.dialog.session.convergence(false);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_TRUE(all[0].current);
     EXPECT_TRUE(all[0].converged);
@@ -805,7 +807,7 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     typeCubic(s, false);
     s.apply();
     s.compute();  // one step of the plain method in the list
-    auto all = s.dialog.commands.convergence(true);
+    auto all = s.dialog.session.convergence(true);
     EXPECT_EQ(lengths(all), (std::vector<std::size_t>{1, 9, 7, 10, 14, 6}));
     EXPECT_EQ(legends(all),
               (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków, rząd ≈ 1,2",
@@ -814,7 +816,7 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
 
     s.dialog.window.tickAuto(true);
     s.compute();
-    all = s.dialog.commands.convergence(true);
+    all = s.dialog.session.convergence(true);
     ASSERT_EQ(all[0].values.size(), 50u);
     for (std::size_t i = 1; i < all.size(); ++i) {
         EXPECT_TRUE(all[i].converged);
@@ -826,7 +828,7 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     s.dialog.window.chooseFunction(0);
     s.apply();
     s.compute();
-    all = s.dialog.commands.convergence(true);
+    all = s.dialog.session.convergence(true);
     EXPECT_EQ(legends(all), (std::vector<std::string>{"Pegasus (lista kroków): 6 kroków, rząd ≈ 1,5",
                                                       "Regula falsi: 12 kroków, rząd ≈ 1,0", "Illinois: 5 kroków",
                                                       "Anderson–Björck: 6 kroków, rząd ≈ 1,5", "Bisekcja: 13 kroków",
@@ -842,7 +844,7 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
     s.apply();
     s.compute();
     s.dialog.commands.chooseMethod(Method::Illinois);
-    auto all = s.dialog.commands.convergence(true);
+    auto all = s.dialog.session.convergence(true);
     EXPECT_EQ(all[0].name, "Bisekcja");
     EXPECT_EQ(all[0].method, Method::Bisection);
     EXPECT_EQ(all[1].method, Method::RegulaFalsi);
@@ -854,7 +856,7 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
     Session t;
     t.type(1, "0", "5", "-1", true);
     t.apply();
-    all = t.dialog.commands.convergence(true);
+    all = t.dialog.session.convergence(true);
     EXPECT_EQ(
         legends(all),
         (std::vector<std::string>{
@@ -864,13 +866,13 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
             "Bisekcja: 25 kroków, f(x)=0 przy ujemnej precyzji", "ITP: 25 kroków, f(x)=0 przy ujemnej precyzji"}));
     t.dialog.commands.chooseMethod(Method::Pegasus);
     t.apply();
-    all = t.dialog.commands.convergence(true);
+    all = t.dialog.session.convergence(true);
     EXPECT_EQ(convergenceLegend(all[1]), "Regula falsi: 201 kroków, bez zbieżności, rząd ≈ 1,0");
     // Without a sign change no method makes a step.
     Session u;
     u.type(1, "3", "5", "0.001", true);
     u.apply();
-    all = u.dialog.commands.convergence(true);
+    all = u.dialog.session.convergence(true);
     EXPECT_EQ(lengths(all), (std::vector<std::size_t>{0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(convergenceLegend(all[4]), "Bisekcja: 0 kroków");
 }

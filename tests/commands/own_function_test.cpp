@@ -58,15 +58,15 @@ TEST(OwnFunction, ATextThatIsNoExpressionChangesNothing) {
     EXPECT_EQ(describe(*error), "Nieznana funkcja „foo” (znak 3)");
     EXPECT_TRUE(s.window().addedFunctionItems().empty());
     EXPECT_EQ(s.window().functionSelection(), 2);
-    EXPECT_EQ(s.dialog.commands.catalogue().size(), 5);
+    EXPECT_EQ(s.dialog.session.catalogue().size(), 5);
 }
 
 // Each dialog has its own catalogue: a second dialog starts with the five.
 TEST(OwnFunction, EveryDialogStartsWithTheFiveOnly) {
     Session first, second;
     ASSERT_FALSE(first.dialog.commands.addOwnFunction("x"));
-    EXPECT_EQ(first.dialog.commands.catalogue().size(), 6);
-    EXPECT_EQ(second.dialog.commands.catalogue().size(), 5);
+    EXPECT_EQ(first.dialog.session.catalogue().size(), 6);
+    EXPECT_EQ(second.dialog.session.catalogue().size(), 5);
 }
 
 // The cubic converges at its zero to five decimals; with a ten times finer
@@ -86,7 +86,7 @@ TEST(OwnFunction, CubicConvergesOrStopsWhereTheBracketStopsMoving) {
     EXPECT_EQ(s.messageTexts(), std::vector<std::string>{"Wyznaczono miejsce zerowe funkcji w punkcie x=2.09455"});
     EXPECT_EQ(s.linesIn(blue).size(), 11u);
     EXPECT_EQ(s.linesIn(grey).size(), 11u);
-    EXPECT_FALSE(s.dialog.commands.noAnswer());
+    EXPECT_FALSE(s.dialog.session.noAnswer());
 
     // From step 14 on the chord's zero rounds to the bracket's own start,
     // 1.75e-6 short of the zero, and the bracket no longer moves. The next
@@ -101,7 +101,7 @@ TEST(OwnFunction, CubicConvergesOrStopsWhereTheBracketStopsMoving) {
     EXPECT_EQ(steps[13].x, steps[13].a);
     EXPECT_EQ(steps[13].x, steps[12].x);
     EXPECT_NEAR(steps.back().fx, -1.75e-6, 1e-8);
-    const Function cubic = fine.dialog.commands.catalogue().function(6);
+    const Function cubic = fine.dialog.session.catalogue().function(6);
     EXPECT_LT(std::fabs(cubic(std::nextafter(steps.back().x, 3.0f))), 1e-6);
     ASSERT_EQ(fine.messages.size(), 1u);
     EXPECT_EQ(fine.messages[0].caption, "Brak wyniku");
@@ -204,7 +204,7 @@ TEST(OwnFunction, ARunThatCannotGoOnSaysWhyOnce) {
             EXPECT_EQ(s.rows().back(), c.lastRow);
         }
         ASSERT_EQ(s.messages.size(), 1u);
-        const auto& reason = s.dialog.commands.noAnswer();
+        const auto& reason = s.dialog.session.noAnswer();
         if (!c.outcome) {
             EXPECT_EQ(s.messages[0].caption, "Rozwiązanie");
             EXPECT_FALSE(reason);
@@ -220,7 +220,7 @@ TEST(OwnFunction, ARunThatCannotGoOnSaysWhyOnce) {
             EXPECT_EQ(s.messages[0].text, c.text);
         }
         // The chart's legend gives the same reason.
-        const std::vector<ConvergenceSeries> series = s.dialog.commands.convergence(false);
+        const std::vector<ConvergenceSeries> series = s.dialog.session.convergence(false);
         ASSERT_TRUE(series[0].noAnswer);
         EXPECT_EQ(noAnswerText(*series[0].noAnswer), noAnswerText(*reason));
         EXPECT_NE(convergenceLegend(series[0]).find(noAnswerBrief(*reason)), std::string::npos);
@@ -265,7 +265,7 @@ TEST(OwnFunction, TheBuiltInsByThePlainMethodRunOnSilently) {
     s.compute();
     EXPECT_EQ(s.rows().size(), 201u);
     EXPECT_TRUE(s.messages.empty());
-    EXPECT_FALSE(s.dialog.commands.noAnswer());
+    EXPECT_FALSE(s.dialog.session.noAnswer());
 
     Session repaired;
     repaired.type(1, "0", "5", "-1", true);

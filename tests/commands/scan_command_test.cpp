@@ -37,7 +37,7 @@ TEST(Scan, ReadsTheControlsAsZatwierdzDoes) {
         EXPECT_FALSE(s.dialog.commands.onScan());
         EXPECT_EQ(s.captions(), c.captions);
         EXPECT_EQ(s.messageTexts(), c.texts);
-        EXPECT_FALSE(s.dialog.commands.lastScan());
+        EXPECT_FALSE(s.dialog.session.lastScan());
         EXPECT_TRUE(s.lines.empty());
     }
     // The unreadable edit has the focus, as after "Zatwierdź".
@@ -62,7 +62,7 @@ TEST(Scan, KeepsItsFindingsAndLeavesTheMethodAlone) {
     EXPECT_EQ(s.lines.size(), linesBefore);  // the plot shows x*x-4 on 0..5
     EXPECT_TRUE(s.messages.empty());
 
-    const auto& scan = s.dialog.commands.lastScan();
+    const auto& scan = s.dialog.session.lastScan();
     ASSERT_TRUE(scan);
     EXPECT_EQ(scan->function, 3);
     EXPECT_EQ(scan->start, -5);
@@ -71,7 +71,7 @@ TEST(Scan, KeepsItsFindingsAndLeavesTheMethodAlone) {
     EXPECT_NEAR(scan->result.findings[0].at, -std::numbers::pi, 1e-6);
 
     s.startOver();
-    EXPECT_FALSE(s.dialog.commands.lastScan());
+    EXPECT_FALSE(s.dialog.session.lastScan());
 }
 
 TEST(Scan, MarksThePlotOfWhatItScanned) {
@@ -93,7 +93,7 @@ TEST(Scan, ChoosingAZeroLetsLiczSolveIt) {
     Session s;
     s.type(3, "-5", "5", "0.001", true);
     ASSERT_TRUE(s.dialog.commands.onScan());
-    const ScanResult found = s.dialog.commands.lastScan()->result;
+    const ScanResult found = s.dialog.session.lastScan()->result;
     ASSERT_EQ(found.findings.size(), 3u);
     for (std::size_t i = 0; i < found.findings.size(); ++i) {
         SCOPED_TRACE(i);
@@ -117,7 +117,7 @@ TEST(Scan, ChoosingATouchingZeroOrAPoleExplainsInstead) {
     s.dialog.commands.addOwnFunction("(x-1)^2/x");
     s.type(6, "-1", "3", "0.001", true);
     ASSERT_TRUE(s.dialog.commands.onScan());
-    const auto& findings = s.dialog.commands.lastScan()->result.findings;
+    const auto& findings = s.dialog.session.lastScan()->result.findings;
     ASSERT_EQ(findings.size(), 2u);
     ASSERT_EQ(findings[0].kind, ScanKind::Pole);
     ASSERT_EQ(findings[1].kind, ScanKind::Touch);

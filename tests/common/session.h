@@ -58,9 +58,9 @@ public:
     void startOver() { dialog.commands.onStartOver(); }
 
     const MemoryWindow& window() const { return dialog.window; }
-    const SolverState& state() const { return dialog.commands.state(); }
+    const SolverState& state() const { return dialog.session.state(); }
     const DialogMembers& members() const { return dialog.commands.members(); }
-    const StepTable& steps() const { return dialog.commands.steps(); }
+    const StepTable& steps() const { return dialog.session.steps().records(); }
     const std::vector<std::string>& rows() const { return dialog.window.rows(); }
 
     // Start, end, precision.

@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "expression.h"
 #include "builtin_functions.h"
+#include "expression.h"
 
 namespace kalmerostin {
 namespace {
@@ -449,30 +449,32 @@ TEST(RunSteps, DeadEndsStopWhereNoStepCanGetAnywhere) {
         float b;
         float tolerance;
         Method method;
-        RunOutcome outcome;
+        StopReason reason;
         std::size_t steps;
     };
     using enum Method;
     const Case cases[] = {
         // The chord's zero is the pole itself: an infinite value.
-        {"reciprocal", "1/x", 0, -1.0f, 1.0f, 0.001f, RegulaFalsi, RunOutcome::NoValue, 1},
-        {"reciprocal_bisection", "1/x", 0, -1.0f, 1.0f, 0.001f, Bisection, RunOutcome::NoValue, 1},
+        {"reciprocal", "1/x", 0, -1.0f, 1.0f, 0.001f, RegulaFalsi, StopReason::InfiniteValue, 1},
+        {"reciprocal_bisection", "1/x", 0, -1.0f, 1.0f, 0.001f, Bisection, StopReason::InfiniteValue, 1},
         // An end whose value overflows: the chord has no zero.
-        {"overflowing_end", "exp(x)-2", 0, 0.0f, 1000.0f, 0.001f, Illinois, RunOutcome::NoValue, 1},
-        // Ends near the top of the floats overflow the chord's products.
-        {"huge_ends", "", 2, -1e30f, 1e30f, 0.001f, Pegasus, RunOutcome::NoValue, 1},
+        {"overflowing_end", "exp(x)-2", 0, 0.0f, 1000.0f, 0.001f, Illinois, StopReason::EndWithoutValue, 1},
+        // Ends near the top of the floats overflow the chord's products,
+        // not its zero: the run goes on.
+        {"huge_ends", "", 2, -1e30f, 1e30f, 0.001f, Pegasus, StopReason::Budget, 201},
         // No value: outside the domain.
-        {"outside_the_domain", "x/sqrt(x^2-0.01)", 0, -1.0f, 1.0f, 0.001f, Bisection, RunOutcome::NoValue, 1},
+        {"outside_the_domain", "x/sqrt(x^2-0.01)", 0, -1.0f, 1.0f, 0.001f, Bisection, StopReason::NoValue, 1},
         // The chord's zero rounds to the end the bracket has.
-        {"cubic_below_single_precision", "x^3-2*x-5", 0, 2.0f, 3.0f, 1e-6f, RegulaFalsi, RunOutcome::Stuck, 14},
-        // Neighbouring floats around a pole; a repair's scaling cannot help.
-        {"pole_plain", "tan(x)", 0, 1.0f, 2.0f, 0.001f, RegulaFalsi, RunOutcome::Stuck, 56},
-        {"pole_illinois", "tan(x)", 0, 1.0f, 2.0f, 0.001f, Illinois, RunOutcome::Stuck, 46},
-        {"pole_bisection", "tan(x)", 0, 1.0f, 2.0f, 0.001f, Bisection, RunOutcome::Stuck, 24},
+        {"cubic_below_single_precision", "x^3-2*x-5", 0, 2.0f, 3.0f, 1e-6f, RegulaFalsi, StopReason::ChordOnEnd, 14},
+        // Around a pole the plain chord's zero sticks to an end; a repair's
+        // scaling takes the bracket on to neighbouring floats.
+        {"pole_plain", "tan(x)", 0, 1.0f, 2.0f, 0.001f, RegulaFalsi, StopReason::ChordOnEnd, 56},
+        {"pole_illinois", "tan(x)", 0, 1.0f, 2.0f, 0.001f, Illinois, StopReason::NeighbouringFloats, 46},
+        {"pole_bisection", "tan(x)", 0, 1.0f, 2.0f, 0.001f, Bisection, StopReason::NeighbouringFloats, 24},
         // A value that rounds to zero moves neither end.
-        {"exact_zero_negative_tolerance", "", 1, 0.0f, 5.0f, -1.0f, Illinois, RunOutcome::Stuck, 8},
+        {"exact_zero_negative_tolerance", "", 1, 0.0f, 5.0f, -1.0f, Illinois, StopReason::ZeroAgainstNegative, 8},
         // A run that keeps moving ends by its budget as before.
-        {"slow", "x^20-1", 0, 0.0f, 1.3f, 1e-6f, RegulaFalsi, RunOutcome::NotConverged, 201},
+        {"slow", "x^20-1", 0, 0.0f, 1.3f, 1e-6f, RegulaFalsi, StopReason::Budget, 201},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -487,17 +489,18 @@ TEST(RunSteps, DeadEndsStopWhereNoStepCanGetAnywhere) {
         std::vector<StepResult> steps;
         const OnStep collect = [&](std::int32_t, float, float, const StepResult& r) { steps.push_back(r); };
         const RunResult run = runSteps(function, c.a, c.b, c.tolerance, true, 1, collect, c.method, {}, DeadEnds::Stop);
-        EXPECT_EQ(run.outcome, c.outcome);
+        EXPECT_EQ(run.reason, c.reason);
+        EXPECT_EQ(run.outcome, outcomeOf(c.reason));
         ASSERT_EQ(steps.size(), c.steps);
         EXPECT_EQ(run.nextRow, static_cast<std::int32_t>(c.steps) + 1);
         EXPECT_EQ(std::memcmp(&run.value, &steps.back().value, sizeof(double)), 0);
-        if (c.outcome == RunOutcome::NotConverged) continue;
+        if (c.reason == StopReason::Budget) continue;
 
         // Nothing moved: the next run makes the very same step and stops.
         const std::vector<StepResult> before = steps;
         const RunResult again = runSteps(function, run.bracketStart, run.bracketEnd, c.tolerance, true, run.nextRow,
                                          collect, c.method, run.state, DeadEnds::Stop);
-        EXPECT_EQ(again.outcome, c.outcome);
+        EXPECT_EQ(again.reason, c.reason);
         ASSERT_EQ(steps.size(), c.steps + 1);
         EXPECT_EQ(again.bracketStart, run.bracketStart);
         EXPECT_EQ(again.bracketEnd, run.bracketEnd);
@@ -506,9 +509,57 @@ TEST(RunSteps, DeadEndsStopWhereNoStepCanGetAnywhere) {
         // Told to run on, it runs to its budget.
         steps.clear();
         const RunResult on = runSteps(function, c.a, c.b, c.tolerance, true, 1, collect, c.method);
-        EXPECT_EQ(on.outcome, RunOutcome::NotConverged);
+        EXPECT_EQ(on.reason, StopReason::Budget);
         EXPECT_EQ(steps.size(), 201u);
     }
+}
+
+// A chord whose products overflow the floats though its zero lies in the
+// bracket: an own function and the other methods take that zero; the plain
+// method on a built-in function keeps its roundings, overflow and all.
+TEST(FalsePositionStep, AnIntermediateOverflowLosesNoZero) {
+    constexpr float top = 3.4028235e38f;
+    struct Case {
+        const char* name;
+        const char* expression;  // empty: built-in function 1
+        float a;
+        float b;
+        Method method;
+        float low;  // the point lies in [low, high]; both infinite: it is +inf
+        float high;
+    };
+    using enum Method;
+    const Case cases[] = {
+        // f(0)·b = -4·3.4e38 overflows; the zero is 4·3.4e38/1.16e77, about 1.2e-38.
+        {"own square", "x^2-4", 0, top, RegulaFalsi, 1.1e-38f, 1.3e-38f},
+        {"built-in square, Illinois", "", 0, top, Illinois, 1.1e-38f, 1.3e-38f},
+        {"built-in square, ITP", "", 0, top, Itp, 0, top},
+        // f(-1e30)·1e30 is about 1e60: the chord crosses the axis near 0.
+        {"own cos(x)-x", "cos(x)-x", -1e30f, 1e30f, RegulaFalsi, -1e16f, 1e16f},
+        {"built-in square, plain", "", 0, top, RegulaFalsi, inf, inf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Expression> own;
+        if (*c.expression) {
+            ExpressionError error;
+            own = Expression::parse(c.expression, error);
+            ASSERT_TRUE(own);
+        }
+        const Function function = own ? Function(*own) : Function(1);
+        ASSERT_TRUE(hasSignChange(function, c.a, c.b));
+        const StepResult r = falsePositionStep(function, c.a, c.b, 0.001f, c.method, {});
+        EXPECT_GE(r.point, c.low);
+        EXPECT_LE(r.point, c.high);
+    }
+    // And the run goes on to the zero: cos(x)-x has it at 0.7390851.
+    ExpressionError error;
+    const auto own = Expression::parse("cos(x)-x", error);
+    ASSERT_TRUE(own);
+    const RunResult run =
+        runSteps(Function(*own), -1e30f, 1e30f, 1e-6f, true, 1, {}, Method::Illinois, {}, DeadEnds::Stop);
+    EXPECT_EQ(run.outcome, RunOutcome::Converged);
+    EXPECT_NEAR(run.estimate, 0.7390851f, 1e-6f);
 }
 
 // Only the plain method on a built-in function runs on.

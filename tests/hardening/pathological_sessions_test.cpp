@@ -63,7 +63,7 @@ void checkInvariants(const Session& s, std::size_t drawnBefore) {
             ASSERT_TRUE(within(line, r.plotLeft, r.plotTop - 1, r.plotRight, r.plotBottom)) << i;
         }
     }
-    if (const auto& scan = s.dialog.commands.lastScan()) {
+    if (const auto& scan = s.dialog.session.lastScan()) {
         const double lo = std::min(scan->start, scan->end), hi = std::max(scan->start, scan->end);
         const ScanResult& r = scan->result;
         ASSERT_LE(r.evaluations, scanEvaluationBudget + 500);

@@ -55,7 +55,9 @@ TEST(RememberedExpressions, StoredListIsCheckedAsTypedInput) {
         {"not parsing", "2*foo(x)\n1,5*x\n\n   \nx**2\nx\n", {"x"}},
         {"repeated, blanks around", "x\n  x \t\nsin(x)\nx\n", {"x", "sin(x)"}},
         {"more than ten", eleven, {"x+1", "x+2", "x+3", "x+4", "x+5", "x+6", "x+7", "x+8", "x+9", "x+10"}},
-        {"a last line cut short", "x^3\nx^3-2*x-5", {"x^3"}},
+        // Edited by hand: the last line lost its line break, not its meaning.
+        {"no line break at the end", "sin(x)\nx^2-2", {"sin(x)", "x^2-2"}},
+        {"a last line of bytes cut short", "x^3\n\xc5", {"x^3"}},
         {"CR LF", "x\r\nsin(x)\r\n", {"x", "sin(x)"}},
         {"binary", std::string("\0\x01\xff\nx\n\x7f", 7), {"x"}},
         // What QSettings once kept: a list of 2^31-1 strings, by its count.
@@ -84,6 +86,11 @@ protected:
         QFile file(path_);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QByteArray readAll() const {
+        QFile file(path_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
 
     QTemporaryDir dir_;
@@ -135,9 +142,18 @@ TEST_F(RememberedStore, DamagedFileGivesACleanList) {
     store(QByteArray(10000, 'x') + "\nx\n" + QByteArray("2*foo(x)\n"));
     EXPECT_EQ(rememberedExpressions(), QStringList{QStringLiteral("x")});
     EXPECT_FALSE(rememberExpressionUsed(QStringLiteral("x^2")));
-    QFile file(path_);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("x^2\nx\n"));
+    EXPECT_EQ(readAll(), QByteArray("x^2\nx\n"));
+
+    // A line cut by the limit of what is read is not offered cut.
+    store(QByteArray(64 * 1024 - 4, 'y') + "\nx+12345\n");
+    EXPECT_EQ(rememberedExpressions(), QStringList{});
+
+    // A last line without its line break, as a hand leaves it, is offered
+    // and kept by the next save.
+    store("sin(x)\nx^2-2");
+    EXPECT_EQ(rememberedExpressions(), (QStringList{QStringLiteral("sin(x)"), QStringLiteral("x^2-2")}));
+    EXPECT_FALSE(rememberExpressionUsed(QStringLiteral("x")));
+    EXPECT_EQ(readAll(), QByteArray("x\nsin(x)\nx^2-2\n"));
 
     // The settings file of QSettings, claiming 2^31-1 strings, is never
     // read: QSettings would reserve room for all of them.
@@ -145,7 +161,7 @@ TEST_F(RememberedStore, DamagedFileGivesACleanList) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("[ownFunctions]\nexpressions=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n");
     old.close();
-    EXPECT_EQ(rememberedExpressions().size(), 2);
+    EXPECT_EQ(rememberedExpressions().size(), 3);
 }
 
 // Builds saving at once: each saves under a lock what it reads there, so

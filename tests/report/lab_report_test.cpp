@@ -30,7 +30,7 @@ TEST(LabReport, TheWorkedExampleAsTheListShowsIt) {
     // Typed after the run, not applied: the report keeps to what the plot shows.
     s.dialog.window.typeInto(EditId::End, "7");
 
-    const LabReport report = labReport(s.dialog.commands, "16.12.2026");
+    const LabReport report = labReport(s.dialog.session, s.dialog.commands.members(), "16.12.2026");
     EXPECT_EQ(report.title, "Kalmerostin — miejsce zerowe funkcji");
     EXPECT_EQ(factValues(report),
               (std::vector<std::string>{"Funkcja: f(x) = x*x-4", "Przedział: od 0 do 5", "Precyzja: 0.001",
@@ -84,7 +84,7 @@ TEST(LabReport, ResultLineAndChartForEveryOutcome) {
             s.apply();
         }
         for (int i = 0; i < c.computes; ++i) s.compute();
-        const LabReport report = labReport(s.dialog.commands, "");
+        const LabReport report = labReport(s.dialog.session, s.dialog.commands.members(), "");
         EXPECT_EQ(report.result, c.result);
         EXPECT_EQ(report.rows.size(), s.rows().size());
         EXPECT_EQ(!report.convergence.empty(), c.chart);
@@ -102,7 +102,7 @@ TEST(LabReport, NamesTheMethodInForce) {
     // Chosen, not yet applied: the rows are Illinois'.
     s.dialog.commands.chooseMethod(Method::Bisection);
     s.compute();
-    const LabReport report = labReport(s.dialog.commands, "");
+    const LabReport report = labReport(s.dialog.session, s.dialog.commands.members(), "");
     EXPECT_EQ(report.facts[3].value, "Illinois");
     EXPECT_EQ(report.result, "Wynik: miejsce zerowe funkcji w punkcie x=" + report.rows.back().x + " (po 9 krokach)");
 }
@@ -119,7 +119,7 @@ TEST(LabReport, SaysWhyARunHasNoAnswer) {
     s.apply();
     s.compute();
     ASSERT_EQ(s.messages.size(), 1u);
-    const LabReport report = labReport(s.dialog.commands, "");
+    const LabReport report = labReport(s.dialog.session, s.dialog.commands.members(), "");
     EXPECT_EQ(report.result, "Wynik: brak wyniku. " + s.messages[0].text);
     ASSERT_EQ(report.rows.size(), 1u);
     EXPECT_EQ(report.rows[0].x, "brak");
@@ -130,7 +130,7 @@ TEST(LabReport, SaysWhyARunHasNoAnswer) {
     s.dialog.window.typeInto(EditId::End, "5");
     s.apply();
     s.compute();
-    EXPECT_EQ(labReport(s.dialog.commands, "").result,
+    EXPECT_EQ(labReport(s.dialog.session, s.dialog.commands.members(), "").result,
               "Wynik: miejsce zerowe funkcji w punkcie x=0.69265 (po 123 krokach)");
 }
 

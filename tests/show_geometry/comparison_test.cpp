@@ -35,7 +35,7 @@ TEST(Comparison, EachRunIsTheOneTheDialogMakesWithItsMethod) {
     Session plain;
     slowStart(plain, Method::RegulaFalsi);
     ComparisonRuns runs;
-    const std::vector<RunView> views = comparedRunViews(plain.dialog.commands, runs, allMethods);
+    const std::vector<RunView> views = comparedRunViews(plain.dialog.session, runs, allMethods);
     // The dialog's own first, and its method not again.
     ASSERT_EQ(views.size(), allMethods.size());
     EXPECT_EQ(views.front().steps.data(), plain.steps().data());
@@ -59,8 +59,8 @@ TEST(Comparison, EachRunIsTheOneTheDialogMakesWithItsMethod) {
         EXPECT_EQ(compared.start, views.front().start);
         EXPECT_TRUE(compared.ended);
         ASSERT_NE(compared.metrics, nullptr);
-        EXPECT_EQ(compared.metrics->steps.size(), own.dialog.commands.metrics().steps.size());
-        EXPECT_EQ(compared.note, runView(own.dialog.commands).note);
+        EXPECT_EQ(compared.metrics->size(), own.dialog.session.steps().size());
+        EXPECT_EQ(compared.note, runView(own.dialog.session).note);
     }
     // The plain method stops at the limit of single precision: it says why.
     EXPECT_TRUE(views.front().ended);
@@ -72,20 +72,20 @@ TEST(Comparison, RunsAreMadeAgainOnlyWhenWhatTheyAreMadeFromChanges) {
     slowStart(s, Method::RegulaFalsi);
     ComparisonRuns runs;
     const std::vector<Method> illinois{Method::Illinois};
-    const StepRecord* first = comparedRunViews(s.dialog.commands, runs, illinois)[1].steps.data();
-    EXPECT_EQ(comparedRunViews(s.dialog.commands, runs, illinois)[1].steps.data(), first);
-    const int steps = comparedRunViews(s.dialog.commands, runs, illinois)[1].stepCount();
+    const StepRecord* first = comparedRunViews(s.dialog.session, runs, illinois)[1].steps.data();
+    EXPECT_EQ(comparedRunViews(s.dialog.session, runs, illinois)[1].steps.data(), first);
+    const int steps = comparedRunViews(s.dialog.session, runs, illinois)[1].stepCount();
 
     // Another precision applied: another run.
     s.dialog.window.typeInto(EditId::Precision, "0.01");
     s.apply();
-    const std::vector<RunView> coarse = comparedRunViews(s.dialog.commands, runs, illinois);
+    const std::vector<RunView> coarse = comparedRunViews(s.dialog.session, runs, illinois);
     ASSERT_EQ(coarse.size(), 2u);
     EXPECT_LT(coarse[1].stepCount(), steps);
 
     // Nothing applied: the dialog's run alone.
     s.startOver();
-    EXPECT_EQ(comparedRunViews(s.dialog.commands, runs, illinois).size(), 1u);
+    EXPECT_EQ(comparedRunViews(s.dialog.session, runs, illinois).size(), 1u);
 }
 
 TEST(Comparison, PanelsStayAtTheirLastStepAndSaySo) {
@@ -93,7 +93,7 @@ TEST(Comparison, PanelsStayAtTheirLastStepAndSaySo) {
     slowStart(s, Method::RegulaFalsi);
     ComparisonRuns runs;
     const std::vector<Method> illinois{Method::Illinois};
-    const std::vector<RunView> views = comparedRunViews(s.dialog.commands, runs, illinois);
+    const std::vector<RunView> views = comparedRunViews(s.dialog.session, runs, illinois);
     const RunView &plain = views[0], &repaired = views[1];
     ASSERT_EQ(repaired.stepCount(), 13);
     ASSERT_GT(plain.stepCount(), 13);
@@ -128,7 +128,7 @@ TEST(Comparison, PanelsStayAtTheirLastStepAndSaySo) {
     byHand.type(1, "0", "5", "0.001", false);
     byHand.apply();
     byHand.compute();
-    const RunView one = runView(byHand.dialog.commands);
+    const RunView one = runView(byHand.dialog.session);
     ASSERT_EQ(one.stepCount(), 1);
     EXPECT_FALSE(one.ended);
     EXPECT_EQ(finishedCaption(one, 5), "");
@@ -139,7 +139,7 @@ TEST(Comparison, TheSharedViewHoldsEveryRunsBracket) {
     slowStart(s, Method::RegulaFalsi);
     ComparisonRuns runs;
     const std::vector<Method> illinois{Method::Illinois};
-    const std::vector<RunView> views = comparedRunViews(s.dialog.commands, runs, illinois);
+    const std::vector<RunView> views = comparedRunViews(s.dialog.session, runs, illinois);
     const ViewState follow{ViewMode::FollowBracket, {}};
     for (const int k : {1, 8, 13, 30}) {
         SCOPED_TRACE(k);

@@ -63,7 +63,7 @@ TEST(ShowRun, StepsKeepTheValuesTheirChordsRanThrough) {
         SCOPED_TRACE(std::string(methodLabel(method)));
         Session s;
         run(s, 2, "0", "5", method);
-        const RunView view = runView(s.dialog.commands);
+        const RunView view = runView(s.dialog.session);
         ASSERT_GE(view.stepCount(), 5);
         int scaled = 0;
         for (const StepRecord& step : view.steps) {
@@ -83,7 +83,7 @@ TEST(ShowRun, StepsKeepTheValuesTheirChordsRanThrough) {
 TEST(ShowRun, PanelGivesTheStepsNumbersInFull) {
     Session s;
     run(s, 1, "0", "5", Method::RegulaFalsi);
-    const RunView view = runView(s.dialog.commands);
+    const RunView view = runView(s.dialog.session);
     ASSERT_TRUE(view.plotted);
     ASSERT_EQ(view.stepCount(), 12);
     EXPECT_EQ(showCaption(view), "f(x) = x*x-4 — Regula falsi");
@@ -119,19 +119,20 @@ TEST(ShowRun, SingleDigitsKeepWhatAFloatCannotHold) {
     EXPECT_EQ(shortestSingle(1e-300), "1e-300");
     EXPECT_EQ(shortestSingle(3e300), "3e+300");
     EXPECT_EQ(shortestSingle(0), "0");
-    EXPECT_EQ(shortestSingle(std::nan("")), "NaN");
+    EXPECT_EQ(shortestSingle(std::nan("")), "brak");
+    EXPECT_EQ(shortestSingle(HUGE_VAL), "+∞");
     EXPECT_EQ(shortestSingle(-HUGE_VAL), "-∞");
 }
 
 TEST(ShowRun, NothingPlottedBeforeAnApplyAndAfterStartingOver) {
     Session s;
-    EXPECT_FALSE(runView(s.dialog.commands).plotted);
-    EXPECT_TRUE(buildScene(runView(s.dialog.commands), 0, {}, fullScreen()).curve.empty());
+    EXPECT_FALSE(runView(s.dialog.session).plotted);
+    EXPECT_TRUE(buildScene(runView(s.dialog.session), 0, {}, fullScreen()).curve.empty());
     run(s, 1, "0", "5", Method::RegulaFalsi);
-    EXPECT_TRUE(runView(s.dialog.commands).plotted);
+    EXPECT_TRUE(runView(s.dialog.session).plotted);
     s.startOver();
-    EXPECT_FALSE(runView(s.dialog.commands).plotted);
-    EXPECT_EQ(runView(s.dialog.commands).stepCount(), 0);
+    EXPECT_FALSE(runView(s.dialog.session).plotted);
+    EXPECT_EQ(runView(s.dialog.session).stepCount(), 0);
 }
 
 // The run as it stood after step k: k chords, the k-th set apart, its
@@ -140,7 +141,7 @@ TEST(ShowRun, NothingPlottedBeforeAnApplyAndAfterStartingOver) {
 TEST(ShowScene, StepSetsItsChordAndBracketApart) {
     Session s;
     run(s, 1, "0", "5", Method::RegulaFalsi);
-    const RunView view = runView(s.dialog.commands);
+    const RunView view = runView(s.dialog.session);
     for (const int k : {1, 3, 8, 12}) {
         SCOPED_TRACE(k);
         const ShowScene scene = buildScene(view, k, {}, fullScreen());
@@ -183,7 +184,7 @@ TEST(ShowScene, ShowsTheProjectionTheScanAndTheWarning) {
     s.dialog.commands.chooseMethod(Method::Itp);
     runOwn(s, "x^10-1", "0", "1.3");
     s.compute();
-    RunView view = runView(s.dialog.commands);
+    RunView view = runView(s.dialog.session);
     ASSERT_GE(view.stepCount(), 2);
     int narrower = 0;  // steps whose point the projection may pull in
     for (int k = 1; k <= view.stepCount(); ++k) {
@@ -198,14 +199,14 @@ TEST(ShowScene, ShowsTheProjectionTheScanAndTheWarning) {
         if (scene.projection->width() < scene.band->width() - 1) ++narrower;
     }
     EXPECT_GT(narrower, 0);
-    EXPECT_FALSE(buildScene(runView(s.dialog.commands), 0, {}, fullScreen()).projection);
+    EXPECT_FALSE(buildScene(runView(s.dialog.session), 0, {}, fullScreen()).projection);
     EXPECT_TRUE(view.marks.empty());
 
     // Scanned on the plotted interval: the zero at 1, marked where the scan
     // found it.
     ASSERT_TRUE(s.dialog.commands.onScan());
-    view = runView(s.dialog.commands);
-    ASSERT_EQ(view.marks.size(), s.dialog.commands.lastScan()->result.findings.size());
+    view = runView(s.dialog.session);
+    ASSERT_EQ(view.marks.size(), s.dialog.session.lastScan()->result.findings.size());
     ASSERT_FALSE(view.marks.empty());
     EXPECT_EQ(view.marks[0].kind, ShowMark::Kind::Point);
     EXPECT_NEAR(view.marks[0].x, 1, 1e-6);
@@ -214,22 +215,22 @@ TEST(ShowScene, ShowsTheProjectionTheScanAndTheWarning) {
     // Another interval applied: the scan's marks do not belong to it.
     s.dialog.window.typeInto(EditId::End, "1.2");
     s.apply();
-    EXPECT_TRUE(runView(s.dialog.commands).marks.empty());
-    EXPECT_TRUE(runView(s.dialog.commands).note.empty());
+    EXPECT_TRUE(runView(s.dialog.session).marks.empty());
+    EXPECT_TRUE(runView(s.dialog.session).note.empty());
 
     Session flat;
     runOwn(flat, "-40*x*exp(-1*x)", "-9", "31");
     flat.dialog.window.typeInto(EditId::Precision, "0.00001");
     flat.apply();
     flat.compute();
-    EXPECT_NE(runView(flat.dialog.commands).note.find("Uwaga"), std::string::npos);
+    EXPECT_NE(runView(flat.dialog.session).note.find("Uwaga"), std::string::npos);
 
     // A run without an answer: the reason its message box gave.
     Session pole;
     runOwn(pole, "1/x", "-1", "1");
     pole.compute();
-    ASSERT_TRUE(pole.dialog.commands.noAnswer());
-    EXPECT_EQ(runView(pole.dialog.commands).note, "Brak wyniku: " + noAnswerText(*pole.dialog.commands.noAnswer()));
+    ASSERT_TRUE(pole.dialog.session.noAnswer());
+    EXPECT_EQ(runView(pole.dialog.session).note, "Brak wyniku: " + noAnswerText(*pole.dialog.session.noAnswer()));
 }
 
 // One sample a device column, every one of them kept when asked to.
@@ -239,13 +240,13 @@ TEST(ShowScene, CurveIsSampledAtTheDevicesResolution) {
     SceneSize size = fullScreen();
     for (const int columns : {300, 1500, 3000}) {
         size.columns = columns;
-        const ShowScene scene = buildScene(runView(s.dialog.commands), 0, {}, size);
+        const ShowScene scene = buildScene(runView(s.dialog.session), 0, {}, size);
         ASSERT_EQ(scene.curve.size(), 1u);
         EXPECT_EQ(scene.curve[0].size(), static_cast<std::size_t>(columns) + 1);
         for (const PointD& p : scene.curve[0]) EXPECT_TRUE(size.plot.contains(p));
     }
     size.flatness = 0.1;
-    EXPECT_LT(buildScene(runView(s.dialog.commands), 0, {}, size).curve[0].size(), 200u);
+    EXPECT_LT(buildScene(runView(s.dialog.session), 0, {}, size).curve[0].size(), 200u);
 }
 
 // Following the bracket, the view is the step's bracket with a margin; a
@@ -254,7 +255,7 @@ TEST(ShowScene, CurveIsSampledAtTheDevicesResolution) {
 TEST(ShowScene, FollowingTheBracketShowsTheRepair) {
     Session s;
     run(s, 2, "0", "5", Method::Illinois);
-    const RunView view = runView(s.dialog.commands);
+    const RunView view = runView(s.dialog.session);
     ASSERT_GE(view.stepCount(), 8);
     const ViewState follow{ViewMode::FollowBracket, {}};
     for (const int k : {3, 8}) {
@@ -277,7 +278,7 @@ TEST(ShowScene, FreeViewIsTheUsers) {
     Session s;
     run(s, 1, "0", "5", Method::RegulaFalsi);
     const ViewState free{ViewMode::Free, {{1.9, 2.1}, {-0.5, 0.5}}};
-    const ShowScene scene = buildScene(runView(s.dialog.commands), 5, free, fullScreen());
+    const ShowScene scene = buildScene(runView(s.dialog.session), 5, free, fullScreen());
     EXPECT_EQ(scene.transform.view, free.free);
     for (const SceneLine& l : scene.chords) {
         EXPECT_TRUE(fullScreen().plot.contains(l.line.from));
@@ -288,7 +289,7 @@ TEST(ShowScene, FreeViewIsTheUsers) {
 TEST(ShowScene, BisectionDrawsMarkersAlone) {
     Session s;
     run(s, 1, "0", "5", Method::Bisection);
-    const RunView view = runView(s.dialog.commands);
+    const RunView view = runView(s.dialog.session);
     const ShowScene scene = buildScene(view, view.stepCount(), {}, fullScreen());
     EXPECT_TRUE(scene.chords.empty());
     EXPECT_TRUE(scene.chordEnds.empty());
@@ -300,7 +301,7 @@ TEST(ShowScene, BisectionDrawsMarkersAlone) {
 TEST(ShowScene, PoleIsClippedAndMarked) {
     Session s;
     runOwn(s, "1/x", "-1", "1");
-    const ShowScene scene = buildScene(runView(s.dialog.commands), 0, {}, fullScreen());
+    const ShowScene scene = buildScene(runView(s.dialog.session), 0, {}, fullScreen());
     EXPECT_LT(scene.transform.view.y.width(), 100);
     const auto runsOff = [&](bool top) {
         return std::any_of(scene.runOffs.begin(), scene.runOffs.end(), [&](const RunOff& r) { return r.top == top; });
@@ -322,7 +323,7 @@ TEST(ShowScene, PoleIsClippedAndMarked) {
 TEST(ShowScene, CurveBreaksWhereTheFunctionHasNoValue) {
     Session s;
     runOwn(s, "sqrt(x)", "-1", "1");
-    const ShowScene scene = buildScene(runView(s.dialog.commands), 0, {}, fullScreen());
+    const ShowScene scene = buildScene(runView(s.dialog.session), 0, {}, fullScreen());
     ASSERT_EQ(scene.curve.size(), 1u);
     const double zero = scene.transform.toX(0);
     for (const PointD& p : scene.curve[0]) EXPECT_GE(p.x, zero - 1);
@@ -334,7 +335,7 @@ TEST(ShowScene, FewerTicksWhereTheirLabelsWouldTouch) {
     SceneSize size = fullScreen();
     size.xLabelWidth = [](const std::string& label) { return 60.0 * static_cast<double>(label.size()); };
     size.xLabelGap = 10;
-    const ShowScene scene = buildScene(runView(s.dialog.commands), 0, {}, size);
+    const ShowScene scene = buildScene(runView(s.dialog.session), 0, {}, size);
     ASSERT_GE(scene.xTicks.size(), 2u);
     const double spacing = scene.xTicks[1].position - scene.xTicks[0].position;
     for (const SceneTick& t : scene.xTicks) EXPECT_LE(60.0 * static_cast<double>(t.label.size()) + 20, spacing);
@@ -343,7 +344,7 @@ TEST(ShowScene, FewerTicksWhereTheirLabelsWouldTouch) {
 TEST(ShowScene, MarksOfOtherViewsShowWhereInView) {
     Session s;
     run(s, 1, "0", "5", Method::RegulaFalsi);
-    RunView view = runView(s.dialog.commands);
+    RunView view = runView(s.dialog.session);
     view.marks = {{ShowMark::Kind::Point, 2, 0, "zero"},
                   {ShowMark::Kind::Vertical, 4, 0, "pole"},
                   {ShowMark::Kind::Point, 20, 0, "beyond the view"}};
@@ -359,7 +360,7 @@ TEST(ShowScene, MarksOfOtherViewsShowWhereInView) {
 TEST(ShowScene, SaysWhatTheStepDid) {
     Session plain;
     run(plain, 1, "0", "5", Method::RegulaFalsi);
-    const RunView view = runView(plain.dialog.commands);
+    const RunView view = runView(plain.dialog.session);
     for (int k = 1; k < view.stepCount(); ++k) {
         const ShowScene scene = buildScene(view, k, {}, fullScreen());
         ASSERT_EQ(scene.ends.size(), 2u) << k;
@@ -378,7 +379,7 @@ TEST(ShowScene, SaysWhatTheStepDid) {
 
     Session illinois;
     run(illinois, 2, "0", "5", Method::Illinois);
-    const RunView repaired = runView(illinois.dialog.commands);
+    const RunView repaired = runView(illinois.dialog.session);
     int scaled = 0;
     for (int k = 1; k <= repaired.stepCount(); ++k) {
         const ShowScene scene = buildScene(repaired, k, {ViewMode::FollowBracket, {}}, fullScreen());

@@ -136,7 +136,7 @@ TEST(ShowLayout, NoTextLeavesItsAreaOrLiesOverAnother) {
     for (const RunCase& c : runs) {
         Session s;
         c.make(s);
-        const RunView run = runView(s.dialog.commands);
+        const RunView run = runView(s.dialog.session);
         for (const Size size : sizes) {
             QImage image(size.width, size.height, QImage::Format_RGB32);
             for (const double scale : scales) {
@@ -173,7 +173,7 @@ TEST(ShowLayout, ComparedPanelsKeepToTheirPart) {
         ComparisonRuns compared;
         for (const std::vector<Method>& others :
              {std::vector<Method>{Method::Illinois}, std::vector<Method>(allMethods.begin(), allMethods.end())}) {
-            const std::vector<RunView> views = comparedRunViews(s.dialog.commands, compared, others);
+            const std::vector<RunView> views = comparedRunViews(s.dialog.session, compared, others);
             ASSERT_EQ(views.size(), others.size() == 1 ? 2u : allMethods.size());
             for (const Size size : {Size{1280, 800}, Size{1920, 1080}, Size{3840, 2160}}) {
                 QImage image(size.width, size.height, QImage::Format_RGB32);
@@ -216,7 +216,7 @@ TEST(ShowLayout, ThePanelScrollsToAllItHolds) {
     needApplication();
     Session s;
     runs[1].make(s);
-    const RunView run = runView(s.dialog.commands);
+    const RunView run = runView(s.dialog.session);
     ASSERT_FALSE(run.note.empty());
     const PanelText text = stepPanelText(run, run.stepCount(), QStringLiteral("Brak wyniku po 69 krokach."));
     for (const QRectF area : {QRectF(10, 10, 260, 300), QRectF(0, 0, 700, 2000)}) {

@@ -31,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "box_answerer.h"
 #include "iteration_list.h"
 #include "plot_canvas.h"
@@ -134,6 +136,7 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("Znajdź zera..."),
                                      QStringLiteral("Zbieżność..."),
                                      QStringLiteral("Tabela kroków..."),
+                                     QStringLiteral("Ćwiczenie"),
                                      QStringLiteral("Pokaz..."),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),
@@ -472,6 +475,9 @@ void ExportMenusTest::failedSaveIsReportedAndLeavesNothing_data() {
     QTest::newRow("plot to a full device") << plot << QStringLiteral("/dev/full") << full;
     QTest::newRow("plot over a folder") << plot << QStringLiteral("%1/folder.png")
                                         << QStringLiteral("Pod tą nazwą jest folder");
+    // A FIFO that no program reads: refused at once, not waited on.
+    QTest::newRow("plot to a FIFO without a reader")
+        << plot << QStringLiteral("%1/pipe.png") << QStringLiteral("Nikt nie czyta z tego potoku (FIFO)");
 }
 
 void ExportMenusTest::failedSaveIsReportedAndLeavesNothing() {
@@ -485,6 +491,7 @@ void ExportMenusTest::failedSaveIsReportedAndLeavesNothing() {
     QVERIFY(regular.open(QIODevice::WriteOnly));
     regular.close();
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("folder.png")));
+    QCOMPARE(mkfifo(QFile::encodeName(inFolder(QStringLiteral("pipe.png"))).constData(), 0600), 0);
     const QStringList folderBefore =
         QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "box_answerer.h"
+#include "convergence_chart.h"
 #include "convergence_window.h"
 #include "export_menus.h"
 #include "iteration_list.h"
@@ -58,6 +59,7 @@ private slots:
     void menuChoosesAndTitleNamesTheMethodInForce();
     void chartHoldsTheRowsAndComparesTheMethods();
     void chartIsCopiedAndSavedAsAPicture();
+    void chartMarksEpsilonAndExactZerosBelowIt();
     void chartShowsTheStopTestsAndKeepsItsLegendWhole();
     void stepTableShowsHowGoodEachStepIs();
 
@@ -99,14 +101,14 @@ void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
     QCOMPARE(items,
              QStringList({QStringLiteral("&Regula falsi *"), QStringLiteral("&Illinois"), QStringLiteral("&Pegasus"),
                           QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja"), QStringLiteral("I&TP")}));
-    // The submenu, the scan, the chart, the step table and the presentation
-    // stand in the window menu, before the help and About.
+    // The submenu, the scan, the chart, the step table, the exercise and the
+    // presentation stand in the window menu, before the help and About.
     QStringList top;
     for (QAction* a : dialog_->windowMenu()->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(top.mid(top.size() - 8),
+    QCOMPARE(top.mid(top.size() - 9),
              QStringList({QStringLiteral("&Metoda"), QStringLiteral("Z&najdź zera..."), QStringLiteral("Z&bieżność..."),
-                          QStringLiteral("Tab&ela kroków..."), QStringLiteral("Pokaz..."), QStringLiteral("-"),
-                          QStringLiteral("&Pomoc"), QStringLiteral("&About Kalmerostin...")}));
+                          QStringLiteral("Tab&ela kroków..."), QStringLiteral("Ćw&iczenie"), QStringLiteral("Pokaz..."),
+                          QStringLiteral("-"), QStringLiteral("&Pomoc"), QStringLiteral("&About Kalmerostin...")}));
 
     typeOnZeroToFive(2);
     BoxAnswerer closer(dialog_.get());
@@ -238,15 +240,19 @@ void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {
 }
 
 // Texts of the dashed lines over the chart, by the graphics items that show them.
-QStringList stopLabels(const QChart* chart) {
+// The labels of the chart's marks of one kind: "stopMarks" or "levelMarks".
+QStringList markLabels(const QChart* chart, const QString& kind) {
     QStringList texts;
     for (QGraphicsItem* group : chart->childItems()) {
+        if (group->data(0).toString() != kind) continue;
         for (QGraphicsItem* item : group->childItems()) {
             if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
         }
     }
     return texts;
 }
+
+QStringList stopLabels(const QChart* chart) { return markLabels(chart, QStringLiteral("stopMarks")); }
 
 void MethodsWindowTest::chartShowsTheStopTestsAndKeepsItsLegendWhole() {
     BoxAnswerer closer(dialog_.get());
@@ -347,6 +353,29 @@ void MethodsWindowTest::stepTableShowsHowGoodEachStepIs() {
     // Every press reloads it; "Od nowa" empties it.
     dialog_->onStartOver();
     QCOMPARE(model->rowCount(), 0);
+}
+
+// ε is a line on the |f| axis alone; a step with |f| = 0 stands below
+// every other value and below ε, labelled "0".
+void MethodsWindowTest::chartMarksEpsilonAndExactZerosBelowIt() {
+    ConvergenceSeries run;
+    run.current = true;
+    run.name = "Illinois";
+    run.method = Method::Illinois;
+    run.values = {1, 0.01, 1e-5, 0};
+    run.metrics.setPrecision(0.001f);
+    QChart chart;
+    showConvergence(chart, {run}, {ChartQuantity::Residual, ""});
+    QCOMPARE(markLabels(&chart, QStringLiteral("levelMarks")), QStringList({QStringLiteral("ε"), QStringLiteral("0")}));
+    const QList<QLineSeries*> series = lines(&chart);
+    QCOMPARE(series[0]->count(), 4);
+    const double zero = series[0]->at(3).y();
+    QVERIFY(zero > 0 && zero < 1e-5);
+    QVERIFY(static_cast<QLogValueAxis*>(chart.axes(Qt::Vertical)[0])->min() < zero);
+
+    run.values = {1, 0.01};
+    showConvergence(chart, {run}, {ChartQuantity::Width, ""});
+    QVERIFY(markLabels(&chart, QStringLiteral("levelMarks")).isEmpty());
 }
 
 QTEST_MAIN(MethodsWindowTest)

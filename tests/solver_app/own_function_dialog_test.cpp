@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +21,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "box_answerer.h"
 #include "own_function_dialog.h"
@@ -56,6 +60,8 @@ private slots:
     void aTextThatIsNoExpressionKeepsTheDialogOpen();
     void writeBackKeepsTheOwnItemAfterZatwierdz();
     void rememberedExpressionsAreOfferedNewestFirst();
+    void aListThatCannotBeReadOrWrittenIsSaidSo_data();
+    void aListThatCannotBeReadOrWrittenIsSaidSo();
 
 private:
     // Runs `act` on "Własna funkcja" once it is open, from the event loop
@@ -337,6 +343,70 @@ void OwnFunctionDialogTest::rememberedExpressionsAreOfferedNewestFirst() {
     QCOMPARE(dialog_->controls().function->currentText(), QStringLiteral("f(x) = x^3-2*x-5"));
     QCOMPARE(rememberedExpressions(),
              (QStringList{QStringLiteral("x^3-2*x-5"), QStringLiteral("sin(x)"), QStringLiteral("x")}));
+}
+
+// What stands under the list's name or its lock's, made by a hand or
+// another program: the dialog neither freezes on it nor hides it.
+void OwnFunctionDialogTest::aListThatCannotBeReadOrWrittenIsSaidSo_data() {
+    QTest::addColumn<QString>("what");    // made under the name, before the dialog opens
+    QTest::addColumn<QString>("before");  // the box before the dialog, or empty
+    QTest::addColumn<QString>("after");   // the box after OK, or empty
+    const QString notRead = QStringLiteral("Nie wczytano zapamiętanych wyrażeń.");
+    const QString notKept = QStringLiteral("nie zostało zapamiętane na następny raz.");
+    QTest::newRow("the list a FIFO") << QStringLiteral("fifo") << notRead + QStringLiteral("\nPod nazwą ") << QString();
+    QTest::newRow("the list a folder") << QStringLiteral("folder") << QStringLiteral("jest folder, nie zwykły plik")
+                                       << QString();
+    QTest::newRow("the lock a folder") << QStringLiteral("lock folder") << QString()
+                                       << notKept + QStringLiteral("\nPod nazwą pliku blokady ");
+    QTest::newRow("the lock a FIFO") << QStringLiteral("lock fifo") << QString() << QStringLiteral("jest potok (FIFO)");
+    QTest::newRow("the lock not a lock") << QStringLiteral("lock garbage") << QString()
+                                         << QStringLiteral("nie jest blokadą tego programu");
+}
+
+void OwnFunctionDialogTest::aListThatCannotBeReadOrWrittenIsSaidSo() {
+    QFETCH(QString, what);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const QString path = rememberedExpressionsPath();
+    const QString lock = path + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (what == QLatin1String("fifo")) QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (what == QLatin1String("folder")) QVERIFY(QDir().mkdir(path));
+    if (what == QLatin1String("lock folder")) QVERIFY(QDir().mkdir(lock));
+    if (what == QLatin1String("lock fifo")) QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    if (what == QLatin1String("lock garbage")) {
+        QFile garbage(lock);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        QByteArray bytes(5000, '\0');
+        for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+        garbage.write(bytes);
+    }
+    BoxAnswerer closer(dialog_.get());
+    withOwnDialog([&] { dialog_->chooseOwnFunction(); },
+                  [&](OwnFunctionDialog* d) {
+                      d->expressionBox()->lineEdit()->setText(QStringLiteral("x^2-2"));
+                      QTest::mouseClick(button(d, QStringLiteral("OK")), Qt::LeftButton);
+                  });
+    // The function is added whatever became of its offer next time.
+    QCOMPARE(dialog_->controls().function->currentText(), QStringLiteral("f(x) = x^2-2"));
+    QStringList said;
+    for (const ShownBox& box : closer.boxes) {
+        QCOMPARE(box.caption, QStringLiteral("Zapamiętane wyrażenia"));
+        said << box.text;
+    }
+    QStringList expected;
+    for (const QString& text : {before, after}) {
+        if (!text.isEmpty()) expected << text;
+    }
+    QCOMPARE(said.size(), expected.size());
+    for (int i = 0; i < said.size(); ++i) QVERIFY2(said[i].contains(expected[i]), qPrintable(said[i]));
+    // Nothing of ours is left in their place, and theirs is still there.
+    QFile::remove(lock);
+    QDir().rmdir(lock);
+    QFile::remove(path);
+    QDir().rmdir(path);
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{});
 }
 
 QTEST_MAIN(OwnFunctionDialogTest)

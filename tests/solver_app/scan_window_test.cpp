@@ -10,6 +10,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +43,8 @@ private slots:
     void touchingZeroIsExplained();
     void readStopsTheScanWithZatwierdzsMessage();
     void marksComeOnlyWithAScanOfThePlottedInterval();
+    void startingOverEmptiesTheWindowAndUndoingFillsIt();
+    void longNotesScrollWhole();
 
 private:
     void type(int function, const QString& start, const QString& end);
@@ -137,7 +142,7 @@ void ScanWindowTest::scanChooseAndSolve() {
 // (x-1)^2 as an own function: one touching zero; choosing it says why no
 // method here solves it and leaves the edits alone.
 void ScanWindowTest::touchingZeroIsExplained() {
-    QVERIFY(!dialog_->commands().lastScan());
+    QVERIFY(!dialog_->session().lastScan());
     addOwnFunction(QStringLiteral("(x-1)^2"));
     type(6, QStringLiteral("0"), QStringLiteral("3"));
     BoxAnswerer closer(dialog_.get());
@@ -185,6 +190,53 @@ void ScanWindowTest::marksComeOnlyWithAScanOfThePlottedInterval() {
     QVERIFY(image.pixel(column - 4, row - 4) == green);
     QVERIFY(image.pixel(column + 4, row - 4) == green);
     QVERIFY(toQImage(image) != before);
+}
+
+// The findings belong to the session: "Od nowa" takes them away from the
+// open window, whose rows then choose nothing, and its undo brings them back.
+void ScanWindowTest::startingOverEmptiesTheWindowAndUndoingFillsIt() {
+    type(3, QStringLiteral("0.5"), QStringLiteral("10"));
+    dialog_->scanForZeros();
+    ScanWindow* window = dialog_->scanWindow();
+    QCOMPARE(window->list()->count(), 3);
+
+    dialog_->onStartOver();
+    QCOMPARE(window->list()->count(), 0);
+    QVERIFY(!window->chooseButton()->isEnabled());
+    QVERIFY(!window->notes()->isVisibleTo(window));
+    QVERIFY(!window->heading()->text().contains(QStringLiteral("sin")));
+
+    dialog_->undoStartOver();
+    QCOMPARE(window->list()->count(), 3);
+    QVERIFY(window->chooseButton()->isEnabled());
+
+    // Gone for good, a finding chosen from before applies nothing.
+    dialog_->onStartOver();
+    BoxAnswerer closer(dialog_.get());
+    dialog_->chooseFinding(0);
+    QCOMPARE(dialog_->state().plotState, PlotState::None);
+    QCOMPARE(dialog_->controls().start->text(), QStringLiteral("0.5"));
+    QVERIFY(closer.boxes.empty());
+}
+
+// Function 4 on 0..1000 leaves many stretches out, a note each: they are
+// shown whole in a room of their own that scrolls, and the window stays
+// within the screen.
+void ScanWindowTest::longNotesScrollWhole() {
+    type(4, QStringLiteral("0"), QStringLiteral("1000"));
+    scanItem()->trigger();
+    ScanWindow* window = dialog_->scanWindow();
+    QVERIFY(window && window->isVisible());
+    QLabel* notes = window->notes();
+    QVERIFY(notes->isVisible());
+    QVERIFY(notes->text().count(QLatin1Char('\n')) >= 3);
+    auto* area = qobject_cast<QScrollArea*>(notes->parentWidget()->parentWidget());
+    QVERIFY(area);
+    QCOMPARE(area->accessibleName(), QStringLiteral("Uwagi"));
+    QTRY_VERIFY(notes->height() >= notes->heightForWidth(notes->width()));
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    QCOMPARE(area->verticalScrollBar()->maximum(), notes->height() - area->viewport()->height());
+    QVERIFY(window->screen()->availableGeometry().height() >= window->height());
 }
 
 QTEST_MAIN(ScanWindowTest)

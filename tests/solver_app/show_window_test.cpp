@@ -8,7 +8,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -20,6 +23,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "box_answerer.h"
 #include "comparison.h"
@@ -72,12 +77,16 @@ private slots:
     void wheelZoomsAboutTheCursorAndDraggingPans();
     void fullScreenThenEscapeLeavesItThenCloses();
     void remembersItsSizeAndPlace();
+    void aPlaceBeyondTheScreenIsBroughtOntoIt();
+    void settingsThatCannotBeReadOrLockedHoldNothingUp_data();
+    void settingsThatCannotBeReadOrLockedHoldNothingUp();
     void savesSlidesFromItsMenu();
     void scalesItsTextAndRemembersIt();
     void drivesTheRunFromItsKeys();
     void showsTheDialogsMessageInItsPanel();
     void savesAFigureAsShown();
     void comparesMethodsInLockstepByItsKeys();
+    void aScanIsMarkedAtOnce();
 
 private:
     // Function `function` on 0 to 5, precision 0.001, "Auto", applied and
@@ -97,6 +106,7 @@ private:
     void chooseComparison(int item);
     // Every panel painted afresh shows step k: its heading and its chords.
     void expectLockstep(int k);
+    QString settingsFile() const { return settingsDir_.filePath(QStringLiteral("Kalmerostin/Kalmerostin.conf")); }
 
     QTemporaryDir settingsDir_;
     QTemporaryDir folder_;
@@ -107,11 +117,12 @@ private:
 void ShowWindowTest::initTestCase() {
     // The user's own settings stay untouched.
     QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir_.path()));
+    QVERIFY(QDir(settingsDir_.path()).mkpath(QStringLiteral("Kalmerostin")));
 }
 
 void ShowWindowTest::init() {
-    QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")).clear();
+    QFile::remove(settingsFile());
     dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
     dialog_->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
@@ -394,7 +405,9 @@ void ShowWindowTest::fullScreenThenEscapeLeavesItThenCloses() {
 
 void ShowWindowTest::remembersItsSizeAndPlace() {
     QVERIFY(openShow());
-    show_->resize(700, 500);
+    // A place on the screen, the least size of the window, as the
+    // offscreen screen scaled twice has room for it.
+    show_->resize(480, 320);
     show_->move(40, 30);
     const QRect placed = show_->geometry();
     show_->close();
@@ -405,6 +418,76 @@ void ShowWindowTest::remembersItsSizeAndPlace() {
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
     QVERIFY(openShow());
     QCOMPARE(show_->geometry(), placed);
+}
+
+// A place in the settings edited by hand or by another program: 2^31
+// pixels each way, far off the screen.
+void ShowWindowTest::aPlaceBeyondTheScreenIsBroughtOntoIt() {
+    QVERIFY(openShow());
+    QByteArray saved = show_->saveGeometry();
+    show_->close();
+    {
+        // What this Qt writes, with every rectangle made huge.
+        QDataStream in(saved);
+        in.setVersion(QDataStream::Qt_4_0);
+        quint32 magic;
+        quint16 major, minor;
+        QRect frame, normal, geometry;
+        qint32 screen, screenWidth;
+        quint8 maximized, fullScreen;
+        in >> magic >> major >> minor >> frame >> normal >> screen >> maximized >> fullScreen >> screenWidth >>
+            geometry;
+        QVERIFY(in.status() == QDataStream::Ok);
+        QByteArray crafted;
+        QDataStream out(&crafted, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_0);
+        const QRect huge(QPoint(0, 0), QSize(2147483647, 2147483647));
+        out << magic << major << minor << huge << huge << screen << maximized << fullScreen << screenWidth << huge;
+        saved = crafted;
+    }
+    QSettings(settingsFile(), QSettings::IniFormat).setValue(QStringLiteral("show/geometry"), saved);
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    QVERIFY(openShow());
+    const QRect room = show_->screen()->availableGeometry();
+    const QRect placed = show_->geometry();
+    QVERIFY2(
+        room.contains(placed.topLeft()) && placed.width() <= std::max(room.width(), show_->minimumWidth()) &&
+            placed.height() <= std::max(room.height(), show_->minimumHeight()),
+        qPrintable(
+            QStringLiteral("%1x%2+%3+%4").arg(placed.width()).arg(placed.height()).arg(placed.x()).arg(placed.y())));
+}
+
+// What stands under the settings' name or their lock's: the window opens
+// and closes at once, and the file of theirs is left as it was.
+void ShowWindowTest::settingsThatCannotBeReadOrLockedHoldNothingUp_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("the settings a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("the lock a FIFO") << QStringLiteral("lock fifo");
+    QTest::newRow("the lock a folder") << QStringLiteral("lock folder");
+    QTest::newRow("the lock not a lock") << QStringLiteral("lock garbage");
+}
+
+void ShowWindowTest::settingsThatCannotBeReadOrLockedHoldNothingUp() {
+    QFETCH(QString, what);
+    const QString lock = settingsFile() + QStringLiteral(".lock");
+    if (what == QLatin1String("fifo")) QCOMPARE(mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+    if (what == QLatin1String("lock fifo")) QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    if (what == QLatin1String("lock folder")) QVERIFY(QDir().mkdir(lock));
+    if (what == QLatin1String("lock garbage")) {
+        QFile garbage(lock);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(5000, '\xa7'));
+    }
+    QVERIFY(openShow());
+    show_->close();
+    QVERIFY(!show_->isVisible());
+    // Nothing saved in their place.
+    QVERIFY(!QFileInfo(settingsFile()).isFile());
+    QFile::remove(lock);
+    QDir().rmdir(lock);
+    QFile::remove(settingsFile());
 }
 
 void ShowWindowTest::savesSlidesFromItsMenu() {
@@ -531,17 +614,21 @@ void ShowWindowTest::drivesTheRunFromItsKeys() {
     QTest::keyClick(show_, Qt::Key_N);
     QCOMPARE(c.iterationList->count(), 1);
     QCOMPARE(show_->shownStep(), 1);
+    // Enter is Licz during the exercise alone.
     QTest::keyClick(show_, Qt::Key_Return);
     QTest::keyClick(show_, Qt::Key_Enter);
+    QCOMPARE(c.iterationList->count(), 1);
+    QTest::keyClick(show_, Qt::Key_N);
+    QTest::keyClick(show_, Qt::Key_N);
     QCOMPARE(c.iterationList->count(), 3);
     QCOMPARE(show_->shownStep(), 3);
     QCOMPARE(QApplication::activeWindow(), show_);
 
     QTest::keyClick(show_, Qt::Key_Right);
     QCOMPARE(show_->shownStep(), 3);
-    QVERIFY2(show_->statusText().contains(QStringLiteral("N lub Enter")), qPrintable(show_->statusText()));
+    QVERIFY2(show_->statusText().contains(QStringLiteral("N liczy")), qPrintable(show_->statusText()));
     QTest::keyClick(show_, Qt::Key_Left);
-    QVERIFY(!show_->statusText().contains(QStringLiteral("N lub Enter")));
+    QVERIFY(!show_->statusText().contains(QStringLiteral("N liczy")));
 
     QTest::keyClick(show_, Qt::Key_M);
     QCOMPARE(dialog_->state().chosenMethod, Method::Illinois);
@@ -741,6 +828,17 @@ void ShowWindowTest::comparesMethodsInLockstepByItsKeys() {
     QCOMPARE(show_->shownStep(), 12);
     picture();
     QCOMPARE(show_->lastScenes().size(), std::size_t{1});
+}
+
+// The window follows the session, not the dialog's presses: a scan of the
+// plotted interval is marked without anything else repainting it.
+void ShowWindowTest::aScanIsMarkedAtOnce() {
+    run(1, 12);
+    QVERIFY(openShow());
+    picture();
+    QVERIFY(show_->lastScene().marks.empty());
+    dialog_->scanForZeros();
+    QTRY_COMPARE(show_->lastScene().marks.size(), std::size_t{1});
 }
 
 QTEST_MAIN(ShowWindowTest)

@@ -689,6 +689,7 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
                                      QStringLiteral("Z&najdź zera...\t"),
                                      QStringLiteral("Z&bieżność...\t"),
                                      QStringLiteral("Tab&ela kroków...\t"),
+                                     QStringLiteral("Ćw&iczenie\tF7"),
                                      QStringLiteral("Pokaz...\tF5"),
                                      QStringLiteral("-"),
                                      QStringLiteral("&Pomoc\tF1"),
