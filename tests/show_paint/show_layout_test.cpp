@@ -25,15 +25,30 @@ namespace {
 
 using test::Session;
 
-// Fonts need an application; one for the whole suite, kept to the end of
-// the process: destroyed among the statics, it would outlive Qt's own.
-void needApplication() {
-    static int argc = 1;
-    static char name[] = "show_layout_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
+// Fonts need an application; one for the whole suite, made by the first
+// test that paints and deleted when the last has run, before the statics
+// go: destroyed among them, it would outlive Qt's own, and left alive, the
+// font caches it holds would read as leaks to the sanitizers.
+class QtApplication : public ::testing::Environment {
+public:
+    static void need() {
+        static int argc = 1;
+        static char name[] = "show_layout_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) app = new QGuiApplication(argc, argv);
+    }
+    void TearDown() override {
+        delete app;
+        app = nullptr;
+    }
+
+private:
+    static inline QGuiApplication* app = nullptr;
+};
+[[maybe_unused]] const ::testing::Environment* const qtApplication =
+    ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+void needApplication() { QtApplication::need(); }
 
 struct RunCase {
     const char* name;
