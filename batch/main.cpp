@@ -136,6 +136,7 @@ std::optional<double> parseFigureScale(const std::string& text) {
     if (ec != std::errc() || end != text.data() + text.size() || !(scale >= 1 && scale <= 4)) return std::nullopt;
     return scale;
 }
+
 // The most worksheets one run makes.
 constexpr std::uint64_t maxStudents = 999;
 
@@ -227,34 +228,6 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                 if (!scale) return fail("not a scale from 1 to 4: " + inQuotes(v));
                 line.figureScale = *scale;
             }
-            continue;
-        }
-        if (arg == "--overlay") {
-            line.overlay = true;
-            continue;
-        }
-        if (arg == "--compare") {
-            const auto text = value();
-            if (!text || text->empty()) return fail("missing value METHOD[,METHOD...]");
-            if (line.compare) return fail("given twice: name every method in one list");
-            std::vector<Method> methods;
-            std::string_view rest = *text;
-            while (true) {
-                const std::size_t comma = rest.find(',');
-                const std::string_view name = trimBlanks(rest.substr(0, comma));
-                if (name == "all") {
-                    methods.insert(methods.end(), allMethods.begin(), allMethods.end());
-                } else if (const std::optional<Method> m = methodNamed(name)) {
-                    methods.push_back(*m);
-                } else {
-                    std::string ids;
-                    for (const Method m : allMethods) ids += (ids.empty() ? "" : ", ") + std::string(methodId(m));
-                    return fail("unknown method " + inQuotes(name) + " (one of " + ids + ", or all)");
-                }
-                if (comma == std::string_view::npos) break;
-                rest = rest.substr(comma + 1);
-            }
-            line.compare = std::move(methods);
             continue;
         }
         if (arg == "--worksheet" || arg == "--out" || arg == "--check" || arg == "--variants" || arg == "--report") {
@@ -429,11 +402,15 @@ Options:
                       they take, the result, and the convergence chart of
                       the list's run when it has more than one step
   --slides FILE       write the run after the last action as slides, a PDF
-                      file of one landscape A4 page a step, the pages the
+                      file of landscape A4 pages, the pages the
                       presentation window's "Zapisz slajdy (PDF)..." saves:
-                      the whole interval beside the same step zoomed to its
-                      bracket, with the step's numbers (k, a, b, x, f(x),
-                      |b - a|) in full; a list with no steps is an error
+                      a title page (the function, the interval, the
+                      precision, the method, the result), an overview
+                      (every chord, the step table), then a page a step,
+                      the whole interval beside the same step zoomed to
+                      where it moves the run, with the step's numbers (k,
+                      a, b, x, f(x), |b - a|) in full; a list with no steps
+                      is an error
   --figure FILE       write the presentation window's page of one step
                       (caption, plot, panel, legend) as the window's
                       "Zapisz rysunek..." does: a PNG, an SVG (the numbers
@@ -741,8 +718,6 @@ int main(int argc, char** argv) {
                 request.size = QSize(line->figureWidth, line->figureHeight);
                 request.step = line->figureStep;
                 request.scale = line->figureScale;
-                request.overlay = line->overlay;
-                if (line->compare) return saveShowFigure(path, comparedRuns(), request);
                 return saveShowFigure(path, runView(session.dialog().session), request);
             })) {
             return exitWriteFailed;

@@ -202,6 +202,13 @@ def main(directory):
     within_redraw("redraw, 201 chords", "show/redraw 1920x1080, 201 chords")
     within_redraw("redraw following the bracket", "show/redraw 1920x1080, 201 chords, following the bracket")
     within_redraw("a step of playback (select, redraw)", "show/playback step")
+    within_redraw("redraw at 200 %, every mark labelled", "show/redraw 1920x1080 at 200 %, 201 chords, every mark labelled")
+    within_redraw("a step of playback at 200 %", "show/playback step at 200 %")
+    plain, scaled = "show/redraw at 1", "show/redraw at 2"
+    if plain in instructions and scaled in instructions:
+        ratio = instructions[scaled] / instructions[plain]
+        t.add("redraw at 200 %, in instructions", "", "at 100 %% %s" % count(instructions[plain]), "%.2fx" % ratio,
+              "<= 1.2x", "yes" if ratio <= 1.2 else "no", count(instructions[scaled]))
 
     t.section("The presentation's comparison at 1920x1080, the run of 201 steps beside other methods' runs")
 

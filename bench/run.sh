@@ -62,6 +62,12 @@ while IFS=$'\t' read -r name _; do
     printf '%s/%s\t%s\n' "$what" "$name" "$((collected / runs))" >> "$out/instructions.tsv"
   done
 done < "$out/inputs.tsv"
+# The presentation's redraw at 100 % and at 200 %, per redraw.
+for scale in 1 2; do
+  collected=$(valgrind --tool=callgrind --toggle-collect='*measuredRuns*' --callgrind-out-file=/dev/null \
+    "$bin"/show_bench --count "$scale" "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  printf 'show/redraw at %s\t%s\n' "$scale" "$((collected / runs))" >> "$out/instructions.tsv"
+done
 collected=$(valgrind --tool=callgrind --toggle-collect='*measuredPress*' --callgrind-out-file=/dev/null \
   "$bin"/dialog_bench --count-press "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
 printf 'licz/201 steps\t%s\n' "$((collected / runs))" >> "$out/instructions.tsv"

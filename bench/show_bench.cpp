@@ -2,14 +2,8 @@
 // on 0 to 5, precision -1, "Auto": every chord of the budget drawn),
 // offscreen: a redraw of the whole window, and a step of playback as the
 // player makes it (the next step shown, the dialog's list selecting its
-// row, both painted), each timed until the event loop has painted it. The
-// same redraw with the run beside Illinois (two panels) and beside every
-// other method (six): the comparison runs are made once, then only painted.
-//
-//   show_bench [benchmark options]   the timings
-//   show_bench --count CASE RUNS     CASE's redraw RUNS times inside
-//                                    measuredRedraws(), for callgrind
-//                                    (--toggle-collect=*measuredRedraws*)
+// row, both painted), each timed until the event loop has painted it; the
+// same at a text scale of 200 %, every mark labelled, the legend shown.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,10 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
+#include <cstdlib>
+#include <string_view>
 
 #include "show_window.h"
 #include "solver_app.h"
@@ -43,7 +35,9 @@ void settle() {
 
 class Presentation {
 public:
-    explicit Presentation(ViewMode mode, std::vector<Method> compared = {}) : dialog_(defaultScreenMode()) {
+    // At text scale `scale`: 1, or 2 (Ctrl+= four times), where every mark
+    // is labelled larger and the legend lists them.
+    explicit Presentation(ViewMode mode, double scale = 1) : dialog_(defaultScreenMode()) {
         dialog_.show();
         const SolverControls& c = dialog_.controls();
         c.function->setCurrentIndex(0);
@@ -57,15 +51,15 @@ public:
         window_ = dialog_.showWindow();
         window_->resize(1920, 1080);
         if (mode == ViewMode::FollowBracket) window_->toggleFollowBracket();
-        window_->compareWith(std::move(compared));
+        while (window_->scale() < scale) window_->zoomText(1);
         window_->showStep(stepsInRun);
         settle();
         redraw();
     }
 
-    bool ready(std::size_t panels) const {
-        return window_->size() == QSize(1920, 1080) && window_->shownStep() == stepsInRun &&
-               window_->lastScene().chords.size() == stepsInRun && window_->lastScenes().size() == panels;
+    bool ready(double scale = 1) const {
+        return window_->size() == QSize(1920, 1080) && window_->scale() == scale &&
+               window_->shownStep() == stepsInRun && window_->lastScene().chords.size() == stepsInRun;
     }
 
     [[gnu::noinline]] void redraw() { window_->repaint(); }
@@ -93,39 +87,19 @@ void redrawIn(benchmark::State& state, ViewMode mode) {
     for (auto _ : state) show.redraw();
 }
 
-std::vector<Method> othersThanThePlain() { return {allMethods.begin() + 1, allMethods.end()}; }
-
-void redrawCompared(benchmark::State& state, std::vector<Method> compared) {
-    const std::size_t panels = compared.size() + 1;
-    Presentation show(ViewMode::Whole, std::move(compared));
-    if (!show.ready(panels)) state.SkipWithError("the window does not show its panels at 1920x1080");
+void redrawScaled(benchmark::State& state) {
+    Presentation show(ViewMode::Whole, 2);
+    if (!show.ready(2)) state.SkipWithError("the window does not show 201 chords at 1920x1080 at 200 %");
     for (auto _ : state) show.redraw();
 }
 
-[[gnu::noinline]] void measuredRedraws(Presentation& show, int runs) {
+// The redraws callgrind counts: `runs` of them, alone in this function.
+[[gnu::noinline]] void measuredRuns(Presentation& show, int runs) {
     for (int i = 0; i < runs; ++i) show.redraw();
 }
 
-// The cases callgrind counts, by the names of their rows.
-int countRedraws(const std::string& name, int runs) {
-    std::vector<Method> compared;
-    if (name == "two panels") {
-        compared = {Method::Illinois};
-    } else if (name == "six panels") {
-        compared = othersThanThePlain();
-    } else if (name != "one run") {
-        std::fprintf(stderr, "unknown case %s (one run, two panels, six panels)\n", name.c_str());
-        return 2;
-    }
-    const std::size_t panels = compared.size() + 1;
-    Presentation show(ViewMode::Whole, std::move(compared));
-    if (!show.ready(panels)) return 1;
-    measuredRedraws(show, runs);
-    return 0;
-}
-
-void playbackStep(benchmark::State& state) {
-    Presentation show(ViewMode::Whole);
+void playbackStep(benchmark::State& state, double scale) {
+    Presentation show(ViewMode::Whole, scale);
     show.rewind();
     for (auto _ : state) {
         if (show.atEnd()) {
@@ -141,22 +115,28 @@ void playbackStep(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    CSolverApp app(argc, argv);
-    // The window remembers its place on closing: not in the user's settings.
+    // The window remembers its place and its scale: not in the user's
+    // settings, whose scale would change what is measured.
     QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    CSolverApp app(argc, argv);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    if (argc == 4 && std::strcmp(argv[1], "--count") == 0) return countRedraws(argv[2], std::atoi(argv[3]));
+    // show_bench --count SCALE RUNS: the redraws alone, for callgrind.
+    if (argc == 4 && std::string_view(argv[1]) == "--count") {
+        Presentation show(ViewMode::Whole, std::atof(argv[2]));
+        if (!show.ready(std::atof(argv[2]))) return 2;
+        measuredRuns(show, std::atoi(argv[3]));
+        return 0;
+    }
     benchmark::RegisterBenchmark("show/redraw 1920x1080, 201 chords", redrawIn, ViewMode::Whole)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("show/redraw 1920x1080, 201 chords, following the bracket", redrawIn,
                                  ViewMode::FollowBracket)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("show/playback step", playbackStep)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("show/redraw 1920x1080, two panels", redrawCompared,
-                                 std::vector<Method>{Method::Illinois})
+    benchmark::RegisterBenchmark("show/redraw 1920x1080 at 200 %, 201 chords, every mark labelled", redrawScaled)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("show/redraw 1920x1080, six panels", redrawCompared, othersThanThePlain())
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/playback step", playbackStep, 1.0)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/playback step at 200 %", playbackStep, 2.0)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -113,11 +113,11 @@ ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
     // Narrow enough to stand beside the default build, 800 pixels wide, on a
     // screen 1280 wide.
     resize(460, 300);
-    zoom_ = new TextZoom(*this, QStringLiteral("scan/scale"));
     refresh();
     subscription_ = session_.subscribe([this](Changes changes) {
         if (has(changes, Change::Scan) || has(changes, Change::Functions)) refresh();
     });
+    zoom_ = new TextZoom(*this, QStringLiteral("scan/scale"));
 }
 
 void ScanWindow::placeBeside(const QWidget& dialog) {

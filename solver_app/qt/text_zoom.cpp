@@ -1,8 +1,9 @@
 #include "text_zoom.h"
 
+#include "program_settings.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QSettings>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -17,8 +18,6 @@ namespace {
 constexpr double smallest = 1;
 constexpr double largest = 4;
 constexpr std::array<double, 9> steps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
-
-QSettings settings() { return QSettings(QStringLiteral("Kalmerostin"), QStringLiteral("Kalmerostin")); }
 
 }  // namespace
 
@@ -43,7 +42,7 @@ TextZoom::TextZoom(QWidget& window, QString key, std::function<void(double)> app
     // A wheel over the table or the chart goes to them first: seen here
     // before they scroll.
     qApp->installEventFilter(this);
-    scale_ = std::clamp(settings().value(key_, 1.0).toDouble(), smallest, largest);
+    scale_ = std::clamp(readSetting(key_, 1.0).toDouble(), smallest, largest);
     if (scale_ != 1) applyScale();
 }
 
@@ -51,7 +50,7 @@ void TextZoom::setScale(double scale) {
     scale = std::clamp(scale, smallest, largest);
     if (scale == scale_) return;
     scale_ = scale;
-    settings().setValue(key_, scale_);
+    writeSetting(key_, scale_);
     applyScale();
 }
 

@@ -22,17 +22,11 @@ RunView runView(const Session& session) {
     run.method = state.method;
     run.start = state.appliedStart;
     run.end = state.appliedEnd;
+    run.precision = state.appliedPrecision;
     run.steps = session.steps().records();
     const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
     run.plotted = !state.noFunction() && isDrawable(interval);
     run.metrics = &session.steps();
-    if (!run.metrics->reference && !run.metrics->empty()) {
-        // The bracket the run stands at still holds its zero.
-        run.ownMetrics = std::make_shared<const RunMetrics>(runMetrics(
-            run.function, run.metrics->records(), state.bracketStart, state.bracketEnd, state.appliedPrecision));
-        run.metrics = run.ownMetrics.get();
-    }
-    run.ended = !run.steps.empty() && (run.steps.back().converged || session.noAnswer());
     // A run without an answer says why, as its message box did; one that
     // stopped by |f| far from the zero says that.
     if (const auto& reason = session.noAnswer()) {

@@ -5,7 +5,6 @@
 // step, as rows of a name and a value that the window and the slides set
 // beside the plot.
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,12 +56,10 @@ struct RunView {
     Method method = Method::RegulaFalsi;
     float start = 0;  // as applied, either order
     float end = 0;
+    float precision = 0;                // as applied
     std::span<const StepRecord> steps;  // one per row of the list
     // The steps with how good each is; the session's own, as the steps.
     const RunMetrics* metrics = nullptr;
-    // The metrics computed here, when the session's own are not settled
-    // yet: while a message box of the run is open, before the press ends.
-    std::shared_ptr<const RunMetrics> ownMetrics;
     // The findings of the last scan, when it scanned this function on this
     // interval.
     std::vector<ShowMark> marks;

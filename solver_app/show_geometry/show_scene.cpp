@@ -234,8 +234,19 @@ private:
 
 Span viewAbscissas(const RunView& run, int step, const ViewState& state) {
     if (state.mode == ViewMode::Free) return state.free.x;
-    if (run.sharedAbscissas) return *run.sharedAbscissas;
-    if (state.mode == ViewMode::FollowBracket && step >= 1 && step <= run.stepCount()) {
+    if (state.mode == ViewMode::FollowMoves && step >= 1 && step <= run.stepCount()) {
+        const StepRecord& s = run.steps[static_cast<std::size_t>(step - 1)];
+        const auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+        // The end the point took the place of: the one of its sign.
+        double from = step >= 2 ? run.steps[static_cast<std::size_t>(step - 2)].x : s.a;
+        if (!s.converged && sign(s.fx) != 0) from = sign(s.fx) == sign(run.function(s.a)) ? s.a : s.b;
+        const double last = run.steps.back().x;
+        const double lo = std::fmin(from, std::fmin(s.x, last)), hi = std::fmax(from, std::fmax(s.x, last));
+        const Span moves = bracketSpan(lo, hi, bracketMargin);
+        if (isDrawable(moves) && hi > lo) return moves;
+    }
+    if ((state.mode == ViewMode::FollowBracket || state.mode == ViewMode::FollowMoves) && step >= 1 &&
+        step <= run.stepCount()) {
         const StepRecord& s = run.steps[static_cast<std::size_t>(step - 1)];
         const Span bracket = bracketSpan(s.a, s.b, bracketMargin);
         if (isDrawable(bracket)) return bracket;

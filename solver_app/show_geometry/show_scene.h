@@ -21,6 +21,11 @@ enum class ViewMode {
     Whole,          // the applied interval, with a small margin
     FollowBracket,  // the bracket of the step shown, with a margin, as the steps advance
     Free,           // where the user zoomed and panned to
+    // Where the step moves the run: from the end it replaced (or the point
+    // before it) over its new point to the run's last one, with a margin;
+    // for the plain method the end that moves, not a bracket whose other
+    // end stays put. The slides' zoomed half.
+    FollowMoves,
 };
 
 struct ViewState {

@@ -1,8 +1,11 @@
 #include "show_painter.h"
 
+#include <QCache>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPolygonF>
 #include <QStringList>
 #include <QTextLayout>
@@ -19,10 +22,6 @@
 namespace kalmerostin {
 
 namespace {
-
-// The exercise's verdicts, at least 4.5:1 on white.
-const QColor guessRightColour(0, 130, 0);
-const QColor guessWrongColour(200, 0, 0);
 
 // Pixel sizes scale with the painter, so a slide's texts keep their
 // proportions whatever the PDF's resolution.
@@ -57,11 +56,50 @@ QRectF textBox(const QFontMetricsF& m, QPointF base, const QString& text) {
     return {base.x(), base.y() - m.ascent(), m.horizontalAdvance(text), m.ascent() + m.descent()};
 }
 
+// Qt's raster engine keeps no glyphs above 64 device pixels and fills
+// each one's outline anew: a title of 65 px cost the window's redraw at
+// 200 % a third more instructions than the goal of 1.2x its redraw at
+// 100 % allows. Such a line is drawn once into an image, kept for the next
+// redraw; on a PDF or an SVG it stays text.
+void drawText(QPainter& painter, QPointF base, const QString& text) {
+    const QFont f = painter.font();
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    if (painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Raster ||
+        f.pixelSize() * ratio * painter.transform().m22() <= 64 || !painter.transform().isIdentity()) {
+        painter.drawText(base, text);
+        return;
+    }
+    static QCache<QString, QImage> cache(64);
+    const QColor colour = painter.pen().color();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(text, f.family())
+                            .arg(f.pixelSize())
+                            .arg(f.bold() ? 1 : 0)
+                            .arg(colour.rgba())
+                            .arg(ratio);
+    const QFontMetricsF m(f);
+    const QRectF box(0, 0, m.horizontalAdvance(text) + 2, m.ascent() + m.descent() + 2);
+    QImage* image = cache.object(key);
+    if (!image) {
+        image = new QImage((box.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image->setDevicePixelRatio(ratio);
+        image->fill(Qt::transparent);
+        QPainter p(image);
+        p.setRenderHints(painter.renderHints());
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(QPointF(1, 1 + m.ascent()), text);
+        p.end();
+        cache.insert(key, image);
+    }
+    painter.drawImage(QPointF(base.x() - 1, base.y() - m.ascent() - 1), *image);
+}
+
 // Draws one line of text in the painter's font with its baseline at
 // `base`, and says so in `texts`.
 void drawLine(QPainter& painter, QPointF base, const QString& text, const QRectF& within,
               std::vector<SceneText>* texts) {
-    painter.drawText(base, text);
+    drawText(painter, base, text);
     if (texts) {
         texts->push_back(
             {device(textBox(QFontMetricsF(painter.font()), base, text)), device(within), text.toStdString()});
@@ -226,9 +264,11 @@ void drawMarks(QPainter& painter, const ShowScene& scene, const QRectF& plot, do
 bool placeText(QPainter& painter, const std::vector<QPointF>& bases, const QString& text, const QRectF& plot,
                std::vector<QRectF>& taken, std::vector<SceneText>* texts) {
     const QFontMetricsF m(painter.font());
+    // Names side by side read as one without a space between them.
+    const double space = m.horizontalAdvance(QStringLiteral("  "));
     for (const QPointF base : bases) {
         const QRectF box = textBox(m, base, text);
-        if (!plot.contains(box) || overlapsAny(box, taken)) continue;
+        if (!plot.contains(box) || overlapsAny(box.adjusted(-space, 0, space, 0), taken)) continue;
         drawLine(painter, base, text, plot, texts);
         taken.push_back(box);
         return true;
@@ -242,7 +282,7 @@ bool placeText(QPainter& painter, const std::vector<QPointF>& bases, const QStri
 void drawExplanation(QPainter& painter, const ShowScene& scene, const QRectF& plot, double unit, double thin,
                      std::vector<QRectF>& taken, std::vector<SceneText>* texts) {
     const ShowPalette& c = showPalette();
-    const QFont f = font(unit * 0.62);
+    const QFont f = font(unit * 0.7);
     painter.setFont(f);
     const QFontMetricsF m(f);
     const double axis = scene.xAxis.value_or(plot.bottom() - unit);
@@ -465,7 +505,7 @@ void drawGuess(QPainter& painter, const QRectF& plot, const ViewTransform& trans
     QString label = QString::fromUtf8(exercise_texts::guessMark);
     if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
         x = e.guesses[step - 1]->x;
-        colour = e.guesses[step - 1]->right ? guessRightColour : guessWrongColour;
+        colour = e.guesses[step - 1]->right ? showPalette().guessRight : showPalette().guessWrong;
         label = QString::fromUtf8(e.guesses[step - 1]->right ? exercise_texts::good : exercise_texts::bad);
     } else if (step == run.stepCount() && e.next) {
         x = e.next;
@@ -663,7 +703,21 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
 }
 
 PanelText stepPanelText(const RunView& run, int step, const QString& message) {
-    return {panelHeading(run, step), stepPanelRows(run, step), message, QString::fromStdString(run.note)};
+    PanelText text;
+    text.heading = panelHeading(run, step);
+    text.rows = stepPanelRows(run, step);
+    text.message = message;
+    text.note = QString::fromStdString(run.note);
+    // The exercise's verdict on the step's guess, and the score so far.
+    const ExerciseView& e = run.exercise;
+    if (!e.score.empty()) {
+        if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
+            text.verdict = QString::fromStdString(e.guesses[step - 1]->verdict);
+            text.verdictRight = e.guesses[step - 1]->right;
+        }
+        text.score = QString::fromStdString(e.score);
+    }
+    return text;
 }
 
 PanelPainted paintPanel(QPainter& painter, const QRectF& area, const PanelText& text, double unit, int columns,
@@ -713,7 +767,9 @@ PanelPainted paintPanel(QPainter& painter, const QRectF& area, const PanelText& 
         }
         items.push_back(std::move(item));
     }
-    for (const auto& [paragraph, colour] : {std::pair{text.message, c.text}, std::pair{text.note, c.warning}}) {
+    for (const auto& [paragraph, colour] :
+         {std::pair{text.message, c.text}, std::pair{text.verdict, text.verdictRight ? c.guessRight : c.guessWrong},
+          std::pair{text.score, c.text}, std::pair{text.note, c.warning}}) {
         if (paragraph.isEmpty()) continue;
         Item item;
         for (const QString& l : wrapped(paragraph, noteFont, room)) {
@@ -843,7 +899,7 @@ double paintExercise(QPainter& painter, const QRectF& area, const RunView& run, 
     };
     if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
         const ExerciseView::Guess& g = *e.guesses[step - 1];
-        line(QString::fromStdString(g.verdict), g.right ? guessRightColour : guessWrongColour);
+        line(QString::fromStdString(g.verdict), g.right ? showPalette().guessRight : showPalette().guessWrong);
     }
     line(QString::fromStdString(e.score), showPalette().text);
     painter.restore();
@@ -902,14 +958,7 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     }
     painter.restore();
     if (run.plotted) {
-        const PanelPainted painted =
-            paintPanel(painter, l.panel, page.panel ? *page.panel : stepPanelText(run, step, page.message), unit, 1,
-                       page.panelFirst, &scene.texts);
-        // The exercise's verdict and score under the step's numbers, where they fit.
-        paintExercise(painter,
-                      QRectF(l.panel.left(), painted.bottom + unit * 0.5, l.panel.width(),
-                             l.panel.bottom() - painted.bottom - unit * 0.5),
-                      run, step, unit);
+        paintPanel(painter, l.panel, stepPanelText(run, step, page.message), unit, 1, page.panelFirst, &scene.texts);
     }
     return scene;
 }

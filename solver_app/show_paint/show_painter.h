@@ -38,6 +38,10 @@ struct PanelText {
     std::vector<PanelRow> rows;
     QString message;
     QString note;
+    // The exercise's verdict on the step's guess, and its score.
+    QString verdict;
+    bool verdictRight = false;
+    QString score;
 };
 
 PanelText stepPanelText(const RunView& run, int step, const QString& message = {});

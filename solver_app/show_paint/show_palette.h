@@ -38,10 +38,9 @@ struct ShowPalette {
     // The panel's captions and the hints: a dark grey.
     QColor quietText{80, 80, 80};
     QColor warning{160, 50, 0};
-    // Two runs over one plot: a dark and a light colour, each 3:1 from the
-    // ground and from the other, drawn solid and dashed as well.
-    QColor overlayFirst{0, 0, 140};
-    QColor overlaySecond{0, 150, 100};
+    // The exercise's verdicts.
+    QColor guessRight{0, 130, 0};
+    QColor guessWrong{200, 0, 0};
     QColor statusGround{240, 240, 240};
     QColor statusText{30, 30, 30};
 };

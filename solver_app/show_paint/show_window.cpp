@@ -25,7 +25,7 @@
 #include <cmath>
 
 #include "c_format.h"
-#include "comparison_painter.h"
+#include "program_settings.h"
 #include "save_as.h"
 #include "settings_file.h"
 #include "show_figure.h"
@@ -161,7 +161,7 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
                    [this] { zoomText(-1); });
     addKeyedAction(QStringLiteral("Tekst &100 %"), {Qt::CTRL | Qt::Key_0}, [this] { zoomText(0); });
     menu_->addSeparator();
-    // Enter is Licz only during the exercise, where a guess waits for it.
+    // N alone: Enter is the exercise's Licz, and nothing outside it.
     addKeyedAction(QStringLiteral("Licz &następny krok (Licz)"), {Qt::Key_N}, [this] { requestCompute(); });
     addKeyedAction(QStringLiteral("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
     menu_->addSeparator();
@@ -203,13 +203,11 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
         exerciseAction_->setChecked(exercise_.on());
     });
 
-    {
-        scale_ = std::clamp(setting(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
-        if (const QVariant full = setting(fullScreenScaleKey, {}); full.isValid()) {
-            fullScreenScale_ = std::clamp(full.toDouble(), minShowScale, maxShowScale);
-        }
-        legend_ = setting(legendKey, true).toBool();
+    scale_ = std::clamp(readSetting(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
+    if (const QVariant full = readSetting(fullScreenScaleKey); full.isValid()) {
+        fullScreenScale_ = std::clamp(full.toDouble(), minShowScale, maxShowScale);
     }
+    legend_ = readSetting(legendKey, true).toBool();
     // Where the user left it last time, else most of the screen.
     if (!restoreGeometry(rememberedGeometry())) {
         const QRect screen = dialog.screen()->availableGeometry();
@@ -360,7 +358,7 @@ void ShowWindow::togglePlay() {
 }
 
 void ShowWindow::nextStep() {
-    if (shown_ >= lastStep()) {
+    if (shown_ >= runView(session_).stepCount()) {
         hint(QStringLiteral("to ostatni krok: N liczy następny (jak „Licz” w oknie Kalmerostin)"));
         return;
     }
@@ -432,9 +430,9 @@ void ShowWindow::setScale(double scale) {
     scale_ = scale;
     if (isFullScreen()) {
         fullScreenScale_ = scale;
-        storeSetting(fullScreenScaleKey, scale);
+        writeSetting(fullScreenScaleKey, scale);
     } else {
-        storeSetting(scaleKey, scale);
+        writeSetting(scaleKey, scale);
     }
     panelFirst_ = 0;
     update();
@@ -445,7 +443,7 @@ void ShowWindow::zoomText(int direction) {
         if (isFullScreen()) {
             // Back to the screen's own fit, and to following it.
             fullScreenScale_.reset();
-            storeSetting(fullScreenScaleKey, std::nullopt);
+            writeSetting(fullScreenScaleKey, QVariant());
             scale_ = fittedShowScale(size());
             update();
         } else {
@@ -468,7 +466,7 @@ void ShowWindow::zoomText(int direction) {
 
 void ShowWindow::toggleLegend() {
     legend_ = !legend_;
-    storeSetting(legendKey, legend_);
+    writeSetting(legendKey, legend_);
     update();
 }
 
@@ -484,8 +482,13 @@ void ShowWindow::setMessage(const QString& text) {
 }
 
 void ShowWindow::requestCompute() {
+    // The exercise reads the guess before its Licz.
+    if (exercise_.on()) {
+        emit computeAsked();
+        return;
+    }
     if (dialogBusy_) {
-        // The box's text is in the panel: N or Enter answers it with OK,
+        // The box's text is in the panel: N answers it with OK,
         // as the teacher at the projector would, and the next press goes on.
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
         return;
@@ -517,7 +520,7 @@ void ShowWindow::changeEvent(QEvent* event) {
         if (isFullScreen()) {
             scale_ = fullScreenScale_.value_or(fittedShowScale(size()));
         } else {
-            scale_ = std::clamp(setting(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
+            scale_ = std::clamp(readSetting(scaleKey, 1.0).toDouble(), minShowScale, maxShowScale);
         }
         update();
     }
@@ -539,9 +542,7 @@ void ShowWindow::saveFigure() {
     request.view = view_.mode == ViewMode::Free ? ViewState{ViewMode::Free, shownView()} : view_;
     request.legend = legend_;
     request.message = message_;
-    request.sharedView = sharedView_;
-    request.overlay = overlay_;
-    const std::vector<RunView> runs = panelRuns();
+    const RunView run = runView(session_);
     const auto path = saveAs(*this, figure, askSavePath_, figureFolder_,
                              [&](const QString& to) { return saveShowFigure(to, runs, request); });
     if (path && QFileInfo(*path).isFile()) figureFolder_ = QFileInfo(*path).absolutePath();
@@ -582,6 +583,7 @@ QString ShowWindow::statusText() const {
         case ViewMode::Whole: parts << QStringLiteral("cały przedział"); break;
         case ViewMode::FollowBracket: parts << QStringLiteral("śledzi przedział kroku"); break;
         case ViewMode::Free: parts << QStringLiteral("widok własny"); break;
+        case ViewMode::FollowMoves: parts << QStringLiteral("śledzi ruch kroku"); break;
     }
     const SolverState& state = session_.state();
     if (state.chosenMethod != state.method) {
@@ -611,34 +613,7 @@ void ShowWindow::paintEvent(QPaintEvent* event) {
         page.message = message_;
         page.panelFirst = panelFirst_;
         page.legend = legend_;
-        if (isComparing()) {
-            const QRectF line = comparisonRect();
-            const QRectF body(0, 0, width(), line.top());
-            const std::vector<RunView> runs = panelRuns();
-            ComparisonView view;
-            view.runs = runs;
-            view.step = shown_;
-            view.state = view_;
-            view.shared = sharedView_;
-            view.overlay = overlay_;
-            painter.fillRect(body, showPalette().ground);
-            scenes_ = paintComparison(painter, body, view, page);
-            scene_ = scenes_.empty() ? ShowScene{} : scenes_.front();
-            // Where the runs stand, in the words the batch tool would use.
-            painter.fillRect(line, showPalette().ground);
-            QFont lineFont(QStringLiteral("DejaVu Sans"));
-            lineFont.setPixelSize(std::max(9, static_cast<int>(unit() * 0.8)));
-            painter.setFont(lineFont);
-            painter.setPen(showPalette().text);
-            const double margin = unit() * 0.6;
-            painter.drawText(line.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                             QFontMetricsF(lineFont).elidedText(QString::fromStdString(comparisonStatus(runs, shown_)),
-                                                                Qt::ElideRight, line.width() - 2 * margin));
-        } else {
-            scenes_.clear();
-            scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, page);
-            scenes_.push_back(scene_);
-        }
+        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, page);
     }
     const ShowPalette& c = showPalette();
     painter.fillRect(status, c.statusGround);

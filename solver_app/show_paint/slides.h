@@ -1,6 +1,9 @@
 #pragma once
-// The run as slides: one landscape page a step, the whole interval beside
-// the same step zoomed to its bracket, each with the step's numbers below.
+// The run as slides: a title page (the function, the interval, the
+// precision, the method, the result), an overview (every chord on the
+// whole interval beside the step table), then one landscape page a step,
+// the whole interval beside the same step zoomed to where it moves the
+// run, each with the step's numbers below.
 // Painted by the presentation's own drawing, so the window's menu and
 // kalmerostin-batch --slides give the same pages.
 
@@ -20,10 +23,14 @@ namespace kalmerostin {
 // proportion to the page.
 QPageLayout slidesPageLayout();
 
+// The title page and the overview, filling `page`.
+void paintTitleSlide(QPainter& painter, const QRectF& page, const RunView& run);
+void paintOverviewSlide(QPainter& painter, const QRectF& page, const RunView& run);
 // Slide `step` (1 to the run's steps) filling `page`.
 void paintSlide(QPainter& painter, const QRectF& page, const RunView& run, int step);
 
-// Every step's slide, a page each, on `device`; gives the number of pages,
+// The title page, the overview and every step's slide, a page each, on
+// `device`; gives the number of pages,
 // or 0 when painting could not begin. Needs a QGuiApplication, for the fonts.
 int paintSlides(QPagedPaintDevice& device, const RunView& run);
 

@@ -25,31 +25,6 @@ namespace {
 
 using test::Session;
 
-// Fonts need an application; one for the whole suite, made by the first
-// test that paints and deleted when the last has run, before the statics
-// go: destroyed among them, it would outlive Qt's own, and left alive, the
-// font caches it holds would read as leaks to the sanitizers.
-class QtApplication : public ::testing::Environment {
-public:
-    static void need() {
-        static int argc = 1;
-        static char name[] = "show_layout_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) app = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override {
-        delete app;
-        app = nullptr;
-    }
-
-private:
-    static inline QGuiApplication* app = nullptr;
-};
-[[maybe_unused]] const ::testing::Environment* const qtApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
-
-void needApplication() { QtApplication::need(); }
-
 struct RunCase {
     const char* name;
     // Fills the session: a run, a note, a scan.
@@ -147,7 +122,6 @@ void expectLaidOut(const std::vector<SceneText>& texts, const DeviceRect& page, 
 }
 
 TEST(ShowLayout, NoTextLeavesItsAreaOrLiesOverAnother) {
-    needApplication();
     for (const RunCase& c : runs) {
         Session s;
         c.make(s);
@@ -228,7 +202,6 @@ TEST(ShowLayout, ComparedPanelsKeepToTheirPart) {
 // Whatever the panel cannot show at once it shows scrolled: every row's
 // value and every word of the note are drawn at some scroll position.
 TEST(ShowLayout, ThePanelScrollsToAllItHolds) {
-    needApplication();
     Session s;
     runs[1].make(s);
     const RunView run = runView(s.dialog.session);
@@ -285,3 +258,13 @@ TEST(ShowPalette, MarksStandOutFromWhatTheyAreDrawnOn) {
 
 }  // namespace
 }  // namespace kalmerostin
+
+// Fonts need an application, for the whole suite, ended before the
+// process ends as Qt's own statics expect.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // No display: also when the tests are only listed, at build time.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
