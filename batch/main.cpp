@@ -230,6 +230,34 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             }
             continue;
         }
+        if (arg == "--overlay") {
+            line.overlay = true;
+            continue;
+        }
+        if (arg == "--compare") {
+            const auto text = value();
+            if (!text || text->empty()) return fail("missing value METHOD[,METHOD...]");
+            if (line.compare) return fail("given twice: name every method in one list");
+            std::vector<Method> methods;
+            std::string_view rest = *text;
+            while (true) {
+                const std::size_t comma = rest.find(',');
+                const std::string_view name = trimBlanks(rest.substr(0, comma));
+                if (name == "all") {
+                    methods.insert(methods.end(), allMethods.begin(), allMethods.end());
+                } else if (const std::optional<Method> m = methodNamed(name)) {
+                    methods.push_back(*m);
+                } else {
+                    std::string ids;
+                    for (const Method m : allMethods) ids += (ids.empty() ? "" : ", ") + std::string(methodId(m));
+                    return fail("unknown method " + inQuotes(name) + " (one of " + ids + ", or all)");
+                }
+                if (comma == std::string_view::npos) break;
+                rest = rest.substr(comma + 1);
+            }
+            line.compare = std::move(methods);
+            continue;
+        }
         if (arg == "--worksheet" || arg == "--out" || arg == "--check" || arg == "--variants" || arg == "--report") {
             const auto path = value();
             if (!path || path->empty()) return fail(arg == "--out" ? "missing value DIR" : "missing value FILE");
@@ -718,6 +746,8 @@ int main(int argc, char** argv) {
                 request.size = QSize(line->figureWidth, line->figureHeight);
                 request.step = line->figureStep;
                 request.scale = line->figureScale;
+                request.overlay = line->overlay;
+                if (line->compare) return saveShowFigure(path, comparedRuns(), request);
                 return saveShowFigure(path, runView(session.dialog().session), request);
             })) {
             return exitWriteFailed;

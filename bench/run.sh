@@ -72,12 +72,11 @@ collected=$(valgrind --tool=callgrind --toggle-collect='*measuredPress*' --callg
   "$bin"/dialog_bench --count-press "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
 printf 'licz/201 steps\t%s\n' "$((collected / runs))" >> "$out/instructions.tsv"
 
-# The presentation's redraws, alone and compared: a Qt start-up each, so
-# a few runs of the redraw after it.
-for name in "one run" "two panels" "six panels"; do
-  collected=$(valgrind --tool=callgrind --toggle-collect='*measuredRedraws*' --callgrind-out-file=/dev/null \
-    "$bin"/show_bench --count "$name" 3 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
-  printf 'redraw/%s\t%s\n' "$name" "$((collected / 3))" >> "$out/instructions.tsv"
+# The presentation's redraw beside other methods, two and six panels.
+for panels in 2 6; do
+  collected=$(valgrind --tool=callgrind --toggle-collect='*measuredRuns*' --callgrind-out-file=/dev/null \
+    "$bin"/show_bench --count-compared "$panels" "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  printf 'show/redraw of %s panels\t%s\n' "$panels" "$((collected / runs))" >> "$out/instructions.tsv"
 done
 
 if [ -n "$keep" ]; then

@@ -32,7 +32,6 @@ RunView freshRunView(const RunView& dialog, const FreshRun& fresh) {
     RunView run = dialog;
     run.method = fresh.method;
     run.steps = fresh.steps();
-    run.ownMetrics.reset();
     run.metrics = &fresh.metrics;
     run.ended = !run.steps.empty();
     run.exercise = {};

@@ -27,6 +27,7 @@ RunView runView(const Session& session) {
     const Span interval{std::fmin(run.start, run.end), std::fmax(run.start, run.end)};
     run.plotted = !state.noFunction() && isDrawable(interval);
     run.metrics = &session.steps();
+    run.ended = !run.steps.empty() && (run.steps.back().converged || session.noAnswer());
     // A run without an answer says why, as its message box did; one that
     // stopped by |f| far from the zero says that.
     if (const auto& reason = session.noAnswer()) {

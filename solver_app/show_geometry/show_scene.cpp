@@ -234,6 +234,7 @@ private:
 
 Span viewAbscissas(const RunView& run, int step, const ViewState& state) {
     if (state.mode == ViewMode::Free) return state.free.x;
+    if (run.sharedAbscissas) return *run.sharedAbscissas;
     if (state.mode == ViewMode::FollowMoves && step >= 1 && step <= run.stepCount()) {
         const StepRecord& s = run.steps[static_cast<std::size_t>(step - 1)];
         const auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };

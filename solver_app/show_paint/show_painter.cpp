@@ -958,7 +958,8 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     }
     painter.restore();
     if (run.plotted) {
-        paintPanel(painter, l.panel, stepPanelText(run, step, page.message), unit, 1, page.panelFirst, &scene.texts);
+        paintPanel(painter, l.panel, page.panel ? *page.panel : stepPanelText(run, step, page.message), unit, 1,
+                   page.panelFirst, &scene.texts);
     }
     return scene;
 }

@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "c_format.h"
+#include "comparison_painter.h"
 #include "program_settings.h"
 #include "save_as.h"
 #include "settings_file.h"
@@ -44,32 +45,6 @@ namespace {
 QString settingsPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Kalmerostin/Kalmerostin.conf");
-}
-// The text's scale and the legend, kept in that same file: a setting, or
-// `fallback` where the file cannot be read without waiting on it.
-QVariant setting(const QString& key, const QVariant& fallback) {
-    const QString path = settingsPath();
-    if (irregularSettingsFile(path)) return fallback;
-    return QSettings(path, QSettings::IniFormat).value(key, fallback);
-}
-
-// Stores a setting, or with no value forgets it, where the file can be
-// written without waiting on it; else the window keeps it until closed.
-void storeSetting(const QString& key, const std::optional<QVariant>& value) {
-    const QString path = settingsPath();
-    const QString lockPath = path + QStringLiteral(".lock");
-    std::optional<QString> reason = irregularSettingsFile(path);
-    if (!reason) {
-        QLockFile lock(lockPath);
-        reason = takeSettingsLock(lock, lockPath);
-    }
-    if (reason) return;
-    QSettings s(path, QSettings::IniFormat);
-    if (value) {
-        s.setValue(key, *value);
-    } else {
-        s.remove(key);
-    }
 }
 const QString geometryKey = QStringLiteral("show/geometry");
 const QString scaleKey = QStringLiteral("show/scale");
@@ -358,7 +333,7 @@ void ShowWindow::togglePlay() {
 }
 
 void ShowWindow::nextStep() {
-    if (shown_ >= runView(session_).stepCount()) {
+    if (shown_ >= lastStep()) {
         hint(QStringLiteral("to ostatni krok: N liczy następny (jak „Licz” w oknie Kalmerostin)"));
         return;
     }
@@ -494,12 +469,7 @@ void ShowWindow::requestCompute() {
         return;
     }
     message_.clear();
-    // During the exercise Licz grades the guess: the dialog's own press.
-    if (exercise_.on()) {
-        emit computeAsked();
-    } else {
-        emit computeRequested();
-    }
+    emit computeRequested();
     // The new step is shown: the last one.
     showStep(runView(session_).stepCount());
     update();
@@ -542,7 +512,9 @@ void ShowWindow::saveFigure() {
     request.view = view_.mode == ViewMode::Free ? ViewState{ViewMode::Free, shownView()} : view_;
     request.legend = legend_;
     request.message = message_;
-    const RunView run = runView(session_);
+    request.sharedView = sharedView_;
+    request.overlay = overlay_;
+    const std::vector<RunView> runs = panelRuns();
     const auto path = saveAs(*this, figure, askSavePath_, figureFolder_,
                              [&](const QString& to) { return saveShowFigure(to, runs, request); });
     if (path && QFileInfo(*path).isFile()) figureFolder_ = QFileInfo(*path).absolutePath();
@@ -613,7 +585,34 @@ void ShowWindow::paintEvent(QPaintEvent* event) {
         page.message = message_;
         page.panelFirst = panelFirst_;
         page.legend = legend_;
-        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, page);
+        if (isComparing()) {
+            const QRectF line = comparisonRect();
+            const QRectF body(0, 0, width(), line.top());
+            const std::vector<RunView> runs = panelRuns();
+            ComparisonView view;
+            view.runs = runs;
+            view.step = shown_;
+            view.state = view_;
+            view.shared = sharedView_;
+            view.overlay = overlay_;
+            painter.fillRect(body, showPalette().ground);
+            scenes_ = paintComparison(painter, body, view, page);
+            scene_ = scenes_.empty() ? ShowScene{} : scenes_.front();
+            // Where the runs stand, in the words the batch tool would use.
+            painter.fillRect(line, showPalette().ground);
+            QFont lineFont(QStringLiteral("DejaVu Sans"));
+            lineFont.setPixelSize(std::max(9, static_cast<int>(unit() * 0.8)));
+            painter.setFont(lineFont);
+            painter.setPen(showPalette().text);
+            const double margin = unit() * 0.6;
+            painter.drawText(line.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             QFontMetricsF(lineFont).elidedText(QString::fromStdString(comparisonStatus(runs, shown_)),
+                                                                Qt::ElideRight, line.width() - 2 * margin));
+        } else {
+            scenes_.clear();
+            scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, page);
+            scenes_.push_back(scene_);
+        }
     }
     const ShowPalette& c = showPalette();
     painter.fillRect(status, c.statusGround);

@@ -9,7 +9,10 @@
 // saved as slides or as a figure; scaled for the back row with Ctrl+= and
 // Ctrl+−, fitted to the screen in full screen. It reads the session; its
 // N and M ask the dialog to press Licz or take the next method,
-// as a teacher at the projector cannot reach the dialog.
+// as a teacher at the projector cannot reach the dialog. With C ("Porównaj
+// z...") the dialog's run stands beside other methods run on the same
+// interval, in panels moved in lockstep, sharing one view with S, drawn
+// over one plot with O.
 
 #include <QPointer>
 #include <QTimer>

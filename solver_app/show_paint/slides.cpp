@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "c_format.h"
+#include "comparison.h"
+#include "comparison_painter.h"
 #include "save_file.h"
 #include "show_painter.h"
 

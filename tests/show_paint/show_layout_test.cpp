@@ -155,7 +155,6 @@ TEST(ShowLayout, NoTextLeavesItsAreaOrLiesOverAnother) {
 // each panel's texts stay within its own part of the page, laid out as a
 // page of its own.
 TEST(ShowLayout, ComparedPanelsKeepToTheirPart) {
-    needApplication();
     for (const RunCase& c : {runs[0], runs[1]}) {
         Session s;
         c.make(s);
