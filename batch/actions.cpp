@@ -7,6 +7,7 @@
 #include "builtin_functions.h"
 #include "expression.h"
 #include "methods.h"
+#include "translation.h"
 #include "utf8_text.h"
 
 namespace kalmerostin::batch {
@@ -51,13 +52,15 @@ std::string inQuotes(std::string_view s) { return "\"" + excerpt(s, 60) + "\""; 
 // --expression adds an own one, from 6 on)", "(1 to 5 built in, 6 to 7 own)".
 std::string functionNumbers(int count) {
     if (count == functionCount) {
-        return "(the five built-in functions; each --expression before it adds an own one, from " +
-               std::to_string(functionCount + 1) + " on)";
+        return fillIn(
+            trText("Batch", "(pięć funkcji wbudowanych; każde wcześniejsze --expression dodaje własną, od %1)"),
+            {std::to_string(functionCount + 1)});
     }
-    const std::string own = count == functionCount + 1
-                                ? std::to_string(count)
-                                : std::to_string(functionCount + 1) + " to " + std::to_string(count);
-    return "(1 to " + std::to_string(functionCount) + " built in, " + own + " own)";
+    const std::string own =
+        count == functionCount + 1
+            ? std::to_string(count)
+            : fillIn(trText("Batch", "%1–%2"), {std::to_string(functionCount + 1), std::to_string(count)});
+    return fillIn(trText("Batch", "(1–%1 wbudowane, %2 własne)"), {std::to_string(functionCount), own});
 }
 
 }  // namespace
@@ -73,7 +76,7 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
                                  FunctionCatalogue& functions) {
     const ActionInfo* info = findAction(name);
     if (!info) {
-        error = "unknown action " + inQuotes(name);
+        error = fillIn(trText("Batch", "nieznana akcja %1"), {inQuotes(name)});
         return std::nullopt;
     }
     Action action;
@@ -83,13 +86,13 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
         // Blanks after a button's name are harmless; anything else is a
         // mistake worth reporting rather than ignoring.
         if (value && !trimBlanks(*value).empty()) {
-            error = "takes no value, got " + inQuotes(*value);
+            error = fillIn(trText("Batch", "nie przyjmuje wartości, podano %1"), {inQuotes(*value)});
             return std::nullopt;
         }
         return action;
     }
     if (!value) {
-        error = "missing value " + std::string(info->valueHelp);
+        error = fillIn(trText("Batch", "brak wartości %1"), {info->valueHelp});
         return std::nullopt;
     }
 
@@ -100,8 +103,8 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
             const auto r = std::from_chars(k.data(), k.data() + k.size(), number);
             if (k.empty() || k[0] == '0' || r.ec != std::errc{} || r.ptr != k.data() + k.size() || number < 1 ||
                 number > functions.size()) {
-                error = "function number " + inQuotes(*value) + " is not 1 to " + std::to_string(functions.size()) +
-                        " " + functionNumbers(functions.size());
+                error = fillIn(trText("Batch", "numer funkcji %1 nie jest od 1 do %2 %3"),
+                               {inQuotes(*value), std::to_string(functions.size()), functionNumbers(functions.size())});
                 return std::nullopt;
             }
             action.item = number - 1;
@@ -123,7 +126,7 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
         case ActionKind::Auto: {
             const std::string_view v = trimBlanks(*value);
             if (v != "on" && v != "off") {
-                error = "expected on or off, got " + inQuotes(*value);
+                error = fillIn(trText("Batch", "oczekiwano on albo off, podano %1"), {inQuotes(*value)});
                 return std::nullopt;
             }
             action.on = v == "on";
@@ -134,7 +137,8 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
             if (!method) {
                 std::string ids;
                 for (const Method m : allMethods) ids += (ids.empty() ? "" : ", ") + std::string(methodId(m));
-                error = "unknown method " + inQuotes(*value) + " (one of " + ids + ", or as the window menu names it)";
+                error = fillIn(trText("Batch", "nieznana metoda %1 (jedna z: %2 albo tak, jak ją nazywa menu okna)"),
+                               {inQuotes(*value), ids});
                 return std::nullopt;
             }
             action.method = *method;
@@ -151,10 +155,12 @@ std::optional<Action> makeAction(std::string_view name, std::optional<std::strin
 std::optional<std::string> countAction(SessionSize& size, const ActionInfo& info) {
     const ActionKind kind = kinds[&info - actions.data()];
     if (++size.actions > maxActions) {
-        return "more than " + std::to_string(maxActions) + " actions in one session: split it into several";
+        return fillIn(trText("Batch", "więcej niż %1 akcji w jednej sesji: podziel ją na kilka"),
+                      {std::to_string(maxActions)});
     }
     if (kind == ActionKind::Expression && ++size.expressions > maxExpressions) {
-        return "more than " + std::to_string(maxExpressions) + " own functions in one session: split it into several";
+        return fillIn(trText("Batch", "więcej niż %1 funkcji własnych w jednej sesji: podziel ją na kilka"),
+                      {std::to_string(maxExpressions)});
     }
     return std::nullopt;
 }
@@ -195,7 +201,8 @@ std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptEr
         std::optional<std::string_view> value;
         if (nameEnd < line.size()) {
             if (line[nameEnd] != ' ' && findAction(name) && !findAction(name)->valueHelp.empty()) {
-                error = {lineNumber, std::string(name) + ": the value must follow one blank, not a tab"};
+                error = {lineNumber,
+                         fillIn(trText("Batch", "%1: wartość ma stać po jednej spacji, nie po tabulatorze"), {name})};
                 return std::nullopt;
             }
             value = line.substr(nameEnd + 1);
@@ -203,7 +210,7 @@ std::optional<std::vector<Action>> parseScript(std::string_view script, ScriptEr
 
         const ActionInfo* info = findAction(name);
         if (!info) {
-            error = {lineNumber, "unknown action " + inQuotes(name)};
+            error = {lineNumber, fillIn(trText("Batch", "nieznana akcja %1"), {inQuotes(name)})};
             return std::nullopt;
         }
         // Counted before it is made: an expression's parser is the cost.

@@ -17,12 +17,14 @@
 #include <string_view>
 #include <vector>
 
+#include "audio_trace.h"
 #include "class_tools.h"
 #include "comparison.h"
 #include "convergence_chart.h"
 #include "expression.h"
 #include "framed_plot.h"
 #include "lab_report_page.h"
+#include "language.h"
 #include "plot_picture.h"
 #include "png_file.h"
 #include "qt_start.h"
@@ -30,7 +32,8 @@
 #include "session.h"
 #include "show_figure.h"
 #include "slides.h"
-#include "step_table_csv.h"
+#include "step_table_file.h"
+#include "translation.h"
 #include "utf8_text.h"
 
 namespace {
@@ -50,6 +53,7 @@ struct CommandLine {
     std::optional<std::string> pngPath;
     std::optional<std::string> framedPngPath;  // --png-labels
     std::optional<std::string> csvPath;
+    std::optional<std::string> xlsxPath;
     std::optional<std::string> convergencePath;
     std::optional<std::string> pdfPath;
     std::optional<std::string> slidesPath;
@@ -59,6 +63,8 @@ struct CommandLine {
     int figureHeight = 1080;
     int figureStep = -1;
     double figureScale = 1;
+    std::optional<std::string> audioPath;
+    bool describe = false;
     // --compare: the methods the slides and the figure show beside the list's run.
     std::optional<std::vector<Method>> compare;
     bool overlay = false;  // the figure: the first two runs over one plot
@@ -77,7 +83,7 @@ struct CommandLine {
     }
     bool anySessionOption() const {
         return draw || modeGiven || pngPath || framedPngPath || csvPath || convergencePath || pdfPath || slidesPath ||
-               figurePath || compare || !actions.empty();
+               figurePath || compare || audioPath || describe || !actions.empty();
     }
     bool modeGiven = false;
 };
@@ -104,10 +110,10 @@ constexpr std::size_t maxScriptBytes = std::size_t{16} << 20;
 // maxScriptBytes of it.
 std::optional<std::string> readScript(const std::string& path, std::string& error) {
     const bool standardInput = path == "-";
-    const std::string name = standardInput ? "standard input" : pathInQuotes(path);
+    const std::string name = standardInput ? trText("Batch", "standardowe wejście") : pathInQuotes(path);
     std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (!file) {
-        error = "cannot read " + name + ": " + std::strerror(errno);
+        error = fillIn(trText("Batch", "nie można odczytać %1: %2"), {name, std::strerror(errno)});
         return std::nullopt;
     }
     std::string text;
@@ -119,11 +125,12 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
     const int readError = std::ferror(file) ? errno : 0;
     if (!standardInput) std::fclose(file);
     if (readError != 0) {
-        error = "cannot read " + name + ": " + std::strerror(readError);
+        error = fillIn(trText("Batch", "nie można odczytać %1: %2"), {name, std::strerror(readError)});
         return std::nullopt;
     }
     if (text.size() > maxScriptBytes) {
-        error = name + " is longer than " + std::to_string(maxScriptBytes >> 20) + " MiB: not a script";
+        error = fillIn(trText("Batch", "%1 ma więcej niż %2 MiB: to nie jest skrypt"),
+                       {name, std::to_string(maxScriptBytes >> 20)});
         return std::nullopt;
     }
     return text;
@@ -140,11 +147,51 @@ std::optional<double> parseFigureScale(const std::string& text) {
 // The most worksheets one run makes.
 constexpr std::uint64_t maxStudents = 999;
 
+bool isFileOption(std::string_view arg) {
+    return arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--xlsx" || arg == "--convergence-png" ||
+           arg == "--pdf" || arg == "--slides" || arg == "--audio" || arg == "--figure";
+}
+
+// Whether the argument after `arg` is its value, not an argument of its own.
+bool takesValue(std::string_view arg) {
+    if (arg == "--mode" || arg == "--script" || arg == "--lang" || isFileOption(arg)) return true;
+    if (arg == "--figure-size" || arg == "--figure-step" || arg == "--figure-scale") return true;
+    if (arg == "--worksheet" || arg == "--out" || arg == "--check" || arg == "--variants" || arg == "--report" ||
+        arg == "--students" || arg == "--seed") {
+        return true;
+    }
+    if (!arg.starts_with("--")) return false;
+    const ActionInfo* info = findAction(arg.substr(2));
+    return info && !info->valueHelp.empty();
+}
+
+// The value of --lang: read before anything else, so that every message,
+// those about the rest of the command line too, is in that language.
+// Nothing when it is missing, given twice or names no language: the
+// parse proper says so.
+std::optional<Language> languageOf(std::span<char* const> args) {
+    std::optional<Language> found;
+    int given = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") break;
+        if (!takesValue(arg)) continue;
+        if (i + 1 >= args.size()) break;
+        if (arg == "--lang") {
+            ++given;
+            found = languageWithId(args[i + 1]);
+        }
+        ++i;
+    }
+    return given == 1 ? found : std::nullopt;
+}
+
 // Gives nothing and sets `error` to "where: what" on bad use.
 std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::string& error) {
     CommandLine line;
     SessionSize size;
     bool modeGiven = false;
+    bool languageGiven = false;
     // The function combo box as the actions read so far will leave it.
     FunctionCatalogue functions;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -168,38 +215,57 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             line.draw = true;
             continue;
         }
+        if (arg == "--describe") {
+            line.describe = true;
+            continue;
+        }
         if (arg == "--mode") {
             const auto id = value();
-            if (!id) return fail("missing value ID");
-            if (modeGiven) return fail("given twice: name one screen mode");
+            if (!id) return fail(fillIn(trText("Batch", "brak wartości %1"), {"ID"}));
+            if (modeGiven) return fail(trText("Batch", "podano dwa razy: wybierz jeden tryb ekranu"));
             modeGiven = true;
             line.modeGiven = true;
             line.mode = findScreenMode(*id);
-            if (!line.mode) return fail("unknown screen mode " + inQuotes(*id) + " (one of " + modeList() + ")");
+            if (!line.mode) {
+                return fail(
+                    fillIn(trText("Batch", "nieznany tryb ekranu %1 (jeden z: %2)"), {inQuotes(*id), modeList()}));
+            }
             continue;
         }
-        if (arg == "--png" || arg == "--png-labels" || arg == "--csv" || arg == "--convergence-png" || arg == "--pdf" ||
-            arg == "--slides" || arg == "--figure") {
+        if (arg == "--lang") {
+            const auto id = value();
+            if (!id) return fail(fillIn(trText("Batch", "brak wartości %1"), {"pl|en"}));
+            if (languageGiven) return fail(trText("Batch", "podano dwa razy: wybierz jeden język"));
+            languageGiven = true;
+            if (!languageWithId(*id)) {
+                return fail(fillIn(trText("Batch", "nieznany język %1 (pl albo en)"), {inQuotes(*id)}));
+            }
+            continue;
+        }
+        if (isFileOption(arg)) {
             const auto path = value();
-            if (!path) return fail("missing value FILE");
-            if (path->empty()) return fail("the value FILE is empty: name a file");
+            if (!path) return fail(fillIn(trText("Batch", "brak wartości %1"), {"FILE"}));
+            if (path->empty()) return fail(trText("Batch", "wartość FILE jest pusta: podaj plik"));
             // The name goes to the system as Qt encodes it, in UTF-8: any
             // other bytes would come back changed and name another file.
             if (QFile::encodeName(QFile::decodeName(QByteArray(path->data(), static_cast<qsizetype>(path->size())))) !=
                 QByteArray(path->data(), static_cast<qsizetype>(path->size()))) {
-                return fail("the file name " + pathInQuotes(*path) + " is not valid UTF-8: name the file in UTF-8");
+                return fail(fillIn(trText("Batch", "nazwa pliku %1 nie jest poprawnym UTF-8: podaj nazwę w UTF-8"),
+                                   {pathInQuotes(*path)}));
             }
             std::optional<std::string>& output = arg == "--png"               ? line.pngPath
                                                  : arg == "--png-labels"      ? line.framedPngPath
                                                  : arg == "--csv"             ? line.csvPath
+                                                 : arg == "--xlsx"            ? line.xlsxPath
                                                  : arg == "--convergence-png" ? line.convergencePath
                                                  : arg == "--pdf"             ? line.pdfPath
                                                  : arg == "--figure"          ? line.figurePath
+                                                 : arg == "--audio"           ? line.audioPath
                                                                               : line.slidesPath;
             // Neither file would be what the user expects of the other.
             if (output)
-                return fail("given twice (" + pathInQuotes(*output) + " and " + pathInQuotes(*path) +
-                            "): name one file");
+                return fail(fillIn(trText("Batch", "podano dwa razy (%1 i %2): wybierz jeden plik"),
+                                   {pathInQuotes(*output), pathInQuotes(*path)}));
             output = std::string(*path);
             continue;
         }
@@ -294,8 +360,8 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
         if (arg == "--script") {
             const auto path = value();
-            if (!path) return fail("missing value FILE");
-            if (path->empty()) return fail("the value FILE is empty: name a file");
+            if (!path) return fail(fillIn(trText("Batch", "brak wartości %1"), {"FILE"}));
+            if (path->empty()) return fail(trText("Batch", "wartość FILE jest pusta: podaj plik"));
             std::string reason;
             const auto text = readScript(std::string(*path), reason);
             if (!text) return fail(reason);
@@ -310,13 +376,14 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             continue;
         }
         if (!arg.starts_with("--")) {
-            error = "unexpected argument " + inQuotes(arg) + ": actions and options start with --";
+            error = fillIn(trText("Batch", "nieoczekiwany argument %1: akcje i opcje zaczynają się od --"),
+                           {inQuotes(arg)});
             return std::nullopt;
         }
         const std::string_view name = arg.substr(2);
         const ActionInfo* info = findAction(name);
         if (!info) {
-            error = "unknown action " + inQuotes(arg) + " (see --help)";
+            error = fillIn(trText("Batch", "nieznana akcja %1 (zob. --help)"), {inQuotes(arg)});
             return std::nullopt;
         }
         if (auto tooMany = countAction(size, *info)) return fail(*tooMany);
@@ -385,10 +452,13 @@ parentheses, min and max of values separated by commas:
               << maxExpressionLength << R"( characters. The function is computed in double
 precision; a point where it has no value (sqrt(x) for x < 0) has no pixel
 and no sign, and an overflow is an infinity. A text that is no expression is bad use:
-its reason is printed in Polish with the character where it lies, e.g.
+its reason is printed (in Polish unless --lang en) with the character where it lies, e.g.
   --expression: Nieznana funkcja „foo” (znak 3)
 
 Options:
+  --lang pl|en        the language of the trace's texts, the messages and the
+                      files written (default pl, Polish, whatever the
+                      desktop's language); numbers keep their decimal point
   --mode ID           the screen-mode build whose geometry and name to use:
                       )"
               << modeList() << R"( (default 86lf)
@@ -398,6 +468,8 @@ Options:
                       # are skipped. May stand among other actions. At most
                       16 MiB.
   --draw              also print every line drawn and rectangle filled
+  --describe          after the last action, print the run as a screen
+                      reader reads the dialog's plot (a "description" line)
   --png FILE          write the plot area as the dialog shows it after the
                       last action, as a PNG picture
   --png-labels FILE   write the plot as the dialog's "Wykres" box shows it
@@ -411,7 +483,15 @@ Options:
                       the method that made it), then width,dx,error,
                       digits,order (|b-a|, |x_k-x_k-1|, |x_k-x*| from the
                       reference zero x*, the correct digits and the
-                      empirical order), each empty where undefined
+                      empirical order), each empty where undefined: the
+                      machine's format, with these column ids, a decimal
+                      point and the method's id whatever the language
+  --xlsx FILE         write the same steps as an XLSX workbook for a
+                      spreadsheet: the header (k, a, b, x, f(x), the
+                      method, the five measures) in the language of
+                      --lang, in bold and frozen, every number a numeric
+                      cell with the value its shortest digits give, the
+                      method by its name, empty cells where undefined
   --convergence-png FILE
                       write the convergence chart after the last action as
                       a PNG picture 1200x750: |f(x_k)| against the step k
@@ -448,6 +528,15 @@ Options:
                       the last step unless given
   --figure-scale S    the text's scale, 1 to 4 (the window's 100 % to
                       400 %); 1 unless given
+  --audio FILE        write the run after the last action as it sounds in
+                      the presentation window (its key A), a WAV file of
+                      16-bit stereo at 22050 Hz: the curve swept from the
+                      interval's start to its end in 3 s, its pitch
+                      following f(x), a reedier tone where f(x) < 0, panned
+                      with x; a click at the x of every step; after 0.25 s,
+                      the last step's bracket as a quieter tone lasting
+                      3 s times |b - a| over the interval's width (at least
+                      0.03 s); a run with nothing plotted is an error
   --compare METHOD[,METHOD...]
                       draw the slides and the figure as the presentation's
                       comparison does: the list's run beside each METHOD
@@ -494,6 +583,10 @@ Output, one event a line, fields separated by one tab:
                                  touching zero (KIND zero, pole or touch);
                                  A < B, each with the digits that read back
                                  to the same float
+  note TEXT                      (--scan) after the brackets, what the scan
+                                 window says below its list: where the
+                                 function has no value or jumps, and where
+                                 the scan may have missed zeros
   state NEXTROW PLOTSTATE FUNCTIONCHANGE CURRENTFUNCTION LASTFUNCTION
         BRACKETSTART BRACKETEND APPLIEDSTART APPLIEDEND APPLIEDPRECISION
         ESTIMATE                 the solver state; reals with 9 digits;
@@ -503,6 +596,9 @@ Output, one event a line, fields separated by one tab:
                                  function 0 before any choice, last
                                  function 10 then (a fifth own function
                                  is 10 too, once chosen)
+  description TEXT               (--describe) the plot in words, as assistive
+                                 technology reads it: "f(x) = x*x-4 na
+                                 przedziale od 0 do 5; krok 12 z 12; ..."
 
 Example: f(x) = x*x-4 on 0 to 5 with precision 0.001, run to the end:
   )" << programFileName
@@ -658,8 +754,13 @@ int main(int argc, char** argv) {
                   << "Try '" << programFileName << " --help' for more information.\n";
         return exitBadUse;
     }
+    const std::span<char* const> args(argv + 1, argc > 0 ? argc - 1 : 0);
+    // The trace's texts in the language asked for; Qt's own, and those of
+    // the pictures and the report, once an application object is made below.
+    const Language language = languageOf(args).value_or(Language::Polish);
+    useTextLanguage(language);
     std::string error;
-    const auto line = parseCommandLine(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0), error);
+    const auto line = parseCommandLine(args, error);
     if (!line) {
         std::cerr << programFileName << ": " << error << '\n';
         return exitBadUse;
@@ -678,22 +779,29 @@ int main(int argc, char** argv) {
         // list, each Licz adds up to a run's budget of rows.
         if (session.dialog().window.rows().size() > maxListRows) {
             std::cout.flush();
-            std::cerr << programFileName << ": the list holds more than " << maxListRows
-                      << " rows: the session stops here (\"apply\" or \"start-over\" empties the list)\n";
+            std::cerr << programFileName << ": "
+                      << fillIn(trText("Batch",
+                                       "lista ma więcej niż %1 wierszy: sesja kończy się tutaj (\"apply\" "
+                                       "albo \"start-over\" opróżnia listę)"),
+                                {std::to_string(maxListRows)})
+                      << '\n';
             return exitBadUse;
         }
     }
+    if (line->describe) std::cout << "description\t" << describeRun(session.dialog().session.runSummary()) << '\n';
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << programFileName << ": cannot write the trace\n";
+        std::cerr << programFileName << ": " << trText("Batch", "nie można wypisać śladu") << '\n';
         return exitWriteFailed;
     }
 
     auto save = [&](std::string_view option, const std::string& file, auto write) {
         const QString path = QFile::decodeName(QByteArray::fromStdString(file));
         if (const std::optional<QString> reason = write(path)) {
-            std::cerr << programFileName << ": " << option << ": cannot write " << pathInQuotes(file) << ": "
-                      << reason->toStdString() << '\n';
+            std::cerr << programFileName << ": " << option << ": "
+                      << fillIn(trText("Batch", "nie można zapisać %1: %2"),
+                                {pathInQuotes(file), reason->toStdString()})
+                      << '\n';
             return false;
         }
         return true;
@@ -703,9 +811,28 @@ int main(int argc, char** argv) {
         return exitWriteFailed;
     }
     if (line->csvPath && !save("--csv", *line->csvPath, [&](const QString& path) {
-            return saveFile(path, QByteArray::fromStdString(stepTableCsv(session.dialog().session.steps())));
+            return saveStepTableCsv(path, session.dialog().session.steps());
         })) {
         return exitWriteFailed;
+    }
+    if (line->xlsxPath && !save("--xlsx", *line->xlsxPath, [&](const QString& path) {
+            return saveStepTableXlsx(path, session.dialog().session.steps());
+        })) {
+        return exitWriteFailed;
+    }
+    if (line->audioPath) {
+        const RunView run = runView(session.dialog().session);
+        if (!run.plotted) {
+            std::cerr << programFileName << ": --audio: nothing is plotted to be heard\n";
+            return exitWriteFailed;
+        }
+        const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, run.stepCount()));
+        if (!save("--audio", *line->audioPath, [&](const QString& path) {
+                return saveFile(
+                    path, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
+            })) {
+            return exitWriteFailed;
+        }
     }
     if (line->framedPngPath || line->convergencePath || line->pdfPath || line->slidesPath || line->figurePath) {
         prepareQt();
@@ -713,6 +840,7 @@ int main(int argc, char** argv) {
         QApplication app(appArgc, argv);
         qtStarted();
         std::setlocale(LC_NUMERIC, "C");
+        useLanguage(language);
         ComparisonRuns compared;
         auto comparedRuns = [&] { return comparedRunViews(session.dialog().session, compared, *line->compare); };
         if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "c_format.h"
+#include "scan_notes.h"
 
 namespace kalmerostin::batch {
 
@@ -77,12 +78,13 @@ void Session::print(const WindowEvent& event) {
 }
 
 // One line per finding, in order of x, each end with the digits that read
-// back to the very float.
+// back to the very float; then the scan window's notes, one a line.
 void Session::printScan() {
     for (const ScanFinding& f : dialog_.session.lastScan()->result.findings) {
         const char* kind = f.kind == ScanKind::Zero ? "zero" : f.kind == ScanKind::Pole ? "pole" : "touch";
         line({"bracket", formatShortest(f.start), formatShortest(f.end), kind});
     }
+    for (const std::string& note : scanNotes(dialog_.session.lastScan()->result)) line({"note", note});
 }
 
 void Session::printState() {

@@ -3,6 +3,7 @@
 // an instruction count does not move with the load of a shared machine.
 //
 //   count_instructions apply|floor|scan NAME RUNS
+//   count_instructions oscillation scan|sampler RUNS
 //   count_instructions --inputs     the inputs: name, tab, the worked
 //                                   interval it is compared with (if any),
 //                                   tab, "own" for an own function
@@ -31,6 +32,15 @@ int main(int argc, char** argv) {
         for (const ApplyInput& input : applyInputs())
             std::printf("%s\t%s\t%s\n", input.name.c_str(), input.reference.c_str(),
                         input.expression.empty() ? "" : "own");
+        return 0;
+    }
+    if (argc == 4 && std::string(argv[1]) == "oscillation") {
+        // The scan of sin(1/x) on 0.01 to 1, or the plain sampler of it.
+        const OscillationScan oscillation;
+        const bool scan = std::string(argv[2]) == "scan";
+        const int runs = std::atoi(argv[3]);
+        sink = scan ? oscillation.scan() : oscillation.sample();
+        measuredRuns([&] { sink = scan ? oscillation.scan() : oscillation.sample(); }, runs);
         return 0;
     }
     if (argc != 4) {

@@ -94,6 +94,19 @@ int main(int argc, char** argv) {
             for (auto _ : state) benchmark::DoNotOptimize(floor.evaluateAll());
         });
     }
+    // The scan on fast oscillation against the plain sampler, each with the
+    // evaluations it took.
+    static const OscillationScan oscillation;
+    benchmark::RegisterBenchmark("oscillation/scan", [](benchmark::State& state) {
+        int evaluations = 0;
+        for (auto _ : state) benchmark::DoNotOptimize(evaluations = oscillation.scan());
+        state.counters["evaluations"] = evaluations;
+    });
+    benchmark::RegisterBenchmark("oscillation/sampler", [](benchmark::State& state) {
+        int evaluations = 0;
+        for (auto _ : state) benchmark::DoNotOptimize(evaluations = oscillation.sample());
+        state.counters["evaluations"] = evaluations;
+    });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

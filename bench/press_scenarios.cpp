@@ -1,11 +1,13 @@
 #include "press_scenarios.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
 #include "builtin_functions.h"
 #include "edit_number.h"
 #include "plot_frame.h"
+#include "scan.h"
 #include "screen_modes.h"
 
 namespace kalmerostin::bench {
@@ -68,6 +70,41 @@ void chooseFunction(MemoryDialog& dialog, const ApplyInput& input) {
     } else if (dialog.commands.addOwnFunction(input.expression)) {
         throw std::invalid_argument("benchmark expression " + input.expression + " does not parse");
     }
+}
+
+namespace {
+
+Expression reciprocalSine() {
+    ExpressionError error;
+    auto e = Expression::parse("sin(1/x)", error);
+    if (!e) throw std::invalid_argument("sin(1/x) does not parse");
+    return std::move(*e);
+}
+
+}  // namespace
+
+OscillationScan::OscillationScan() : expression_(reciprocalSine()) {}
+
+int OscillationScan::scan() const {
+    const ScanResult r = scanInterval(Function(expression_), start, end, precision);
+    if (std::count_if(r.findings.begin(), r.findings.end(),
+                      [](const ScanFinding& f) { return f.kind == ScanKind::Zero; }) != 31) {
+        throw std::logic_error("the scan of sin(1/x) missed zeros");
+    }
+    return r.evaluations;
+}
+
+int OscillationScan::sample() const {
+    const Function f(expression_);
+    int changes = 0;
+    double last = f(start);
+    for (int k = 1; k <= samplerCells; ++k) {
+        const double y = f(static_cast<float>(start + (static_cast<double>(end) - start) * k / samplerCells));
+        changes += (last < 0 && y > 0) || (last > 0 && y < 0);
+        last = y;
+    }
+    if (changes != 31) throw std::logic_error("the sampler of sin(1/x) missed zeros");
+    return samplerCells + 1;
 }
 
 ApplyPress::ApplyPress(const ApplyInput& input) : dialog_(defaultScreenMode()) {

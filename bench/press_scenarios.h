@@ -102,6 +102,21 @@ private:
     ApplyPress apply_;
 };
 
+// The scan of sin(1/x) on 0.01 to 1, 31 zeros ever closer towards 0.01,
+// beside the plain sampler that finds them too: 4096 cells, a change of
+// sign between neighbours counted. Each run returns its evaluations.
+class OscillationScan {
+public:
+    OscillationScan();
+    int scan() const;
+    int sample() const;
+    static constexpr float start = 0.01f, end = 1, precision = 0.001f;
+    static constexpr int samplerCells = 4096;
+
+private:
+    Expression expression_;
+};
+
 // What a press must evaluate, and only that: each of the plotWidth + 1
 // sample abscissas once (the scale and the curve share the values) and the
 // two ends. The abscissas are computed once, beforehand.

@@ -48,6 +48,8 @@ def load(directory):
             runs.setdefault(key, []).append(seconds * 1e6)
             if "max_rss_kib" in b:
                 counters[key] = b["max_rss_kib"]
+            if "evaluations" in b:
+                counters[key] = b["evaluations"]
         for key, values in runs.items():
             values.sort()
             n = len(values)
@@ -149,6 +151,13 @@ def main(directory):
     t.section("Znajdź zera...: the scan for zeros, poles and touching zeros of each interval")
     for name, _, _ in inputs:
         within_press("scan " + name, "scan/" + name)
+
+    t.section("The scan of sin(1/x) on 0.01..1 (31 zeros) against a plain sampler of 4096 cells")
+    scan, sampler = "oscillation/scan", "oscillation/sampler"
+    t.add("scan sin(1/x), %d evaluations" % counters[scan], duration(us(scan)),
+          "sampler, %d evaluations, %s" % (counters[sampler], duration(us(sampler))),
+          "%.2fx%s" % (us(scan) / us(sampler), instr_ratio(scan, sampler)), "<= 1.67 ms",
+          "yes" if us(scan) <= PRESS_US else "no", instr(scan))
 
     t.section("Zatwierdź against the evaluations it cannot avoid, and the worst inputs against the worked ones")
     for name, _, _ in inputs:

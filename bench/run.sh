@@ -68,6 +68,11 @@ for scale in 1 2; do
     "$bin"/show_bench --count "$scale" "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
   printf 'show/redraw at %s\t%s\n' "$scale" "$((collected / runs))" >> "$out/instructions.tsv"
 done
+for what in scan sampler; do
+  collected=$(valgrind --tool=callgrind --toggle-collect='*measuredRuns*' --callgrind-out-file=/dev/null \
+    "$bin"/count_instructions oscillation "$what" "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  printf 'oscillation/%s\t%s\n' "$what" "$((collected / runs))" >> "$out/instructions.tsv"
+done
 collected=$(valgrind --tool=callgrind --toggle-collect='*measuredPress*' --callgrind-out-file=/dev/null \
   "$bin"/dialog_bench --count-press "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
 printf 'licz/201 steps\t%s\n' "$((collected / runs))" >> "$out/instructions.tsv"

@@ -60,6 +60,8 @@ public:
         window_ = dialog_.showWindow();
         window_->resize(1920, 1080);
         if (mode == ViewMode::FollowBracket) window_->toggleFollowBracket();
+        // From 100 %: the window remembers the scale an earlier benchmark left.
+        window_->zoomText(0);
         while (window_->scale() < scale) window_->zoomText(1);
         window_->compareWith(std::move(compared));
         window_->showStep(stepsInRun);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "translation.h"
 #include "utf8_text.h"
 
 namespace kalmerostin {
@@ -81,7 +82,7 @@ std::string_view characterAt(std::string_view text, std::size_t at) {
 }
 
 // What the user typed, quoted in a reason: a short excerpt of it.
-std::string quoted(std::string_view s) { return "„" + excerpt(s, 40) + "”"; }
+std::string quoted(std::string_view s) { return fillIn(trText("Expression", "„%1”"), {excerpt(s, 40)}); }
 
 bool isOwnFunctionName(std::string_view name) {
     const std::span<const std::string_view> names = ownFunctionNames();
@@ -124,21 +125,22 @@ struct Refusal {
 Refusal unknownWord(std::string_view text, std::size_t at, std::string_view word) {
     if (isLetter(word.front())) {
         if (isOwnFunctionName(word)) {
-            return {"Po nazwie funkcji " + quoted(word) + " potrzebny jest nawias, na przykład " + std::string(word) +
-                        "(x)",
+            return {fillIn(trText("Expression", "Po nazwie funkcji %1 potrzebny jest nawias, na przykład %2(x)"),
+                           {quoted(word), word}),
                     at};
         }
-        if (nextNonBlank(text, at + word.size()) == '(') return {"Nieznana funkcja " + quoted(word), at};
-        return {"Nieznana nazwa " + quoted(word) + ": zmienna to x", at};
+        if (nextNonBlank(text, at + word.size()) == '(')
+            return {fillIn(trText("Expression", "Nieznana funkcja %1"), {quoted(word)}), at};
+        return {fillIn(trText("Expression", "Nieznana nazwa %1: zmienna to x"), {quoted(word)}), at};
     }
     // A number the parser could not take: one beyond the range of doubles,
     // or a malformed one such as "2e".
     double value = 0;
     const auto r = std::from_chars(word.data(), word.data() + word.size(), value);
     if (r.ec == std::errc::result_out_of_range && r.ptr == word.data() + word.size()) {
-        return {"Liczba " + quoted(word) + " jest poza zakresem", at};
+        return {fillIn(trText("Expression", "Liczba %1 jest poza zakresem"), {quoted(word)}), at};
     }
-    return {"Niepoprawna liczba " + quoted(word), at};
+    return {fillIn(trText("Expression", "Niepoprawna liczba %1"), {quoted(word)}), at};
 }
 
 // The parser's error codes as Polish reasons; its English text is the
@@ -149,54 +151,63 @@ Refusal explain(const mu::ParserError& e, std::string_view text) {
     switch (e.GetCode()) {
         case mu::ecUNEXPECTED_OPERATOR:
             if (token == "*" && pos > 0 && text[pos - 1] == '*') {
-                return {"Potęgę pisz znakiem ^, na przykład x^2, nie **", pos - 1};
+                return {trText("Expression", "Potęgę pisz znakiem ^, na przykład x^2, nie **"), pos - 1};
             }
             // A sign that may only stand once (the second of "--x") is
             // refused as a unary sign, whose place the parser gives after it.
             if ((token == "-" || token == "+") && pos >= token.size()) {
-                return {"Nieoczekiwany znak działania " + quoted(token), pos - token.size()};
+                return {fillIn(trText("Expression", "Nieoczekiwany znak działania %1"), {quoted(token)}),
+                        pos - token.size()};
             }
-            return {"Nieoczekiwany znak działania " + quoted(token), pos};
+            return {fillIn(trText("Expression", "Nieoczekiwany znak działania %1"), {quoted(token)}), pos};
         case mu::ecUNASSIGNABLE_TOKEN: {
             const std::string_view word = wordAt(text, pos);
             if (!word.empty()) return unknownWord(text, pos, word);
-            return {"Niezrozumiały zapis " + quoted(token), pos};
+            return {fillIn(trText("Expression", "Niezrozumiały zapis %1"), {quoted(token)}), pos};
         }
-        case mu::ecUNEXPECTED_EOF: return {"Nieoczekiwany koniec wyrażenia", text.size(), true};
-        case mu::ecUNEXPECTED_ARG_SEP: return {"Nieoczekiwany przecinek", pos};
-        case mu::ecUNEXPECTED_ARG: return {"Nieoczekiwany argument " + quoted(token), pos};
-        case mu::ecUNEXPECTED_VAL: return {"Brak znaku działania przed liczbą " + quoted(wordAt(text, pos)), pos};
+        case mu::ecUNEXPECTED_EOF: return {trText("Expression", "Nieoczekiwany koniec wyrażenia"), text.size(), true};
+        case mu::ecUNEXPECTED_ARG_SEP: return {trText("Expression", "Nieoczekiwany przecinek"), pos};
+        case mu::ecUNEXPECTED_ARG:
+            return {fillIn(trText("Expression", "Nieoczekiwany argument %1"), {quoted(token)}), pos};
+        case mu::ecUNEXPECTED_VAL:
+            return {fillIn(trText("Expression", "Brak znaku działania przed liczbą %1"), {quoted(wordAt(text, pos))}),
+                    pos};
         case mu::ecUNEXPECTED_VAR: {
             const char before = previousNonBlank(text, pos);
             if (isDigit(before) || before == '.' || before == ')') {
-                return {"Brak znaku mnożenia przed " + quoted(token) + ": mnożenie pisz gwiazdką, na przykład 2*x",
+                return {fillIn(trText("Expression",
+                                      "Brak znaku mnożenia przed %1: mnożenie pisz gwiazdką, na przykład 2*x"),
+                               {quoted(token)}),
                         pos};
             }
-            return {"Brak znaku działania przed " + quoted(token), pos};
+            return {fillIn(trText("Expression", "Brak znaku działania przed %1"), {quoted(token)}), pos};
         }
         case mu::ecUNEXPECTED_PARENS:
-            if (token == "(") return {"Brak znaku działania przed nawiasem", pos};
-            if (previousNonBlank(text, pos) == '(') return {"Pusty nawias", pos};
-            return {"Nieoczekiwany nawias zamykający", pos};
-        case mu::ecMISSING_PARENS: return {"Brak nawiasu zamykającego", text.size(), true};
-        case mu::ecUNEXPECTED_FUN: return {"Brak znaku działania przed funkcją " + quoted(token), pos};
+            if (token == "(") return {trText("Expression", "Brak znaku działania przed nawiasem"), pos};
+            if (previousNonBlank(text, pos) == '(') return {trText("Expression", "Pusty nawias"), pos};
+            return {trText("Expression", "Nieoczekiwany nawias zamykający"), pos};
+        case mu::ecMISSING_PARENS: return {trText("Expression", "Brak nawiasu zamykającego"), text.size(), true};
+        case mu::ecUNEXPECTED_FUN:
+            return {fillIn(trText("Expression", "Brak znaku działania przed funkcją %1"), {quoted(token)}), pos};
         case mu::ecTOO_MANY_PARAMS:
         case mu::ecTOO_FEW_PARAMS: {
             // The parser points past the call; the name is more use.
             const std::size_t name = text.rfind(token, pos);
             const std::size_t at = name == std::string_view::npos ? pos : name;
-            if (e.GetCode() == mu::ecTOO_FEW_PARAMS) return {"Za mało argumentów funkcji " + quoted(token), at};
-            return {
-                "Za dużo argumentów funkcji " + quoted(token) + ": ułamki pisz z kropką dziesiętną, na przykład 1.5",
-                at};
+            if (e.GetCode() == mu::ecTOO_FEW_PARAMS)
+                return {fillIn(trText("Expression", "Za mało argumentów funkcji %1"), {quoted(token)}), at};
+            return {fillIn(trText("Expression",
+                                  "Za dużo argumentów funkcji %1: ułamki pisz z kropką dziesiętną, na przykład 1.5"),
+                           {quoted(token)}),
+                    at};
         }
         case mu::ecEXPRESSION_TOO_LONG:
-        case mu::ecIDENTIFIER_TOO_LONG: return {"Wyrażenie jest za długie", pos};
-        case mu::ecINVALID_CHARACTERS_FOUND: return {"Niedozwolony znak", pos};
+        case mu::ecIDENTIFIER_TOO_LONG: return {trText("Expression", "Wyrażenie jest za długie"), pos};
+        case mu::ecINVALID_CHARACTERS_FOUND: return {trText("Expression", "Niedozwolony znak"), pos};
         case mu::ecINTERNAL_ERROR:
             // The parser's word for a text that ends in a sign ("x+-").
             if (const char last = previousNonBlank(text, text.size()); last == '-' || last == '+') {
-                return {"Nieoczekiwany koniec wyrażenia", text.size(), true};
+                return {trText("Expression", "Nieoczekiwany koniec wyrażenia"), text.size(), true};
             }
             return {e.GetMsg(), pos};
         default: return {e.GetMsg(), pos};
@@ -230,7 +241,7 @@ struct Expression::Compiled {
 
 std::string describe(const ExpressionError& error) {
     if (error.atEnd) return error.reason;
-    return error.reason + " (znak " + std::to_string(error.position + 1) + ")";
+    return error.reason + fillIn(trText("Expression", " (znak %1)"), {std::to_string(error.position + 1)});
 }
 
 std::string_view trimBlanks(std::string_view text) {
@@ -259,10 +270,11 @@ std::optional<Expression> Expression::parse(std::string_view typed, ExpressionEr
         return std::nullopt;
     };
 
-    if (text.empty()) return refuse({"Wpisz wyrażenie, na przykład x^3-2*x-5", 0, true});
+    if (text.empty()) return refuse({trText("Expression", "Wpisz wyrażenie, na przykład x^3-2*x-5"), 0, true});
     // Counted as the user sees it: a run of stray bytes is as long as it shows.
     if (characterCount(text) > maxExpressionLength) {
-        return refuse({"Wyrażenie jest dłuższe niż " + std::to_string(maxExpressionLength) + " znaków",
+        return refuse({fillIn(trText("Expression", "Wyrażenie jest dłuższe niż %1 znaków"),
+                              {std::to_string(maxExpressionLength)}),
                        byteOfCharacter(text, maxExpressionLength)});
     }
 
@@ -272,13 +284,17 @@ std::optional<Expression> Expression::parse(std::string_view typed, ExpressionEr
     std::vector<bool> functionParens;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (!isAllowed(c)) return refuse({"Niedozwolony znak " + quoted(characterAt(text, i)), i});
+        if (!isAllowed(c))
+            return refuse({fillIn(trText("Expression", "Niedozwolony znak %1"), {quoted(characterAt(text, i))}), i});
         if (c == '(') {
             functionParens.push_back(followsName(text, i));
         } else if (c == ')') {
             if (!functionParens.empty()) functionParens.pop_back();
         } else if (c == ',' && (functionParens.empty() || !functionParens.back())) {
-            return refuse({"Przecinek poza argumentami funkcji: ułamki pisz z kropką dziesiętną, na przykład 1.5", i});
+            return refuse(
+                {trText("Expression",
+                        "Przecinek poza argumentami funkcji: ułamki pisz z kropką dziesiętną, na przykład 1.5"),
+                 i});
         }
     }
 
@@ -288,7 +304,7 @@ std::optional<Expression> Expression::parse(std::string_view typed, ExpressionEr
         // The parser reads the text at its first evaluation.
         (void)compiled->parser.Eval();
         if (compiled->parser.GetNumResults() != 1) {
-            return refuse({"Wyrażenie musi dawać jedną wartość", 0});
+            return refuse({trText("Expression", "Wyrażenie musi dawać jedną wartość"), 0});
         }
     } catch (const mu::ParserError& e) {
         return refuse(explain(e, text));

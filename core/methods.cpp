@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "translation.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -14,12 +16,12 @@ struct Names {
 };
 
 constexpr std::array<Names, allMethods.size()> names = {{
-    {"Regula falsi", "regula-falsi"},
-    {"Illinois", "illinois"},
-    {"Pegasus", "pegasus"},
-    {"Anderson–Björck", "anderson-bjorck"},
-    {"Bisekcja", "bisection"},
-    {"ITP", "itp"},
+    {KALMEROSTIN_TR_NOOP("Method", "Regula falsi"), "regula-falsi"},
+    {KALMEROSTIN_TR_NOOP("Method", "Illinois"), "illinois"},
+    {KALMEROSTIN_TR_NOOP("Method", "Pegasus"), "pegasus"},
+    {KALMEROSTIN_TR_NOOP("Method", "Anderson–Björck"), "anderson-bjorck"},
+    {KALMEROSTIN_TR_NOOP("Method", "Bisekcja"), "bisection"},
+    {KALMEROSTIN_TR_NOOP("Method", "ITP"), "itp"},
 }};
 
 const Names& namesOf(Method method) { return names[static_cast<std::size_t>(method)]; }
@@ -55,6 +57,8 @@ std::string folded(std::string_view name) {
 }  // namespace
 
 std::string_view methodLabel(Method method) { return namesOf(method).label; }
+
+std::string methodName(Method method) { return trText("Method", namesOf(method).label.data()); }
 
 std::string_view methodId(Method method) { return namesOf(method).id; }
 

@@ -35,6 +35,8 @@ constexpr bool isRepair(Method method) {
 // As the window menu, the title and the convergence chart name it:
 // "Regula falsi", "Anderson–Björck", "Bisekcja", "ITP".
 std::string_view methodLabel(Method method);
+// That label in the interface language ("Bisection" in English).
+std::string methodName(Method method);
 
 // As the batch tool takes it and the CSV writes it, in ASCII:
 // "regula-falsi", "anderson-bjorck", "bisection", "itp".

@@ -1,8 +1,8 @@
 #pragma once
 // What the last scan of the dialog promises, on any function and interval:
 // its evaluations bounded by the budget (a scan always ends), its findings
-// in order of x, each inside the interval scanned and inside a bracket at
-// most 5 % of it wide (or a float and its neighbour on an interval too
+// in order of x with brackets that do not overlap, each inside the interval
+// scanned and inside a bracket at most 5 % of it wide (or a float and its neighbour on an interval too
 // narrow for that).
 
 #include <cmath>
@@ -25,6 +25,7 @@ inline void checkScan(const Session& session) {
         CHECK(lo <= f.start && f.end <= hi);
         CHECK(static_cast<double>(f.end) - f.start <= 0.05 * (hi - lo) || f.end == std::nextafter(f.start, INFINITY));
         CHECK(i == 0 || r.findings[i - 1].at < f.at);
+        CHECK(i == 0 || r.findings[i - 1].end <= f.start);
     }
 }
 

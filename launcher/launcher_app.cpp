@@ -2,6 +2,7 @@
 
 #include "icon.h"
 #include "kalmerostin_identity.h"
+#include "language.h"
 #include "launcher_dialog.h"
 #include "qt_start.h"
 
@@ -17,6 +18,7 @@ CLauncherApp::CLauncherApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QString::fromUtf8(identity::version));
     setDesktopFileName(QString::fromUtf8(identity::desktopId));
     setWindowIcon(kalmerostinWindowIcon());
+    useLanguage(rememberedLanguage());
 }
 
 void CLauncherApp::initInstance() {

@@ -1,5 +1,6 @@
 #include "launcher_dialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -38,34 +39,41 @@ struct TemplateControl {
     const char* toolTip = nullptr;  // UTF-8; what a control takes or does
 };
 
-constexpr char modeToolTip[] =
-    "Rozdzielczość ekranu i wielkość czcionek, dla których przygotowano\n"
-    "wersję programu. Enter uruchamia wybraną.";
+constexpr char modeToolTip[] = QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog",
+                                                 "Rozdzielczość ekranu i wielkość czcionek, dla których przygotowano\n"
+                                                 "wersję programu. Enter uruchamia wybraną.");
 
 constexpr TemplateControl templateControls[] = {
     {Kind::Combo, nullptr, 81, 159, 96, 79, modeToolTip},
-    {Kind::Button, "&Uruchom", 179, 159, 44, 12,
-     "Uruchamia program w wybranej wersji (Enter, Alt+U).\n"
-     "To okno zostaje otwarte: można uruchomić kilka wersji."},
-    {Kind::Text, "Wybierz rozdzielczość:", 7, 160, 73, 10, modeToolTip},
+    {Kind::Button, QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "&Uruchom"), 179, 159, 44, 12,
+     QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog",
+                       "Uruchamia program w wybranej wersji (Enter, Alt+U).\n"
+                       "To okno zostaje otwarte: można uruchomić kilka wersji.")},
+    {Kind::Text, QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "Wybierz rozdzielczość:"), 7, 160, 73, 10,
+     modeToolTip},
     {Kind::Icon, nullptr, 7, 7, 21, 20},
     {Kind::Text, "KALMEROSTIN", 31, 7, 97, 8},
-    {Kind::Text, "wersja 3.03", 31, 15, 97, 8},
-    {Kind::CentredText, "Program wyznaczający miejsca zerowe funkcji metodą Kalmerostin", 7, 34, 216, 8},
-    {Kind::CentredText, "powstał na zaliczenie laboratorium", 7, 43, 216, 8},
+    {Kind::Text, QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "wersja 3.03"), 31, 15, 97, 8},
+    {Kind::CentredText,
+     QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog",
+                       "Program wyznaczający miejsca zerowe funkcji metodą Kalmerostin"),
+     7, 34, 216, 8},
+    {Kind::CentredText,
+     QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "powstał na zaliczenie laboratorium"), 7, 43, 216, 8},
 };
 
 // The credits that follow, one centred line each across the dialog at these
 // rows: the course, the institution, the authors and the year.
 constexpr int creditRows[] = {52, 67, 76, 94, 103, 112, 121, 134};
-constexpr const char* creditTexts[std::size(creditRows)] = {"z metod numerycznych",
-                                                            "Pracownia Obliczeń Numerycznych",
-                                                            "Wydział Matematyki i Informatyki",
-                                                            "Autorzy:",
-                                                            "zespół projektowy KALMEROSTIN",
-                                                            "grupa laboratoryjna nr 3",
-                                                            "semestr zimowy",
-                                                            "2026"};
+constexpr const char* creditTexts[std::size(creditRows)] = {
+    QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "z metod numerycznych"),
+    QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "Pracownia Obliczeń Numerycznych"),
+    QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "Wydział Matematyki i Informatyki"),
+    QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "Autorzy:"),
+    QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "zespół projektowy KALMEROSTIN"),
+    QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "grupa laboratoryjna nr 3"),
+    QT_TRANSLATE_NOOP("kalmerostin::launcher::CLauncherDialog", "semestr zimowy"),
+    "2026"};
 
 // Every control of the template, in its order.
 std::vector<TemplateControl> allTemplateControls() {
@@ -109,7 +117,7 @@ CLauncherDialog::CLauncherDialog(QString baseDir, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       baseDir_(std::move(baseDir)) {
-    setWindowTitle(QStringLiteral("Projekt KALMEROSTIN"));
+    setWindowTitle(tr("Projekt KALMEROSTIN"));
     setWindowIcon(kalmerostinWindowIcon());
     layOutFromTemplate();
 
@@ -138,13 +146,15 @@ void CLauncherDialog::layOutFromTemplate() {
         switch (control.kind) {
             case Kind::Combo: {
                 modeCombo_ = new QComboBox(this);
+                modeCombo_->setAccessibleName(tr("Wersja programu"));
+                modeCombo_->view()->setAccessibleName(tr("Wersje programu"));
                 for (const ScreenModeCommand& mode : screenModes)
                     modeCombo_->addItem(QString::fromUtf8(mode.label.data(), qsizetype(mode.label.size())));
                 widget = modeCombo_;
                 break;
             }
             case Kind::Button:
-                runButton_ = new QPushButton(QString::fromUtf8(control.text), this);
+                runButton_ = new QPushButton(tr(control.text), this);
                 // Enter is dispatched in keyPressEvent; a default button's
                 // frame would promise no more than that.
                 runButton_->setAutoDefault(false);
@@ -152,7 +162,7 @@ void CLauncherDialog::layOutFromTemplate() {
                 break;
             case Kind::Text:
             case Kind::CentredText: {
-                auto* label = new QLabel(QString::fromUtf8(control.text), this);
+                auto* label = new QLabel(tr(control.text), this);
                 label->setTextFormat(Qt::PlainText);
                 label->setAlignment((control.kind == Kind::Text ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
                 widget = label;
@@ -160,7 +170,7 @@ void CLauncherDialog::layOutFromTemplate() {
             }
             case Kind::Icon: widget = new QLabel(this); break;
         }
-        if (control.toolTip) widget->setToolTip(QString::fromUtf8(control.toolTip));
+        if (control.toolTip) widget->setToolTip(tr(control.toolTip));
         placed.push_back({&control, widget});
     }
     setTabOrder(modeCombo_, runButton_);
@@ -220,8 +230,7 @@ void CLauncherDialog::onRun() {
     updateData(true);
     const QString program = programForMode(modeText, baseDir_);
     if (program.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, windowTitle(), QStringLiteral("Wybierz rozdzielczość"),
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Information, windowTitle(), tr("Wybierz rozdzielczość"), QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         makeRoomForCaption(box);
         box.exec();
@@ -234,8 +243,8 @@ void CLauncherDialog::onRun() {
     process.setProgram(program);
     if (!process.startDetached()) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("Nie można uruchomić programu\n%1\n%2").arg(program, process.errorString()),
-                        QMessageBox::Ok, this);
+                        tr("Nie można uruchomić programu\n%1\n%2").arg(program, process.errorString()), QMessageBox::Ok,
+                        this);
         box.setTextFormat(Qt::PlainText);
         makeRoomForCaption(box);
         box.exec();

@@ -14,6 +14,14 @@ packages=(
   # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
   qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt Linguist's lupdate and lrelease, and their CMake functions: the
+  # English translation.
+  qt6-l10n-tools qt6-tools-dev
+  # The step table as an XLSX workbook; the package depends on its run-time
+  # library through dpkg-shlibdeps. openpyxl reads the workbook back in the
+  # tests, and LibreOffice Calc, run headless by a test, opens it and the
+  # copied table as a person's spreadsheet would.
+  libxlsxwriter-dev python3-openpyxl libreoffice-calc-nogui
   qt6-svg-dev dpkg-dev desktop-file-utils appstream qt6-translations-l10n
   help2man lintian xvfb x11-utils xdotool
   # pdfinfo, pdftotext and pdfimages read the printed report back in the tests.
@@ -24,6 +32,9 @@ packages=(
   strace
   clang-14 libclang-rt-14-dev clang-format-14
   fonts-dejavu-extra
+  # The accessibility suite walks the program's tree over AT-SPI on a private
+  # session bus, under a window manager.
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus openbox
   "$@"
 )
 

@@ -5,6 +5,7 @@
 
 #include "fresh_run.h"
 #include "metrics_text.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -16,7 +17,7 @@ ConvergenceSeries listRun(Method method, const RunMetrics& steps, const std::opt
     // Every row is of the method in force: Zatwierdź wipes the list when
     // it takes over another.
     series.method = method;
-    series.name = methodLabel(method);
+    series.name = methodName(method);
     series.values.reserve(steps.size());
     for (const StepRecord& step : steps.records()) series.values.push_back(std::fabs(step.fx));
     series.converged = !steps.empty() && steps.records().back().converged;
@@ -29,7 +30,7 @@ ConvergenceSeries comparisonRun(const Function& function, const AppliedRun& appl
     FreshRun run = freshRun(function, applied, method);
     ConvergenceSeries series;
     series.method = method;
-    series.name = methodLabel(method);
+    series.name = methodName(method);
     series.values.reserve(run.metrics.size());
     for (const StepRecord& step : run.steps()) series.values.push_back(std::fabs(step.fx));
     series.converged = run.converged();
@@ -41,8 +42,11 @@ ConvergenceSeries comparisonRun(const Function& function, const AppliedRun& appl
 // 1 krok, 2 kroki, 5 kroków, 12 kroków, 22 kroki.
 std::string stepCount(std::size_t n) {
     const std::size_t tens = n % 100, ones = n % 10;
-    const char* noun = n == 1 ? "krok" : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) ? "kroki" : "kroków";
-    return std::to_string(n) + " " + noun;
+    const std::string pattern = n == 1 ? trText("Convergence", "%1 krok")
+                                : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+                                    ? trText("Convergence", "%1 kroki")
+                                    : trText("Convergence", "%1 kroków");
+    return fillIn(pattern, {std::to_string(n)});
 }
 
 }  // namespace
@@ -84,12 +88,12 @@ std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const
 
 std::string convergenceLegend(const ConvergenceSeries& series) {
     std::string text = series.name;
-    if (series.current) text += " (lista kroków)";
+    if (series.current) text += trText("Convergence", " (lista kroków)");
     text += ": " + stepCount(series.values.size());
     if (series.noAnswer) {
         text += ", " + noAnswerBrief(*series.noAnswer);
     } else if (!series.current && !series.converged && !series.values.empty()) {
-        text += ", bez zbieżności";
+        text += trText("Convergence", ", bez zbieżności");
     }
     if (const std::string order = orderText(series.metrics); !order.empty()) text += ", " + order;
     return text;

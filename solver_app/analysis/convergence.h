@@ -50,7 +50,7 @@ std::vector<ConvergenceSeries> convergenceSeries(const Function& function, const
 
 // What the chart's legend says of a series: its name and its steps in
 // Polish, with the order over its last steps where it has one ("Illinois:
-// 9 kroków, rząd ≈ 1,4"), marked when it is the list's run, and why a run
+// 9 kroków, rząd ≈ 1.4"), marked when it is the list's run, and why a run
 // has no answer ("bez zbieżności", "granica pojedynczej precyzji").
 std::string convergenceLegend(const ConvergenceSeries& series);
 

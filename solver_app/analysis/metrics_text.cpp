@@ -5,6 +5,7 @@
 
 #include "c_format.h"
 #include "readable_number.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -21,19 +22,14 @@ std::string significant(double v, int digits) { return std::isnan(v) ? std::stri
 // A figure computed but meaning nothing, in place of a number.
 const std::string doubtful = "—";
 
-std::string withComma(std::string digits) {
-    std::replace(digits.begin(), digits.end(), '.', ',');
-    return digits;
-}
-
 }  // namespace
 
-std::string_view metricColumnLabel(MetricColumn column) {
+std::string metricColumnLabel(MetricColumn column) {
     switch (column) {
         case MetricColumn::Width: return "|b − a|";
         case MetricColumn::Step: return "|xₖ − xₖ₋₁|";
         case MetricColumn::Error: return "|xₖ − x*|";
-        case MetricColumn::Digits: return "cyfry";
+        case MetricColumn::Digits: return trText("Metrics", "cyfry");
         case MetricColumn::Order: return "qₖ";
     }
     return {};
@@ -70,13 +66,16 @@ std::string metricDoubtText(const StepMetrics& m, MetricColumn column) {
 
 std::string orderText(const RunMetrics& metrics) {
     if (!metrics.order) return {};
-    return "rząd ≈ " + withComma(formatFixed(*metrics.order, 1));
+    // A decimal point, as every other number of the program has.
+    return fillIn(trText("Metrics", "rząd ≈ %1"), {formatFixed(*metrics.order, 1)});
 }
 
 std::string referenceText(const RunMetrics& metrics) {
     if (metrics.reference) return "x* = " + formatShortest(*metrics.reference);
-    if (metrics.empty()) return "x*: brak kroków";
-    return "x*: brak — na końcach ostatniego przedziału funkcja nie zmienia znaku albo w przedziale jest biegun";
+    if (metrics.empty()) return trText("Metrics", "x*: brak kroków");
+    return trText("Metrics",
+                  "x*: brak — na końcach ostatniego przedziału funkcja nie zmienia znaku albo w przedziale "
+                  "jest biegun");
 }
 
 std::string stopTestsText(const RunMetrics& metrics) {
@@ -85,7 +84,8 @@ std::string stopTestsText(const RunMetrics& metrics) {
         if (!text.empty()) text += "; ";
         text += stopTestLabel(t);
         const std::optional<std::size_t>& k = metrics.firstHold(t);
-        text += k ? ": krok " + std::to_string(*k + 1) : ": w żadnym kroku";
+        text += k ? fillIn(trText("Metrics", ": krok %1"), {std::to_string(*k + 1)})
+                  : trText("Metrics", ": w żadnym kroku");
     }
     return text;
 }
@@ -101,9 +101,9 @@ std::string stopTestsAt(const RunMetrics& metrics, std::size_t k) {
 }
 
 std::string stepText(const StepRecord& step, const StepMetrics& m) {
-    std::string text = "Krok " + std::to_string(step.step) + ": a = " + readableShortest(step.a) +
-                       ", b = " + readableShortest(step.b) + ", x = " + readableShortest(step.x) +
-                       ", f(x) = " + readableSignificant(step.fx, 9);
+    std::string text = fillIn(trText("Metrics", "Krok %1: a = %2, b = %3, x = %4, f(x) = %5"),
+                              {std::to_string(step.step), readableShortest(step.a), readableShortest(step.b),
+                               readableShortest(step.x), readableSignificant(step.fx, 9)});
     for (const MetricColumn c : allMetricColumns) {
         const std::string value = metricText(m, c);
         if (value.empty()) continue;
@@ -117,14 +117,16 @@ std::string stepText(const StepRecord& step, const StepMetrics& m) {
 std::string misleadingStopText(const RunMetrics& metrics) {
     if (!metrics.misleading) return {};
     const MisleadingStop& m = *metrics.misleading;
-    std::string text = "Uwaga: |f(x)| ≤ ε, ale ";
     if (metrics.reference) {
-        text += "do miejsca zerowego x* zostało jeszcze " + roughly(m.error) + ", a przedział ma szerokość " +
-                roughly(m.width);
-    } else {
-        text += "przedział ma jeszcze szerokość " + roughly(m.width);
+        return fillIn(trText("Metrics",
+                             "Uwaga: |f(x)| ≤ ε, ale do miejsca zerowego x* zostało jeszcze %1, a przedział "
+                             "ma szerokość %2 — na płaskim wykresie kryterium |f| myli."),
+                      {roughly(m.error), roughly(m.width)});
     }
-    return text + " — na płaskim wykresie kryterium |f| myli.";
+    return fillIn(trText("Metrics",
+                         "Uwaga: |f(x)| ≤ ε, ale przedział ma jeszcze szerokość %1 — na płaskim wykresie "
+                         "kryterium |f| myli."),
+                  {roughly(m.width)});
 }
 
 }  // namespace kalmerostin

@@ -19,7 +19,7 @@ inline constexpr std::array<MetricColumn, 5> allMetricColumns = {
     MetricColumn::Width, MetricColumn::Step, MetricColumn::Error, MetricColumn::Digits, MetricColumn::Order};
 
 // "|b − a|", "|xₖ − xₖ₋₁|", "|xₖ − x*|", "cyfry", "qₖ".
-std::string_view metricColumnLabel(MetricColumn column);
+std::string metricColumnLabel(MetricColumn column);
 
 // A cell: distances with six significant digits ("3.13054", "1.2e-05"),
 // the digits with two decimals, the order with three; empty where the
@@ -29,8 +29,8 @@ std::string metricText(const StepMetrics& metrics, MetricColumn column);
 // Why a cell shows "—", for its tooltip; empty for any other cell.
 std::string metricDoubtText(const StepMetrics& metrics, MetricColumn column);
 
-// "rząd ≈ 1,4": the order over the last steps with one decimal, as Polish
-// prose writes it; empty when there is none.
+// "rząd ≈ 1.4": the order over the last steps with one decimal; empty when
+// there is none.
 std::string orderText(const RunMetrics& metrics);
 
 // "x* = 2.0945514815423265", or why there is none.

@@ -5,6 +5,7 @@
 
 #include "c_format.h"
 #include "single.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -20,12 +21,15 @@ std::string at(float x) { return "x=" + readableFixed(x, 5); }
 
 // Every digit the ends have: two neighbouring floats that five decimals
 // would show alike are told apart.
-std::string bracket(const NoAnswer& r) { return "od " + formatShortest(r.start) + " do " + formatShortest(r.end); }
+std::string bracket(const NoAnswer& r) {
+    return fillIn(trText("NoAnswer", "od %1 do %2"), {formatShortest(r.start), formatShortest(r.end)});
+}
 
 std::string poleSentence(const NoAnswer& r) {
     if (!r.pole) return {};
-    return " Wartości |f(x)| na końcach przedziału rosną, gdy się on zwęża: przedział zamyka się wokół bieguna, a nie "
-           "miejsca zerowego.";
+    return trText("NoAnswer",
+                  " Wartości |f(x)| na końcach przedziału rosną, gdy się on zwęża: przedział zamyka się wokół "
+                  "bieguna, a nie miejsca zerowego.");
 }
 
 }  // namespace
@@ -50,47 +54,60 @@ std::optional<NoAnswer> noAnswerOf(const Function& function, const AppliedRun& a
 }
 
 std::string noAnswerText(const NoAnswer& r) {
-    const std::string step = " (krok " + std::to_string(r.steps) + ")";
+    const std::string steps = std::to_string(r.steps);
     switch (r.reason) {
         case StopReason::NoValue:
-            return "Funkcja nie ma wartości w punkcie " + at(r.point) + step +
-                   ": punkt leży poza jej dziedziną. Wybierz przedział, w którym funkcja jest określona.";
+            return fillIn(trText("NoAnswer",
+                                 "Funkcja nie ma wartości w punkcie %1 (krok %2): punkt leży poza jej "
+                                 "dziedziną. Wybierz przedział, w którym funkcja jest określona."),
+                          {at(r.point), steps});
         case StopReason::InfiniteValue:
-            return "Funkcja nie ma skończonej wartości w punkcie " + at(r.point) + step +
-                   ": f(x)=" + readableFixed(r.value, 0) + ". Czy w przedziale jest biegun?";
+            return fillIn(trText("NoAnswer",
+                                 "Funkcja nie ma skończonej wartości w punkcie %1 (krok %2): f(x)=%3. Czy "
+                                 "w przedziale jest biegun?"),
+                          {at(r.point), steps, readableFixed(r.value, 0)});
         case StopReason::EndWithoutValue: {
             const bool startFinite = std::isfinite(r.startValue);
             const float x = startFinite ? r.end : r.start;
             const double fx = startFinite ? r.endValue : r.startValue;
-            return "Funkcja nie ma skończonej wartości na końcu przedziału " + at(x) +
-                   " (f(x)=" + readableFixed(fx, 0) + "), więc cięciwa nie wyznacza nowego punktu" + step +
-                   ". Zawęź przedział albo wybierz bisekcję.";
+            return fillIn(trText("NoAnswer",
+                                 "Funkcja nie ma skończonej wartości na końcu przedziału %1 (f(x)=%2), więc cięciwa "
+                                 "nie wyznacza nowego punktu (krok %3). Zawęź przedział albo wybierz bisekcję."),
+                          {at(x), readableFixed(fx, 0), steps});
         }
         case StopReason::ChordBeyondFloats:
             // Where a step cannot take the zero without it: an intermediate
             // product of the chord's formula beyond the floats.
-            return "Miejsca zerowego cięciwy" + step +
-                   " nie da się obliczyć: iloczyn pośredni jej wzoru wychodzi poza zakres liczb pojedynczej precyzji "
-                   "(przedział " +
-                   bracket(r) + "). Zawęź przedział.";
+            return fillIn(trText("NoAnswer",
+                                 "Miejsca zerowego cięciwy (krok %1) nie da się obliczyć: iloczyn pośredni jej wzoru "
+                                 "wychodzi poza zakres liczb pojedynczej precyzji (przedział %2). Zawęź przedział."),
+                          {steps, bracket(r)});
         case StopReason::ZeroAgainstNegative:
-            return "W kroku " + std::to_string(r.steps) + " wartość funkcji w punkcie " + at(r.point) +
-                   " zaokrągla się do zera, ale ujemnej precyzji nie spełnia żaden krok: przedział " + bracket(r) +
-                   " przestał się zmieniać.";
+            return fillIn(trText("NoAnswer",
+                                 "W kroku %1 wartość funkcji w punkcie %2 zaokrągla się do zera, ale "
+                                 "ujemnej precyzji nie spełnia żaden krok: przedział %3 przestał się "
+                                 "zmieniać."),
+                          {steps, at(r.point), bracket(r)});
         case StopReason::NeighbouringFloats:
-            return "Osiągnięto granicę pojedynczej precyzji: w kroku " + std::to_string(r.steps) +
-                   " końce przedziału " + bracket(r) +
-                   " są sąsiednimi liczbami pojedynczej precyzji i przedziału nie da się już zawęzić." +
+            return fillIn(trText("NoAnswer",
+                                 "Osiągnięto granicę pojedynczej precyzji: w kroku %1 końce przedziału %2 "
+                                 "są sąsiednimi liczbami pojedynczej precyzji i przedziału nie da się już "
+                                 "zawęzić."),
+                          {steps, bracket(r)}) +
                    poleSentence(r);
         case StopReason::ChordOnEnd:
             // A method that tilts or halves the bracket gets past it.
-            return "Osiągnięto granicę pojedynczej precyzji: w kroku " + std::to_string(r.steps) +
-                   " miejsce zerowe cięciwy zaokrągla się do końca przedziału " + at(r.point) + ", więc przedział " +
-                   bracket(r) + " przestał się zmieniać i każdy następny krok byłby taki sam." +
-                   (r.pole ? poleSentence(r) : " Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej.");
+            return fillIn(trText("NoAnswer",
+                                 "Osiągnięto granicę pojedynczej precyzji: w kroku %1 miejsce zerowe "
+                                 "cięciwy zaokrągla się do końca przedziału %2, więc przedział %3 przestał "
+                                 "się zmieniać i każdy następny krok byłby taki sam."),
+                          {steps, at(r.point), bracket(r)}) +
+                   (r.pole ? poleSentence(r)
+                           : trText("NoAnswer", " Metoda z poprawką (np. Illinois) albo bisekcja może pójść dalej."));
         default:
-            return "Brak zbieżności " + afterSteps(static_cast<std::size_t>(r.steps)) + ": przedział " + bracket(r) +
-                   ", ostatni punkt " + at(r.point) + "." + poleSentence(r);
+            return fillIn(trText("NoAnswer", "Brak zbieżności %1: przedział %2, ostatni punkt %3."),
+                          {afterSteps(static_cast<std::size_t>(r.steps)), bracket(r), at(r.point)}) +
+                   poleSentence(r);
     }
 }
 
@@ -98,15 +115,15 @@ std::string noAnswerBrief(const NoAnswer& r) {
     std::string text;
     switch (r.reason) {
         case StopReason::NoValue:
-        case StopReason::InfiniteValue: text = "brak wartości w " + at(r.point); break;
+        case StopReason::InfiniteValue: text = fillIn(trText("NoAnswer", "brak wartości w %1"), {at(r.point)}); break;
         case StopReason::EndWithoutValue:
-        case StopReason::ChordBeyondFloats: text = "cięciwa bez punktu"; break;
-        case StopReason::ZeroAgainstNegative: text = "f(x)=0 przy ujemnej precyzji"; break;
+        case StopReason::ChordBeyondFloats: text = trText("NoAnswer", "cięciwa bez punktu"); break;
+        case StopReason::ZeroAgainstNegative: text = trText("NoAnswer", "f(x)=0 przy ujemnej precyzji"); break;
         case StopReason::NeighbouringFloats:
-        case StopReason::ChordOnEnd: text = "granica pojedynczej precyzji"; break;
-        default: text = "bez zbieżności"; break;
+        case StopReason::ChordOnEnd: text = trText("NoAnswer", "granica pojedynczej precyzji"); break;
+        default: text = trText("NoAnswer", "bez zbieżności"); break;
     }
-    if (r.pole) text += ", biegun przy " + at(r.point);
+    if (r.pole) text += fillIn(trText("NoAnswer", ", biegun przy %1"), {at(r.point)});
     return text;
 }
 

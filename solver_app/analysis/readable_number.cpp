@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "c_format.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
 namespace {
 
 std::optional<std::string> words(double v) {
-    if (std::isnan(v)) return "brak";
+    if (std::isnan(v)) return trText("Number", "brak");
     if (std::isinf(v)) return v > 0 ? "+∞" : "-∞";
     return std::nullopt;
 }
@@ -30,6 +31,9 @@ std::optional<std::string> infinityWord(double v) {
     return words(v);
 }
 
-std::string afterSteps(std::size_t n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokach"); }
+std::string afterSteps(std::size_t n) {
+    return fillIn(n == 1 ? trText("NoAnswer", "po %1 kroku") : trText("NoAnswer", "po %1 krokach"),
+                  {std::to_string(n)});
+}
 
 }  // namespace kalmerostin

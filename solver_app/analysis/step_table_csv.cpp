@@ -17,13 +17,6 @@ std::string field(double v, int significantDigits) {
     return formatSignificant(v, significantDigits);
 }
 
-template <typename Real>
-std::string shortestField(Real v) {
-    if (std::isnan(v)) return {};
-    if (auto word = infinityWord(v)) return *word;
-    return formatShortest(v);
-}
-
 void appendOptional(std::string& csv, const std::optional<double>& v) {
     csv += ',';
     if (v) csv += field(*v, 17);
@@ -50,19 +43,6 @@ std::string stepTableCsv(const RunMetrics& run) {
         csv += '\n';
     }
     return csv;
-}
-
-std::string stepTableTabs(const StepTable& steps) {
-    std::string text = "k\ta\tb\tx\tf(x)\tmetoda\n";
-    for (const StepRecord& s : steps) {
-        text += std::to_string(s.step);
-        for (const float v : {s.a, s.b, s.x}) text += '\t' + shortestField(v);
-        text += '\t' + shortestField(s.fx);
-        text += '\t';
-        text += methodLabel(s.method);
-        text += '\n';
-    }
-    return text;
 }
 
 }  // namespace kalmerostin

@@ -7,7 +7,8 @@
 
 namespace kalmerostin {
 
-// The steps as CSV: a header
+// The steps as CSV, the machine's format (a person's spreadsheet takes
+// the step sheet, step_sheet.h): a header
 // `step,a,b,x,fx,converged,method,width,dx,error,digits,order`, then one
 // line per step, the method by its id ("regula-falsi"), then the step's
 // metrics, each empty where it is
@@ -16,12 +17,5 @@ namespace kalmerostin {
 // is a point whatever the locale. A step without a number has an empty
 // field, an infinity reads "+∞" or "-∞".
 std::string stepTableCsv(const RunMetrics& run);
-
-// The steps as a spreadsheet takes them from the clipboard: a header
-// `k a b x f(x) metoda`, then one line per step, fields separated by tabs,
-// the method by its label ("Regula falsi"). Each number with the fewest
-// digits that give back its value (x as the float it is, f(x) as the
-// double), a point as the decimal separator; no number, no field.
-std::string stepTableTabs(const StepTable& steps);
 
 }  // namespace kalmerostin

@@ -1,5 +1,7 @@
 #include "convergence_chart.h"
 
+#include <QCoreApplication>
+
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
@@ -28,11 +30,11 @@ namespace kalmerostin {
 namespace {
 
 // The plain method in the chords' blue; the others far from it and from
-// each other.
+// each other, each 3:1 against the white at least.
 QColor colourOf(Method method) {
     switch (method) {
         case Method::RegulaFalsi: return {0, 0, 255};
-        case Method::Illinois: return {230, 120, 0};
+        case Method::Illinois: return {200, 100, 0};
         case Method::Pegasus: return {0, 150, 0};
         case Method::AndersonBjorck: return {170, 0, 170};
         case Method::Bisection: return {100, 100, 100};
@@ -99,13 +101,16 @@ QString titleHtml(const ConvergenceView& view) {
     QString title;
     switch (view.quantity) {
         case ChartQuantity::Residual:
-            title = QStringLiteral("Zbieżność: |f(x<sub>k</sub>)| w kolejnych krokach");
+            title =
+                QCoreApplication::translate("ConvergenceChart", "Zbieżność: |f(x<sub>k</sub>)| w kolejnych krokach");
             break;
         case ChartQuantity::Error:
-            title = QStringLiteral("Zbieżność: błąd |x<sub>k</sub> − x*| w kolejnych krokach");
+            title = QCoreApplication::translate("ConvergenceChart",
+                                                "Zbieżność: błąd |x<sub>k</sub> − x*| w kolejnych krokach");
             break;
         case ChartQuantity::Width:
-            title = QStringLiteral("Zbieżność: szerokość przedziału |b − a| w kolejnych krokach");
+            title = QCoreApplication::translate("ConvergenceChart",
+                                                "Zbieżność: szerokość przedziału |b − a| w kolejnych krokach");
             break;
     }
     title = QLatin1String("<b>") + title + QLatin1String("</b>");
@@ -246,7 +251,7 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
         longest = std::max(longest, values.back().size() + 1);
     }
     auto* steps = new QValueAxis;
-    steps->setTitleText(QStringLiteral("krok <i>k</i>"));
+    steps->setTitleText(QCoreApplication::translate("ConvergenceChart", "krok <i>k</i>"));
     steps->setLabelFormat(QStringLiteral("%d"));
     steps->setRange(0, static_cast<double>(longest));
     steps->setTickType(QValueAxis::TicksDynamic);

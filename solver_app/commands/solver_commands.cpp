@@ -30,6 +30,7 @@
 #include "scan_marks.h"
 #include "single.h"
 #include "ticks.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -47,13 +48,17 @@ std::string rowText(const StepResult& r, DeadEnds deadEnds) {
 
 // Why an own function has no plot on the interval.
 std::string noPlotText(const PlotSamples& samples, float start, float end) {
-    const std::string interval = "od " + formatEditNumber(start) + " do " + formatEditNumber(end);
+    const std::string from = formatEditNumber(start), to = formatEditNumber(end);
     if (samples.overflow) {
-        return "Wartości funkcji w przedziale " + interval +
-               " przekraczają zakres liczb pojedynczej precyzji (±3.4e+38) albo są nieokreślone: nie ma czego "
-               "narysować.";
+        return fillIn(trText("Commands",
+                             "Wartości funkcji w przedziale od %1 do %2 przekraczają zakres liczb pojedynczej precyzji "
+                             "(±3.4e+38) albo są nieokreślone: nie ma czego narysować."),
+                      {from, to});
     }
-    return "Funkcja nie ma wartości w żadnym punkcie przedziału " + interval + ": nie ma czego narysować.";
+    return fillIn(trText("Commands",
+                         "Funkcja nie ma wartości w żadnym punkcie przedziału od %1 do %2: nie ma czego "
+                         "narysować."),
+                  {from, to});
 }
 
 }  // namespace
@@ -89,7 +94,8 @@ void SolverCommands::onApply() {
     updateData(false);
 
     if (!samples.hasValues) {
-        window_.messageBox(noPlotText(samples, start, end), "Brak wykresu", MessageIcon::Exclamation);
+        window_.messageBox(noPlotText(samples, start, end), trText("Commands", "Brak wykresu"),
+                           MessageIcon::Exclamation);
     } else if (!state().noFunction() && start != end) {
         drawCurve(samples);
     }
@@ -134,12 +140,14 @@ bool SolverCommands::inputChanged() const {
 // message away. Gives whether it was said.
 bool SolverCommands::reportNoChoice() {
     if (members_.functionIndex != 0 || state().functionChange != FunctionChange::NoChoice) return false;
-    window_.messageBox("Nie wybrano żadnej funkcji", "Brak funkcji", MessageIcon::Exclamation);
+    window_.messageBox(trText("Commands", "Nie wybrano żadnej funkcji"), trText("Commands", "Brak funkcji"),
+                       MessageIcon::Exclamation);
     return true;
 }
 
 void SolverCommands::reportEmptyInterval() {
-    window_.messageBox("Początek i koniec zakresu mają taką samą wartość", "Zły zakres", MessageIcon::Exclamation);
+    window_.messageBox(trText("Commands", "Początek i koniec zakresu mają taką samą wartość"),
+                       trText("Commands", "Zły zakres"), MessageIcon::Exclamation);
 }
 
 // An accepted interval becomes the bracket and the tolerance. Otherwise a
@@ -211,14 +219,14 @@ bool SolverCommands::testEnds() {
     if (isZero(members_.startValue)) {
         found = true;
         state().plotState = PlotState::EndpointRoot;
-        window_.messageBox("Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu ", "Znaleziono wynik",
-                           MessageIcon::Information);
+        window_.messageBox(trText("Commands", "Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu "),
+                           trText("Commands", "Znaleziono wynik"), MessageIcon::Information);
     }
     if (isZero(members_.endValue)) {
         found = true;
         state().plotState = PlotState::EndpointRoot;
-        window_.messageBox("Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu", "Znaleziono wynik",
-                           MessageIcon::Information);
+        window_.messageBox(trText("Commands", "Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu"),
+                           trText("Commands", "Znaleziono wynik"), MessageIcon::Information);
     }
     return found;
 }
@@ -244,8 +252,9 @@ void SolverCommands::onCompute() {
                 {rowNumber, a, b, r.point, r.value, r.converged, state().method, r.itp, r.startValue, r.endValue});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
-                window_.messageBox("Wyznaczono miejsce zerowe funkcji w punkcie x=" + formatFixed(r.point, 5),
-                                   "Rozwiązanie", MessageIcon::Information);
+                window_.messageBox(
+                    trText("Commands", "Wyznaczono miejsce zerowe funkcji w punkcie x=") + formatFixed(r.point, 5),
+                    trText("Commands", "Rozwiązanie"), MessageIcon::Information);
             } else {
                 drawStep(frame, a, b, r);
             }
@@ -253,8 +262,8 @@ void SolverCommands::onCompute() {
         state().method, state().methodState, deadEnds);
 
     if (run.outcome == RunOutcome::NoSignChange) {
-        window_.messageBox("W podanym przedziale nie można wyznaczyć miejsca zerowego", "Zły zakres",
-                           MessageIcon::Exclamation);
+        window_.messageBox(trText("Commands", "W podanym przedziale nie można wyznaczyć miejsca zerowego"),
+                           trText("Commands", "Zły zakres"), MessageIcon::Exclamation);
         return;
     }
     state().bracketStart = run.bracketStart;
@@ -267,7 +276,9 @@ void SolverCommands::onCompute() {
     // Said once, after the row that showed it, which stays the last.
     std::optional<NoAnswer>& noAnswer = session_.run().noAnswer;
     noAnswer = noAnswerOf(function, session_.appliedRun(), run);
-    if (noAnswer) window_.messageBox(noAnswerText(*noAnswer), "Brak wyniku", MessageIcon::Exclamation);
+    if (noAnswer) {
+        window_.messageBox(noAnswerText(*noAnswer), trText("Commands", "Brak wyniku"), MessageIcon::Exclamation);
+    }
 }
 
 void SolverCommands::drawStep(const PlotFrame& frame, float a, float b, const StepResult& step) {
@@ -356,17 +367,19 @@ void SolverCommands::chooseFinding(std::size_t index) {
             onApply();
             break;
         case ScanKind::Touch:
-            window_.messageBox("Funkcja dotyka osi w punkcie x=" + at +
-                                   ", ale nie zmienia w nim znaku. Metoda regula falsi (fałszywej linii) "
-                                   "potrzebuje przedziału, na którego końcach funkcja ma różne znaki, więc tego "
-                                   "miejsca zerowego nie wyznaczy.",
-                               "Miejsce zerowe bez zmiany znaku", MessageIcon::Information);
+            window_.messageBox(fillIn(trText("Commands",
+                                             "Funkcja dotyka osi w punkcie x=%1, ale nie zmienia w nim znaku. Metoda "
+                                             "regula falsi (fałszywej linii) potrzebuje przedziału, na którego końcach "
+                                             "funkcja ma różne znaki, więc tego miejsca zerowego nie wyznaczy."),
+                                      {at}),
+                               trText("Commands", "Miejsce zerowe bez zmiany znaku"), MessageIcon::Information);
             break;
         case ScanKind::Pole:
-            window_.messageBox("W punkcie x=" + at +
-                                   " funkcja ma biegun: jej wartość rośnie tam nieograniczenie. To nie jest "
-                                   "miejsce zerowe.",
-                               "Biegun", MessageIcon::Information);
+            window_.messageBox(fillIn(trText("Commands",
+                                             "W punkcie x=%1 funkcja ma biegun: jej wartość rośnie tam "
+                                             "nieograniczenie. To nie jest miejsce zerowe."),
+                                      {at}),
+                               trText("Commands", "Biegun"), MessageIcon::Information);
             break;
     }
 }

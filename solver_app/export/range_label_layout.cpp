@@ -1,11 +1,14 @@
 #include "range_label_layout.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace kalmerostin {
+
+QString plotGroupTitleInLanguage() { return QCoreApplication::translate("CSolverDialog", plotGroupTitleText); }
 
 namespace {
 
@@ -35,7 +38,7 @@ QRect plotGroupTitle(const ScreenMode& mode, const QFont& font) {
     const QFontMetrics metrics(font);
     const PixelRect group = plotGroupBox(mode);
     const int halfLine = metrics.height() / 2;
-    const int width = 2 + metrics.horizontalAdvance(QString::fromUtf8(plotGroupTitleText)) + 2;
+    const int width = 2 + metrics.horizontalAdvance(plotGroupTitleInLanguage()) + 2;
     return QRect(group.left + halfLine / 2, group.top, width, metrics.height());
 }
 

@@ -45,6 +45,8 @@ RangeLabelPlaces placeRangeLabels(const ScreenMode& mode, const QFont& font, con
 // alike.
 void drawRangeLabels(QPainter& painter, const ScreenMode& mode, const QFont& font, const RangeLabelTexts& texts);
 
-inline constexpr char plotGroupTitleText[] = "Wykres";
+inline constexpr char plotGroupTitleText[] = QT_TRANSLATE_NOOP("CSolverDialog", "Wykres");
+// That title in the interface language.
+QString plotGroupTitleInLanguage();
 
 }  // namespace kalmerostin

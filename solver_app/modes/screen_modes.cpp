@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kalmerostin_identity.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -13,12 +14,12 @@ namespace {
 // Small fonts give about 1.5 x 1.6 pixels per dialog unit; the larger
 // screens grow the dialog with their font so it keeps filling the screen.
 constexpr std::array<ScreenMode, 6> modes = {{
-    {"64sf", "kompilacja: 640x480 SF", 640, 480, 1.5, 1.625, 3, 22, 9},
-    {"64lf", "kompilacja: 640x480 LF", 640, 480, 1.55, 1.65, 4, 27, 10},
-    {"86sf", "kompilacja: 800x600 SF", 800, 600, 1.75, 1.75, 3, 22, 11},
-    {"86lf", "kompilacja: 800x600 LF", 800, 600, 2.0, 2.0, 4, 27, 13},
-    {"17sf", "kompilacja: 1024x768 SF", 1024, 768, 2.25, 2.25, 3, 22, 14},
-    {"17lf", "kompilacja: 1024x768 LF", 1024, 768, 2.5, 2.5, 4, 27, 16},
+    {"64sf", KALMEROSTIN_TR_NOOP("ScreenMode", "kompilacja: 640x480 SF"), 640, 480, 1.5, 1.625, 3, 22, 9},
+    {"64lf", KALMEROSTIN_TR_NOOP("ScreenMode", "kompilacja: 640x480 LF"), 640, 480, 1.55, 1.65, 4, 27, 10},
+    {"86sf", KALMEROSTIN_TR_NOOP("ScreenMode", "kompilacja: 800x600 SF"), 800, 600, 1.75, 1.75, 3, 22, 11},
+    {"86lf", KALMEROSTIN_TR_NOOP("ScreenMode", "kompilacja: 800x600 LF"), 800, 600, 2.0, 2.0, 4, 27, 13},
+    {"17sf", KALMEROSTIN_TR_NOOP("ScreenMode", "kompilacja: 1024x768 SF"), 1024, 768, 2.25, 2.25, 3, 22, 14},
+    {"17lf", KALMEROSTIN_TR_NOOP("ScreenMode", "kompilacja: 1024x768 LF"), 1024, 768, 2.5, 2.5, 4, 27, 16},
 }};
 
 // The builds CMake makes are the modes of this table.

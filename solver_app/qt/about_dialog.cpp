@@ -28,16 +28,20 @@ constexpr TemplateText texts[] = {
     // The name and the version may run on up to the OK button: their
     // template widths were made for a narrower font than the desktop's.
     {"KALMEROSTIN", nameX, 7, okX - 2 - nameX, 8, Qt::AlignLeft},
-    {"wersja 3.03", nameX, 15, okX - 2 - nameX, 8, Qt::AlignLeft},
-    {"Program powstał na zaliczenie laboratorium", 7, 36, 143, 10, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("kalmerostin::CAboutDialog", "wersja 3.03"), nameX, 15, okX - 2 - nameX, 8, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("kalmerostin::CAboutDialog", "Program powstał na zaliczenie laboratorium"), 7, 36, 143, 10,
+     Qt::AlignHCenter},
     // Credits: the course, the institution, the authors and the year.
-    {"Metody numeryczne — laboratorium", 7, 45, 143, 10, Qt::AlignHCenter},
-    {"Pracownia Obliczeń Numerycznych", 7, 55, 143, 10, Qt::AlignHCenter},
-    {"Wydział Matematyki i Informatyki", 7, 64, 143, 10, Qt::AlignHCenter},
-    {"Autorzy:", 7, 92, 143, 10, Qt::AlignHCenter},
-    {"Zespół projektu Kalmerostin", 7, 101, 143, 8, Qt::AlignHCenter},
-    {"grupa laboratoryjna nr 3", 7, 110, 143, 8, Qt::AlignHCenter},
-    {"semestr zimowy", 7, 119, 143, 10, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("kalmerostin::CAboutDialog", "Metody numeryczne — laboratorium"), 7, 45, 143, 10,
+     Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("kalmerostin::CAboutDialog", "Pracownia Obliczeń Numerycznych"), 7, 55, 143, 10,
+     Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("kalmerostin::CAboutDialog", "Wydział Matematyki i Informatyki"), 7, 64, 143, 10,
+     Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("kalmerostin::CAboutDialog", "Autorzy:"), 7, 92, 143, 10, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("kalmerostin::CAboutDialog", "Zespół projektu Kalmerostin"), 7, 101, 143, 8, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("kalmerostin::CAboutDialog", "grupa laboratoryjna nr 3"), 7, 110, 143, 8, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("kalmerostin::CAboutDialog", "semestr zimowy"), 7, 119, 143, 10, Qt::AlignHCenter},
     {"2026", 7, 156, 143, 8, Qt::AlignHCenter},
 };
 
@@ -56,7 +60,7 @@ QPixmap iconPixmap(const QIcon& icon, int side) {
 CAboutDialog::CAboutDialog(const ScreenMode& mode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("O projekcie KALMEROSTIN"));
+    setWindowTitle(tr("O projekcie KALMEROSTIN"));
     setFont(dialogFont(mode));
     const PixelRect size = dialogUnitsToPixels(mode, 0, 0, templateWidth, templateHeight);
     setFixedSize(size.width, size.height);
@@ -76,7 +80,7 @@ CAboutDialog::CAboutDialog(const ScreenMode& mode, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     for (const TemplateText& t : texts) {
-        auto* label = new QLabel(QString::fromUtf8(t.text), this);
+        auto* label = new QLabel(tr(t.text), this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(t.alignment | Qt::AlignTop);
         placeControl(*label, mode, t.x, t.y, t.width, t.height);

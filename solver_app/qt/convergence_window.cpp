@@ -28,23 +28,27 @@ ConvergenceWindow::ConvergenceWindow(const Session& session, ExportMenus& export
                            Qt::WindowCloseButtonHint),
       session_(session),
       exports_(exports) {
-    setWindowTitle(QStringLiteral("Zbieżność — Kalmerostin"));
+    texts_.add([this] { setWindowTitle(tr("Zbieżność — Kalmerostin")); });
     setModal(false);
 
     chart_ = new QChart;
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->setAccessibleName(tr("Wykres zbieżności"));
     view_->setMinimumSize(320, 220);
-    compare_ = new QCheckBox(QStringLiteral("&Porównaj metody"), this);
+    compare_ = new QCheckBox(this);
     connect(compare_, &QCheckBox::toggled, this, &ConvergenceWindow::refresh);
     quantity_ = new QComboBox(this);
     for (const ChartQuantity q : {ChartQuantity::Residual, ChartQuantity::Error, ChartQuantity::Width})
         quantity_->addItem(QString::fromUtf8(chartQuantityLabel(q)));
-    quantity_->setToolTip(
-        QStringLiteral("Co pokazuje oś pionowa: wartość funkcji, odległość od miejsca zerowego "
-                       "x* albo szerokość przedziału"));
     connect(quantity_, &QComboBox::currentIndexChanged, this, &ConvergenceWindow::refresh);
-    auto* axisLabel = new QLabel(QStringLiteral("&Oś pionowa:"), this);
+    auto* axisLabel = new QLabel(this);
+    texts_.add([this, axisLabel] {
+        compare_->setText(tr("&Porównaj metody"));
+        quantity_->setToolTip(
+            tr("Co pokazuje oś pionowa: wartość funkcji, odległość od miejsca zerowego x* albo szerokość przedziału"));
+        axisLabel->setText(tr("&Oś pionowa:"));
+    });
     axisLabel->setBuddy(quantity_);
 
     summary_ = new QLabel(this);
@@ -71,9 +75,13 @@ ConvergenceWindow::ConvergenceWindow(const Session& session, ExportMenus& export
     layout->addWidget(step_);
 
     // The plot's two actions, with the keys a picture viewer has for them.
-    QAction* copy = new QAction(QStringLiteral("&Kopiuj wykres"), this);
+    QAction* copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
-    QAction* save = new QAction(QStringLiteral("&Zapisz wykres..."), this);
+    QAction* save = new QAction(this);
+    texts_.add([copy, save] {
+        copy->setText(tr("&Kopiuj wykres"));
+        save->setText(tr("&Zapisz wykres..."));
+    });
     save->setShortcut(QKeySequence::Save);
     for (QAction* action : {copy, save}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -121,8 +129,7 @@ void ConvergenceWindow::refresh() {
     QString summary = QString::fromStdString(referenceText(metrics));
     if (const std::string order = orderText(metrics); !order.empty())
         summary += QStringLiteral("; ") + QString::fromStdString(order);
-    if (!metrics.empty())
-        summary += QStringLiteral("\nKryteria stopu: ") + QString::fromStdString(stopTestsText(metrics));
+    if (!metrics.empty()) summary += tr("\nKryteria stopu: ") + QString::fromStdString(stopTestsText(metrics));
     summary_->setText(summary);
     const QString warning = QString::fromStdString(misleadingStopText(metrics));
     warning_->setText(warning);
@@ -186,6 +193,14 @@ void ConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {
     const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? view_->mapToGlobal(view_->rect().center())
                                                                      : event->globalPos();
     menu_->exec(at);
+}
+
+void ConvergenceWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        refresh();
+    }
+    QDialog::changeEvent(event);
 }
 
 void ConvergenceWindow::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@
 
 #include "convergence.h"
 #include "convergence_chart.h"
+#include "retranslated.h"
 #include "solver_session.h"
 
 class QChart;
@@ -66,6 +67,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The Menu key or Shift+F10 anywhere in the window, a right click
     // beside the chart: the chart's menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -82,6 +84,7 @@ private:
     const Session& session_;
     Session::Subscription subscription_;
     ExportMenus& exports_;
+    Retranslated texts_;
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
     QCheckBox* compare_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +23,8 @@
 namespace kalmerostin {
 
 namespace {
+
+constexpr char buildLabelSource[] = "kalmerostinSource";
 
 // The template's 75 units of the combo box include its drop-down list; the
 // closed box is as tall as a line of text in a frame.
@@ -115,6 +118,19 @@ void fitOpenListToItems(QComboBox& box) {
     view->setMinimumWidth(width);
 }
 
+// What a screen reader calls each control: an edit by the caption above
+// it, the rest by what they hold. The tab order is the template's, so the
+// list and the plot are reached by keys of their own (F6, Alt+K).
+void nameControls(const SolverControls& c) {
+    c.startCaption->setBuddy(c.start);
+    c.endCaption->setBuddy(c.end);
+    c.precisionCaption->setBuddy(c.precision);
+    c.function->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Funkcja"));
+    c.function->view()->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Lista funkcji"));
+    c.iterationList->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Kroki"));
+    c.plotArea->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Wykres"));
+}
+
 }  // namespace
 
 SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
@@ -166,18 +182,38 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
     c.plotGroup = t.group(plotGroupTitleText, Control::PlotGroup);
     c.functionGroup = t.group("Funkcja", Control::FunctionGroup);
     c.buildLabel = t.text(std::string(mode.buildLabel).c_str(), Control::BuildLabel, Qt::AlignLeft);
+    // The label's source text, for translateControls.
+    c.buildLabel->setProperty(buildLabelSource, QByteArray(mode.buildLabel.data(), qsizetype(mode.buildLabel.size())));
+    nameControls(c);
     // The template's placeholders; the first write of the members empties them.
     c.yMin = t.rangeLabel("Ymin", LabelId::YMin);
     c.yMax = t.rangeLabel("Ymax", LabelId::YMax);
     c.xMin = t.rangeLabel("Xmin", LabelId::XMin);
     c.xMax = t.rangeLabel("Xmax", LabelId::XMax);
-    describeControls(c);
+    translateControls(c);
+    QComboBox* choice = c.function;
+    QObject::connect(choice, &QComboBox::currentIndexChanged, choice, [choice] { describeChoice(*choice); });
 
     t.stackAsTemplate();
     // The canvas reaches a few pixels beyond the white plot area, where a
     // range label may begin: the label's text stays on top.
     for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) label->raise();
     return c;
+}
+
+void translateControls(const SolverControls& c) {
+    c.apply->setText(QCoreApplication::translate("CSolverDialog", "&Zatwierdź"));
+    c.compute->setText(QCoreApplication::translate("CSolverDialog", "&Licz"));
+    c.autoRun->setText(QCoreApplication::translate("CSolverDialog", "Auto"));
+    c.startCaption->setText(QCoreApplication::translate("CSolverDialog", "Początek"));
+    c.endCaption->setText(QCoreApplication::translate("CSolverDialog", "Koniec"));
+    c.precisionCaption->setText(QCoreApplication::translate("CSolverDialog", "Precyzja"));
+    c.plotGroup->setTitle(plotGroupTitleInLanguage());
+    c.buildLabel->setText(
+        QCoreApplication::translate("ScreenMode", c.buildLabel->property(buildLabelSource).toByteArray().constData()));
+    c.functionGroup->setTitle(QCoreApplication::translate("CSolverDialog", "Funkcja"));
+    c.function->translateOwnEntry();
+    describeControls(c);
 }
 
 }  // namespace kalmerostin

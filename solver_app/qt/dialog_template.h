@@ -13,4 +13,8 @@ namespace kalmerostin {
 // the tab order and the stacking are the template's.
 SolverControls createControls(QDialog& dialog, const ScreenMode& mode);
 
+// Sets the texts of the controls that carry words, and their tooltips, in
+// the interface language: at their creation and after a language switch.
+void translateControls(const SolverControls& controls);
+
 }  // namespace kalmerostin

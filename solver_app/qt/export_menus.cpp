@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -23,7 +24,8 @@
 #include "qt_solver_window.h"
 #include "save_file.h"
 #include "solver_session.h"
-#include "step_table_csv.h"
+#include "step_sheet.h"
+#include "step_table_file.h"
 
 namespace kalmerostin {
 
@@ -45,16 +47,17 @@ ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverCo
     askSavePath_ = fileDialogAsker(dialog_);
 
     // Mnemonics that differ across all six, as they share the window menu.
-    copyRows_ = new QAction(QStringLiteral("Kopiuj &wiersze"), this);
-    copyTable_ = new QAction(QStringLiteral("Kopiuj tabe&lę"), this);
-    saveTable_ = new QAction(QStringLiteral("Zapisz &tabelę..."), this);
-    copyPlot_ = new QAction(QStringLiteral("&Kopiuj wykres"), this);
-    savePlot_ = new QAction(QStringLiteral("&Zapisz wykres..."), this);
-    print_ = new QAction(QStringLiteral("&Drukuj..."), this);
+    copyRows_ = new QAction(this);
+    copyTable_ = new QAction(this);
+    saveTable_ = new QAction(this);
+    copyPlot_ = new QAction(this);
+    savePlot_ = new QAction(this);
+    print_ = new QAction(this);
     print_->setShortcut(QKeySequence::Print);
     // The shortcut works wherever the focus is in the dialog.
     dialog.addAction(print_);
-    printPreview_ = new QAction(QStringLiteral("Podgląd wyd&ruku..."), this);
+    printPreview_ = new QAction(this);
+    retranslate();
     connect(copyRows_, &QAction::triggered, this, &ExportMenus::copyRows);
     connect(copyTable_, &QAction::triggered, this, &ExportMenus::copyTable);
     connect(saveTable_, &QAction::triggered, this, &ExportMenus::saveTable);
@@ -79,6 +82,16 @@ ExportMenus::ExportMenus(QWidget& dialog, const ScreenMode& mode, const SolverCo
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(canvas, &QWidget::customContextMenuRequested, this, &ExportMenus::showPlotMenu);
     enableTableActions();
+}
+
+void ExportMenus::retranslate() {
+    copyRows_->setText(tr("Kopiuj &wiersze"));
+    copyTable_->setText(tr("Kopiuj tabe&lę"));
+    saveTable_->setText(tr("Zapisz &tabelę..."));
+    copyPlot_->setText(tr("&Kopiuj wykres"));
+    savePlot_->setText(tr("&Zapisz wykres..."));
+    print_->setText(tr("&Drukuj..."));
+    printPreview_->setText(tr("Podgląd wyd&ruku..."));
 }
 
 void ExportMenus::addActionsTo(QMenu& menu) {
@@ -117,9 +130,16 @@ void ExportMenus::copyRows() {
     if (!rows.isEmpty()) QGuiApplication::clipboard()->setText(rowLines(rows));
 }
 
-void ExportMenus::copyTable() {
+void ExportMenus::copyTable() { copySheet(); }
+
+void ExportMenus::copySheet(const std::set<std::size_t>& rows) {
     if (session_.steps().empty()) return;
-    QGuiApplication::clipboard()->setText(QString::fromStdString(stepTableTabs(session_.steps().records())));
+    const StepSheet sheet = stepSheet(session_.steps());
+    const char separator = sheetDecimalSeparator();
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(sheetText(sheet, separator, rows)));
+    data->setHtml(QString::fromStdString(sheetHtml(sheet, separator, rows)));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void ExportMenus::copySelection() {
@@ -140,21 +160,23 @@ void ExportMenus::copyPlot() { copyPicture(framedPlot()); }
 void ExportMenus::copyPicture(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
 
 void ExportMenus::saveTable() {
-    static constexpr SaveTarget table{"Zapisz tabelę", "kalmerostin-kroki.csv", "Pliki CSV (*.csv)", "csv"};
-    save(table, [this](const QString& path) {
-        const std::string csv = stepTableCsv(session_.steps());
-        return saveFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
-    });
+    // A name ending in .xlsx is a workbook; any other is the CSV, the
+    // suffix .csv added to a name without one.
+    static constexpr SaveTarget table{QT_TR_NOOP("Zapisz tabelę"), QT_TR_NOOP("kalmerostin-kroki.csv"),
+                                      QT_TR_NOOP("Pliki CSV (*.csv);;Skoroszyty XLSX (*.xlsx)"), "csv",
+                                      "kalmerostin::ExportMenus"};
+    save(table, [this](const QString& path) { return saveStepTable(path, session_.steps()); });
 }
 
 void ExportMenus::savePlot() {
-    static constexpr SaveTarget plot{"Zapisz wykres", "kalmerostin-wykres.png", "Obrazy PNG (*.png)", "png"};
+    static constexpr SaveTarget plot{QT_TR_NOOP("Zapisz wykres"), QT_TR_NOOP("kalmerostin-wykres.png"),
+                                     QT_TR_NOOP("Obrazy PNG (*.png)"), "png", "kalmerostin::ExportMenus"};
     save(plot, [this](const QString& path) { return savePng(path, framedPlot()); });
 }
 
 void ExportMenus::saveChart(const QImage& picture) {
-    static constexpr SaveTarget chart{"Zapisz wykres zbieżności", "kalmerostin-zbieznosc.png", "Obrazy PNG (*.png)",
-                                      "png"};
+    static constexpr SaveTarget chart{QT_TR_NOOP("Zapisz wykres zbieżności"), QT_TR_NOOP("kalmerostin-zbieznosc.png"),
+                                      QT_TR_NOOP("Obrazy PNG (*.png)"), "png", "kalmerostin::ExportMenus"};
     save(chart, [&](const QString& path) { return savePng(path, picture); });
 }
 
@@ -167,13 +189,13 @@ void ExportMenus::preparePrinter(QPrinter& printer) const {
     // The printer's paper, upright, with margins every printer can print in.
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(labReportPageLayout().margins(), QPageLayout::Millimeter);
-    printer.setDocName(QStringLiteral("kalmerostin-raport"));
+    printer.setDocName(tr("kalmerostin-raport"));
     printer.setCreator(QStringLiteral("Kalmerostin"));
     // With no printer to choose, the dialog's choice is a PDF file, named
     // for the report in the folder of the last save.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
-        printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("kalmerostin-raport.pdf")));
+        printer.setOutputFileName(QDir(folder).filePath(tr("kalmerostin-raport") + QStringLiteral(".pdf")));
     }
 }
 
@@ -188,14 +210,15 @@ bool ExportMenus::printReport(QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat && engine && engine->type() == QPaintEngine::Pdf) {
         const QString path = printer.outputFileName();
         if (const auto reason = saveLabReportPdf(path, report, mode_, drawing, printer.pageLayout())) {
-            window_.messageBox(saveFailedText(path, *reason).toStdString(), saveFailedCaption,
+            window_.messageBox(saveFailedText(path, *reason).toStdString(), saveFailedCaptionText().toStdString(),
                                MessageIcon::Exclamation);
             return false;
         }
         return true;
     }
     if (printLabReport(printer, report, mode_, drawing) > 0) return true;
-    window_.messageBox("Nie można wydrukować raportu.", "Błąd drukowania", MessageIcon::Exclamation);
+    window_.messageBox(tr("Nie można wydrukować raportu.").toStdString(), tr("Błąd drukowania").toStdString(),
+                       MessageIcon::Exclamation);
     return false;
 }
 
@@ -203,7 +226,7 @@ void ExportMenus::print() {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer);
     QPrintDialog dialog(&printer, &dialog_);
-    dialog.setWindowTitle(QStringLiteral("Drukuj"));
+    dialog.setWindowTitle(tr("Drukuj"));
     if (dialog.exec() != QDialog::Accepted) return;
     if (printReport(printer) && printer.outputFormat() == QPrinter::PdfFormat) {
         lastFolder_ = QFileInfo(printer.outputFileName()).absolutePath();
@@ -214,7 +237,7 @@ void ExportMenus::printPreview() {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer);
     QPrintPreviewDialog preview(&printer, &dialog_);
-    preview.setWindowTitle(QStringLiteral("Podgląd wydruku"));
+    preview.setWindowTitle(tr("Podgląd wydruku"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printReport(*p); });
     preview.exec();
 }

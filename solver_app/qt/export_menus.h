@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     // Adds every action, the list's first and printing last, to `menu`
     // (the window menu).
     void addActionsTo(QMenu& menu);
+    // The items' texts in the interface language.
+    void retranslate();
 
     // The file dialog unless replaced, as tests do.
     void setSavePathAsker(SavePathAsker ask) { askSavePath_ = std::move(ask); }
@@ -58,6 +61,9 @@ public slots:
     void copyRows();  // every row
     // The step table as tab-separated text with every digit, for a spreadsheet.
     void copyTable();
+    // The step sheet on the clipboard as text and as an HTML table: the
+    // steps numbered in `rows` (from 0), or all of them.
+    void copySheet(const std::set<std::size_t>& rows = {});
     // The selected row, or every row when none is: what Ctrl+C copies.
     void copySelection();
     void saveTable();

@@ -10,10 +10,13 @@ namespace kalmerostin {
 
 FunctionBox::FunctionBox(QWidget* parent) : QComboBox(parent) {
     insertSeparator(0);
-    addItem(QStringLiteral("Własna funkcja..."));
+    addItem(QString());
+    translateOwnEntry();
     connect(this, &QComboBox::currentIndexChanged, this, &FunctionBox::keepToFunctions);
     setCurrentIndex(-1);
 }
+
+void FunctionBox::translateOwnEntry() { setItemText(count() - 1, tr("Własna funkcja...")); }
 
 void FunctionBox::addFunction(const QString& label) { insertItem(functionCount(), label); }
 

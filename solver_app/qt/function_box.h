@@ -21,6 +21,8 @@ public:
     int functionCount() const { return count() - 2; }
     // Lists one more function, after the others.
     void addFunction(const QString& label);
+    // "Własna funkcja..." in the interface language.
+    void translateOwnEntry();
 
     void showPopup() override;
 

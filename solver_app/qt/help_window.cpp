@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include <QEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -12,11 +13,12 @@ namespace kalmerostin {
 HelpWindow::HelpWindow(const ScreenMode& mode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Kalmerostin – pomoc"));
+    setWindowTitle(tr("Kalmerostin – pomoc"));
     setFont(dialogFont(mode));
 
     browser_ = new QTextBrowser(this);
-    browser_->setSource(QUrl(QString::fromLatin1(pageUrl)));
+    browser_->setAccessibleName(tr("Pomoc"));
+    browser_->setSource(QUrl(tr(pageUrl)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -26,6 +28,14 @@ HelpWindow::HelpWindow(const ScreenMode& mode, QWidget* parent)
     const PixelRect client = clientArea(mode);
     resize(client.width * 3 / 4, client.height);
     zoom_ = new TextZoom(*this, QStringLiteral("help/scale"));
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Kalmerostin – pomoc"));
+        browser_->setSource(QUrl(tr(pageUrl)));
+    }
+    QDialog::changeEvent(event);
 }
 
 }  // namespace kalmerostin

@@ -1,5 +1,5 @@
 #pragma once
-// The help: a short page in Polish on the workflow, the controls, the
+// The help: a short page in the interface language on the workflow, the controls, the
 // number format, the messages and the method, kept in the program's
 // resources. Not modal: the dialog stays usable beside it, and opening the
 // help again brings the same window forward.
@@ -18,13 +18,16 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // The page, in the resources.
-    static constexpr const char* pageUrl = "qrc:/help/pomoc.html";
+    // The page in the resources, in the interface language.
+    static constexpr const char* pageUrl = QT_TR_NOOP("qrc:/help/pomoc.html");
 
     HelpWindow(const ScreenMode& mode, QWidget* parent);
 
     QTextBrowser* browser() const { return browser_; }
     TextZoom* textZoom() const { return zoom_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     QTextBrowser* browser_ = nullptr;

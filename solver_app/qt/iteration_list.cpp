@@ -20,6 +20,9 @@
 #include <array>
 #include <cmath>
 
+#include "accessible_chart.h"
+#include "run_description.h"
+
 namespace kalmerostin {
 
 // The rows' texts, appended many at a time and never edited.
@@ -32,8 +35,14 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-        return texts_.at(index.row());
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+        if (role == Qt::DisplayRole) return texts_.at(index.row());
+        // The rows are the steps from the first: a screen reader says which.
+        if (role == Qt::AccessibleTextRole) {
+            return QString::fromStdString(
+                describeRow(index.row() + 1, texts_.at(index.row()).toStdString(), qtTranslated));
+        }
+        return {};
     }
 
     void append(const QStringList& rows) {

@@ -24,7 +24,7 @@ int utf16Index(const QString& text, std::size_t characters) {
 
 OwnFunctionDialog::OwnFunctionDialog(const QStringList& remembered, Accept accept, QWidget* parent)
     : QDialog(parent), accept_(std::move(accept)) {
-    setWindowTitle(QStringLiteral("Własna funkcja"));
+    setWindowTitle(tr("Własna funkcja"));
     // A window does not inherit the font of the window it belongs to: the
     // build's font, as the main dialog has it.
     if (parent) setFont(parent->font());
@@ -32,6 +32,8 @@ OwnFunctionDialog::OwnFunctionDialog(const QStringList& remembered, Accept accep
     auto* label = new QLabel(QStringLiteral("f(x) ="), this);
     expression_ = new QComboBox(this);
     expression_->setEditable(true);
+    expression_->setAccessibleName(tr("Wyrażenie f(x)"));
+    expression_->lineEdit()->setAccessibleName(tr("Wyrażenie f(x)"));
     // Enter confirms the dialog; it must not also add the text to the list.
     expression_->setInsertPolicy(QComboBox::NoInsert);
     expression_->addItems(remembered);
@@ -39,7 +41,7 @@ OwnFunctionDialog::OwnFunctionDialog(const QStringList& remembered, Accept accep
     // Never cut what is typed or pasted: a text over the limit is refused
     // with the reason, at the first character too many.
     expression_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    expression_->lineEdit()->setPlaceholderText(QStringLiteral("na przykład x^3-2*x-5"));
+    expression_->lineEdit()->setPlaceholderText(tr("na przykład x^3-2*x-5"));
     // Room for a typical expression; a longer one scrolls.
     expression_->setMinimumContentsLength(32);
     expression_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -47,7 +49,7 @@ OwnFunctionDialog::OwnFunctionDialog(const QStringList& remembered, Accept accep
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Anuluj"));
     connect(buttons, &QDialogButtonBox::accepted, this, &OwnFunctionDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &OwnFunctionDialog::reject);
 
@@ -70,7 +72,7 @@ void OwnFunctionDialog::accept() {
         QDialog::accept();
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Błąd w wyrażeniu"), QString::fromStdString(describe(*error)),
+    QMessageBox box(QMessageBox::Warning, tr("Błąd w wyrażeniu"), QString::fromStdString(describe(*error)),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

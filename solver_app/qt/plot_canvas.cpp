@@ -3,12 +3,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "accessible_chart.h"
 #include "plot_picture.h"
 
 namespace kalmerostin {
 
 PlotCanvas::PlotCanvas(const ScreenMode& mode, QWidget* parent)
     : QWidget(parent), image_(canvasAreaInWindow(mode), plotAreaInWindow(mode)) {
+    markAsChart(*this);
     // The image is in whole-window pixels; the widget sits in the client
     // area, which begins inside the frame.
     const PixelRect& area = image_.area();

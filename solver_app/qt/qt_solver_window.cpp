@@ -1,5 +1,7 @@
 #include "qt_solver_window.h"
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -21,10 +23,12 @@ namespace {
 // What each range label stands for, before its whole text in the tooltip.
 QString rangeLabelMeaning(LabelId id) {
     switch (id) {
-        case LabelId::XMin: return QStringLiteral("Początek zakresu (lewy koniec osi x)");
-        case LabelId::XMax: return QStringLiteral("Koniec zakresu (prawy koniec osi x)");
-        case LabelId::YMax: return QStringLiteral("Największa wartość funkcji na wykresie (góra osi y)");
-        case LabelId::YMin: return QStringLiteral("Najmniejsza wartość funkcji na wykresie (dół osi y)");
+        case LabelId::XMin: return QCoreApplication::translate("CSolverDialog", "Początek zakresu (lewy koniec osi x)");
+        case LabelId::XMax: return QCoreApplication::translate("CSolverDialog", "Koniec zakresu (prawy koniec osi x)");
+        case LabelId::YMax:
+            return QCoreApplication::translate("CSolverDialog", "Największa wartość funkcji na wykresie (góra osi y)");
+        case LabelId::YMin:
+            return QCoreApplication::translate("CSolverDialog", "Najmniejsza wartość funkcji na wykresie (dół osi y)");
     }
     return {};
 }

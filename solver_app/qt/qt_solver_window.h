@@ -83,6 +83,10 @@ public:
     // and shows the row last selected. The dialog calls it when a command
     // ends; a message box calls it before it opens.
     void showPendingRows();
+    // Places the range labels for their texts, grown or cut as they need,
+    // each with its whole text in its tooltip: after a write of the
+    // controls, and after a language switch.
+    void layOutRangeLabels();
 
     // Told the text of each message box as it opens (`open`) and when it
     // has closed: the presentation shows it in its panel meanwhile.
@@ -93,9 +97,6 @@ public:
 private:
     QLineEdit* edit(EditId id) const;
     QLabel* label(LabelId id) const;
-    // Places the range labels for their texts, grown or cut as they need,
-    // each with its whole text in its tooltip.
-    void layOutRangeLabels();
 
     QDialog& dialog_;
     std::function<void(const QString&, bool)> messageListener_;

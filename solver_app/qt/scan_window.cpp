@@ -1,6 +1,8 @@
 #include "scan_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include "c_format.h"
 #include "edit_number.h"
+#include "scan_notes.h"
 #include "text_zoom.h"
 
 namespace kalmerostin {
@@ -25,46 +28,30 @@ QString point(float x) { return text(formatShortest(x)); }
 
 QString kindName(ScanKind kind) {
     switch (kind) {
-        case ScanKind::Zero: return QStringLiteral("miejsce zerowe");
-        case ScanKind::Touch: return QStringLiteral("miejsce zerowe bez zmiany znaku");
-        case ScanKind::Pole: return QStringLiteral("biegun");
+        case ScanKind::Zero: return QCoreApplication::translate("kalmerostin::ScanWindow", "miejsce zerowe");
+        case ScanKind::Touch:
+            return QCoreApplication::translate("kalmerostin::ScanWindow", "miejsce zerowe bez zmiany znaku");
+        case ScanKind::Pole: return QCoreApplication::translate("kalmerostin::ScanWindow", "biegun");
     }
     return {};
 }
 
 QString rowText(const ScanFinding& f) {
-    return QStringLiteral("%1: x = %2 w [%3; %4]").arg(kindName(f.kind), point(f.at), point(f.start), point(f.end));
+    return QCoreApplication::translate("kalmerostin::ScanWindow", "%1: x = %2 w [%3; %4]")
+        .arg(kindName(f.kind), point(f.at), point(f.start), point(f.end));
 }
 
 // "od -1 do -1.4013e-045", in the edits' digits.
 QString stretch(float from, float to) {
-    return QStringLiteral("od %1 do %2").arg(text(formatEditNumber(from)), text(formatEditNumber(to)));
+    return QCoreApplication::translate("kalmerostin::ScanWindow", "od %1 do %2")
+        .arg(text(formatEditNumber(from)), text(formatEditNumber(to)));
 }
 
-// What the scan left out, one sentence a line.
+// What the scan left out, and where it may have missed zeros, one
+// sentence a line.
 QString notesText(const ScanResult& r) {
     QStringList notes;
-    if (r.findings.empty()) notes << QStringLiteral("Nie znaleziono miejsc zerowych ani biegunów.");
-    for (const ScanGap& g : r.gaps)
-        notes << QStringLiteral("Funkcja nie ma wartości dla x %1.").arg(stretch(g.from, g.to));
-    if (r.jumps.size() == 1) {
-        notes << QStringLiteral("W x = %1 funkcja zmienia znak skokiem, bez miejsca zerowego.").arg(point(r.jumps[0]));
-    } else if (!r.jumps.empty()) {
-        notes << QStringLiteral("W %1 miejscach funkcja zmienia znak skokiem, bez miejsca zerowego (pierwsze: x = %2).")
-                     .arg(r.jumps.size())
-                     .arg(point(r.jumps[0]));
-    }
-    for (const ScanGap& g : r.unresolved) {
-        notes << QStringLiteral(
-                     "Pominięto x %1: tam funkcja zmienia się między sąsiednimi liczbami pojedynczej "
-                     "precyzji tak jak na całym odcinku, więc jej miejsc zerowych nie da się wskazać.")
-                     .arg(stretch(g.from, g.to));
-    }
-    if (!r.complete && r.unresolved.empty()) {
-        notes << QStringLiteral(
-            "Przeszukiwanie przerwano: funkcja ma więcej szczegółów, niż pozwala limit "
-            "obliczeń. Lista może być niepełna.");
-    }
+    for (const std::string& note : scanNotes(r)) notes << text(note);
     return notes.join(QLatin1Char('\n'));
 }
 
@@ -73,12 +60,13 @@ QString notesText(const ScanResult& r) {
 ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
     : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session) {
-    setWindowTitle(QStringLiteral("Znajdź zera — Kalmerostin"));
+    texts_.add([this] { setWindowTitle(tr("Znajdź zera — Kalmerostin")); });
     setModal(false);
 
     heading_ = new QLabel(this);
     heading_->setWordWrap(true);
     list_ = new QListWidget(this);
+    list_->setAccessibleName(tr("Znalezione miejsca"));
     list_->setMinimumSize(300, 120);
     // The notes may run to many lines (every stretch left out): they
     // scroll in their own room rather than being cut or pushing the
@@ -87,14 +75,18 @@ ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
     notesArea_->setWidgetResizable(true);
     notesArea_->setFrameShape(QFrame::NoFrame);
     notesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    notesArea_->setAccessibleName(QStringLiteral("Uwagi"));
+    notesArea_->setAccessibleName(tr("Uwagi"));
     notes_ = new QLabel;
     notes_->setWordWrap(true);
     notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notesArea_->setWidget(notes_);
     auto* buttons = new QDialogButtonBox(this);
-    choose_ = buttons->addButton(QStringLiteral("&Wybierz"), QDialogButtonBox::AcceptRole);
-    QPushButton* close = buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
+    choose_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    QPushButton* close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    texts_.add([this, close] {
+        choose_->setText(tr("&Wybierz"));
+        close->setText(tr("Zamknij"));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
@@ -129,12 +121,22 @@ void ScanWindow::placeBeside(const QWidget& dialog) {
     move(x, std::max(screen.top(), d.bottom() + 1 - frameGeometry().height()));
 }
 
+void ScanWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        const int row = list_->currentRow();
+        refresh();
+        if (row >= 0 && row < list_->count()) list_->setCurrentRow(row);
+    }
+    QDialog::changeEvent(event);
+}
+
 void ScanWindow::refresh() {
     list_->clear();
     const auto& scan = session_.lastScan();
     if (!scan) {
         // "Od nowa" took the findings away with the plot they were marked on.
-        heading_->setText(QStringLiteral("Brak wyników: przedział nie został przeszukany."));
+        heading_->setText(tr("Brak wyników: przedział nie został przeszukany."));
         notes_->clear();
         notes_->setVisible(false);
         notesArea_->setVisible(false);
@@ -142,7 +144,7 @@ void ScanWindow::refresh() {
         return;
     }
     heading_->setText(
-        QStringLiteral("%1, x %2:")
+        tr("%1, x %2:")
             .arg(text(std::string(session_.catalogue().label(scan->function))), stretch(scan->start, scan->end)));
     for (const ScanFinding& f : scan->result.findings) list_->addItem(rowText(f));
     notes_->setText(notesText(scan->result));

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include "retranslated.h"
 #include "solver_session.h"
 
 class QLabel;
@@ -43,9 +44,13 @@ signals:
     // The row of finding `index` was chosen.
     void chosen(int index);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     const Session& session_;
     Session::Subscription subscription_;
+    Retranslated texts_;
     QLabel* heading_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* notes_ = nullptr;

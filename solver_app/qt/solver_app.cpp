@@ -1,12 +1,11 @@
 #include "solver_app.h"
 
-#include <QLibraryInfo>
-
 #include <clocale>
 #include <cstdlib>
 
 #include "icon.h"
 #include "kalmerostin_identity.h"
+#include "language.h"
 #include "qt_start.h"
 #include "solver_dialog.h"
 
@@ -26,11 +25,8 @@ CSolverApp::CSolverApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromUtf8(identity::windowClass));
     setDesktopFileName(QString::fromUtf8(identity::desktopId));
     setWindowIcon(kalmerostinWindowIcon());
-    // Qt's own texts (the file dialogs, the edits' menus) in Polish like
-    // the rest of the program; without the translation they stay English.
-    if (qtTranslator_.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(&qtTranslator_);
-    }
+    // Polish unless English was chosen in a build or the launcher.
+    useLanguage(rememberedLanguage());
 }
 
 int CSolverApp::initInstance(std::string_view modeId) {

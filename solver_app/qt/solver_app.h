@@ -3,7 +3,6 @@
 // screen-mode build modally, and the process ends when the dialog closes.
 
 #include <QApplication>
-#include <QTranslator>
 
 #include <string_view>
 
@@ -18,9 +17,6 @@ public:
     // Runs the dialog of the build `modeId` ("86lf") until it is closed;
     // gives the process's exit status.
     int initInstance(std::string_view modeId);
-
-private:
-    QTranslator qtTranslator_;
 };
 
 }  // namespace kalmerostin

@@ -8,13 +8,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
 #include "about_dialog.h"
+#include "accessible_chart.h"
 #include "convergence_window.h"
 #include "dialog_template.h"
 #include "exercise_texts.h"
@@ -26,7 +29,9 @@
 #include "methods.h"
 #include "own_function_dialog.h"
 #include "plot_canvas.h"
+#include "readable_number.h"
 #include "remembered_store.h"
+#include "run_description.h"
 #include "scan_window.h"
 #include "show_window.h"
 #include "step_table_window.h"
@@ -46,7 +51,45 @@ bool opensWindowMenu(const QKeyEvent& key) {
     return key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
 }
 
+// The dialog's panes in the order F6 goes through them.
+enum class Pane { Controls, List, Plot };
+
 }  // namespace
+
+QString CSolverDialog::describePlot() const {
+    return QString::fromStdString(describeRun(session_.runSummary(), qtTranslated));
+}
+
+void CSolverDialog::focusPane(int direction) {
+    // Controls, list, plot and round again; the control left last is
+    // where the keyboard comes back to.
+    QWidget* list = controls_.iterationList;
+    QWidget* plot = controls_.plotArea;
+    QWidget* focused = focusWidget();
+    const Pane now = focused == list ? Pane::List : focused == plot ? Pane::Plot : Pane::Controls;
+    if (now == Pane::Controls && focused) lastControl_ = focused;
+    const int next = (static_cast<int>(now) + direction + 3) % 3;
+    switch (static_cast<Pane>(next)) {
+        case Pane::Controls:
+            (lastControl_ ? lastControl_.data() : controls_.function)->setFocus(Qt::TabFocusReason);
+            break;
+        case Pane::List: focusList(); break;
+        case Pane::Plot: plot->setFocus(Qt::OtherFocusReason); break;
+    }
+}
+
+void CSolverDialog::focusList() {
+    IterationList* list = controls_.iterationList;
+    if (QWidget* focused = focusWidget(); focused && focused != list && focused != controls_.plotArea) {
+        lastControl_ = focused;
+    }
+    list->setFocus(Qt::OtherFocusReason);
+    // A list without a current row has nothing to read: the last step is
+    // the one a run leaves to look at.
+    if (list->currentRow() < 0 && list->count() > 0) list->setCurrentRow(list->count() - 1);
+}
+
+namespace {}  // namespace
 
 CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -80,6 +123,7 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
     connect(controls_.function, &QComboBox::activated, this, &CSolverDialog::forgetStartOver);
 
     commands_.updateData(false);
+    describeChart(*controls_.plotArea, describePlot());
     controls_.function->setFocus();
     window_.setMessageListener([this](const QString& text, bool open) {
         if (!show_) return;
@@ -93,12 +137,18 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
 CSolverDialog::~CSolverDialog() { delete show_; }
 
 void CSolverDialog::onApply() {
+    // One press at a time: the box a press shows keeps the dialog's own
+    // clicks out, but not the click of a mnemonic pressed just before it.
+    if (commandRunning_) return;
+    const QScopedValueRollback running(commandRunning_, true);
     forgetStartOver();
     commands_.onApply();
     showPress();
 }
 
 void CSolverDialog::onCompute() {
+    if (commandRunning_) return;
+    const QScopedValueRollback running(commandRunning_, true);
     forgetStartOver();
     // Where Licz can make a step, the exercise asks for its guess first; a
     // guess that cannot be read is said so and makes no step.
@@ -198,6 +248,7 @@ void CSolverDialog::showPress() {
         showGuess();
     }
     showTitle();
+    describeChart(*controls_.plotArea, describePlot());
 }
 
 void CSolverDialog::showTitle() {
@@ -207,8 +258,8 @@ void CSolverDialog::showTitle() {
     // Zatwierdź, Licz goes on with the run the plot shows.
     const Method method = session_.state().method;
     QString title = QStringLiteral("Kalmerostin");
-    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
-    if (commands_.inputChanged()) title += QStringLiteral(" — zmienione dane, naciśnij Zatwierdź");
+    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromStdString(methodName(method));
+    if (commands_.inputChanged()) title += tr(" — zmienione dane, naciśnij Zatwierdź");
     if (title != windowTitle()) setWindowTitle(title);
 }
 
@@ -248,22 +299,21 @@ void CSolverDialog::chooseOwnFunction() {
     // What keeps the list from being read or written is for the user to
     // mend (a FIFO under its name, a lock left by hand): said, not hidden.
     auto sayAboutList = [this](const QString& what, const QString& reason) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Zapamiętane wyrażenia"),
-                        what + QLatin1Char('\n') + reason, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, tr("Zapamiętane wyrażenia"), what + QLatin1Char('\n') + reason,
+                        QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
     std::optional<QString> unread;
     const QStringList remembered = rememberedExpressions(&unread);
-    if (unread) sayAboutList(QStringLiteral("Nie wczytano zapamiętanych wyrażeń."), *unread);
+    if (unread) sayAboutList(tr("Nie wczytano zapamiętanych wyrażeń."), *unread);
     OwnFunctionDialog dialog(
         remembered, [this](const QString& text) { return commands_.addOwnFunction(text.toStdString()); }, this);
     if (dialog.exec() == QDialog::Accepted) {
         // The function is added either way; only its offer next time is lost.
         if (const auto reason = rememberExpressionUsed(dialog.expression()); reason && reason != unread) {
-            sayAboutList(
-                QStringLiteral("Funkcja jest dodana, ale jej wyrażenie nie zostało zapamiętane na następny raz."),
-                *reason);
+            sayAboutList(tr("Funkcja jest dodana, ale jej wyrażenie nie zostało zapamiętane na następny raz."),
+                         *reason);
         }
     }
     // The keyboard comes back here at once, for the next press of
@@ -409,6 +459,16 @@ bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {
     // Enter would press a default button and Escape would end the dialog;
     // here neither does anything.
     if (isEnterOrEscape(key)) return true;
+    // Keys the dialog's tab order has no place for: F6 (Shift+F6 back) goes
+    // through the controls, the list and the plot; Alt+K goes to the list.
+    if (key.key() == Qt::Key_F6 && (key.modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        focusPane(key.modifiers() & Qt::ShiftModifier ? -1 : 1);
+        return true;
+    }
+    if (key.key() == Qt::Key_K && key.modifiers() == Qt::AltModifier) {
+        focusList();
+        return true;
+    }
     const bool inList = watched == controls_.iterationList;
     // Taking "Od nowa" back comes before an edit's own undo, which has
     // nothing of it to undo.
@@ -437,6 +497,33 @@ bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CSolverDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        rewordRows();
+        translateControls(controls_);
+        texts_.retranslate();
+        exports_.retranslate();
+        window_.layOutRangeLabels();
+        showTitle();
+    }
+    QDialog::changeEvent(event);
+}
+
+void CSolverDialog::rewordRows() {
+    // A row's only word is that of a value that is no number ("x=brak"),
+    // the rest its digits and signs.
+    const QString word = QString::fromStdString(readableFixed(std::nan(""), 0));
+    if (word == rowsNanWord_) return;
+    IterationList* list = controls_.iterationList;
+    QStringList rows = list->rowTexts();
+    for (QString& row : rows) row.replace(QLatin1Char('=') + rowsNanWord_, QLatin1Char('=') + word);
+    rowsNanWord_ = word;
+    const int current = list->currentRow();
+    list->clear();
+    list->appendRows(rows);
+    if (current >= 0) list->setCurrentRow(current);
 }
 
 void CSolverDialog::contextMenuEvent(QContextMenuEvent* event) { showWindowMenu(event->globalPos()); }

@@ -8,6 +8,7 @@
 // the plot out of the window.
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 #include <optional>
@@ -15,9 +16,11 @@
 #include "export_menus.h"
 #include "plot_image.h"
 #include "qt_solver_window.h"
+#include "retranslated.h"
 #include "screen_modes.h"
 #include "show_run.h"
 #include "solver_commands.h"
+#include "translation.h"
 
 class QAction;
 class QActionGroup;
@@ -94,6 +97,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A language switch sets every text again.
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -107,6 +112,14 @@ private:
     void showTitle();
     // Anything the user does after "Od nowa" but Ctrl+Z makes it final.
     void forgetStartOver();
+    // The plot's description for assistive technology: the run at its last step.
+    QString describePlot() const;
+    // F6 and Shift+F6: the next or previous pane (controls, list, plot).
+    void focusPane(int direction);
+    // Alt+K.
+    void focusList();
+    // The rows in the language just put in force.
+    void rewordRows();
     // The guess marked on the plot, coloured by its verdict, and the
     // exercise as the presentation window shows it.
     void showGuess();
@@ -121,6 +134,7 @@ private:
     };
 
     const ScreenMode mode_;
+    Retranslated texts_;
     SolverControls controls_;
     QMenu* windowMenu_ = nullptr;
     QActionGroup* methods_ = nullptr;
@@ -137,6 +151,13 @@ private:
     SolverCommands commands_;
     ExportMenus exports_;
     std::optional<StartedOver> startedOver_;
+    // A command is under way: its message box runs a nested event loop, in
+    // which a button's delayed click (a mnemonic's) could start another.
+    bool commandRunning_ = false;
+    // The control F6 left, to come back to.
+    QPointer<QWidget> lastControl_;
+    // How the rows shown name a value that is no number.
+    QString rowsNanWord_ = QString::fromStdString(trText("Number", "brak"));
 };
 
 }  // namespace kalmerostin

@@ -53,7 +53,7 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
     static const char* const steps[stepColumns] = {"k", "a", "b", "x", "f(x)"};
     if (section < stepColumns) return QString::fromUtf8(steps[section]);
     if (section < testsColumn) return fromUtf8(metricColumnLabel(allMetricColumns[section - stepColumns]));
-    return QStringLiteral("Kryterium spełnione po raz pierwszy");
+    return tr("Kryterium spełnione po raz pierwszy");
 }
 
 QVariant StepTableModel::data(const QModelIndex& index, int role) const {
@@ -73,7 +73,7 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
         const std::string why = metricDoubtText(run.at(row), allMetricColumns[column - stepColumns]);
         if (!why.empty()) return fromUtf8(why);
     }
-    if (role == Qt::ToolTipRole && !tests.empty()) return fromUtf8("Tu po raz pierwszy: " + tests);
+    if (role == Qt::ToolTipRole && !tests.empty()) return tr("Tu po raz pierwszy: %1").arg(fromUtf8(tests));
     if (role != Qt::DisplayRole) return {};
 
     const StepRecord& s = run.records()[row];
@@ -94,8 +94,9 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
 StepTableWindow::StepTableWindow(const Session& session, ExportMenus& exports, QWidget& dialog)
     : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                            Qt::WindowCloseButtonHint),
-      session_(session) {
-    setWindowTitle(QStringLiteral("Tabela kroków — Kalmerostin"));
+      session_(session),
+      exports_(exports) {
+    texts_.add([this] { setWindowTitle(tr("Tabela kroków — Kalmerostin")); });
     setModal(false);
 
     summary_ = new QLabel(this);
@@ -110,6 +111,7 @@ StepTableWindow::StepTableWindow(const Session& session, ExportMenus& exports, Q
 
     model_ = new StepTableModel(session, this);
     table_ = new QTableView(this);
+    table_->setAccessibleName(tr("Tabela kroków"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -128,9 +130,13 @@ StepTableWindow::StepTableWindow(const Session& session, ExportMenus& exports, Q
     layout->addWidget(summary_);
     layout->addWidget(table_, 1);
 
-    copy_ = new QAction(QStringLiteral("&Kopiuj wiersze"), this);
+    copy_ = new QAction(this);
     copy_->setShortcut(QKeySequence::Copy);
-    save_ = new QAction(QStringLiteral("&Zapisz CSV..."), this);
+    save_ = new QAction(this);
+    texts_.add([this] {
+        copy_->setText(tr("&Kopiuj wiersze"));
+        save_->setText(tr("&Zapisz tabelę..."));
+    });
     save_->setShortcut(QKeySequence::Save);
     for (QAction* action : {copy_, save_}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -171,19 +177,22 @@ void StepTableWindow::refresh() {
 }
 
 void StepTableWindow::copyRows() {
-    if (session_.steps().empty()) return;
-    // The CSV's lines, whose fields hold no commas of their own, with tabs:
-    // what a spreadsheet splits into columns on paste.
-    QString csv = QString::fromStdString(stepTableCsv(session_.steps()));
-    csv.replace(QLatin1Char(','), QLatin1Char('\t'));
-    const QStringList lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    std::set<int> rows;
-    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows.insert(index.row());
-    QString text = lines.front() + QLatin1Char('\n');
-    for (int row = 0; row + 1 < lines.size(); ++row) {
-        if (rows.empty() || rows.count(row)) text += lines[row + 1] + QLatin1Char('\n');
+    // The list's "Kopiuj tabelę", of the rows selected here.
+    std::set<std::size_t> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        rows.insert(static_cast<std::size_t>(index.row()));
     }
-    QGuiApplication::clipboard()->setText(text);
+    exports_.copySheet(rows);
+}
+
+void StepTableWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        // The header and the cells' words come from the model.
+        model_->reload();
+        refresh();
+    }
+    QDialog::changeEvent(event);
 }
 
 void StepTableWindow::showEvent(QShowEvent* event) {

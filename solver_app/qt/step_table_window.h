@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
+#include "retranslated.h"
 #include "solver_session.h"
 
 class QAction;
@@ -64,11 +65,14 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     const Session& session_;
     Session::Subscription subscription_;
+    ExportMenus& exports_;
+    Retranslated texts_;
     StepTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;

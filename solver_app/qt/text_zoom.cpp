@@ -23,8 +23,9 @@ constexpr std::array<double, 9> steps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
 
 TextZoom::TextZoom(QWidget& window, QString key, std::function<void(double)> apply)
     : QObject(&window), window_(window), key_(std::move(key)), apply_(std::move(apply)), base_(window.font()) {
-    const auto add = [&](const QString& text, const QList<QKeySequence>& keys, int direction) {
-        auto* action = new QAction(text, &window);
+    // Keys alone, in no menu: the actions need no text of their own.
+    const auto add = [&](const QList<QKeySequence>& keys, int direction) {
+        auto* action = new QAction(&window);
         QList<QKeySequence> distinct;
         // The platform's zoom key is often one of ours: twice in one
         // action it would be ambiguous, and neither would act.
@@ -36,9 +37,9 @@ TextZoom::TextZoom(QWidget& window, QString key, std::function<void(double)> app
         connect(action, &QAction::triggered, this, [this, direction] { step(direction); });
         window.addAction(action);
     };
-    add(QStringLiteral("Większy tekst"), {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus}, 1);
-    add(QStringLiteral("Mniejszy tekst"), {QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_Minus}, -1);
-    add(QStringLiteral("Tekst 100 %"), {Qt::CTRL | Qt::Key_0}, 0);
+    add({QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus}, 1);
+    add({QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_Minus}, -1);
+    add({Qt::CTRL | Qt::Key_0}, 0);
     // A wheel over the table or the chart goes to them first: seen here
     // before they scroll.
     qApp->installEventFilter(this);

@@ -4,8 +4,14 @@
 
 #include "qt_solver_window.h"
 
+class QComboBox;
+
 namespace kalmerostin {
 
+// Sets the tooltips in the interface language.
 void describeControls(const SolverControls& controls);
+
+// The function box's tooltip, again whenever its choice changes.
+void describeChoice(QComboBox& box);
 
 }  // namespace kalmerostin

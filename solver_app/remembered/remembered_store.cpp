@@ -15,6 +15,8 @@
 #include "save_file.h"
 #include "settings_file.h"
 
+#include "translation.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -73,7 +75,7 @@ QStringList rememberedExpressions(std::optional<QString>* unread) {
 
 std::optional<QString> rememberExpressionUsed(const QString& text) {
     const QString path = rememberedExpressionsPath();
-    if (path.isEmpty()) return QStringLiteral("System nie podaje folderu na ustawienia.");
+    if (path.isEmpty()) return QString::fromStdString(trText("SaveFile", "System nie podaje folderu na ustawienia."));
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Read, changed and written by one build at a time: two builds saving
     // at once would each write the list it read, and one expression would

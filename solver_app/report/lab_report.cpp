@@ -4,6 +4,7 @@
 #include "edit_number.h"
 #include "metrics_text.h"
 #include "readable_number.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -11,17 +12,18 @@ namespace {
 
 std::string resultLine(const SolverState& state, const StepTable& steps, const std::optional<NoAnswer>& noAnswer) {
     // What the message box said when the run could not go on.
-    if (noAnswer) return "Wynik: brak wyniku. " + noAnswerText(*noAnswer);
+    if (noAnswer) return trText("Report", "Wynik: brak wyniku. ") + noAnswerText(*noAnswer);
     if (steps.empty()) {
-        return state.plotState == PlotState::EndpointRoot ? "Wynik: miejsce zerowe funkcji leży na końcu zakresu"
-                                                          : "Wynik: nie wykonano żadnego kroku metody";
+        return state.plotState == PlotState::EndpointRoot
+                   ? trText("Report", "Wynik: miejsce zerowe funkcji leży na końcu zakresu")
+                   : trText("Report", "Wynik: nie wykonano żadnego kroku metody");
     }
     // The point the message box named, with its digits.
     if (steps.back().converged) {
-        return "Wynik: miejsce zerowe funkcji w punkcie x=" + formatFixed(steps.back().x, 5) + " (" +
-               afterSteps(steps.size()) + ")";
+        return fillIn(trText("Report", "Wynik: miejsce zerowe funkcji w punkcie x=%1 (%2)"),
+                      {formatFixed(steps.back().x, 5), afterSteps(steps.size())});
     }
-    return "Wynik: brak zbieżności " + afterSteps(steps.size());
+    return fillIn(trText("Report", "Wynik: brak zbieżności %1"), {afterSteps(steps.size())});
 }
 
 }  // namespace
@@ -30,12 +32,14 @@ LabReport labReport(const Session& session, const DialogMembers& members, const 
     const SolverState& state = session.state();
     LabReport report;
     const std::string function = session.plottedFunctionLabel();
+    report.title = trText("Report", labReportTitle);
     report.facts = {
-        {"Funkcja", function.empty() ? "nie wybrano" : function},
-        {"Przedział", "od " + formatEditNumber(state.appliedStart) + " do " + formatEditNumber(state.appliedEnd)},
-        {"Precyzja", formatEditNumber(state.appliedPrecision)},
-        {"Metoda", std::string(methodLabel(state.method))},
-        {"Data", date},
+        {trText("Report", "Funkcja"), function.empty() ? trText("Report", "nie wybrano") : function},
+        {trText("Report", "Przedział"), fillIn(trText("Report", "od %1 do %2"), {formatEditNumber(state.appliedStart),
+                                                                                 formatEditNumber(state.appliedEnd)})},
+        {trText("Report", "Precyzja"), formatEditNumber(state.appliedPrecision)},
+        {trText("Report", "Metoda"), methodName(state.method)},
+        {trText("Report", "Data"), date},
     };
     report.rangeLabels = {members.xMinText, members.xMaxText, members.yMaxText, members.yMinText};
     const RunMetrics& run = session.steps();
@@ -50,9 +54,9 @@ LabReport labReport(const Session& session, const DialogMembers& members, const 
     report.result = resultLine(state, steps, session.noAnswer());
     report.warning = misleadingStopText(run);
     if (!steps.empty()) {
-        report.reference = "Miejsce zerowe odniesienia: " + referenceText(run);
+        report.reference = trText("Report", "Miejsce zerowe odniesienia: ") + referenceText(run);
         if (const std::string order = orderText(run); !order.empty()) report.reference += "; " + order;
-        report.stopTests = "Kryteria stopu: " + stopTestsText(run);
+        report.stopTests = trText("Report", "Kryteria stopu: ") + stopTestsText(run);
     }
     if (steps.size() > 1) report.convergence = session.convergence(false);
     return report;

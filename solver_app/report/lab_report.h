@@ -11,10 +11,11 @@
 #include "convergence.h"
 #include "dialog_members.h"
 #include "solver_session.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
-inline constexpr char labReportTitle[] = "Kalmerostin — miejsce zerowe funkcji";
+inline constexpr char labReportTitle[] = KALMEROSTIN_TR_NOOP("Report", "Kalmerostin — miejsce zerowe funkcji");
 inline constexpr char labReportExerciseHeading[] = "Ćwiczenie";
 
 struct LabReportFact {
@@ -39,7 +40,7 @@ struct LabReportRow {
 };
 
 inline constexpr std::array<const char*, 8> labReportColumns = {
-    "k", "a", "b", "x", "f(x)", "x, pełne cyfry", "|b − a|", "|xₖ − x*|"};
+    "k", "a", "b", "x", "f(x)", KALMEROSTIN_TR_NOOP("Report", "x, pełne cyfry"), "|b − a|", "|xₖ − x*|"};
 
 struct LabReport {
     std::string title = labReportTitle;

@@ -115,7 +115,7 @@ void insertTitleAndPlot(QTextCursor& cursor, const LabReport& report, const Scre
 void insertSteps(QTextCursor& cursor, const LabReport& report) {
     if (report.rows.empty()) return;
     cursor.setBlockFormat(blockFormat(Qt::AlignLeft, 5 * mm, 2 * mm));
-    cursor.insertText(QStringLiteral("Kroki metody"), textFormat(11, true));
+    cursor.insertText(QString::fromStdString(trText("Report", "Kroki metody")), textFormat(11, true));
 
     // A rule under the header, which each page repeats, and none between
     // the rows: the columns align the numbers.
@@ -142,7 +142,7 @@ void insertSteps(QTextCursor& cursor, const LabReport& report) {
     ruled.setBottomBorderBrush(Qt::black);
     for (int c = 0; c < columns; ++c) {
         table->cellAt(0, c).setFormat(ruled);
-        put(0, c, QString::fromUtf8(labReportColumns[c]), header);
+        put(0, c, QString::fromStdString(trText("Report", labReportColumns[c])), header);
     }
     int row = 1;
     for (const LabReportRow& r : report.rows) {
@@ -191,7 +191,9 @@ QPageLayout labReportPageLayout() {
                        QPageLayout::Millimeter);
 }
 
-std::string labReportDate() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(); }
+std::string labReportDate() {
+    return QDate::currentDate().toString(QString::fromStdString(trText("Report", "dd.MM.yyyy"))).toStdString();
+}
 
 int printLabReport(QPagedPaintDevice& device, const LabReport& report, const ScreenMode& mode,
                    const PlotDrawing& drawing) {
@@ -229,3 +231,4 @@ std::optional<QString> saveLabReportPdf(const QString& path, const LabReport& re
 }  // namespace kalmerostin
 
 #include "lab_report_page.moc"
+#include "translation.h"

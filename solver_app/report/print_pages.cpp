@@ -6,6 +6,8 @@
 
 #include "convergence_chart.h"
 
+#include "translation.h"
+
 namespace kalmerostin {
 
 QTextCharFormat printTextFormat(double points, bool bold) {
@@ -76,7 +78,7 @@ int paintPrintPages(QPagedPaintDevice& device, QTextDocument& document, const Pr
         const QRectF foot(0, body.height, body.width, body.footer);
         painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, title);
         painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Strona %1 z %2").arg(page + 1).arg(pages));
+                         QString::fromStdString(trText("Report", "Strona %1 z %2")).arg(page + 1).arg(pages));
     }
     painter.end();
     return pages;

@@ -1,5 +1,6 @@
 #include "save_as.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,11 +14,12 @@ namespace kalmerostin {
 namespace {
 
 bool confirmReplace(QWidget& parent, const QString& caption, const QString& path) {
-    QMessageBox box(QMessageBox::Warning, caption, QStringLiteral("Plik %1 już istnieje.\nCzy zastąpić go?").arg(path),
+    QMessageBox box(QMessageBox::Warning, caption,
+                    QCoreApplication::translate("SaveAs", "Plik %1 już istnieje.\nCzy zastąpić go?").arg(path),
                     QMessageBox::NoButton, &parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* replace = box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
-    QPushButton* keep = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+    QPushButton* replace = box.addButton(QCoreApplication::translate("SaveAs", "&Tak"), QMessageBox::YesRole);
+    QPushButton* keep = box.addButton(QCoreApplication::translate("SaveAs", "&Nie"), QMessageBox::NoRole);
     // Enter keeps the file as it is.
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
@@ -35,10 +37,10 @@ SavePathAsker fileDialogAsker(QWidget& parent) {
 
 std::optional<QString> saveAs(QWidget& parent, const SaveTarget& target, const SavePathAsker& ask,
                               const QString& folder, const SaveWriter& write) {
-    const QString caption = QString::fromUtf8(target.caption);
-    const QString name = QString::fromUtf8(target.defaultName);
-    QString path =
-        ask(caption, folder.isEmpty() ? name : QDir(folder).filePath(name), QString::fromUtf8(target.nameFilter));
+    const auto tr = [&](const char* source) { return QCoreApplication::translate(target.context, source); };
+    const QString caption = tr(target.caption);
+    const QString name = tr(target.defaultName);
+    QString path = ask(caption, folder.isEmpty() ? name : QDir(folder).filePath(name), tr(target.nameFilter));
     if (path.isEmpty()) return std::nullopt;  // cancelled
 
     // A device or a FIFO is written under the name it has.
@@ -51,8 +53,8 @@ std::optional<QString> saveAs(QWidget& parent, const SaveTarget& target, const S
     }
 
     if (const std::optional<QString> reason = write(path)) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(saveFailedCaption), saveFailedText(path, *reason),
-                        QMessageBox::Ok, &parent);
+        QMessageBox box(QMessageBox::Warning, saveFailedCaptionText(), saveFailedText(path, *reason), QMessageBox::Ok,
+                        &parent);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return std::nullopt;

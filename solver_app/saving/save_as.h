@@ -18,6 +18,7 @@ struct SaveTarget {
     const char* defaultName;  // "kalmerostin-wykres.png"
     const char* nameFilter;   // "Obrazy PNG (*.png)"
     const char* suffix;       // "png"
+    const char* context;      // the translation context of the three texts above
 };
 
 // Asks where to save (caption, suggested path, name filter): a file dialog,

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "translation.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -25,26 +27,49 @@ namespace {
 QString reasonFor(int error, const QString& folder, bool inPlace = false) {
     switch (error) {
         case ENOSPC:
-            return QStringLiteral("Na dysku zabrakło miejsca: zwolnij miejsce albo zapisz plik na innym dysku.");
+            return QString::fromStdString(
+                trText("SaveFile", "Na dysku zabrakło miejsca: zwolnij miejsce albo zapisz plik na innym dysku."));
         case EDQUOT:
-            return QStringLiteral(
-                "Wyczerpał się przydział miejsca na dysku: usuń zbędne pliki albo zapisz plik na innym dysku.");
+            return QString::fromStdString(
+                trText("SaveFile",
+                       "Wyczerpał się przydział miejsca na dysku: usuń zbędne pliki albo zapisz plik na innym dysku."));
         case EACCES:
         case EPERM:
-            if (inPlace) return QStringLiteral("Brak prawa zapisu do tego pliku: wybierz inny plik.");
-            return QStringLiteral("Brak prawa zapisu w folderze %1: wybierz inny folder.").arg(folder);
-        case EROFS: return QStringLiteral("Folder %1 jest na dysku tylko do odczytu: wybierz inny folder.").arg(folder);
-        case EISDIR: return QStringLiteral("Pod tą nazwą jest folder, nie plik: wybierz inną nazwę.");
-        case ENOENT: return QStringLiteral("Folder %1 nie istnieje: wybierz istniejący folder.").arg(folder);
-        case ENOTDIR: return QStringLiteral("Część ścieżki nie jest folderem: sprawdź ścieżkę.");
-        case ENAMETOOLONG: return QStringLiteral("Nazwa pliku jest za długa: wybierz krótszą.");
-        case ELOOP: return QStringLiteral("Dowiązania symboliczne w ścieżce tworzą pętlę: sprawdź ścieżkę.");
-        case EFBIG: return QStringLiteral("Plik jest za duży dla tego dysku: zapisz go na innym dysku.");
-        case EIO: return QStringLiteral("Błąd wejścia-wyjścia: urządzenie nie przyjęło danych; sprawdź dysk.");
-        case EPIPE: return QStringLiteral("Odbiorca zamknął potok przed końcem danych.");
+            if (inPlace)
+                return QString::fromStdString(
+                    trText("SaveFile", "Brak prawa zapisu do tego pliku: wybierz inny plik."));
+            return QString::fromStdString(trText("SaveFile", "Brak prawa zapisu w folderze %1: wybierz inny folder."))
+                .arg(folder);
+        case EROFS:
+            return QString::fromStdString(
+                       trText("SaveFile", "Folder %1 jest na dysku tylko do odczytu: wybierz inny folder."))
+                .arg(folder);
+        case EISDIR:
+            return QString::fromStdString(
+                trText("SaveFile", "Pod tą nazwą jest folder, nie plik: wybierz inną nazwę."));
+        case ENOENT:
+            return QString::fromStdString(trText("SaveFile", "Folder %1 nie istnieje: wybierz istniejący folder."))
+                .arg(folder);
+        case ENOTDIR:
+            return QString::fromStdString(trText("SaveFile", "Część ścieżki nie jest folderem: sprawdź ścieżkę."));
+        case ENAMETOOLONG:
+            return QString::fromStdString(trText("SaveFile", "Nazwa pliku jest za długa: wybierz krótszą."));
+        case ELOOP:
+            return QString::fromStdString(
+                trText("SaveFile", "Dowiązania symboliczne w ścieżce tworzą pętlę: sprawdź ścieżkę."));
+        case EFBIG:
+            return QString::fromStdString(
+                trText("SaveFile", "Plik jest za duży dla tego dysku: zapisz go na innym dysku."));
+        case EIO:
+            return QString::fromStdString(
+                trText("SaveFile", "Błąd wejścia-wyjścia: urządzenie nie przyjęło danych; sprawdź dysk."));
+        case EPIPE: return QString::fromStdString(trText("SaveFile", "Odbiorca zamknął potok przed końcem danych."));
         case ENXIO:
-        case ENODEV: return QStringLiteral("Urządzenie jest niedostępne: wybierz inny plik.");
-        default: return QStringLiteral("Błąd systemu: %1.").arg(QString::fromLocal8Bit(std::strerror(error)));
+        case ENODEV:
+            return QString::fromStdString(trText("SaveFile", "Urządzenie jest niedostępne: wybierz inny plik."));
+        default:
+            return QString::fromStdString(trText("SaveFile", "Błąd systemu: %1."))
+                .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -154,7 +179,8 @@ std::optional<QString> replaceWhole(const QString& path, const struct stat* repl
     if (!file.open(QIODevice::WriteOnly)) {
         const int error = errno;
         if (error != 0) return reasonFor(error, folder);
-        return QStringLiteral("Nie można utworzyć pliku w folderze %1: %2").arg(folder, file.errorString());
+        return QString::fromStdString(trText("SaveFile", "Nie można utworzyć pliku w folderze %1: %2"))
+            .arg(folder, file.errorString());
     }
     // Written on the temporary file's descriptor rather than through the
     // device's buffer, so that every write is checked, the last one too,
@@ -169,7 +195,8 @@ std::optional<QString> replaceWhole(const QString& path, const struct stat* repl
         file.cancelWriting();  // and the temporary file goes with `file`
         return reasonFor(error, folder);
     }
-    if (!file.commit()) return QStringLiteral("Nie można zastąpić pliku: %1").arg(file.errorString());
+    if (!file.commit())
+        return QString::fromStdString(trText("SaveFile", "Nie można zastąpić pliku: %1")).arg(file.errorString());
     return std::nullopt;
 }
 
@@ -177,7 +204,7 @@ std::optional<QString> replaceWhole(const QString& path, const struct stat* repl
 
 std::optional<QString> saveFile(const QString& path, const QByteArray& bytes) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (path.isEmpty()) return QStringLiteral("Nie podano nazwy pliku.");
+    if (path.isEmpty()) return QString::fromStdString(trText("SaveFile", "Nie podano nazwy pliku."));
     struct stat target;
     if (::stat(QFile::encodeName(path).constData(), &target) != 0) {
         // A new file, unless the path itself is broken.
@@ -188,11 +215,13 @@ std::optional<QString> saveFile(const QString& path, const QByteArray& bytes) {
     if (!S_ISREG(target.st_mode)) return writeInPlace(path, false, bytes);
     if (namesAnOpenFile(path)) return writeInPlace(path, true, bytes);
     if (target.st_uid != geteuid() && geteuid() != 0) {
-        return QStringLiteral("Plik należy do innego użytkownika: zapisz go pod inną nazwą albo w innym folderze.");
+        return QString::fromStdString(
+            trText("SaveFile", "Plik należy do innego użytkownika: zapisz go pod inną nazwą albo w innym folderze."));
     }
     if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0) {
         if (errno == EROFS) return reasonFor(EROFS, folder);
-        return QStringLiteral("Plik jest tylko do odczytu: zapisz go pod inną nazwą albo zmień jego uprawnienia.");
+        return QString::fromStdString(
+            trText("SaveFile", "Plik jest tylko do odczytu: zapisz go pod inną nazwą albo zmień jego uprawnienia."));
     }
     return replaceWhole(path, &target, bytes);
 }
@@ -202,13 +231,16 @@ std::optional<QString> saveFile(const QString& path, const std::function<bool(QI
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!write(buffer)) return QStringLiteral("Nie udało się przygotować zawartości pliku.");
+        if (!write(buffer))
+            return QString::fromStdString(trText("SaveFile", "Nie udało się przygotować zawartości pliku."));
     }
     return saveFile(path, bytes);
 }
 
+QString saveFailedCaptionText() { return QString::fromStdString(trText("SaveFile", saveFailedCaption)); }
+
 QString saveFailedText(const QString& path, const QString& reason) {
-    return QStringLiteral("Nie można zapisać pliku\n%1\n%2").arg(path, reason);
+    return QString::fromStdString(trText("SaveFile", "Nie można zapisać pliku\n%1\n%2")).arg(path, reason);
 }
 
 }  // namespace kalmerostin

@@ -33,6 +33,8 @@ std::optional<QString> saveFile(const QString& path, const std::function<bool(QI
 
 // The message box of a failed save: what failed, where and why.
 QString saveFailedText(const QString& path, const QString& reason);
-inline constexpr char saveFailedCaption[] = "Błąd zapisu";
+inline constexpr char saveFailedCaption[] = QT_TRANSLATE_NOOP("SaveFile", "Błąd zapisu");
+// That caption in the interface language.
+QString saveFailedCaptionText();
 
 }  // namespace kalmerostin

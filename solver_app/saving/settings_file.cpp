@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "translation.h"
+
 namespace kalmerostin {
 
 namespace {
@@ -19,21 +21,23 @@ namespace {
 // What stands under a name that should be a regular file, or nothing.
 std::optional<QString> kindOf(const struct stat& s) {
     if (S_ISREG(s.st_mode)) return std::nullopt;
-    if (S_ISDIR(s.st_mode)) return QStringLiteral("folder");
-    if (S_ISFIFO(s.st_mode)) return QStringLiteral("potok (FIFO)");
-    if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode)) return QStringLiteral("urządzenie");
-    if (S_ISSOCK(s.st_mode)) return QStringLiteral("gniazdo");
-    return QStringLiteral("plik specjalny");
+    if (S_ISDIR(s.st_mode)) return QString::fromStdString(trText("SaveFile", "folder"));
+    if (S_ISFIFO(s.st_mode)) return QString::fromStdString(trText("SaveFile", "potok (FIFO)"));
+    if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode)) return QString::fromStdString(trText("SaveFile", "urządzenie"));
+    if (S_ISSOCK(s.st_mode)) return QString::fromStdString(trText("SaveFile", "gniazdo"));
+    return QString::fromStdString(trText("SaveFile", "plik specjalny"));
 }
 
 QString notAFile(const QString& path, const QString& kind) {
-    return QStringLiteral(
-               "Pod nazwą %1 jest %2, nie zwykły plik: usuń go albo przenieś, a program utworzy plik od nowa.")
+    return QString::fromStdString(
+               trText("SaveFile",
+                      "Pod nazwą %1 jest %2, nie zwykły plik: usuń go albo przenieś, a program utworzy plik od nowa."))
         .arg(path, kind);
 }
 
 QString unreadable(const QString& path, int error) {
-    return QStringLiteral("Nie można odczytać pliku %1: %2.").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+    return QString::fromStdString(trText("SaveFile", "Nie można odczytać pliku %1: %2."))
+        .arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 }  // namespace
@@ -82,7 +86,8 @@ std::optional<QString> takeSettingsLock(QLockFile& lock, const QString& lockPath
     struct stat s;
     if (::stat(QFile::encodeName(lockPath).constData(), &s) == 0) {
         if (const auto kind = kindOf(s)) {
-            return QStringLiteral("Pod nazwą pliku blokady %1 jest %2: usuń go i spróbuj ponownie.")
+            return QString::fromStdString(
+                       trText("SaveFile", "Pod nazwą pliku blokady %1 jest %2: usuń go i spróbuj ponownie."))
                 .arg(lockPath, *kind);
         }
     }
@@ -96,21 +101,25 @@ std::optional<QString> takeSettingsLock(QLockFile& lock, const QString& lockPath
     }
     if (lock.tryLock(settingsLockWaitMs)) return std::nullopt;
     if (lock.error() == QLockFile::PermissionError) {
-        return QStringLiteral("Brak prawa zapisu w folderze %1: nie można założyć blokady %2.")
+        return QString::fromStdString(
+                   trText("SaveFile", "Brak prawa zapisu w folderze %1: nie można założyć blokady %2."))
             .arg(QFileInfo(lockPath).absolutePath(), lockPath);
     }
     qint64 pid = 0;
     QString host, application;
     if (lock.getLockInfo(&pid, &host, &application)) {
-        return QStringLiteral(
-                   "Plik blokady %1 trzyma program %2 (proces %3 na komputerze %4). Zaczekaj, aż skończy, i spróbuj "
-                   "ponownie; jeśli ten program już nie działa, usuń plik blokady.")
-            .arg(lockPath, application.isEmpty() ? QStringLiteral("bez nazwy") : application, QString::number(pid),
-                 host.isEmpty() ? QStringLiteral("nieznanym") : host);
+        return QString::fromStdString(trText("SaveFile",
+                                             "Plik blokady %1 trzyma program %2 (proces %3 na komputerze %4). "
+                                             "Zaczekaj, aż skończy, i spróbuj "
+                                             "ponownie; jeśli ten program już nie działa, usuń plik blokady."))
+            .arg(lockPath,
+                 application.isEmpty() ? QString::fromStdString(trText("SaveFile", "bez nazwy")) : application,
+                 QString::number(pid), host.isEmpty() ? QString::fromStdString(trText("SaveFile", "nieznanym")) : host);
     }
-    return QStringLiteral(
-               "Plik blokady %1 nie jest blokadą tego programu (jego treści nie da się odczytać): usuń go i spróbuj "
-               "ponownie.")
+    return QString::fromStdString(trText("SaveFile",
+                                         "Plik blokady %1 nie jest blokadą tego programu (jego treści nie da się "
+                                         "odczytać): usuń go i spróbuj "
+                                         "ponownie."))
         .arg(lockPath);
 }
 

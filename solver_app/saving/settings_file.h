@@ -27,9 +27,10 @@ struct SettingsBytes {
 SettingsBytes readSettingsFile(const QString& path, qint64 maxBytes);
 
 // How long a lock is waited for. Another copy of the program holds one
-// for the few milliseconds of a save; longer means it is stuck or the
-// lock file is not one.
-inline constexpr int settingsLockWaitMs = 1000;
+// for the few milliseconds of a save, but copies saving at once queue
+// behind each other and a loaded machine stretches each save; longer than
+// this means it is stuck or the lock file is not one.
+inline constexpr int settingsLockWaitMs = 3000;
 
 // Takes `lock`, made on `lockPath`, waiting at most settingsLockWaitMs;
 // a lock of a program that has ended is taken over, an empty one as well.

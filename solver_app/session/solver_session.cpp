@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "edit_number.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -24,14 +25,16 @@ std::vector<ConvergenceSeries> Session::convergence(bool compare) const {
 std::string Session::convergenceCaption(bool compare) const {
     const SolverState& state = run_.state;
     std::string caption = plottedFunctionLabel();
-    if (caption.empty()) caption = "brak funkcji";
-    caption += ", od " + formatEditNumber(state.appliedStart) + " do " + formatEditNumber(state.appliedEnd) +
-               ", precyzja " + formatEditNumber(state.appliedPrecision) + "\n";
-    if (!compare) return caption + "metoda: " + std::string(methodLabel(state.method));
+    if (caption.empty()) caption = trText("Commands", "brak funkcji");
+    caption += fillIn(trText("Commands", ", od %1 do %2, precyzja %3"),
+                      {formatEditNumber(state.appliedStart), formatEditNumber(state.appliedEnd),
+                       formatEditNumber(state.appliedPrecision)}) +
+               "\n";
+    if (!compare) return caption + trText("Commands", "metoda: ") + methodName(state.method);
     // The list's method first, as the legend lists them.
-    caption += "metody: " + std::string(methodLabel(state.method));
+    caption += trText("Commands", "metody: ") + methodName(state.method);
     for (const Method m : allMethods) {
-        if (m != state.method) caption += ", " + std::string(methodLabel(m));
+        if (m != state.method) caption += ", " + methodName(m);
     }
     return caption;
 }

@@ -17,6 +17,7 @@
 #include "convergence.h"
 #include "function_catalogue.h"
 #include "no_answer.h"
+#include "run_description.h"
 #include "scan.h"
 #include "solver_state.h"
 #include "step_metrics.h"
@@ -77,6 +78,17 @@ public:
     Function currentFunction() const { return catalogue_.function(run_.state.currentFunction); }
     // Its label, empty before any.
     std::string plottedFunctionLabel() const;
+    // The run as the dialog's plot shows it, at its last step, for
+    // describeRun; valid until the next command.
+    RunSummary runSummary() const {
+        return {plottedFunctionLabel(),
+                run_.state.appliedStart,
+                run_.state.appliedEnd,
+                run_.state.appliedPrecision,
+                run_.steps.records(),
+                static_cast<int>(run_.steps.size()),
+                run_.noAnswer ? &*run_.noAnswer : nullptr};
+    }
     AppliedRun appliedRun() const;
     // The convergence chart's numbers for the list's run and, with
     // `compare`, the other methods on the same interval.

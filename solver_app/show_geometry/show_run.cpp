@@ -10,6 +10,7 @@
 #include "readable_number.h"
 #include "single.h"
 #include "solver_session.h"
+#include "translation.h"
 #include "view_range.h"
 
 namespace kalmerostin {
@@ -31,7 +32,7 @@ RunView runView(const Session& session) {
     // A run without an answer says why, as its message box did; one that
     // stopped by |f| far from the zero says that.
     if (const auto& reason = session.noAnswer()) {
-        run.note = "Brak wyniku: " + noAnswerText(*reason);
+        run.note = trText("Show", "Brak wyniku: ") + noAnswerText(*reason);
     } else {
         run.note = misleadingStopText(session.steps());
     }
@@ -40,22 +41,26 @@ RunView runView(const Session& session) {
         scan && scan->function == state.currentFunction && scan->start == run.start && scan->end == run.end) {
         for (const ScanFinding& f : scan->result.findings) {
             switch (f.kind) {
-                case ScanKind::Zero: run.marks.push_back({ShowMark::Kind::Point, f.at, 0, "zero"}); break;
-                case ScanKind::Touch:
-                    run.marks.push_back({ShowMark::Kind::Point, f.at, 0, "zero bez zmiany znaku"});
+                case ScanKind::Zero:
+                    run.marks.push_back({ShowMark::Kind::Point, f.at, 0, trText("Show", "zero")});
                     break;
-                case ScanKind::Pole: run.marks.push_back({ShowMark::Kind::Vertical, f.at, 0, "biegun"}); break;
+                case ScanKind::Touch:
+                    run.marks.push_back({ShowMark::Kind::Point, f.at, 0, trText("Show", "zero bez zmiany znaku")});
+                    break;
+                case ScanKind::Pole:
+                    run.marks.push_back({ShowMark::Kind::Vertical, f.at, 0, trText("Show", "biegun")});
+                    break;
             }
         }
     }
     return run;
 }
 
-std::string showCaption(const RunView& run) { return run.functionLabel + " — " + std::string(methodLabel(run.method)); }
+std::string showCaption(const RunView& run) { return run.functionLabel + " — " + methodName(run.method); }
 
 std::string stepCaption(const RunView& run, int step) {
-    if (step <= 0) return "przed krokami";
-    return "krok " + std::to_string(step) + " z " + std::to_string(run.stepCount());
+    if (step <= 0) return trText("Show", "przed krokami");
+    return fillIn(trText("Show", "krok %1 z %2"), {std::to_string(step), std::to_string(run.stepCount())});
 }
 
 namespace {
@@ -96,11 +101,11 @@ std::vector<PanelRow> stepPanelRows(const RunView& run, int step) {
     for (const MetricColumn column :
          {MetricColumn::Step, MetricColumn::Error, MetricColumn::Digits, MetricColumn::Order}) {
         if (std::string text = metricText(metrics, column); !text.empty()) {
-            rows.push_back({std::string(metricColumnLabel(column)), std::move(text)});
+            rows.push_back({metricColumnLabel(column), std::move(text)});
         }
     }
     if (std::string tests = stopTestsAt(m, k); !tests.empty())
-        rows.push_back({"spełnia po raz pierwszy", std::move(tests)});
+        rows.push_back({trText("Show", "spełnia po raz pierwszy"), std::move(tests)});
     if (m.reference) rows.push_back({"x*", formatShortest(*m.reference)});
     return rows;
 }

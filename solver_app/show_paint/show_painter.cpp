@@ -1,6 +1,7 @@
 #include "show_painter.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -559,8 +560,9 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         const QRectF room = plot.adjusted(unit, unit, -unit, -unit);
         const QFontMetricsF m(hintFont);
         const QStringList lines =
-            wrapped(QStringLiteral("Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie "
-                                   "Kalmerostin: tu pojawi się wykres i kroki metody."),
+            wrapped(QCoreApplication::translate("ShowPainter",
+                                                "Wybierz funkcję, wpisz przedział i naciśnij „Zatwierdź” w oknie "
+                                                "Kalmerostin: tu pojawi się wykres i kroki metody."),
                     hintFont, room.width());
         double top = room.center().y() - m.height() * static_cast<double>(lines.size()) / 2;
         for (const QString& l : lines) {
@@ -578,7 +580,9 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     }
 
     painter.setClipRect(plot);
-    const double thin = std::max(1.0, unit * 0.06);
+    // The high-contrast scheme thickens every line alike.
+    const double widen = showPalette().lineScale;
+    const double thin = std::max(1.0, unit * 0.06) * widen;
     // Lines along the axes need no antialiasing, and would cost the
     // window's redraw goal (8.3 ms at 1920x1080) a millisecond with it.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -611,7 +615,7 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
     drawLines(painter, scene.markers, Emphasis::Earlier, pen(c.marker, thin * 1.5));
     drawLines(painter, scene.chords, Emphasis::Earlier, pen(c.earlierChord, thin * 1.5));
 
-    QPen curvePen = pen(c.curve, unit * 0.12);
+    QPen curvePen = pen(c.curve, unit * 0.12 * widen);
     curvePen.setCapStyle(Qt::RoundCap);
     painter.setPen(curvePen);
     painter.setBrush(Qt::NoBrush);
@@ -622,8 +626,8 @@ ShowScene paintShowPlot(QPainter& painter, const QRectF& area, const RunView& ru
         painter.drawPolyline(polyline);
     }
 
-    drawLines(painter, scene.markers, Emphasis::Current, pen(c.currentMarker, unit * 0.12));
-    drawLines(painter, scene.chords, Emphasis::Current, pen(c.chord, unit * 0.2));
+    drawLines(painter, scene.markers, Emphasis::Current, pen(c.currentMarker, unit * 0.12 * widen));
+    drawLines(painter, scene.chords, Emphasis::Current, pen(c.chord, unit * 0.2 * widen));
     painter.setPen(Qt::NoPen);
     painter.setBrush(c.chord);
     for (const PointD& end : scene.chordEnds) painter.drawEllipse(qt(end), unit * 0.22, unit * 0.22);
@@ -943,7 +947,7 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QString caption = !page.caption.isEmpty() ? page.caption
                             : run.plotted           ? QString::fromStdString(showCaption(run))
-                                                    : QStringLiteral("Kalmerostin — pokaz");
+                                                    : QCoreApplication::translate("ShowPainter", "Kalmerostin — pokaz");
     // A long function's caption is set smaller, then shortened.
     const QFont captionFont = font(unit * 1.15, true);
     QFont f = fitted(captionFont, caption, l.inner.width());

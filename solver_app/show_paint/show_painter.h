@@ -5,6 +5,7 @@
 // palette, with round ticks), and the step's numbers beside it. Qt Gui
 // only, so the batch tool paints the very same pages without widgets.
 
+#include <QColor>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "show_palette.h"
 #include "show_run.h"
 #include "show_scene.h"
 

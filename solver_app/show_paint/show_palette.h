@@ -47,10 +47,23 @@ struct ShowPalette {
     QColor overlaySecond{0, 150, 100};
     QColor statusGround{240, 240, 240};
     QColor statusText{30, 30, 30};
+    // How much thicker than the plain scheme's its lines are drawn.
+    double lineScale = 1;
 };
 
-// The colours the presentation draws with.
+enum class ShowScheme { Default, HighContrast };
+// The palette of a scheme: the plain one, or one of darker colours and
+// lines twice as thick, every mark 4.5:1 against white.
+const ShowPalette& showPalette(ShowScheme scheme);
+// The scheme the presentation paints in: one for the whole program, as
+// the desktop's is.
+void setShowScheme(ShowScheme scheme);
+ShowScheme showScheme();
+// The colours the presentation draws with now.
 const ShowPalette& showPalette();
+
+using ShowColours = ShowPalette;
+inline const ShowColours& showColours(ShowScheme scheme) { return showPalette(scheme); }
 
 // The contrast ratio of two opaque colours, 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);

@@ -1,9 +1,12 @@
 #include "show_window.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -18,16 +21,21 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "accessible_chart.h"
+#include "audio_trace.h"
 #include "c_format.h"
 #include "comparison_painter.h"
 #include "program_settings.h"
+#include "run_description.h"
 #include "save_as.h"
+#include "save_file.h"
 #include "settings_file.h"
 #include "show_figure.h"
 #include "show_painter.h"
@@ -54,16 +62,47 @@ const QString legendKey = QStringLiteral("show/legend");
 // The scales Ctrl+= and Ctrl+− step through.
 constexpr std::array<double, 9> scaleSteps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
 
+const QString highContrastKey = QStringLiteral("show/highContrast");
+
+// A desktop in a high-contrast theme says so in the GTK theme's name, which
+// Qt's own platform theme reads too.
+bool desktopAsksHighContrast() {
+    return qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
+}
+
 // The place the window was left in, if the settings can be read without
 // waiting on them. A window's place is not worth a box: a note on the
 // standard error.
-QByteArray rememberedGeometry() {
+QVariant rememberedValue(const QString& key) {
     const QString path = settingsPath();
     if (const auto reason = irregularSettingsFile(path)) {
         qWarning("%s", qPrintable(*reason));
         return {};
     }
-    return QSettings(path, QSettings::IniFormat).value(geometryKey).toByteArray();
+    return QSettings(path, QSettings::IniFormat).value(key);
+}
+QByteArray rememberedGeometry() { return rememberedValue(geometryKey).toByteArray(); }
+
+// Writes `value` under `key`, or says on the standard error, after
+// `failure`, why it could not.
+void remember(const QString& key, const QVariant& value, const char* failure) {
+    const QString path = settingsPath();
+    const QString lockPath = path + QStringLiteral(".lock");
+    // QSettings waits for its lock without end: it is tried here first,
+    // for a while, and given back just before QSettings takes it.
+    std::optional<QString> reason = irregularSettingsFile(path);
+    if (!reason) {
+        // A first setting of a new user: the lock goes beside the file.
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QLockFile lock(lockPath);
+        reason = takeSettingsLock(lock, lockPath);
+    }
+    if (reason) {
+        qWarning("%s %s", failure, qPrintable(*reason));
+        return;
+    }
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue(key, value);
 }
 
 // `window` brought onto the screen it stands on (else the dialog's),
@@ -86,7 +125,8 @@ void fitToScreen(QWidget& window, const QScreen& fallback) {
 constexpr double notchZoom = 0.8;
 
 QString paceText(int milliseconds) {
-    return QLocale::c().toString(milliseconds / 1000.0) + QStringLiteral(" s na krok");
+    return QCoreApplication::translate("kalmerostin::ShowWindow", "%1 s na krok")
+        .arg(QLocale::c().toString(milliseconds / 1000.0));
 }
 
 // What tells a new run from the same one going on: its function, interval
@@ -98,7 +138,18 @@ std::string runKey(const RunView& run) {
 
 }  // namespace
 
+QString ShowWindow::keyText(const QKeySequence& key) {
+    QString text = key.toString(QKeySequence::PortableText);
+    if (text == QLatin1String("Right")) return QStringLiteral("→");
+    if (text == QLatin1String("Left")) return QStringLiteral("←");
+    if (text == QLatin1String("Space")) return tr("Spacja");
+    if (text == QLatin1String("Return")) return QStringLiteral("Enter");
+    return text;
+}
+
 ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullptr, Qt::Window), session_(session) {
+    markAsChart(*this);
+    setAccessibleName(tr("Wykres — pokaz"));
     // The whole window is painted on every update.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -110,35 +161,37 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
 
     // The window's menu; each item's key works anywhere in the window.
     menu_ = new QMenu(this);
-    addKeyedAction(QStringLiteral("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
-    addKeyedAction(QStringLiteral("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
-    addKeyedAction(QStringLiteral("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
-    addKeyedAction(QStringLiteral("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(lastStep()); });
+    addKeyedAction(QT_TR_NOOP("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
+    addKeyedAction(QT_TR_NOOP("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
+    addKeyedAction(QT_TR_NOOP("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
+    addKeyedAction(QT_TR_NOOP("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(lastStep()); });
     menu_->addSeparator();
-    addKeyedAction(QStringLiteral("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
-    addKeyedAction(QStringLiteral("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
+    addKeyedAction(QT_TR_NOOP("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
+    addKeyedAction(QT_TR_NOOP("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
                    [this] { faster(); });
-    addKeyedAction(QStringLiteral("Wo&lniej"), {Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus},
-                   [this] { slower(); });
+    addKeyedAction(QT_TR_NOOP("Wo&lniej"), {Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus}, [this] { slower(); });
     menu_->addSeparator();
-    follow_ = addKeyedAction(QStringLiteral("Przybliż i śle&dź przedział kroku"), {Qt::Key_Z},
-                             [this] { toggleFollowBracket(); });
+    follow_ =
+        addKeyedAction(QT_TR_NOOP("Przybliż i śle&dź przedział kroku"), {Qt::Key_Z}, [this] { toggleFollowBracket(); });
     follow_->setCheckable(true);
-    addKeyedAction(QStringLiteral("&Cały przedział"), {Qt::Key_0, Qt::KeypadModifier | Qt::Key_0},
-                   [this] { showWhole(); });
-    fullScreen_ = addKeyedAction(QStringLiteral("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
+    addKeyedAction(QT_TR_NOOP("&Cały przedział"), {Qt::Key_0, Qt::KeypadModifier | Qt::Key_0}, [this] { showWhole(); });
+    fullScreen_ = addKeyedAction(QT_TR_NOOP("Pełny &ekran"), {Qt::Key_F11}, [this] { toggleFullScreen(); });
     fullScreen_->setCheckable(true);
-    addKeyedAction(QStringLiteral("&Legenda"), {Qt::Key_L}, [this] { toggleLegend(); });
+    addKeyedAction(QT_TR_NOOP("&Legenda"), {Qt::Key_L}, [this] { toggleLegend(); });
     menu_->addSeparator();
-    addKeyedAction(QStringLiteral("Większy &tekst"),
+    addKeyedAction(QT_TR_NOOP("Większy &tekst"),
                    {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus}, [this] { zoomText(1); });
-    addKeyedAction(QStringLiteral("Mniejszy te&kst"), {QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_Minus},
+    addKeyedAction(QT_TR_NOOP("Mniejszy te&kst"), {QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_Minus},
                    [this] { zoomText(-1); });
-    addKeyedAction(QStringLiteral("Tekst &100 %"), {Qt::CTRL | Qt::Key_0}, [this] { zoomText(0); });
+    addKeyedAction(QT_TR_NOOP("Tekst &100 %"), {Qt::CTRL | Qt::Key_0}, [this] { zoomText(0); });
     menu_->addSeparator();
     // N alone: Enter is the exercise's Licz, and nothing outside it.
-    addKeyedAction(QStringLiteral("Licz &następny krok (Licz)"), {Qt::Key_N}, [this] { requestCompute(); });
-    addKeyedAction(QStringLiteral("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
+    addKeyedAction(QT_TR_NOOP("Licz &następny krok (Licz)"), {Qt::Key_N}, [this] { requestCompute(); });
+    addKeyedAction(QT_TR_NOOP("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
+    highContrast_ = new QAction(tr("Wysoki kon&trast"), this);
+    highContrast_->setCheckable(true);
+    connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
+    menu_->addAction(highContrast_);
     menu_->addSeparator();
     compareMenu_ = new QMenu(tr("Porównaj &z..."), this);
     compareMenu_->setAccessibleName(tr("Porównaj z"));
@@ -152,21 +205,23 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
         connect(choose, &QAction::triggered, this, [this] { chooseComparison(); });
         addAction(choose);
     }
-    shared_ = addKeyedAction(tr("&Wspólny widok paneli"), {Qt::Key_S}, [this] { toggleSharedView(); });
+    shared_ = addKeyedAction(QT_TR_NOOP("&Wspólny widok paneli"), {Qt::Key_S}, [this] { toggleSharedView(); });
     shared_->setCheckable(true);
-    overlayAction_ = addKeyedAction(tr("Oba przebiegi na &jednym wykresie"), {Qt::Key_O}, [this] { toggleOverlay(); });
+    overlayAction_ =
+        addKeyedAction(QT_TR_NOOP("Oba przebiegi na &jednym wykresie"), {Qt::Key_O}, [this] { toggleOverlay(); });
     overlayAction_->setCheckable(true);
     menu_->addSeparator();
-    exerciseAction_ = addKeyedAction(tr("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
+    exerciseAction_ = addKeyedAction(QT_TR_NOOP("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
                                      [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
     exerciseAction_->setCheckable(true);
-    compute_ = addKeyedAction(tr("L&icz"), {Qt::Key_Return, Qt::Key_Enter}, [this] { requestCompute(); });
+    compute_ = addKeyedAction(QT_TR_NOOP("L&icz"), {Qt::Key_Return, Qt::Key_Enter}, [this] { emit computeAsked(); });
     compute_->setEnabled(false);
     menu_->addSeparator();
-    slides_ = addKeyedAction(QStringLiteral("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
-    addKeyedAction(QStringLiteral("Zapisz &rysunek..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { saveFigure(); });
+    slides_ = addKeyedAction(QT_TR_NOOP("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
+    addKeyedAction(QT_TR_NOOP("Ślad dźwiękowy (W&AV)..."), {Qt::Key_A}, [this] { saveAudio(); });
+    addKeyedAction(QT_TR_NOOP("Zapisz &rysunek..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { saveFigure(); });
     menu_->addSeparator();
-    addKeyedAction(QStringLiteral("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
+    addKeyedAction(QT_TR_NOOP("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         follow_->setChecked(isFollowingBracket());
         fullScreen_->setChecked(isFullScreen());
@@ -183,6 +238,11 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
         fullScreenScale_ = std::clamp(full.toDouble(), minShowScale, maxShowScale);
     }
     legend_ = readSetting(legendKey, true).toBool();
+    // The user's choice, once made; until then the desktop's.
+    const QVariant chosen = rememberedValue(highContrastKey);
+    highContrast_->setChecked(chosen.isValid() ? chosen.toBool() : desktopAsksHighContrast());
+    setShowScheme(highContrast_->isChecked() ? ShowScheme::HighContrast : ShowScheme::Default);
+
     // Where the user left it last time, else most of the screen.
     if (!restoreGeometry(rememberedGeometry())) {
         const QRect screen = dialog.screen()->availableGeometry();
@@ -201,9 +261,12 @@ ShowWindow::~ShowWindow() {
     if (isVisible()) rememberGeometry();
 }
 
-QAction* ShowWindow::addKeyedAction(const QString& text, const QList<QKeySequence>& keys,
+QAction* ShowWindow::addKeyedAction(const char* text, const QList<QKeySequence>& keys,
                                     const std::function<void()>& act) {
-    auto* action = new QAction(text, this);
+    auto* action = new QAction(this);
+    // The key as a person reads it on the keyboard, not Qt's translated
+    // name of it ("Katalog domowy" for Home).
+    texts_.add([action, text, key = keys.value(0)] { action->setText(tr(text) + QLatin1Char('\t') + keyText(key)); });
     // A key twice in one action (the platform's zoom key and ours) would
     // be ambiguous, and neither would act.
     QList<QKeySequence> distinct;
@@ -299,13 +362,26 @@ void ShowWindow::refresh() {
     if (shown_ > last) shown_ = last;
     if (last == 0) player_.stop();
     updateTitle();
+    describe();
     update();
+}
+
+void ShowWindow::describe() {
+    const RunView run = runView(session_);
+    const RunSummary summary{run.plotted ? run.functionLabel : std::string(),
+                             run.start,
+                             run.end,
+                             session_.state().appliedPrecision,
+                             run.steps,
+                             shown_,
+                             session_.noAnswer() ? &*session_.noAnswer() : nullptr};
+    describeChart(*this, QString::fromStdString(describeRun(summary, qtTranslated)));
 }
 
 void ShowWindow::updateTitle() {
     const Method method = session_.state().method;
-    QString title = QStringLiteral("Kalmerostin — pokaz");
-    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromUtf8(methodLabel(method));
+    QString title = tr("Kalmerostin — pokaz");
+    if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromStdString(methodName(method));
     if (isComparing()) title += QStringLiteral(" — ") + tr("porównanie");
     setWindowTitle(title);
 }
@@ -316,6 +392,7 @@ void ShowWindow::showStep(int step) {
     shown_ = step;
     hint_.clear();
     panelFirst_ = 0;
+    describe();
     update();
     emit stepShown(shown_);
 }
@@ -334,7 +411,7 @@ void ShowWindow::togglePlay() {
 
 void ShowWindow::nextStep() {
     if (shown_ >= lastStep()) {
-        hint(QStringLiteral("to ostatni krok: N liczy następny (jak „Licz” w oknie Kalmerostin)"));
+        hint(tr("to ostatni krok: N liczy następny (jak „Licz” w oknie Kalmerostin)"));
         return;
     }
     showStep(shown_ + 1);
@@ -370,6 +447,32 @@ void ShowWindow::toggleFollowBracket() {
     update();
 }
 
+void ShowWindow::saveAudio() {
+    const RunView run = runView(session_);
+    if (!run.plotted) {
+        note_ = tr("brak wykresu do odsłuchania");
+        update(statusRect().toAlignedRect());
+        return;
+    }
+    // The program has no sound output of its own: the trace is a file, for
+    // any player, and the status line says so.
+    static constexpr SaveTarget audio{QT_TR_NOOP("Zapisz ślad dźwiękowy"), QT_TR_NOOP("kalmerostin-wykres.wav"),
+                                      QT_TR_NOOP("Pliki WAV (*.wav)"), "wav", "kalmerostin::ShowWindow"};
+    const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, shown_));
+    const auto path = saveAs(*this, audio, askSavePath_, slidesFolder_, [&](const QString& to) {
+        return saveFile(to, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
+    });
+    note_ = path ? tr("bez odtwarzania dźwięku: ślad zapisany w %1").arg(QFileInfo(*path).fileName())
+                 : tr("bez odtwarzania dźwięku: ślad niezapisany");
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::setHighContrast(bool on) {
+    setShowScheme(on ? ShowScheme::HighContrast : ShowScheme::Default);
+    remember(highContrastKey, on, "Nie zapamiętano wyboru wysokiego kontrastu.");
+    update();
+}
+
 void ShowWindow::showWhole() {
     view_.mode = ViewMode::Whole;
     update();
@@ -394,7 +497,8 @@ void ShowWindow::leave() {
 void ShowWindow::saveSlides() {
     const std::vector<RunView> runs = panelRuns();
     if (longestRun(runs) == 0) return;
-    static constexpr SaveTarget slides{"Zapisz slajdy", "kalmerostin-slajdy.pdf", "Pliki PDF (*.pdf)", "pdf"};
+    static constexpr SaveTarget slides{QT_TR_NOOP("Zapisz slajdy"), QT_TR_NOOP("kalmerostin-slajdy.pdf"),
+                                       QT_TR_NOOP("Pliki PDF (*.pdf)"), "pdf", "kalmerostin::ShowWindow"};
     const auto path = saveAs(*this, slides, askSavePath_, slidesFolder_,
                              [&](const QString& to) { return saveComparisonSlidesPdf(to, runs); });
     if (path && QFileInfo(*path).isFile()) slidesFolder_ = QFileInfo(*path).absolutePath();
@@ -477,7 +581,7 @@ void ShowWindow::requestCompute() {
 
 void ShowWindow::requestNextMethod() {
     if (dialogBusy_) {
-        hint(QStringLiteral("najpierw zamknij komunikat w oknie Kalmerostin"));
+        hint(tr("najpierw zamknij komunikat w oknie Kalmerostin"));
         return;
     }
     emit nextMethodRequested();
@@ -494,16 +598,20 @@ void ShowWindow::changeEvent(QEvent* event) {
         }
         update();
     }
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        refresh();
+    }
     QWidget::changeEvent(event);
 }
 
 double ShowWindow::unit() const { return showTextUnit(size()) * scale_; }
 
 void ShowWindow::saveFigure() {
-    static constexpr SaveTarget figure{"Zapisz rysunek", "kalmerostin-rysunek.png",
-                                       "Rysunki (*.png *.svg *.pdf);;Obrazy PNG (*.png);;Rysunki SVG (*.svg);;"
-                                       "Pliki PDF (*.pdf)",
-                                       "png"};
+    static constexpr SaveTarget figure{QT_TR_NOOP("Zapisz rysunek"), QT_TR_NOOP("kalmerostin-rysunek.png"),
+                                       QT_TR_NOOP("Rysunki (*.png *.svg *.pdf);;Obrazy PNG (*.png);;Rysunki SVG "
+                                                  "(*.svg);;Pliki PDF (*.pdf)"),
+                                       "png", "kalmerostin::ShowWindow"};
     FigureRequest request;
     request.size = size();
     request.step = shown_;
@@ -550,24 +658,25 @@ QString ShowWindow::statusText() const {
         }
     }
     if (!hint_.isEmpty()) parts << hint_;
-    parts << (isPlaying() ? QStringLiteral("▶ odtwarzanie") : QStringLiteral("pauza")) << paceText(pace());
+    if (!note_.isEmpty()) parts << note_;
+    parts << (isPlaying() ? tr("▶ odtwarzanie") : tr("pauza")) << paceText(pace());
     switch (view_.mode) {
-        case ViewMode::Whole: parts << QStringLiteral("cały przedział"); break;
-        case ViewMode::FollowBracket: parts << QStringLiteral("śledzi przedział kroku"); break;
-        case ViewMode::Free: parts << QStringLiteral("widok własny"); break;
-        case ViewMode::FollowMoves: parts << QStringLiteral("śledzi ruch kroku"); break;
+        case ViewMode::Whole: parts << tr("cały przedział"); break;
+        case ViewMode::FollowBracket: parts << tr("śledzi przedział kroku"); break;
+        case ViewMode::Free: parts << tr("widok własny"); break;
+        case ViewMode::FollowMoves: parts << tr("śledzi ruch kroku"); break;
     }
     const SolverState& state = session_.state();
     if (state.chosenMethod != state.method) {
-        parts << QStringLiteral("wybrano %1: od następnego „Zatwierdź”")
-                     .arg(QString::fromUtf8(methodLabel(state.chosenMethod)));
+        parts
+            << tr("wybrano %1: od następnego „Zatwierdź”").arg(QString::fromStdString(methodName(state.chosenMethod)));
     }
-    if (scale_ != 1) parts << QStringLiteral("tekst %1 %").arg(std::lround(scale_ * 100));
+    if (scale_ != 1) parts << tr("tekst %1 %").arg(std::lround(scale_ * 100));
     if (isComparing()) {
         parts << (sharedView_ ? tr("wspólny widok") : tr("widok każdego panelu"));
         if (overlay_) parts << tr("oba na jednym wykresie");
     }
-    parts << QStringLiteral(
+    parts << tr(
                  "←/→ krok, N: Licz, M: metoda, spacja: odtwarzaj, Z: przedział, 0: całość, L: legenda, "
                  "Ctrl+=/−: tekst, F11: pełny ekran") +
                  (isComparing() ? tr(", C: porównaj, S: wspólny widok, O: nałóż") : tr(", C: porównaj"));
@@ -729,21 +838,7 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ShowWindow::rememberGeometry() const {
-    const QString path = settingsPath();
-    const QString lockPath = path + QStringLiteral(".lock");
-    // QSettings waits for its lock without end: it is tried here first,
-    // for a while, and given back just before QSettings takes it.
-    std::optional<QString> reason = irregularSettingsFile(path);
-    if (!reason) {
-        QLockFile lock(lockPath);
-        reason = takeSettingsLock(lock, lockPath);
-    }
-    if (reason) {
-        qWarning("Nie zapamiętano miejsca okna prezentacji. %s", qPrintable(*reason));
-        return;
-    }
-    QSettings s(path, QSettings::IniFormat);
-    s.setValue(geometryKey, saveGeometry());
+    remember(geometryKey, saveGeometry(), "Nie zapamiętano miejsca okna prezentacji.");
 }
 
 }  // namespace kalmerostin

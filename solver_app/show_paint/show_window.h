@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "comparison.h"
+#include "retranslated.h"
 #include "save_as.h"
 #include "show_run.h"
 #include "show_scene.h"
@@ -106,6 +107,12 @@ public slots:
     // 0: the applied interval again.
     void showWhole();
     void toggleFullScreen();
+    // The menu's "Wysoki kontrast": darker marks and thicker lines, here
+    // and on the slides; remembered.
+    void setHighContrast(bool on);
+    // A: the plot as it sounds at the step shown (audio_trace.h), saved as
+    // a WAV file; the status line says where.
+    void saveAudio();
     // Escape: out of full screen, else closes.
     void leave();
     void saveSlides();
@@ -152,8 +159,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QAction* addKeyedAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& act);
+    // An item of the window's menu whose keys work anywhere in the window,
+    // `text` translated, the first of `keys` shown beside it.
+    QAction* addKeyedAction(const char* text, const QList<QKeySequence>& keys, const std::function<void()>& act);
+    static QString keyText(const QKeySequence& key);
     void playNext();
+    // The step shown in words, for assistive technology.
+    void describe();
     void updateTitle();
     // The last step of the longest run shown: where End and playing go.
     int lastStep() const;
@@ -175,6 +187,7 @@ private:
 
     const Session& session_;
     Session::Subscription subscription_;
+    Retranslated texts_;
     ExerciseView exercise_;
     QPointF pressedAt_;
     int shown_ = 0;
@@ -205,6 +218,8 @@ private:
     QAction* follow_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QAction* slides_ = nullptr;
+    QAction* highContrast_ = nullptr;
+    QString note_;  // what the last A did, in the status line
 
     std::vector<Method> compared_;
     mutable ComparisonRuns comparison_;

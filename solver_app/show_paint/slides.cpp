@@ -1,6 +1,7 @@
 #include "slides.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -215,9 +216,9 @@ void paintSlide(QPainter& painter, const QRectF& page, const RunView& run, int s
     painter.setFont(heading);
     painter.setPen(QColor(80, 80, 80));
     painter.drawText(QRectF(whole.left(), plotTop, half, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Cały przedział"));
+                     QCoreApplication::translate("Slides", "Cały przedział"));
     painter.drawText(QRectF(zoomed.left(), plotTop, half, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Ruch kroku w powiększeniu"));
+                     QCoreApplication::translate("Slides", "Ruch kroku w powiększeniu"));
     painter.restore();
 
     paintShowPlot(painter, whole, run, step, {ViewMode::Whole, {}}, unit * 0.8,
@@ -306,7 +307,7 @@ std::optional<QString> saveComparisonSlidesPdf(const QString& path, std::span<co
 }
 
 std::optional<QString> saveSlidesPdf(const QString& path, const RunView& run) {
-    if (run.stepCount() == 0) return QStringLiteral("the list holds no steps");
+    if (run.stepCount() == 0) return QCoreApplication::translate("Slides", "lista nie ma kroków");
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -315,7 +316,8 @@ std::optional<QString> saveSlidesPdf(const QString& path, const RunView& run) {
         writer.setPageLayout(slidesPageLayout());
         writer.setTitle(QString::fromStdString(showCaption(run)));
         writer.setCreator(QStringLiteral("Kalmerostin"));
-        if (paintSlides(writer, run) == 0) return QStringLiteral("the PDF could not be painted");
+        if (paintSlides(writer, run) == 0)
+            return QCoreApplication::translate("Slides", "nie udało się narysować stron PDF");
     }
     return saveFile(path, pdf);
 }

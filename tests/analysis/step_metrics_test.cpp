@@ -161,7 +161,7 @@ TEST(StepMetrics, OrdersTheMethodsReach) {
     ASSERT_EQ(plain.steps.size(), 50u);
     ASSERT_TRUE(plain.metrics.order.has_value());
     EXPECT_NEAR(*plain.metrics.order, 1, 0.02);
-    EXPECT_EQ(orderText(plain.metrics), "rząd ≈ 1,0");
+    EXPECT_EQ(orderText(plain.metrics), "rząd ≈ 1.0");
 
     const Expression tenth = parsed("x^10-1"), exponential = parsed("exp(x)-2");
     for (const Expression* e : {&tenth, &exponential}) {

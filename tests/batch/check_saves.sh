@@ -38,7 +38,7 @@ expect_kept() {
     save "$option" "$dir/old"
     status=$?
     [ "$status" -eq 1 ] || fail "--$option in $dir: exit $status, expected 1"
-    grep -q -- "--$option: cannot write \"$dir/old\": $reason" "$err" ||
+    grep -q -- "--$option: nie można zapisać \"$dir/old\": $reason" "$err" ||
         fail "--$option in $dir: no \"$reason\" in: $(cat "$err")"
     [ "$(cat "$dir/old")" = "$old" ] || fail "--$option in $dir: the old file changed"
     [ "$(ls -A "$dir")" = "$before" ] || fail "--$option in $dir: left $(ls -A "$dir")"
@@ -114,7 +114,19 @@ mkfifo "$work/fifo"
 for option in $outputs; do
     cat "$work/fifo" >"$work/read" &
     reader=$!
-    save "$option" "$work/fifo" || fail "--$option to a FIFO: $(cat "$err")"
+    # Until the reader has reached its open(), the FIFO has none, and the
+    # save rightly says so at once: it is tried again meanwhile. A reader
+    # that never gets its data is ended, so that the wait below returns.
+    tries=1
+    until save "$option" "$work/fifo"; do
+        if [ "$tries" -ge 100 ] || ! grep -q "Nikt nie czyta z tego potoku" "$err"; then
+            fail "--$option to a FIFO: $(cat "$err")"
+            kill "$reader" 2>/dev/null
+            break
+        fi
+        tries=$((tries + 1))
+        sleep 0.05
+    done
     if [ ! -p "$work/fifo" ]; then
         fail "--$option replaced the FIFO"
         kill "$reader"
@@ -135,7 +147,7 @@ done
 for option in $outputs; do
     timeout 20 "$tool" $run "--$option" "$work/fifo" >/dev/null 2>"$err"
     status=$?
-    [ "$status" -eq 1 ] && grep -q -- "--$option: cannot write \"$work/fifo\": Nikt nie czyta z tego potoku" "$err" ||
+    [ "$status" -eq 1 ] && grep -q -- "--$option: nie można zapisać \"$work/fifo\": Nikt nie czyta z tego potoku" "$err" ||
         fail "--$option to a FIFO without a reader: exit $status, $(cat "$err")"
     [ -p "$work/fifo" ] || fail "--$option replaced the FIFO without a reader"
 done
@@ -146,12 +158,12 @@ mkdir "$work/names"
 for option in $outputs; do
     "$tool" $run "--$option" "" >/dev/null 2>"$err"
     status=$?
-    [ "$status" -eq 2 ] && grep -q -- "--$option: the value FILE is empty" "$err" ||
+    [ "$status" -eq 2 ] && grep -q -- "--$option: wartość FILE jest pusta" "$err" ||
         fail "--$option '': exit $status, $(cat "$err")"
     bad=$(printf '%s/names/\377\376.%s' "$work" "$option")
     "$tool" $run "--$option" "$bad" >/dev/null 2>"$err"
     status=$?
-    [ "$status" -eq 2 ] && grep -q -- "--$option: the file name .* is not valid UTF-8" "$err" ||
+    [ "$status" -eq 2 ] && grep -q -- "--$option: nazwa pliku .* nie jest poprawnym UTF-8" "$err" ||
         fail "--$option with a name not in UTF-8: exit $status, $(cat "$err")"
 done
 [ -z "$(ls -A "$work/names")" ] || fail "names not in UTF-8: wrote $(ls -A "$work/names")"

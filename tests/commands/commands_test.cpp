@@ -527,8 +527,6 @@ TEST(StepTableCsv, NoNumberIsAnEmptyField) {
     EXPECT_EQ(stepTableCsv(run),
               "step,a,b,x,fx,converged,method,width,dx,error,digits,order\n1,0,1000,,,0,regula-falsi,1000,,,,\n"
               "2,-1,1,0,-∞,0,bisection,2,,,,\n");
-    EXPECT_EQ(stepTableTabs(steps),
-              "k\ta\tb\tx\tf(x)\tmetoda\n1\t0\t1000\t\t\tRegula falsi\n2\t-1\t1\t0\t-∞\tBisekcja\n");
 
     Session s;
     ASSERT_FALSE(s.dialog.commands.addOwnFunction("exp(x)-2"));
@@ -796,7 +794,7 @@ TEST(Convergence, TheListsRunHoldsItsRowValues) {
     ASSERT_EQ(all[0].values.size(), 12u);
     for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(all[0].values[i], std::fabs(s.steps()[i].fx)) << i;
     EXPECT_NEAR(all[0].values.front(), 3.36, 1e-7);
-    EXPECT_EQ(convergenceLegend(all[0]), "Regula falsi (lista kroków): 12 kroków, rząd ≈ 1,0");
+    EXPECT_EQ(convergenceLegend(all[0]), "Regula falsi (lista kroków): 12 kroków, rząd ≈ 1.0");
 }
 
 // Compared, the other five methods run from the applied interval to their
@@ -810,8 +808,8 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     auto all = s.dialog.session.convergence(true);
     EXPECT_EQ(lengths(all), (std::vector<std::size_t>{1, 9, 7, 10, 14, 6}));
     EXPECT_EQ(legends(all),
-              (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków, rząd ≈ 1,2",
-                                        "Pegasus: 7 kroków, rząd ≈ 2,1", "Anderson–Björck: 10 kroków, rząd ≈ 1,5",
+              (std::vector<std::string>{"Regula falsi (lista kroków): 1 krok", "Illinois: 9 kroków, rząd ≈ 1.2",
+                                        "Pegasus: 7 kroków, rząd ≈ 2.1", "Anderson–Björck: 10 kroków, rząd ≈ 1.5",
                                         "Bisekcja: 14 kroków", "ITP: 6 kroków"}));
 
     s.dialog.window.tickAuto(true);
@@ -829,9 +827,9 @@ TEST(Convergence, ComparingRunsTheOtherMethodsFromTheAppliedInterval) {
     s.apply();
     s.compute();
     all = s.dialog.session.convergence(true);
-    EXPECT_EQ(legends(all), (std::vector<std::string>{"Pegasus (lista kroków): 6 kroków, rząd ≈ 1,5",
-                                                      "Regula falsi: 12 kroków, rząd ≈ 1,0", "Illinois: 5 kroków",
-                                                      "Anderson–Björck: 6 kroków, rząd ≈ 1,5", "Bisekcja: 13 kroków",
+    EXPECT_EQ(legends(all), (std::vector<std::string>{"Pegasus (lista kroków): 6 kroków, rząd ≈ 1.5",
+                                                      "Regula falsi: 12 kroków, rząd ≈ 1.0", "Illinois: 5 kroków",
+                                                      "Anderson–Björck: 6 kroków, rząd ≈ 1.5", "Bisekcja: 13 kroków",
                                                       "ITP: 5 kroków"}));
 }
 
@@ -861,13 +859,13 @@ TEST(Convergence, RunsThatNeverConvergeOrNeverStart) {
         legends(all),
         (std::vector<std::string>{
             "Regula falsi (lista kroków): 0 kroków", "Illinois: 8 kroków, f(x)=0 przy ujemnej precyzji",
-            "Pegasus: 7 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,5",
-            "Anderson–Björck: 6 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1,5",
+            "Pegasus: 7 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1.5",
+            "Anderson–Björck: 6 kroków, f(x)=0 przy ujemnej precyzji, rząd ≈ 1.5",
             "Bisekcja: 25 kroków, f(x)=0 przy ujemnej precyzji", "ITP: 25 kroków, f(x)=0 przy ujemnej precyzji"}));
     t.dialog.commands.chooseMethod(Method::Pegasus);
     t.apply();
     all = t.dialog.session.convergence(true);
-    EXPECT_EQ(convergenceLegend(all[1]), "Regula falsi: 201 kroków, bez zbieżności, rząd ≈ 1,0");
+    EXPECT_EQ(convergenceLegend(all[1]), "Regula falsi: 201 kroków, bez zbieżności, rząd ≈ 1.0");
     // Without a sign change no method makes a step.
     Session u;
     u.type(1, "3", "5", "0.001", true);

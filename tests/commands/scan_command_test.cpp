@@ -137,5 +137,33 @@ TEST(Scan, ChoosingATouchingZeroOrAPoleExplainsInstead) {
     EXPECT_EQ(s.state().plotState, PlotState::None);
 }
 
+// A change of sign where |f| grows is a pole at any width of interval,
+// down to a few floats around it: choosing it explains, and "Zatwierdź"
+// is never pressed on it.
+TEST(Scan, APoleOnANarrowIntervalStaysAPole) {
+    const struct {
+        const char* expression;
+        const char* start;
+        const char* end;
+    } cases[] = {
+        {"tan(x)", "1.57", "1.572"}, {"tan(x)", "1.5", "1.6"},   {"1/(x-1)", "0.9993", "1.0003"},
+        {"1/(x-1)", "0.98", "1.01"}, {"1/sin(x)", "3.1", "3.2"}, {"1/(x-1)", "0.9999999", "1.0000002"},
+        {"1/(x-1)", "-100", "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.expression << " on " << c.start << ".." << c.end);
+        Session s;
+        s.dialog.commands.addOwnFunction(c.expression);
+        s.type(6, c.start, c.end, "0.001", true);
+        ASSERT_TRUE(s.dialog.commands.onScan());
+        const auto& findings = s.dialog.session.lastScan()->result.findings;
+        ASSERT_EQ(findings.size(), 1u);
+        EXPECT_EQ(findings[0].kind, ScanKind::Pole);
+        s.dialog.commands.chooseFinding(0);
+        EXPECT_EQ(s.captions(), std::vector<std::string>{"Biegun"});
+        EXPECT_EQ(s.state().plotState, PlotState::None);
+    }
+}
+
 }  // namespace
 }  // namespace kalmerostin

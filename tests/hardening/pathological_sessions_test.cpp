@@ -76,6 +76,7 @@ void checkInvariants(const Session& s, std::size_t drawnBefore) {
                 << i;
             if (i > 0) {
                 ASSERT_LT(r.findings[i - 1].at, f.at) << i;
+                ASSERT_LE(r.findings[i - 1].end, f.start) << i;
             }
         }
     }
@@ -179,6 +180,24 @@ TEST(PathologicalSessions, HardOwnFunctionsFinishAndKeepOneRowPerStep) {
                        "\nprecision 0.00001\nauto on\napply\nscan\ncompute\napply\ncompute\nauto off\ncompute 3");
             EXPECT_EQ(s.state().currentFunction, 6);
         }
+    }
+}
+
+// Scans the expression fuzzer once found out of order, or with brackets
+// reaching into each other: zeros and poles of sin(2/x) among the
+// denormals near 0, and a tower of powers in rounding noise up to 1e20.
+TEST(PathologicalSessions, ScansOnceOutOfOrderKeepTheirFindingsApart) {
+    const char* scripts[] = {
+        "expression sin(2/x)\nstart 3.55159e-041\nend 0\nprecision 2.19079e-041\napply\nscan",
+        "expression e-616-sin(x)^tan(x)^tan(x)\nstart 1.48458e+020\nend 1.32328e-014\nprecision 1.80399e+028\n"
+        "apply\nscan",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        Session s;
+        run(s, script);
+        ASSERT_TRUE(s.dialog.session.lastScan());
+        EXPECT_FALSE(s.dialog.session.lastScan()->result.findings.empty());
     }
 }
 

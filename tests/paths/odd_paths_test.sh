@@ -77,7 +77,7 @@ point=$(LOCPATH="$build/locale" LC_ALL=pl_PL.UTF-8 locale decimal_point 2>&1)
 # and a message names a file by its whole path, however long.
 cp "$build/kalmerostin-batch" "$deep/kalmerostin-batch"
 "$deep/kalmerostin-batch" --script "$deep/none.txt" >/dev/null 2>"$work/err"
-grep -qF -- "--script: cannot read \"$deep/none.txt\": No such file or directory" "$work/err" ||
+grep -qF -- "--script: nie można odczytać \"$deep/none.txt\": No such file or directory" "$work/err" ||
     fail "a missing script is not named by its whole path: $(cat "$work/err")"
 sh "$source/tests/batch/check_saves.sh" "$deep/kalmerostin-batch"
 status=$?

@@ -16,6 +16,7 @@
 #include "metrics_text.h"
 #include "session.h"
 #include "show_run.h"
+#include "step_sheet.h"
 #include "step_table_csv.h"
 
 namespace kalmerostin {
@@ -47,7 +48,7 @@ std::vector<std::string> everyText(const Session& s) {
     for (const ConvergenceSeries& series : s.dialog.session.convergence(true))
         texts.push_back(convergenceLegend(series));
     texts.push_back(stepTableCsv(run));
-    texts.push_back(stepTableTabs(run.records()));
+    texts.push_back(sheetText(stepSheet(run), '.'));
     for (const MessageShown& m : s.messages) texts.push_back(m.text);
     return texts;
 }
@@ -104,7 +105,7 @@ TEST(NumberWords, OneWordingOfAValueWithoutDigits) {
     EXPECT_NE(stepText(run.records()[0], run.at(0)).find("f(x) = " + word), std::string::npos);
     const std::vector<PanelRow> panel = stepPanelRows(runView(s.dialog.session), 1);
     EXPECT_NE(std::find(panel.begin(), panel.end(), PanelRow{"f(x)", word}), panel.end());
-    EXPECT_NE(stepTableTabs(run.records()).find('\t' + word + '\t'), std::string::npos);
+    EXPECT_NE(sheetText(stepSheet(run), '.').find('\t' + word + '\t'), std::string::npos);
     EXPECT_NE(stepTableCsv(run).find(',' + word + ','), std::string::npos);
 }
 

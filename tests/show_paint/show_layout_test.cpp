@@ -228,28 +228,42 @@ TEST(ShowLayout, ThePanelScrollsToAllItHolds) {
 }
 
 TEST(ShowPalette, MarksStandOutFromWhatTheyAreDrawnOn) {
-    const ShowPalette& p = showPalette();
-    struct Mark {
-        const char* name;
-        QColor colour;
-        double least;
-    };
-    const Mark marks[] = {
-        {"curve", p.curve, 3},    {"chord", p.chord, 3},           {"earlier chords", p.earlierChord, 3},
-        {"markers", p.marker, 3}, {"band's edges", p.bandEdge, 3}, {"ITP's edges", p.projectionEdge, 3},
-        {"grid", p.grid, 3},      {"frame", p.frame, 3},           {"scan marks", p.mark, 3},
-        {"text", p.text, 4.5},    {"captions", p.quietText, 4.5},  {"warning", p.warning, 4.5},
-    };
-    for (const Mark& m : marks) {
-        for (const QColor& ground : {p.ground, p.band, p.projection}) {
-            EXPECT_GE(contrastRatio(m.colour, ground), m.least) << m.name << " on " << ground.name().toStdString();
+    for (const ShowScheme scheme : {ShowScheme::Default, ShowScheme::HighContrast}) {
+        SCOPED_TRACE(scheme == ShowScheme::Default ? "default" : "high contrast");
+        const ShowPalette& p = showPalette(scheme);
+        struct Mark {
+            const char* name;
+            QColor colour;
+            double least;
+        };
+        const Mark marks[] = {
+            {"curve", p.curve, 3},
+            {"chord", p.chord, 3},
+            {"earlier chords", p.earlierChord, 3},
+            {"markers", p.marker, 3},
+            {"band's edges", p.bandEdge, 3},
+            {"ITP's edges", p.projectionEdge, 3},
+            {"grid", p.grid, 3},
+            {"frame", p.frame, 3},
+            {"scan marks", p.mark, 3},
+            {"text", p.text, 4.5},
+            {"moved end", p.moved, 3},
+            {"scaled value", p.scaled, 3},
+            {"captions", p.quietText, 4.5},
+            {"warning", p.warning, 4.5},
+        };
+        for (const Mark& m : marks) {
+            for (const QColor& ground : {p.ground, p.band, p.projection}) {
+                EXPECT_GE(contrastRatio(m.colour, ground), m.least) << m.name << " on " << ground.name().toStdString();
+            }
         }
+        EXPECT_GE(contrastRatio(p.statusText, p.statusGround), 4.5);
+        // Two runs over one plot: each stands out from the ground and from the other.
+        EXPECT_GE(contrastRatio(p.overlayFirst, p.ground), 3);
+        EXPECT_GE(contrastRatio(p.overlaySecond, p.ground), 3);
+        EXPECT_GE(contrastRatio(p.overlayFirst, p.overlaySecond), 3);
     }
-    EXPECT_GE(contrastRatio(p.statusText, p.statusGround), 4.5);
-    // Two runs over one plot: each stands out from the ground and from the other.
-    EXPECT_GE(contrastRatio(p.overlayFirst, p.ground), 3);
-    EXPECT_GE(contrastRatio(p.overlaySecond, p.ground), 3);
-    EXPECT_GE(contrastRatio(p.overlayFirst, p.overlaySecond), 3);
+    const ShowPalette& p = showPalette();
     // The ratio itself: black on white is 21, a colour on itself 1.
     EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21, 1e-9);
     EXPECT_NEAR(contrastRatio(p.band, p.band), 1, 1e-9);

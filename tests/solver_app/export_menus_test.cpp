@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -140,7 +141,9 @@ const QStringList windowMenuItems = {QStringLiteral("Zamknij"),
                                      QStringLiteral("Pokaz..."),
                                      QStringLiteral("-"),
                                      QStringLiteral("Pomoc"),
-                                     QStringLiteral("About Kalmerostin...")};
+                                     QStringLiteral("About Kalmerostin..."),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("Język / Language")};
 
 // An edit's own menu, as the toolkit makes it: undo, cut, copy, paste and the rest.
 QStringList editItems() {
@@ -343,7 +346,8 @@ void ExportMenusTest::tableIsTheBatchToolsCsv() {
             QTest::keyClick(controls().iterationList, Qt::Key_Menu);
         },
         Qt::Key_T, QStringLiteral("kroki"),
-        {QStringLiteral("Zapisz tabelę"), QStringLiteral("kalmerostin-kroki.csv"), QStringLiteral("Pliki CSV (*.csv)")},
+        {QStringLiteral("Zapisz tabelę"), QStringLiteral("kalmerostin-kroki.csv"),
+         QStringLiteral("Pliki CSV (*.csv);;Skoroszyty XLSX (*.xlsx)")},
         QStringLiteral("kroki.csv"));
     if (QTest::currentTestFailed()) return;
     const QByteArray golden = fileBytes(QStringLiteral(WORKED_EXAMPLE_CSV));
@@ -424,8 +428,9 @@ void ExportMenusTest::copiedRowsAreTheRowsShown() {
     QCOMPARE(controls().iterationList->count(), 12);
 }
 
-// "Kopiuj tabelę": a line a step, tab-separated, with every digit, as a
-// spreadsheet splits it into cells; from the list's menu and the window's.
+// "Kopiuj tabelę": a line a step, tab-separated, with every digit and a
+// decimal comma, as a Polish spreadsheet splits it into number cells, and
+// the same as an HTML table; from the list's menu and the window's.
 void ExportMenusTest::copiedTableSplitsIntoColumns() {
     runWorkedExample();
     for (const auto& open : std::initializer_list<std::function<void()>>{
@@ -436,11 +441,17 @@ void ExportMenusTest::copiedTableSplitsIntoColumns() {
         QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 14);  // the header, 12 steps, and the end of the last line
-        QCOMPARE(lines[0], QStringLiteral("k\ta\tb\tx\tf(x)\tmetoda"));
-        QCOMPARE(lines[1], QStringLiteral("1\t0\t5\t0.8\t-3.3599999809265135\tRegula falsi"));
+        QCOMPARE(lines[0], QStringLiteral("k\ta\tb\tx\tf(x)\tmetoda\t|b − a|\t|xₖ − xₖ₋₁|\t|xₖ − x*|\tcyfry\tqₖ"));
+        // The first step has no step before it, and no order yet.
+        QCOMPARE(lines[1], QStringLiteral("1\t0\t5\t0,8\t-3,3599999809265135\tRegula falsi\t5\t\t1,199999988079071\t"
+                                          "0,22184875393068443\t"));
         QCOMPARE(lines[12].split(QLatin1Char('\t')).mid(1, 3),
-                 QStringList({QStringLiteral("1.9996418"), QStringLiteral("5"), QStringLiteral("1.9998465")}));
+                 QStringList({QStringLiteral("1,9996418"), QStringLiteral("5"), QStringLiteral("1,9998465")}));
         QVERIFY(lines[13].isEmpty());
+        const QString html = QGuiApplication::clipboard()->mimeData()->html();
+        QVERIFY(html.startsWith(QStringLiteral("<table>\n<tr><th>k</th><th>a</th>")));
+        QVERIFY(html.contains(QStringLiteral("<tr><td>1</td><td>0</td><td>5</td><td>0,8</td>")));
+        QCOMPARE(html.count(QStringLiteral("<tr>")), 13);
     }
 }
 

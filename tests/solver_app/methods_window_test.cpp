@@ -102,10 +102,11 @@ void MethodsWindowTest::menuChoosesAndTitleNamesTheMethodInForce() {
              QStringList({QStringLiteral("&Regula falsi *"), QStringLiteral("&Illinois"), QStringLiteral("&Pegasus"),
                           QStringLiteral("&Anderson–Björck"), QStringLiteral("&Bisekcja"), QStringLiteral("I&TP")}));
     // The submenu, the scan, the chart, the step table, the exercise and the
-    // presentation stand in the window menu, before the help and About.
+    // presentation stand in the window menu, before the help, About and the
+    // language.
     QStringList top;
     for (QAction* a : dialog_->windowMenu()->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(top.mid(top.size() - 9),
+    QCOMPARE(top.mid(top.size() - 11, 9),
              QStringList({QStringLiteral("&Metoda"), QStringLiteral("Z&najdź zera..."), QStringLiteral("Z&bieżność..."),
                           QStringLiteral("Tab&ela kroków..."), QStringLiteral("Ćw&iczenie"), QStringLiteral("Pokaz..."),
                           QStringLiteral("-"), QStringLiteral("&Pomoc"), QStringLiteral("&About Kalmerostin...")}));
@@ -155,7 +156,7 @@ void MethodsWindowTest::chartHoldsTheRowsAndComparesTheMethods() {
     // The worked example's twelve rows, |f(x_k)| at k = 1 to 12.
     auto series = lines(window->chart());
     QCOMPARE(series.size(), 1);
-    QCOMPARE(series[0]->name(), QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1,0"));
+    QCOMPARE(series[0]->name(), QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1.0"));
     const QList<QPointF> points = series[0]->points();
     QCOMPARE(points.size(), 12);
     for (int k = 0; k < 12; ++k) {
@@ -171,9 +172,9 @@ void MethodsWindowTest::chartHoldsTheRowsAndComparesTheMethods() {
     QStringList names;
     for (QLineSeries* s : series) names << s->name();
     QCOMPARE(names,
-             QStringList({QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1,0"),
-                          QStringLiteral("Illinois<br>5 kroków"), QStringLiteral("Pegasus<br>6 kroków, rząd ≈ 1,5"),
-                          QStringLiteral("Anderson–Björck<br>6 kroków, rząd ≈ 1,5"),
+             QStringList({QStringLiteral("Regula falsi (lista kroków)<br>12 kroków, rząd ≈ 1.0"),
+                          QStringLiteral("Illinois<br>5 kroków"), QStringLiteral("Pegasus<br>6 kroków, rząd ≈ 1.5"),
+                          QStringLiteral("Anderson–Björck<br>6 kroków, rząd ≈ 1.5"),
                           QStringLiteral("Bisekcja<br>13 kroków"), QStringLiteral("ITP<br>5 kroków")}));
 
     // Every press redraws it: the cubic, plain, the slowest of the six.
@@ -268,7 +269,7 @@ void MethodsWindowTest::chartShowsTheStopTestsAndKeepsItsLegendWhole() {
     // step, the step's two tests before it, the width never.
     QCOMPARE(stopLabels(window->chart()),
              QStringList({QStringLiteral("|f| ≤ ε"), QStringLiteral("|Δx| ≤ ε"), QStringLiteral("|Δx| ≤ ε|x|")}));
-    QVERIFY(window->summary()->text().contains(QStringLiteral("x* = 1; rząd ≈ 1,0")));
+    QVERIFY(window->summary()->text().contains(QStringLiteral("x* = 1; rząd ≈ 1.0")));
     QVERIFY(window->summary()->text().contains(QStringLiteral("|b − a| ≤ ε: w żadnym kroku")));
     QVERIFY(window->warning()->isHidden());
     QVERIFY(window->stepLine()->text().startsWith(QStringLiteral("Krok 50: ")));
@@ -333,18 +334,19 @@ void MethodsWindowTest::stepTableShowsHowGoodEachStepIs() {
     QCOMPARE(model->index(11, 10).data().toString(), QStringLiteral("|f(x)| ≤ ε"));
     QVERIFY(model->index(11, 0).data(Qt::BackgroundRole).isValid());
     QVERIFY(!model->index(0, 0).data(Qt::BackgroundRole).isValid());
-    QCOMPARE(window->summary()->text(), QStringLiteral("x* = 2; rząd ≈ 1,0"));
+    QCOMPARE(window->summary()->text(), QStringLiteral("x* = 2; rząd ≈ 1.0"));
 
-    // Copied as tab-separated text with full digits, a header first: two
-    // rows selected, then none (every row).
+    // Copied as the list's "Kopiuj tabelę" copies: two rows selected, then
+    // none (every row).
     window->table()->selectRow(0);
     window->table()->selectionModel()->select(model->index(1, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     window->copyRows();
     QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(copied.size(), 3);
-    QCOMPARE(copied[0], QStringLiteral("step\ta\tb\tx\tfx\tconverged\tmethod\twidth\tdx\terror\tdigits\torder"));
-    QVERIFY(copied[1].startsWith(QStringLiteral("1\t0\t5\t0.800000012\t-3.3599999809265135\t0\tregula-falsi\t5\t\t")));
+    QCOMPARE(copied[0], QStringLiteral("k\ta\tb\tx\tf(x)\tmetoda\t|b − a|\t|xₖ − xₖ₋₁|\t|xₖ − x*|\tcyfry\tqₖ"));
+    QVERIFY(copied[1].startsWith(QStringLiteral("1\t0\t5\t0,8\t-3,3599999809265135\tRegula falsi\t5\t\t")));
+    QVERIFY(copied[2].startsWith(QStringLiteral("2\t0,8\t5\t")));
     window->table()->clearSelection();
     window->copyRows();
     copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -494,10 +494,39 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
     QVERIFY(folder_.isValid());
     QVERIFY(openShow());
     QAction* slides = nullptr;
+    QStringList keys;
     for (QAction* a : show_->menu()->actions()) {
-        if (withoutMnemonic(a->text()) == QStringLiteral("Zapisz slajdy (PDF)...")) slides = a;
+        if (withoutMnemonic(a->text()) == QStringLiteral("Zapisz slajdy (PDF)...\tCtrl+S")) slides = a;
+        if (!a->isSeparator()) keys << a->text().section(QLatin1Char('\t'), 1);
     }
     QVERIFY(slides);
+    // The keys as the keyboard names them, not as Qt's Polish does ("Katalog domowy").
+    QCOMPARE(keys, QStringList({QStringLiteral("→"),
+                                QStringLiteral("←"),
+                                QStringLiteral("Home"),
+                                QStringLiteral("End"),
+                                QStringLiteral("Spacja"),
+                                QStringLiteral("+"),
+                                QStringLiteral("-"),
+                                QStringLiteral("Z"),
+                                QStringLiteral("0"),
+                                QStringLiteral("F11"),
+                                QStringLiteral("L"),
+                                QStringLiteral("Ctrl++"),
+                                QStringLiteral("Ctrl+-"),
+                                QStringLiteral("Ctrl+0"),
+                                QStringLiteral("N"),
+                                QStringLiteral("M"),
+                                QString(),
+                                QString(),
+                                QStringLiteral("S"),
+                                QStringLiteral("O"),
+                                QStringLiteral("P"),
+                                QStringLiteral("Enter"),
+                                QStringLiteral("Ctrl+S"),
+                                QStringLiteral("A"),
+                                QStringLiteral("Ctrl+Shift+S"),
+                                QStringLiteral("Esc")}));
     QStringList asked;
     show_->setSavePathAsker([&](const QString& caption, const QString&, const QString& filter) {
         asked << caption << filter;

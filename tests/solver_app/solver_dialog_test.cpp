@@ -116,6 +116,7 @@ private slots:
     void firstPressOnAFreshDialog();
     void unreadableFieldKeepsWhatWasTyped_data();
     void unreadableFieldKeepsWhatWasTyped();
+    void aClickWhileAPressShowsItsBoxDoesNothing();
     void longRunKeepsTheNewestRowInView();
     void newestRowShowsWhole_data();
     void newestRowShowsWhole();
@@ -317,6 +318,31 @@ void SolverDialogTest::unreadableFieldKeepsWhatWasTyped() {
     for (QLabel* label : {c.xMin, c.xMax, c.yMax, c.yMin}) QCOMPARE(label->text(), QString());
     QCOMPARE(c.iterationList->count(), 0);
     QCOMPARE(toQImage(c.plotArea->image()), plot);
+    QCOMPARE(dialog_->state().plotState, PlotState::None);
+}
+
+// A mnemonic clicks its button a moment after its key, by a timer that a
+// box's event loop runs too: a click landing while the press before it still
+// shows its box must not start a second press inside the first.
+void SolverDialogTest::aClickWhileAPressShowsItsBoxDoesNothing() {
+    const SolverControls& c = dialog_->controls();
+    c.function->setCurrentIndex(0);
+    typeInto(c.start, QStringLiteral("0"));
+    typeInto(c.end, QStringLiteral("5"));
+    typeInto(c.precision, QStringLiteral("0,001"));
+    std::unique_ptr<BoxAnswerer> closer;
+    bool duringTheBox = false;
+    QTimer::singleShot(0, dialog_.get(), [&] {
+        duringTheBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        closer = std::make_unique<BoxAnswerer>(dialog_.get());
+        c.compute->click();
+    });
+
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+
+    QVERIFY(duringTheBox);
+    QCOMPARE(closer->boxes.size(), std::size_t{1});
+    QCOMPARE(c.iterationList->count(), 0);
     QCOMPARE(dialog_->state().plotState, PlotState::None);
 }
 
@@ -693,7 +719,9 @@ void SolverDialogTest::windowMenuOpensTheAboutBox() {
                                      QStringLiteral("Pokaz...\tF5"),
                                      QStringLiteral("-"),
                                      QStringLiteral("&Pomoc\tF1"),
-                                     QStringLiteral("&About Kalmerostin...\t")}));
+                                     QStringLiteral("&About Kalmerostin...\t"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("&Język / Language\t")}));
     QCOMPARE(aboutCaption, QStringLiteral("O projekcie KALMEROSTIN"));
     QVERIFY((aboutCentre - dialog_->geometry().center()).manhattanLength() <= 2);
     QVERIFY(aboutClosed);

@@ -1,0 +1,341 @@
+// What assistive technology is told, on real widgets without a display:
+// every control that takes the keyboard, in every window of the program,
+// has a name; the plots are charts whose description follows the run and
+// is announced (over AT-SPI, as tests/accessibility shows: without a
+// platform bridge Qt announces nothing); F6 and Shift+F6 go round the dialog's panes
+// and come back to the control they left. The real accessibility stack,
+// over AT-SPI, is tests/accessibility's.
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "accessible_chart.h"
+#include "box_answerer.h"
+#include "convergence_window.h"
+#include "exercise_window.h"
+#include "help_window.h"
+#include "iteration_list.h"
+#include "own_function_dialog.h"
+#include "plot_canvas.h"
+#include "scan_window.h"
+#include "show_painter.h"
+#include "show_window.h"
+#include "solver_dialog.h"
+#include "step_table_window.h"
+#include "typing.h"
+
+using namespace kalmerostin;
+using namespace kalmerostin::test;
+
+namespace {
+
+// WCAG 2.1's contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString nameOf(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The widgets of `window` that take the keyboard and have no name.
+QStringList unnamed(QWidget* window) {
+    QStringList out;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus) continue;
+        // A scroll area's viewport is the view's own surface, named by it.
+        if (const auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) {
+            continue;
+        }
+        // So is a spin box's edit: assistive technology sees the spin box.
+        if (qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+        if (nameOf(w).trimmed().isEmpty()) {
+            out << QStringLiteral("%1 %2 (in %3) in %4")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                            w->parentWidget() ? QString::fromLatin1(w->parentWidget()->metaObject()->className())
+                                              : QString(),
+                            window->windowTitle());
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyWindowNamesEveryControl();
+    void thePlotsAreChartsDescribedByTheRun();
+    void sixGoesRoundThePanesAndKTakesToTheList();
+    void thePresentationsMarksStandOutFromItsWhite();
+    void keyASavesWhatThePlotSoundsLike();
+
+private:
+    void runWorkedExample();
+    const SolverControls& controls() const { return dialog_->controls(); }
+
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<CSolverDialog> dialog_;
+};
+
+void AccessibilityTest::initTestCase() {
+    // The user's own settings stay untouched.
+    QVERIFY(settingsDir_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir_.path()));
+}
+
+void AccessibilityTest::init() {
+    QFile::remove(settingsDir_.filePath(QStringLiteral("Kalmerostin/Kalmerostin.conf")));
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+}
+
+void AccessibilityTest::cleanup() { dialog_.reset(); }
+
+void AccessibilityTest::runWorkedExample() {
+    const SolverControls& c = controls();
+    BoxAnswerer closer(dialog_.get());
+    c.function->setCurrentIndex(0);
+    typeInto(c.start, QStringLiteral("0"));
+    typeInto(c.end, QStringLiteral("5"));
+    typeInto(c.precision, QStringLiteral("0.001"));
+    if (!c.autoRun->isChecked()) QTest::mouseClick(c.autoRun, Qt::LeftButton);
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QTest::mouseClick(c.compute, Qt::LeftButton);
+    QCOMPARE(c.iterationList->count(), 12);
+}
+
+void AccessibilityTest::everyWindowNamesEveryControl() {
+    const SolverControls& c = controls();
+    QCOMPARE(nameOf(c.start), QStringLiteral("Początek"));
+    QCOMPARE(nameOf(c.end), QStringLiteral("Koniec"));
+    QCOMPARE(nameOf(c.precision), QStringLiteral("Precyzja"));
+    QCOMPARE(nameOf(c.iterationList), QStringLiteral("Kroki"));
+    QCOMPARE(nameOf(c.plotArea), QStringLiteral("Wykres"));
+    runWorkedExample();
+    dialog_->openConvergence();
+    dialog_->openStepTable();
+    dialog_->openHelp();
+    dialog_->openShow();
+    {
+        BoxAnswerer closer(dialog_.get());
+        dialog_->scanForZeros();
+    }
+    QStringList missing = unnamed(dialog_.get()) + unnamed(c.function->view()->window());
+    dialog_->setExercising(true);
+    std::vector<QWidget*> windows{dialog_->convergenceWindow(), dialog_->stepTableWindow(), dialog_->helpWindow(),
+                                  dialog_->showWindow(),        dialog_->scanWindow(),      dialog_->exerciseWindow()};
+    for (QWidget* w : windows) {
+        QVERIFY(w != nullptr);
+        missing += unnamed(w);
+    }
+    // The modal ones, looked at while they are open.
+    for (const auto open : {&CSolverDialog::openAbout, &CSolverDialog::chooseOwnFunction}) {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            seen = true;
+            missing += unnamed(modal);
+            modal->close();
+        });
+        (dialog_.get()->*open)();
+        QVERIFY(seen);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+}
+
+void AccessibilityTest::thePlotsAreChartsDescribedByTheRun() {
+    PlotCanvas* plot = controls().plotArea;
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(plot);
+    QVERIFY(chart != nullptr);
+    QCOMPARE(chart->role(), QAccessible::Chart);
+    QVERIFY(chart->state().focusable);
+    QCOMPARE(chart->text(QAccessible::Description),
+             QStringLiteral("Wykres pusty: wybierz funkcję, podaj zakres i naciśnij Zatwierdź."));
+    runWorkedExample();
+    const QString last = QStringLiteral(
+        "f(x) = x*x-4 na przedziale od 0 do 5; krok 12 z 12; przedział od 1.9996418 do 5; x = 1.99985, "
+        "f(x) = −0.000614; zbieżność: |f(x)| ≤ 0.001");
+    QCOMPARE(chart->text(QAccessible::Description), last);
+    // The presentation describes the step it shows.
+    dialog_->openShow();
+    ShowWindow* show = dialog_->showWindow();
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(show);
+    QCOMPARE(shown->role(), QAccessible::Chart);
+    QVERIFY(!shown->text(QAccessible::Name).isEmpty());
+    show->showStep(3);
+    QVERIFY(shown->text(QAccessible::Description).contains(QStringLiteral("; krok 3 z 12; ")));
+    show->showStep(0);
+    QCOMPARE(shown->text(QAccessible::Description),
+             QStringLiteral("f(x) = x*x-4 na przedziale od 0 do 5; przed krokami, kroków: 12; precyzja 0.001"));
+    show->showStep(12);
+    QCOMPARE(shown->text(QAccessible::Description), last);
+}
+
+void AccessibilityTest::sixGoesRoundThePanesAndKTakesToTheList() {
+    runWorkedExample();
+    const SolverControls& c = controls();
+    dialog_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog_.get());
+    c.end->setFocus();
+    QTest::keyClick(c.end, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), c.iterationList);
+    // The list gets a row to read: the last step.
+    QCOMPARE(c.iterationList->currentRow(), 11);
+    QTest::keyClick(c.iterationList, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), c.plotArea);
+    QTest::keyClick(c.plotArea, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), c.end);
+    // Backwards: from the controls to the plot, then the list.
+    QTest::keyClick(c.end, Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), c.plotArea);
+    QTest::keyClick(c.plotArea, Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), c.iterationList);
+    // A row chosen in the list stays the one chosen.
+    c.iterationList->setCurrentRow(4);
+    c.start->setFocus();
+    QTest::keyClick(c.start, Qt::Key_K, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), c.iterationList);
+    QCOMPARE(c.iterationList->currentRow(), 4);
+    // Tab keeps the dialog's own order, without the list or the plot.
+    c.function->setFocus();
+    QList<QWidget*> order;
+    for (int i = 0; i < 7; ++i) {
+        order << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, (QList<QWidget*>{c.function, c.start, c.end, c.precision, c.apply, c.compute, c.autoRun}));
+}
+
+void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
+    const QColor white(Qt::white);
+    // The fills (the bracket's band, ITP's interval) are backgrounds: the
+    // lines and dots on them are held to 3:1 against them too.
+    for (const ShowScheme scheme : {ShowScheme::Default, ShowScheme::HighContrast}) {
+        const ShowColours& c = showColours(scheme);
+        const struct {
+            const char* what;
+            QColor colour;
+            double least;
+        } marks[] = {
+            {"curve", c.curve, 3},
+            {"chord", c.chord, 3},
+            {"earlier chord", c.earlierChord, 3},
+            {"marker", c.marker, 3},
+            {"current marker", c.currentMarker, 3},
+            {"band edge", c.bandEdge, 3},
+            {"projection edge", c.projectionEdge, 3},
+            {"frame", c.frame, 3},
+            {"scan mark", c.mark, 3},
+            {"text", c.text, 4.5},
+            {"quiet text", c.quietText, 4.5},
+            {"warning", c.warning, 4.5},
+        };
+        for (const auto& m : marks) {
+            for (const QColor& behind : {white, c.band, c.projection}) {
+                QVERIFY2(contrast(m.colour, behind) >= m.least,
+                         qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                        .arg(QString::fromLatin1(m.what), behind.name())
+                                        .arg(contrast(m.colour, behind), 0, 'f', 2)));
+            }
+        }
+    }
+    QCOMPARE(showColours(ShowScheme::HighContrast).lineScale, 2.0);
+    QVERIFY(contrast(showColours(ShowScheme::HighContrast).grid, white) >= 3);
+
+    // The presentation's menu switches to it, paints in it at once, and a
+    // window opened later remembers it.
+    runWorkedExample();
+    dialog_->openShow();
+    ShowWindow* show = dialog_->showWindow();
+    QAction* high = nullptr;
+    for (QAction* a : show->menu()->actions()) {
+        if (a->text() == QStringLiteral("Wysoki kon&trast")) high = a;
+    }
+    QVERIFY(high && high->isCheckable() && !high->isChecked());
+    show->showStep(12);
+    const auto earlierChordPixel = [&] {
+        const QImage image = show->grab().toImage();
+        const SegmentD& first = show->lastScene().chords.front().line;
+        const QPointF at(first.from.x + 0.6 * (first.to.x - first.from.x),
+                         first.from.y + 0.6 * (first.to.y - first.from.y));
+        return image.pixelColor((at * image.devicePixelRatio()).toPoint());
+    };
+    // The line is antialiased: its middle is darker in the new scheme.
+    const QColor before = earlierChordPixel();
+    high->trigger();
+    QCOMPARE(showScheme(), ShowScheme::HighContrast);
+    const QColor after = earlierChordPixel();
+    QVERIFY2(after.lightness() + 20 < before.lightness(), qPrintable(before.name() + QLatin1Char(' ') + after.name()));
+    dialog_.reset();
+    setShowScheme(ShowScheme::Default);
+    dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    runWorkedExample();
+    dialog_->openShow();
+    QCOMPARE(showScheme(), ShowScheme::HighContrast);
+    setShowScheme(ShowScheme::Default);
+}
+
+void AccessibilityTest::keyASavesWhatThePlotSoundsLike() {
+    runWorkedExample();
+    dialog_->openShow();
+    ShowWindow* show = dialog_->showWindow();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ślad.wav"));
+    show->setSavePathAsker([&](const QString&, const QString&, const QString&) { return path; });
+    show->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), show);
+    show->showStep(4);
+    QTest::keyClick(show, Qt::Key_A);
+    QFile wav(path);
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    const QByteArray bytes = wav.readAll();
+    QVERIFY(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE");
+    // There is no sound output here: the status line says the trace went to a file.
+    QVERIFY2(show->statusText().contains(QStringLiteral("bez odtwarzania dźwięku: ślad zapisany w ślad.wav")),
+             qPrintable(show->statusText()));
+}
+
+int main(int argc, char* argv[]) {
+    installAccessibleCharts();
+    QApplication app(argc, argv);
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "accessibility_test.moc"

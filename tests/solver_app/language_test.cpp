@@ -1,0 +1,286 @@
+// The interface in English: chosen in the window menu, in force at once in
+// the dialog, its menus and its boxes, and back to Polish text for text.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include <QAbstractItemModel>
+#include <QChart>
+#include <QListWidget>
+#include <QTableView>
+#include <QTextBrowser>
+
+#include "box_answerer.h"
+#include "convergence_window.h"
+#include "function_box.h"
+#include "help_window.h"
+#include "language.h"
+#include "own_function_dialog.h"
+#include "scan_window.h"
+#include "show_window.h"
+#include "solver_dialog.h"
+#include "step_table_window.h"
+#include "typing.h"
+
+using namespace kalmerostin;
+using namespace kalmerostin::test;
+
+namespace {
+
+// The Polish letters, and words of the program's Polish that English never
+// has (the one-letter ones, "i", "w", "z", are a key's or a tag's name too).
+const QRegularExpression polish(
+    QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„]|\\b(na|od|nie|jest|albo|brak|krok\\w*|przedzia\\w*|funkcj\\w*|"
+                   "wykres\\w*|zapisz|kopiuj|metod[ay]|zakres\\w*|pomoc|licz|precyzj\\w*|koniec|wersja|"
+                   "kompilacja|wybierz|cięciw\\w*|miejsce|zerowe)\\b"),
+    QRegularExpression::CaseInsensitiveOption);
+
+// Every text of a menu and its submenus but the language menu's own, which
+// is in both languages.
+void menuTexts(const QMenu& menu, QStringList& texts) {
+    for (const QAction* a : menu.actions()) {
+        if (a->isSeparator()) continue;
+        if (a->menu() && a->menu()->title().startsWith(QStringLiteral("&Język"))) continue;
+        texts << a->text() << a->toolTip();
+        if (a->menu()) menuTexts(*a->menu(), texts);
+    }
+}
+
+// What a person reads in the window: titles, captions, buttons, tooltips.
+QStringList windowTexts(const QWidget& window) {
+    QStringList texts{window.windowTitle()};
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->toolTip().isEmpty()) texts << w->toolTip();
+        if (auto* l = qobject_cast<const QLabel*>(w)) texts << l->text();
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) texts << b->text();
+        if (auto* g = qobject_cast<const QGroupBox*>(w)) texts << g->title();
+        if (auto* c = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+        }
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) texts << e->placeholderText();
+        if (auto* m = qobject_cast<const QMenu*>(w)) menuTexts(*m, texts);
+    }
+    return texts;
+}
+
+QStringList polishIn(const QStringList& texts) {
+    QStringList found;
+    for (const QString& t : texts) {
+        if (polish.match(QString(t).remove(QLatin1Char('&'))).hasMatch()) found << t;
+    }
+    return found;
+}
+
+// A text wider than its control is cut: the labels and buttons of a
+// window whose rectangles are fixed.
+QStringList cutTexts(const QWidget& window) {
+    QStringList cut;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const QFontMetrics metrics(w->font());
+        if (auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty() && l->isVisible()) {
+            if (metrics.horizontalAdvance(l->text()) > l->contentsRect().width()) cut << l->text();
+        }
+        if (auto* b = qobject_cast<const QPushButton*>(w); b && b->isVisible() && !b->text().isEmpty()) {
+            // The style's least width for a button is no text's need.
+            if (metrics.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 4 > b->width()) {
+                cut << b->text();
+            }
+        }
+        if (auto* b = qobject_cast<const QCheckBox*>(w); b && b->isVisible()) {
+            if (b->sizeHint().width() > b->width()) cut << b->text();
+        }
+    }
+    return cut;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { useLanguage(Language::Polish); }
+
+    void switchesAtOnceAndBackTextForText();
+    void noPolishLeftAndNothingCut_data();
+    void noPolishLeftAndNothingCut();
+    void companionWindowsInEnglish();
+    void rowsFollowTheLanguage();
+};
+
+void LanguageTest::switchesAtOnceAndBackTextForText() {
+    CSolverDialog dialog(defaultScreenMode());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList polishTexts = windowTexts(dialog);
+    menuTexts(*dialog.windowMenu(), polishTexts);
+    QVERIFY(!polishIn(polishTexts).isEmpty());
+
+    // As the window menu does it.
+    QAction* english = nullptr;
+    for (QAction* a : dialog.windowMenu()->actions()) {
+        if (a->menu() && a->menu()->title().startsWith(QStringLiteral("&Język"))) english = a->menu()->actions().at(1);
+    }
+    QVERIFY(english);
+    QCOMPARE(english->text(), QStringLiteral("English"));
+    english->trigger();
+    QCOMPARE(interfaceLanguage(), Language::English);
+    QCOMPARE(rememberedLanguage(), Language::English);
+    // Qt posts the change to every window.
+    QTRY_COMPARE(dialog.controls().apply->text(), QStringLiteral("&Apply"));
+    QStringList englishTexts = windowTexts(dialog);
+    menuTexts(*dialog.windowMenu(), englishTexts);
+    QCOMPARE(polishIn(englishTexts), QStringList());
+
+    useLanguage(Language::Polish);
+    QTRY_COMPARE(dialog.controls().apply->text(), QStringLiteral("&Zatwierdź"));
+    QStringList again = windowTexts(dialog);
+    menuTexts(*dialog.windowMenu(), again);
+    QCOMPARE(again, polishTexts);
+    QVERIFY(!rememberLanguage(Language::Polish));
+}
+
+void LanguageTest::noPolishLeftAndNothingCut_data() {
+    QTest::addColumn<QString>("mode");
+    for (const ScreenMode& m : screenModes()) QTest::newRow(std::string(m.id).c_str()) << QString::fromUtf8(m.id);
+}
+
+void LanguageTest::noPolishLeftAndNothingCut() {
+    QFETCH(QString, mode);
+    useLanguage(Language::English);
+    CSolverDialog dialog(*findScreenMode(mode.toStdString()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(cutTexts(dialog), QStringList());
+
+    // The commands' boxes: no function, the same ends, a solution, and
+    // an own function that does not parse.
+    BoxAnswerer answers(&dialog);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    dialog.controls().function->setCurrentIndex(0);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    typeInto(dialog.controls().end, QStringLiteral("5"));
+    dialog.controls().autoRun->setChecked(true);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
+    QTRY_VERIFY(answers.boxes.size() >= 3);
+    QStringList texts = windowTexts(dialog);
+    menuTexts(*dialog.windowMenu(), texts);
+    for (const ShownBox& box : answers.boxes) texts << box.caption << box.text << box.buttons;
+
+    // The modal windows, read while they are open.
+    QStringList modal;
+    auto readAndClose = [&modal] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        modal << windowTexts(*w);
+        for (const QString& cut : cutTexts(*w)) modal << QStringLiteral("cut: ") + cut;
+        w->close();
+    };
+    QTimer::singleShot(100, &dialog, readAndClose);
+    dialog.openAbout();
+    QVERIFY(!modal.isEmpty());
+    texts << modal;
+    QCOMPARE(polishIn(texts), QStringList());
+    QCOMPARE(texts.filter(QStringLiteral("cut: ")), QStringList());
+    QVERIFY(texts.contains(QStringLiteral("The function's zero was found at x=2.00000")));
+}
+
+// Every window beside the dialog, opened after a run, in English; and the
+// ones open when the language changes follow it.
+void LanguageTest::companionWindowsInEnglish() {
+    CSolverDialog dialog(defaultScreenMode());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.controls().function->setCurrentIndex(1);
+    typeInto(dialog.controls().start, QStringLiteral("0"));
+    typeInto(dialog.controls().end, QStringLiteral("5"));
+    typeInto(dialog.controls().precision, QStringLiteral("0.001"));
+    dialog.controls().autoRun->setChecked(true);
+    BoxAnswerer answers(&dialog);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
+    QTRY_COMPARE(answers.boxes.size(), std::size_t{1});
+    dialog.openStepTable();
+    dialog.openConvergence();
+    dialog.scanForZeros();
+    dialog.openShow();
+    dialog.openHelp();
+    QVERIFY(dialog.scanWindow());
+
+    // Polish while they are open, then English for all of them at once.
+    QVERIFY(!polishIn(windowTexts(*dialog.stepTableWindow())).isEmpty());
+    useLanguage(Language::English);
+    QTRY_COMPARE(dialog.stepTableWindow()->windowTitle(), QStringLiteral("Step table — Kalmerostin"));
+
+    QStringList texts;
+    for (QWidget* w : std::initializer_list<QWidget*>{dialog.stepTableWindow(), dialog.convergenceWindow(),
+                                                      dialog.scanWindow(), dialog.showWindow(), dialog.helpWindow()}) {
+        texts << windowTexts(*w);
+    }
+    menuTexts(*dialog.stepTableWindow()->menu(), texts);
+    menuTexts(*dialog.convergenceWindow()->menu(), texts);
+    menuTexts(*dialog.showWindow()->menu(), texts);
+    const QAbstractItemModel* table = dialog.stepTableWindow()->findChild<QTableView*>()->model();
+    for (int c = 0; c < table->columnCount(); ++c) texts << table->headerData(c, Qt::Horizontal).toString();
+    for (int r = 0; r < table->rowCount(); ++r) texts << table->index(r, table->columnCount() - 1).data().toString();
+    const QListWidget* findings = dialog.scanWindow()->list();
+    for (int r = 0; r < findings->count(); ++r) texts << findings->item(r)->text();
+    QChart* chart = dialog.convergenceWindow()->chart();
+    texts << chart->title();
+    for (QAbstractAxis* axis : chart->axes()) texts << axis->titleText();
+    for (QAbstractSeries* series : chart->series()) texts << series->name();
+    // The page names the language menu, in both languages, as the menu does.
+    texts << dialog.helpWindow()->browser()->toPlainText().remove(QStringLiteral("Język / Language"));
+    QCOMPARE(polishIn(texts), QStringList());
+    QVERIFY(texts.contains(QStringLiteral("Convergence — Kalmerostin")));
+    QVERIFY(dialog.helpWindow()->browser()->toPlainText().contains(QStringLiteral("false position")));
+}
+
+// A row's word for a value that is no number, in the rows already listed.
+void LanguageTest::rowsFollowTheLanguage() {
+    CSolverDialog dialog(defaultScreenMode());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    bool typed = false;
+    QTimer poller;
+    poller.setInterval(5);
+    connect(&poller, &QTimer::timeout, &poller, [&] {
+        if (auto* own = qobject_cast<OwnFunctionDialog*>(QApplication::activeModalWidget()); !typed && own) {
+            typed = true;
+            own->expressionBox()->setEditText(QStringLiteral("x/sqrt(x^2-0.01)"));
+            own->accept();
+        }
+    });
+    poller.start();
+    dialog.chooseOwnFunction();
+    QVERIFY(typed);
+    typeInto(dialog.controls().start, QStringLiteral("-1"));
+    typeInto(dialog.controls().end, QStringLiteral("1"));
+    typeInto(dialog.controls().precision, QStringLiteral("0.001"));
+    BoxAnswerer answers(&dialog);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
+    QTRY_VERIFY(!answers.boxes.empty());
+    const QStringList polishRows = dialog.controls().iterationList->rowTexts();
+    QCOMPARE(polishRows.size(), 1);
+    QVERIFY2(polishRows[0].endsWith(QStringLiteral("f(x)=brak")), qPrintable(polishRows[0]));
+    useLanguage(Language::English);
+    QTRY_VERIFY(dialog.controls().iterationList->rowTexts()[0].endsWith(QStringLiteral("f(x)=none")));
+    useLanguage(Language::Polish);
+    QTRY_COMPARE(dialog.controls().iterationList->rowTexts(), polishRows);
+}
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
