@@ -823,7 +823,7 @@ int main(int argc, char** argv) {
     if (line->audioPath) {
         const RunView run = runView(session.dialog().session);
         if (!run.plotted) {
-            std::cerr << programFileName << ": --audio: nothing is plotted to be heard\n";
+            std::cerr << programFileName << ": --audio: " << trText("Batch", "brak wykresu do odsłuchania") << '\n';
             return exitWriteFailed;
         }
         const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, run.stepCount()));

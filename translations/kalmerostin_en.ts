@@ -111,6 +111,10 @@
         <source>lista ma więcej niż %1 wierszy: sesja kończy się tutaj (&quot;apply&quot; albo &quot;start-over&quot; opróżnia listę)</source>
         <translation>the list holds more than %1 rows: the session stops here (&quot;apply&quot; or &quot;start-over&quot; empties the list)</translation>
     </message>
+    <message>
+        <source>brak wykresu do odsłuchania</source>
+        <translation>no plot to listen to</translation>
+    </message>
 </context>
 <context>
     <name>CSolverDialog</name>
@@ -385,6 +389,81 @@ F6: the controls, the list of steps (Alt+K), the plot in turn.</translation>
     </message>
 </context>
 <context>
+    <name>Exercise</name>
+    <message>
+        <source>dobrze</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>prognoza</source>
+        <translation>guess</translation>
+    </message>
+    <message>
+        <source>źle</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>twój punkt</source>
+        <translation>your point</translation>
+    </message>
+    <message>
+        <source>błąd</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>koniec</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>krok nie zastąpił żadnego końca</source>
+        <translation>the step replaced neither end</translation>
+    </message>
+    <message>
+        <source>wartość skalowana</source>
+        <translation>scaled value</translation>
+    </message>
+    <message>
+        <source>twoja</source>
+        <translation>yours</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Wynik:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>kroków dobrze</source>
+        <translation>steps right</translation>
+    </message>
+    <message>
+        <source>średni błąd punktu</source>
+        <translation>mean error of the point</translation>
+    </message>
+    <message>
+        <source>Podsumowanie ćwiczenia: odgadnięte kroki</source>
+        <translation>Summary of the exercise: steps guessed</translation>
+    </message>
+    <message>
+        <source>tolerancja</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie: wpisz prognozę xₖ (albo kliknij ją na wykresie pokazu) i naciśnij Licz.</source>
+        <translation>Exercise: type your guess of xₖ (or click it on the presentation&apos;s plot) and press Compute.</translation>
+    </message>
+</context>
+<context>
     <name>Expression</name>
     <message>
         <source>„%1”</source>
@@ -579,6 +658,18 @@ F6: the controls, the list of steps (Alt+K), the plot in turn.</translation>
         <source>Uwaga: |f(x)| ≤ ε, ale przedział ma jeszcze szerokość %1 — na płaskim wykresie kryterium |f| myli.</source>
         <translation>Note: |f(x)| ≤ ε, but the bracket is still %1 wide — on a flat curve the |f| test misleads.</translation>
     </message>
+    <message>
+        <source>Żadna cyfra nie jest jeszcze poprawna: błąd |xₖ − x*| przekracza |x*|.</source>
+        <translation>No digit is correct yet: the error |xₖ − x*| exceeds |x*|.</translation>
+    </message>
+    <message>
+        <source>Rzędu nie ma: krok oddalił x od miejsca zerowego x*.</source>
+        <translation>No order: the step moved x away from the zero x*.</translation>
+    </message>
+    <message>
+        <source>Rzędu nie ma: błędy przestały maleć z kroku na krok, decyduje o nich już zaokrąglenie.</source>
+        <translation>No order: the errors stopped shrinking from step to step; rounding now decides them.</translation>
+    </message>
 </context>
 <context>
     <name>NoAnswer</name>
@@ -743,6 +834,53 @@ F6: the controls, the list of steps (Alt+K), the plot in turn.</translation>
     <message>
         <source>Strona %1 z %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>RunDescription</name>
+    <message>
+        <source>Krok %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Wykres pusty: wybierz funkcję, podaj zakres i naciśnij Zatwierdź.</source>
+        <translation>Empty plot: choose a function, give the range and press Apply.</translation>
+    </message>
+    <message>
+        <source>%1 na przedziale od %2 do %3</source>
+        <translation>%1 on the interval from %2 to %3</translation>
+    </message>
+    <message>
+        <source>jeszcze bez kroków; precyzja %1</source>
+        <translation>no steps yet; precision %1</translation>
+    </message>
+    <message>
+        <source>przed krokami, kroków: %1; precyzja %2</source>
+        <translation>before the steps, steps: %1; precision %2</translation>
+    </message>
+    <message>
+        <source>krok %1 z %2</source>
+        <translation>step %1 of %2</translation>
+    </message>
+    <message>
+        <source>przedział od %1 do %2</source>
+        <translation>bracket from %1 to %2</translation>
+    </message>
+    <message>
+        <source>x = %1, f(x) = %2</source>
+        <translation>x = %1, f(x) = %2</translation>
+    </message>
+    <message>
+        <source>zbieżność: |f(x)| ≤ %1</source>
+        <translation>converged: |f(x)| ≤ %1</translation>
+    </message>
+    <message>
+        <source>brak wyniku: %1</source>
+        <translation>no result: %1</translation>
+    </message>
+    <message>
+        <source>|f(x)| &gt; %1</source>
+        <translation>|f(x)| &gt; %1</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1243,165 @@ Replace it?</translation>
     <message>
         <source>Ruch kroku w powiększeniu</source>
         <translation>Where the step moves, zoomed</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Kalmerostin — karta ćwiczeń</source>
+        <translation>Kalmerostin — worksheet</translation>
+    </message>
+    <message>
+        <source>Kalmerostin — klucz odpowiedzi</source>
+        <translation>Kalmerostin — answer key</translation>
+    </message>
+    <message>
+        <source>Kalmerostin — wyniki sprawdzenia</source>
+        <translation>Kalmerostin — results of the check</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Funkcja</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Przedział</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Precyzja</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Metoda</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Liczba kroków</source>
+        <translation>Number of steps</translation>
+    </message>
+    <message>
+        <source>Wykonaj kolejne kroki metody %1 (liczba kroków: %2), zaczynając od podanego przedziału, i wpisz do tabeli, co daje każdy krok.</source>
+        <translation>Carry out the steps of the %1 method (number of steps: %2), starting from the interval given, and write in the table what each step gives.</translation>
+    </message>
+    <message>
+        <source>Dokładność odpowiedzi: %1.</source>
+        <translation>Accuracy of the answers: %1.</translation>
+    </message>
+    <message>
+        <source>%1: miejsca po przecinku — %2</source>
+        <translation>%1: decimal places — %2</translation>
+    </message>
+    <message>
+        <source>%1: cyfry znaczące — %2</source>
+        <translation>%1: significant digits — %2</translation>
+    </message>
+    <message>
+        <source>W kolumnie „koniec” wpisz a albo b: koniec przedziału, który zastępuje xₖ.</source>
+        <translation>In the column “end” write a or b: the end of the interval that xₖ replaces.</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>Uczeń</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Dobrze</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Brak kroków</source>
+        <translation>Steps missing</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Mistakes</translation>
+    </message>
+    <message>
+        <source>Wiersze, których nie sprawdzono</source>
+        <translation>Rows not checked</translation>
+    </message>
+    <message>
+        <source>wiersz</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>to nie numer ucznia</source>
+        <translation>is not a student number</translation>
+    </message>
+    <message>
+        <source>nie ma ucznia o numerze</source>
+        <translation>there is no student numbered</translation>
+    </message>
+    <message>
+        <source>to nie numer kroku od 1 do </source>
+        <translation>is not a step number from 1 to </translation>
+    </message>
+    <message>
+        <source>ten krok ucznia podano już w wierszu </source>
+        <translation>this step of the student was already given in row </translation>
+    </message>
+    <message>
+        <source>brak wartości w kolumnie </source>
+        <translation>no value in the column </translation>
+    </message>
+    <message>
+        <source>więcej komórek niż kolumn w nagłówku (przecinek dziesiętny?), kolumn: </source>
+        <translation>more cells than columns in the header (a decimal comma?), columns: </translation>
+    </message>
+    <message>
+        <source>to nie liczba</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>to ani a, ani b</source>
+        <translation>is neither a nor b</translation>
+    </message>
+    <message>
+        <source>koniec</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>k %1: %2 = %3 zamiast %4 (%5)</source>
+        <translation>k %1: %2 = %3 instead of %4 (%5)</translation>
+    </message>
+    <message>
+        <source>zastąpiony niewłaściwy koniec</source>
+        <translation>the wrong end replaced</translation>
+    </message>
+    <message>
+        <source>środek przedziału zamiast cięciwy</source>
+        <translation>the midpoint of the interval instead of the chord</translation>
+    </message>
+    <message>
+        <source>błąd znaku</source>
+        <translation>sign error</translation>
+    </message>
+    <message>
+        <source>zaokrąglenie</source>
+        <translation>rounding</translation>
+    </message>
+    <message>
+        <source>inny błąd</source>
+        <translation>another mistake</translation>
     </message>
 </context>
 <context>

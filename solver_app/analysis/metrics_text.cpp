@@ -56,10 +56,12 @@ std::string metricDoubtText(const StepMetrics& m, MetricColumn column) {
                                                         : Doubt::None;
     switch (doubt) {
         case Doubt::None: return {};
-        case Doubt::NoCorrectDigit: return "Żadna cyfra nie jest jeszcze poprawna: błąd |xₖ − x*| przekracza |x*|.";
-        case Doubt::MovedAway: return "Rzędu nie ma: krok oddalił x od miejsca zerowego x*.";
+        case Doubt::NoCorrectDigit:
+            return trText("Metrics", "Żadna cyfra nie jest jeszcze poprawna: błąd |xₖ − x*| przekracza |x*|.");
+        case Doubt::MovedAway: return trText("Metrics", "Rzędu nie ma: krok oddalił x od miejsca zerowego x*.");
         case Doubt::RoundingNoise:
-            return "Rzędu nie ma: błędy przestały maleć z kroku na krok, decyduje o nich już zaokrąglenie.";
+            return trText("Metrics",
+                          "Rzędu nie ma: błędy przestały maleć z kroku na krok, decyduje o nich już zaokrąglenie.");
     }
     return {};
 }

@@ -39,42 +39,42 @@ std::string filled(std::string_view pattern, std::initializer_list<std::string> 
 }  // namespace
 
 std::string describeRun(const RunSummary& run, const TranslateText& translate) {
-    const auto tr = [&](const char* text) { return translate ? translate(context, text) : std::string(text); };
+    const auto say = [&](const char* text) { return translate ? translate(context, text) : trText(context, text); };
     if (run.functionLabel.empty()) {
-        return tr(KALMEROSTIN_TRANSLATE_NOOP("RunDescription",
-                                             "Wykres pusty: wybierz funkcję, podaj zakres i naciśnij Zatwierdź."));
+        return say(
+            KALMEROSTIN_TR_NOOP("RunDescription", "Wykres pusty: wybierz funkcję, podaj zakres i naciśnij Zatwierdź."));
     }
     std::string text =
-        filled(tr(KALMEROSTIN_TRANSLATE_NOOP("RunDescription", "%1 na przedziale od %2 do %3")),
+        filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "%1 na przedziale od %2 do %3")),
                {run.functionLabel, spoken(readableShortest(run.start)), spoken(readableShortest(run.end))});
     const int count = static_cast<int>(run.steps.size());
     const std::string precision = spoken(readableShortest(run.precision));
     if (count == 0) {
         return text + "; " +
-               filled(tr(KALMEROSTIN_TRANSLATE_NOOP("RunDescription", "jeszcze bez kroków; precyzja %1")), {precision});
+               filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "jeszcze bez kroków; precyzja %1")), {precision});
     }
     const int shown = std::clamp(run.shown, 0, count);
     if (shown == 0) {
         return text + "; " +
-               filled(tr(KALMEROSTIN_TRANSLATE_NOOP("RunDescription", "przed krokami, kroków: %1; precyzja %2")),
+               filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "przed krokami, kroków: %1; precyzja %2")),
                       {std::to_string(count), precision});
     }
     const StepRecord& step = run.steps[static_cast<std::size_t>(shown - 1)];
-    text += "; " + filled(tr(KALMEROSTIN_TRANSLATE_NOOP("RunDescription", "krok %1 z %2")),
+    text += "; " + filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "krok %1 z %2")),
                           {std::to_string(shown), std::to_string(count)});
-    text += "; " + filled(tr(KALMEROSTIN_TRANSLATE_NOOP("RunDescription", "przedział od %1 do %2")),
+    text += "; " + filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "przedział od %1 do %2")),
                           {spoken(readableShortest(step.a)), spoken(readableShortest(step.b))});
     // x and f(x) with the decimals of the list's row, so that the plot and
     // the row it belongs to read alike.
-    text += "; " + filled(tr(KALMEROSTIN_TRANSLATE_NOOP("RunDescription", "x = %1, f(x) = %2")),
+    text += "; " + filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "x = %1, f(x) = %2")),
                           {spoken(readableFixed(step.x, 5)), spoken(readableFixed(step.fx, 6))});
     if (step.converged) {
-        text += "; " + filled(tr(KALMEROSTIN_TRANSLATE_NOOP("RunDescription", "zbieżność: |f(x)| ≤ %1")), {precision});
+        text += "; " + filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "zbieżność: |f(x)| ≤ %1")), {precision});
     } else if (shown == count && run.noAnswer != nullptr) {
-        text += "; " + filled(tr(KALMEROSTIN_TRANSLATE_NOOP("RunDescription", "brak wyniku: %1")),
-                              {noAnswerBrief(*run.noAnswer)});
+        text += "; " +
+                filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "brak wyniku: %1")), {noAnswerBrief(*run.noAnswer)});
     } else {
-        text += "; " + filled(tr(KALMEROSTIN_TRANSLATE_NOOP("RunDescription", "|f(x)| > %1")), {precision});
+        text += "; " + filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "|f(x)| > %1")), {precision});
     }
     return text;
 }
@@ -98,8 +98,8 @@ std::string describeRow(int step, std::string_view row, const TranslateText& tra
         }
         ++i;
     }
-    const std::string pattern =
-        translate ? translate(context, KALMEROSTIN_TRANSLATE_NOOP("RunDescription", "Krok %1: %2")) : "Krok %1: %2";
+    const std::string pattern = translate ? translate(context, KALMEROSTIN_TR_NOOP("RunDescription", "Krok %1: %2"))
+                                          : trText(context, KALMEROSTIN_TR_NOOP("RunDescription", "Krok %1: %2"));
     return filled(pattern, {std::to_string(step), spokenRow});
 }
 

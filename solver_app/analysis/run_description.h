@@ -15,10 +15,7 @@
 #include "no_answer.h"
 #include "step_table.h"
 
-// Marks a text for Qt Linguist without needing Qt: lupdate reads the
-// macro's arguments as QT_TRANSLATE_NOOP's, and the text stays as it is
-// until a view translates it where it shows it.
-#define KALMEROSTIN_TRANSLATE_NOOP(context, text) text
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -33,8 +30,9 @@ struct RunSummary {
     const NoAnswer* noAnswer = nullptr;
 };
 
-// Translates a marked template (context "RunDescription"); the identity by
-// default, so that the batch tool and the tests read Polish.
+// Translates a marked template (context "RunDescription"); by default the
+// interface language's translator (trText), which is Polish until a host
+// installs one, so the batch tool reads English under --lang en.
 using TranslateText = std::function<std::string(const char* context, const char* text)>;
 
 std::string describeRun(const RunSummary& run, const TranslateText& translate = {});

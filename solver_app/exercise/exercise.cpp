@@ -12,7 +12,7 @@ namespace {
 // A share of |b − a| as a percentage with two decimals: "0.13 %".
 std::string percent(double share) { return formatFixed(100 * share, 2) + " %"; }
 
-std::string verdictWord(bool right) { return right ? exercise_texts::good : exercise_texts::bad; }
+std::string verdictWord(bool right) { return exercise_texts::text(right ? exercise_texts::good : exercise_texts::bad); }
 
 }  // namespace
 
@@ -78,31 +78,33 @@ double ExerciseScore::meanError() const {
 
 std::string verdictText(const ExerciseVerdict& v) {
     namespace t = exercise_texts;
-    std::string s = std::string(t::step) + " " + std::to_string(v.step) + ": xₖ = " + formatShortest(v.x) + ", " +
-                    t::yourPoint + " " + formatShortest(v.guess.x) + " — " + t::error + " " +
+    using t::text;
+    std::string s = text(t::step) + " " + std::to_string(v.step) + ": xₖ = " + formatShortest(v.x) + ", " +
+                    text(t::yourPoint) + " " + formatShortest(v.guess.x) + " — " + text(t::error) + " " +
                     (std::isfinite(v.error) ? percent(v.error) : std::string("∞")) +
-                    " |b − a|: " + verdictWord(v.good) + "; " + t::end + " " + std::string(1, v.guess.end) + ": " +
-                    (v.end ? verdictWord(v.endRight) : std::string(t::noEnd));
+                    " |b − a|: " + verdictWord(v.good) + "; " + text(t::end) + " " + std::string(1, v.guess.end) +
+                    ": " + (v.end ? verdictWord(v.endRight) : text(t::noEnd));
     if (v.scaled) {
-        s += std::string("; ") + t::scaled + " " + formatShortest(*v.scaled) + ", " + t::yours + " " +
-             (v.guess.scaled ? formatShortest(*v.guess.scaled) : std::string(t::none)) + ": " +
-             verdictWord(v.scaledRight);
+        s += std::string("; ") + text(t::scaled) + " " + formatShortest(*v.scaled) + ", " + text(t::yours) + " " +
+             (v.guess.scaled ? formatShortest(*v.guess.scaled) : text(t::none)) + ": " + verdictWord(v.scaledRight);
     }
     return s;
 }
 
 std::string scoreText(const ExerciseScore& score) {
     namespace t = exercise_texts;
-    return std::string(t::score) + " " + std::to_string(score.good()) + " " + t::of + " " +
-           std::to_string(score.verdicts.size()) + " " + t::stepsRight + "; " + t::meanError + " " +
+    using t::text;
+    return text(t::score) + " " + std::to_string(score.good()) + " " + text(t::of) + " " +
+           std::to_string(score.verdicts.size()) + " " + text(t::stepsRight) + "; " + text(t::meanError) + " " +
            percent(score.meanError()) + " |b − a|";
 }
 
 std::string summaryText(const ExerciseScore& score) {
     namespace t = exercise_texts;
-    return std::string(t::summary) + " " + std::to_string(score.good()) + " " + t::of + " " +
-           std::to_string(score.verdicts.size()) + ", " + t::meanError + " " + percent(score.meanError()) +
-           " |b − a| (" + t::tolerance + " " + percent(score.tolerance) + ")";
+    using t::text;
+    return text(t::summary) + " " + std::to_string(score.good()) + " " + text(t::of) + " " +
+           std::to_string(score.verdicts.size()) + ", " + text(t::meanError) + " " + percent(score.meanError()) +
+           " |b − a| (" + text(t::tolerance) + " " + percent(score.tolerance) + ")";
 }
 
 }  // namespace kalmerostin

@@ -34,7 +34,7 @@ ConvergenceWindow::ConvergenceWindow(const Session& session, ExportMenus& export
     chart_ = new QChart;
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setAccessibleName(tr("Wykres zbieżności"));
+    texts_.add([this] { view_->setAccessibleName(tr("Wykres zbieżności")); });
     view_->setMinimumSize(320, 220);
     compare_ = new QCheckBox(this);
     connect(compare_, &QCheckBox::toggled, this, &ConvergenceWindow::refresh);

@@ -119,16 +119,13 @@ void fitOpenListToItems(QComboBox& box) {
 }
 
 // What a screen reader calls each control: an edit by the caption above
-// it, the rest by what they hold. The tab order is the template's, so the
-// list and the plot are reached by keys of their own (F6, Alt+K).
+// it, the rest by what they hold (named in translateControls). The tab
+// order is the template's, so the list and the plot are reached by keys of
+// their own (F6, Alt+K).
 void nameControls(const SolverControls& c) {
     c.startCaption->setBuddy(c.start);
     c.endCaption->setBuddy(c.end);
     c.precisionCaption->setBuddy(c.precision);
-    c.function->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Funkcja"));
-    c.function->view()->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Lista funkcji"));
-    c.iterationList->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Kroki"));
-    c.plotArea->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Wykres"));
 }
 
 }  // namespace
@@ -202,6 +199,10 @@ SolverControls createControls(QDialog& dialog, const ScreenMode& mode) {
 }
 
 void translateControls(const SolverControls& c) {
+    c.function->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Funkcja"));
+    c.function->view()->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Lista funkcji"));
+    c.iterationList->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Kroki"));
+    c.plotArea->setAccessibleName(QCoreApplication::translate("CSolverDialog", "Wykres"));
     c.apply->setText(QCoreApplication::translate("CSolverDialog", "&Zatwierdź"));
     c.compute->setText(QCoreApplication::translate("CSolverDialog", "&Licz"));
     c.autoRun->setText(QCoreApplication::translate("CSolverDialog", "Auto"));

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,59 +35,80 @@ std::optional<double> readNumber(const QString& text) {
 }  // namespace
 
 ExerciseWindow::ExerciseWindow(QWidget& dialog) : QWidget(&dialog, Qt::Window) {
-    setWindowTitle(tr("Kalmerostin — ćwiczenie"));
-    setAccessibleName(windowTitle());
+    texts_.add([this] {
+        setWindowTitle(tr("Kalmerostin — ćwiczenie"));
+        setAccessibleName(windowTitle());
+    });
 
     x_ = new QLineEdit(this);
-    x_->setToolTip(
-        tr("Gdzie wypadnie następny punkt xₖ: liczba z kropką dziesiętną albo kliknięcie na wykresie "
-           "w oknie pokazu"));
-    a_ = new QRadioButton(tr("&a"), this);
-    b_ = new QRadioButton(tr("&b"), this);
+    texts_.add([this] {
+        x_->setToolTip(
+            tr("Gdzie wypadnie następny punkt xₖ: liczba z kropką dziesiętną albo kliknięcie na wykresie "
+               "w oknie pokazu"));
+    });
+    a_ = new QRadioButton(this);
+    b_ = new QRadioButton(this);
     a_->setChecked(true);
     auto* ends = new QButtonGroup(this);
     ends->addButton(a_);
     ends->addButton(b_);
-    a_->setAccessibleName(tr("Zastąpiony koniec a"));
-    b_->setAccessibleName(tr("Zastąpiony koniec b"));
+    texts_.add([this] {
+        a_->setText(tr("&a"));
+        b_->setText(tr("&b"));
+        a_->setAccessibleName(tr("Zastąpiony koniec a"));
+        b_->setAccessibleName(tr("Zastąpiony koniec b"));
+    });
     auto* endRow = new QHBoxLayout;
     endRow->addWidget(a_);
     endRow->addWidget(b_);
     endRow->addStretch();
     scaled_ = new QLineEdit(this);
-    scaled_->setToolTip(tr("Wartość, przez którą metoda z poprawką poprowadzi cięciwę na zachowanym końcu"));
+    texts_.add([this] {
+        scaled_->setToolTip(tr("Wartość, przez którą metoda z poprawką poprowadzi cięciwę na zachowanym końcu"));
+    });
     tolerance_ = new QDoubleSpinBox(this);
     tolerance_->setRange(0.01, 50);
     tolerance_->setDecimals(2);
     tolerance_->setSingleStep(0.5);
     tolerance_->setValue(100 * defaultExerciseTolerance);
-    tolerance_->setSuffix(tr(" % |b − a|"));
-    tolerance_->setToolTip(
-        tr("Jak daleko od xₖ prognoza jest jeszcze „dobrze”: część szerokości przedziału; "
-           "tyle samo względnie dla wartości skalowanej"));
+    texts_.add([this] {
+        tolerance_->setSuffix(tr(" % |b − a|"));
+        tolerance_->setToolTip(
+            tr("Jak daleko od xₖ prognoza jest jeszcze „dobrze”: część szerokości przedziału; "
+               "tyle samo względnie dla wartości skalowanej"));
+    });
 
     auto* form = new QFormLayout;
-    form->addRow(tr("&Prognoza xₖ:"), x_);
-    form->addRow(tr("Zastąpiony koniec:"), endRow);
-    scaledLabel_ = new QLabel(tr("&Wartość skalowana:"), this);
+    auto* xLabel = new QLabel(this);
+    auto* endLabel = new QLabel(this);
+    auto* toleranceLabel = new QLabel(this);
+    xLabel->setBuddy(x_);
+    toleranceLabel->setBuddy(tolerance_);
+    form->addRow(xLabel, x_);
+    form->addRow(endLabel, endRow);
+    scaledLabel_ = new QLabel(this);
     scaledLabel_->setBuddy(scaled_);
     form->addRow(scaledLabel_, scaled_);
-    form->addRow(tr("&Tolerancja:"), tolerance_);
-    for (QWidget* w : {static_cast<QWidget*>(x_), static_cast<QWidget*>(tolerance_)}) {
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(w))) label->setBuddy(w);
-    }
-    x_->setAccessibleName(tr("Prognoza xₖ"));
-    scaled_->setAccessibleName(tr("Wartość skalowana"));
-    tolerance_->setAccessibleName(tr("Tolerancja"));
+    form->addRow(toleranceLabel, tolerance_);
 
     verdicts_ = new QListWidget(this);
-    verdicts_->setAccessibleName(tr("Oceny prognoz"));
     verdicts_->setWordWrap(true);
     scoreLine_ = new QLabel(this);
     scoreLine_->setWordWrap(true);
-    scoreLine_->setAccessibleName(tr("Wynik"));
-    auto* hint = new QLabel(tr("Wpisz prognozę i naciśnij Licz w oknie głównym."), this);
+    auto* hint = new QLabel(this);
     hint->setWordWrap(true);
+    texts_.add([=, this] {
+        xLabel->setText(tr("&Prognoza xₖ:"));
+        endLabel->setText(tr("Zastąpiony koniec:"));
+        scaledLabel_->setText(tr("&Wartość skalowana:"));
+        toleranceLabel->setText(tr("&Tolerancja:"));
+        x_->setAccessibleName(tr("Prognoza xₖ"));
+        scaled_->setAccessibleName(tr("Wartość skalowana"));
+        tolerance_->setAccessibleName(tr("Tolerancja"));
+        verdicts_->setAccessibleName(tr("Oceny prognoz"));
+        scoreLine_->setAccessibleName(tr("Wynik"));
+        hint->setText(tr("Wpisz prognozę i naciśnij Licz w oknie głównym."));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hint);
@@ -142,13 +164,29 @@ const ExerciseVerdict& ExerciseWindow::grade(const Function& function, const Ste
     if (finished_) reset();
     score_.verdicts.push_back(judgeGuess(function, step, guess, score_.tolerance));
     last_ = score_.verdicts.back();
-    auto* item = new QListWidgetItem(QString::fromStdString(verdictText(*last_)), verdicts_);
-    const bool right = last_->good && last_->endRight && last_->scaledRight;
-    item->setForeground(right ? QColor(0, 110, 0) : QColor(170, 0, 0));
-    verdicts_->scrollToItem(item);
+    addVerdictItem(*last_);
     showScore();
     emit changed();
     return *last_;
+}
+
+void ExerciseWindow::addVerdictItem(const ExerciseVerdict& verdict) {
+    auto* item = new QListWidgetItem(QString::fromStdString(verdictText(verdict)), verdicts_);
+    const bool right = verdict.good && verdict.endRight && verdict.scaledRight;
+    item->setForeground(right ? QColor(0, 110, 0) : QColor(170, 0, 0));
+    verdicts_->scrollToItem(item);
+}
+
+void ExerciseWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        // The verdicts and the score are written from the grades, so a
+        // window already open speaks the new language too.
+        verdicts_->clear();
+        for (const ExerciseVerdict& v : score_.verdicts) addVerdictItem(v);
+        showScore();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ExerciseWindow::finish() {
@@ -169,7 +207,7 @@ void ExerciseWindow::reset() {
 
 void ExerciseWindow::showScore() {
     if (score_.verdicts.empty()) {
-        scoreLine_->setText(QString::fromUtf8(exercise_texts::noGuessYet));
+        scoreLine_->setText(QString::fromStdString(exercise_texts::text(exercise_texts::noGuessYet)));
         return;
     }
     scoreLine_->setText(QString::fromStdString(finished_ ? summaryText(score_) : scoreText(score_)));

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "exercise.h"
+#include "retranslated.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -58,8 +59,12 @@ signals:
     // The x typed has changed.
     void guessEdited();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void showScore();
+    void addVerdictItem(const ExerciseVerdict& verdict);
 
     QLineEdit* x_ = nullptr;
     QRadioButton* a_ = nullptr;
@@ -72,6 +77,7 @@ private:
     ExerciseScore score_;
     std::optional<ExerciseVerdict> last_;
     bool finished_ = false;
+    Retranslated texts_;
 };
 
 }  // namespace kalmerostin

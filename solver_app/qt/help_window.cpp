@@ -33,6 +33,7 @@ HelpWindow::HelpWindow(const ScreenMode& mode, QWidget* parent)
 void HelpWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Kalmerostin – pomoc"));
+        browser_->setAccessibleName(tr("Pomoc"));
         browser_->setSource(QUrl(tr(pageUrl)));
     }
     QDialog::changeEvent(event);

@@ -211,7 +211,7 @@ ExerciseView CSolverDialog::exerciseView() const {
         view.guesses[at] = ExerciseView::Guess{v.guess.x, v.good && v.endRight && v.scaledRight, verdictText(v)};
     }
     view.next = exercise_->typedGuess();
-    view.score = score.verdicts.empty()  ? exercise_texts::noGuessYet
+    view.score = score.verdicts.empty()  ? exercise_texts::text(exercise_texts::noGuessYet)
                  : exercise_->finished() ? summaryText(score)
                                          : scoreText(score);
     return view;
@@ -234,9 +234,9 @@ void CSolverDialog::showGuess() {
         return;
     }
     const bool right = v.good && v.endRight && v.scaledRight;
-    controls_.plotArea->setMark(
-        PlotCanvas::Mark{static_cast<int>(std::lround(column)), right ? QColor(0, 130, 0) : QColor(200, 0, 0),
-                         QString::fromUtf8(right ? exercise_texts::good : exercise_texts::bad)});
+    controls_.plotArea->setMark(PlotCanvas::Mark{
+        static_cast<int>(std::lround(column)), right ? QColor(0, 130, 0) : QColor(200, 0, 0),
+        QString::fromStdString(exercise_texts::text(right ? exercise_texts::good : exercise_texts::bad))});
 }
 
 void CSolverDialog::showPress() {
@@ -507,6 +507,10 @@ void CSolverDialog::changeEvent(QEvent* event) {
         exports_.retranslate();
         window_.layOutRangeLabels();
         showTitle();
+        // The screen reader's description and the guess's mark are worded
+        // from the run, so they follow the language too.
+        describeChart(*controls_.plotArea, describePlot());
+        showGuess();
     }
     QDialog::changeEvent(event);
 }

@@ -111,7 +111,7 @@ StepTableWindow::StepTableWindow(const Session& session, ExportMenus& exports, Q
 
     model_ = new StepTableModel(session, this);
     table_ = new QTableView(this);
-    table_->setAccessibleName(tr("Tabela kroków"));
+    texts_.add([this] { table_->setAccessibleName(tr("Tabela kroków")); });
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);

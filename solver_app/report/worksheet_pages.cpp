@@ -26,8 +26,6 @@ namespace texts = worksheet_texts;
 constexpr int plotObject = QTextFormat::UserObject + 1;
 constexpr int sizeProperty = QTextFormat::UserProperty + 1;
 
-QString text(const char* s) { return QString::fromUtf8(s); }
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // The plot of a variant as the dialog shows it after "Zatwierdź": the
@@ -82,17 +80,17 @@ QString toleranceLine(const WorksheetVariant& v) {
         const Tolerance& t = v.tolerances[static_cast<std::size_t>(c)];
         auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == t; });
         if (group == groups.end()) {
-            groups.push_back({t, text(texts::columnHeading(c))});
+            groups.push_back({t, text(texts::said(texts::columnHeading(c)))});
         } else {
-            group->second += QStringLiteral(", ") + text(texts::columnHeading(c));
+            group->second += QStringLiteral(", ") + text(texts::said(texts::columnHeading(c)));
         }
     }
     QStringList parts;
     for (const auto& [t, names] : groups) {
         if (t.kind == Tolerance::Kind::Significant) {
-            parts << text(texts::significant).arg(names).arg(t.digits);
+            parts << text(texts::said(texts::significant)).arg(names).arg(t.digits);
         } else {
-            parts << text(texts::decimals).arg(names).arg(t.decimals());
+            parts << text(texts::said(texts::decimals)).arg(names).arg(t.decimals());
         }
     }
     return parts.join(QStringLiteral("; "));
@@ -101,16 +99,16 @@ QString toleranceLine(const WorksheetVariant& v) {
 void insertFacts(QTextCursor& cursor, const WorksheetVariant& v, int students) {
     const std::pair<const char*, QString> facts[] = {
         {texts::function, QStringLiteral("f(x) = ") + text(v.function)},
-        {texts::interval, text(texts::intervalValue).arg(text(v.start), text(v.end))},
+        {texts::interval, text(texts::said(texts::intervalValue)).arg(text(v.start), text(v.end))},
         {texts::precision, text(v.precision)},
-        {texts::method, text(methodLabel(v.method))},
+        {texts::method, text(methodName(v.method))},
         {texts::steps, QString::number(v.steps)},
     };
-    cursor.insertText(text(texts::number) + QStringLiteral(" ") + text(studentId(v.student, students)),
+    cursor.insertText(text(texts::said(texts::number)) + QStringLiteral(" ") + text(studentId(v.student, students)),
                       printTextFormat(10, true));
     for (const auto& [name, value] : facts) {
         cursor.insertBlock(printBlockFormat(Qt::AlignLeft, 1.5 * printMm));
-        cursor.insertText(text(name) + QStringLiteral(": "), printTextFormat(10, true));
+        cursor.insertText(text(texts::said(name)) + QStringLiteral(": "), printTextFormat(10, true));
         cursor.insertText(value, printTextFormat(10));
     }
 }
@@ -131,8 +129,8 @@ void insertAnswerTable(QTextCursor& cursor, const WorksheetVariant& v, const Var
         cell.setBlockFormat(printBlockFormat(column == 0 || row == 0 ? Qt::AlignCenter : Qt::AlignRight));
         cell.insertText(value, printTextFormat(run ? 9 : 11, bold));
     };
-    put(0, 0, text(texts::step), true);
-    for (int c = 1; c < columns; ++c) put(0, c, text(texts::columnHeading(v.columns[c - 1])), true);
+    put(0, 0, text(texts::said(texts::step)), true);
+    for (int c = 1; c < columns; ++c) put(0, c, text(texts::said(texts::columnHeading(v.columns[c - 1]))), true);
     for (int k = 1; k <= v.steps; ++k) {
         put(k, 0, QString::number(k), false);
         for (int c = 1; c < columns; ++c) {
@@ -173,14 +171,15 @@ std::optional<QString> savePages(const QString& path, const QString& title,
 
 std::optional<QString> saveWorksheetPdf(const QString& path, const WorksheetVariant& variant, int students) {
     SheetPlot plot(variant);
-    return savePages(path, text(texts::sheetTitle), [&](QTextDocument& document, const PrintBody& body) {
+    return savePages(path, text(texts::said(texts::sheetTitle)), [&](QTextDocument& document, const PrintBody& body) {
         document.documentLayout()->registerHandler(plotObject, &plot);
         QTextCursor cursor(&document);
         cursor.beginEditBlock();
         cursor.setBlockFormat(printBlockFormat(Qt::AlignLeft, 0, 4 * printMm));
-        cursor.insertText(text(texts::sheetTitle), printTextFormat(16, true));
+        cursor.insertText(text(texts::said(texts::sheetTitle)), printTextFormat(16, true));
         cursor.insertBlock(printBlockFormat(Qt::AlignLeft, 0, 5 * printMm));
-        cursor.insertText(text(texts::name) + QStringLiteral(" ") + QString(48, QChar(u'_')), printTextFormat(11));
+        cursor.insertText(text(texts::said(texts::name)) + QStringLiteral(" ") + QString(48, QChar(u'_')),
+                          printTextFormat(11));
 
         // The plot on the left, the exercise on the right.
         const double formatWidth = body.width / body.deviceMm * printMm;
@@ -197,16 +196,16 @@ std::optional<QString> saveWorksheetPdf(const QString& path, const WorksheetVari
         cursor.movePosition(QTextCursor::End);
 
         cursor.insertBlock(paragraph(5 * printMm, 1 * printMm));
-        cursor.insertText(text(texts::task).arg(text(methodLabel(variant.method))).arg(variant.steps),
+        cursor.insertText(text(texts::said(texts::task)).arg(text(methodName(variant.method))).arg(variant.steps),
                           printTextFormat(10));
         const QString tolerance = toleranceLine(variant);
         if (!tolerance.isEmpty()) {
             cursor.insertBlock(paragraph(1 * printMm, 1 * printMm));
-            cursor.insertText(text(texts::rounding).arg(tolerance), printTextFormat(10));
+            cursor.insertText(text(texts::said(texts::rounding)).arg(tolerance), printTextFormat(10));
         }
         if (hasColumn(variant, AnswerColumn::Moved)) {
             cursor.insertBlock(paragraph(1 * printMm, 1 * printMm));
-            cursor.insertText(text(texts::movedHint), printTextFormat(10));
+            cursor.insertText(text(texts::said(texts::movedHint)), printTextFormat(10));
         }
         cursor.insertBlock(printBlockFormat(Qt::AlignLeft, 3 * printMm));
         insertAnswerTable(cursor, variant, nullptr);
@@ -217,21 +216,22 @@ std::optional<QString> saveWorksheetPdf(const QString& path, const WorksheetVari
 std::optional<QString> saveWorksheetKeyPdf(const QString& path, const std::vector<WorksheetVariant>& variants,
                                            const std::vector<VariantRun>& runs) {
     const int students = static_cast<int>(variants.size());
-    return savePages(path, text(texts::keyTitle), [&](QTextDocument& document, const PrintBody&) {
+    return savePages(path, text(texts::said(texts::keyTitle)), [&](QTextDocument& document, const PrintBody&) {
         QTextCursor cursor(&document);
         cursor.beginEditBlock();
         cursor.setBlockFormat(printBlockFormat(Qt::AlignLeft, 0, 3 * printMm));
-        cursor.insertText(text(texts::keyTitle), printTextFormat(16, true));
+        cursor.insertText(text(texts::said(texts::keyTitle)), printTextFormat(16, true));
         for (std::size_t s = 0; s < variants.size(); ++s) {
             const WorksheetVariant& v = variants[s];
             cursor.insertBlock(printBlockFormat(Qt::AlignLeft, 4 * printMm, 1 * printMm));
-            cursor.insertText(
-                text(texts::number) + QStringLiteral(" ") + text(studentId(v.student, students)) + QStringLiteral(": "),
-                printTextFormat(10, true));
+            cursor.insertText(text(texts::said(texts::number)) + QStringLiteral(" ") +
+                                  text(studentId(v.student, students)) + QStringLiteral(": "),
+                              printTextFormat(10, true));
             cursor.insertText(QStringLiteral("f(x) = ") + text(v.function) + QStringLiteral(", ") +
-                                  text(texts::intervalValue).arg(text(v.start), text(v.end)) + QStringLiteral(", ") +
-                                  text(texts::precision).toLower() + QStringLiteral(" ") + text(v.precision) +
-                                  QStringLiteral(", ") + text(methodLabel(v.method)),
+                                  text(texts::said(texts::intervalValue)).arg(text(v.start), text(v.end)) +
+                                  QStringLiteral(", ") + text(texts::said(texts::precision)).toLower() +
+                                  QStringLiteral(" ") + text(v.precision) + QStringLiteral(", ") +
+                                  text(methodName(v.method)),
                               printTextFormat(10));
             cursor.insertBlock(printBlockFormat(Qt::AlignLeft));
             insertAnswerTable(cursor, v, &runs[s]);
@@ -243,21 +243,21 @@ std::optional<QString> saveWorksheetKeyPdf(const QString& path, const std::vecto
 std::optional<QString> saveCheckReportPdf(const QString& path, const CheckResult& result,
                                           const std::vector<WorksheetVariant>& variants) {
     const int students = static_cast<int>(variants.size());
-    return savePages(path, text(texts::reportTitle), [&](QTextDocument& document, const PrintBody&) {
+    return savePages(path, text(texts::said(texts::reportTitle)), [&](QTextDocument& document, const PrintBody&) {
         QTextCursor cursor(&document);
         cursor.beginEditBlock();
         cursor.setBlockFormat(printBlockFormat(Qt::AlignLeft, 0, 3 * printMm));
-        cursor.insertText(text(texts::reportTitle), printTextFormat(16, true));
+        cursor.insertText(text(texts::said(texts::reportTitle)), printTextFormat(16, true));
 
         std::map<int, std::vector<const WrongEntry*>> wrongOf;
         for (const WrongEntry& w : result.wrong) wrongOf[w.student].push_back(&w);
         auto kindText = [](MistakeKind kind) {
             switch (kind) {
-                case MistakeKind::WrongEnd: return text(texts::wrongEnd);
-                case MistakeKind::Midpoint: return text(texts::midpoint);
-                case MistakeKind::Sign: return text(texts::sign);
-                case MistakeKind::Rounding: return text(texts::roundingMistake);
-                case MistakeKind::Other: return text(texts::other);
+                case MistakeKind::WrongEnd: return text(texts::said(texts::wrongEnd));
+                case MistakeKind::Midpoint: return text(texts::said(texts::midpoint));
+                case MistakeKind::Sign: return text(texts::said(texts::sign));
+                case MistakeKind::Rounding: return text(texts::said(texts::roundingMistake));
+                case MistakeKind::Other: return text(texts::said(texts::other));
             }
             return QString();
         };
@@ -276,7 +276,7 @@ std::optional<QString> saveCheckReportPdf(const QString& path, const CheckResult
             cell.insertText(value, printTextFormat(9, bold));
         };
         const char* headings[] = {texts::student, texts::right, texts::missing, texts::mistakes};
-        for (int c = 0; c < 4; ++c) put(0, c, text(headings[c]), true);
+        for (int c = 0; c < 4; ++c) put(0, c, text(texts::said(headings[c])), true);
         int row = 1;
         for (const StudentScore& score : result.students) {
             put(row, 0, text(studentId(score.student, students)), false);
@@ -286,10 +286,10 @@ std::optional<QString> saveCheckReportPdf(const QString& path, const CheckResult
             put(row, 2, missing.isEmpty() ? QStringLiteral("—") : missing.join(QStringLiteral(", ")), false);
             QStringList mistakes;
             for (const WrongEntry* w : wrongOf[score.student]) {
-                mistakes << text(texts::mistakeEntry)
+                mistakes << text(texts::said(texts::mistakeEntry))
                                 .arg(w->step)
-                                .arg(text(texts::columnHeading(w->column)), text(w->given), text(w->expected),
-                                     kindText(w->kind));
+                                .arg(text(texts::said(texts::columnHeading(w->column))), text(w->given),
+                                     text(w->expected), kindText(w->kind));
             }
             put(row, 3, mistakes.isEmpty() ? QStringLiteral("—") : mistakes.join(QStringLiteral("; ")), false);
             ++row;
@@ -297,11 +297,12 @@ std::optional<QString> saveCheckReportPdf(const QString& path, const CheckResult
         cursor.movePosition(QTextCursor::End);
         if (!result.bad.empty()) {
             cursor.insertBlock(printBlockFormat(Qt::AlignLeft, 5 * printMm, 1 * printMm));
-            cursor.insertText(text(texts::badRows), printTextFormat(11, true));
+            cursor.insertText(text(texts::said(texts::badRows)), printTextFormat(11, true));
             for (const BadRow& bad : result.bad) {
                 cursor.insertBlock(printBlockFormat(Qt::AlignLeft, 0.5 * printMm));
-                cursor.insertText(text(texts::row) + QStringLiteral(" %1: ").arg(bad.line) + text(bad.text),
-                                  printTextFormat(9));
+                cursor.insertText(
+                    text(texts::said(texts::row)) + QStringLiteral(" %1: ").arg(bad.line) + text(bad.text),
+                    printTextFormat(9));
             }
         }
         cursor.endEditBlock();

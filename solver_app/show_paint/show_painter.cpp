@@ -503,11 +503,12 @@ void drawGuess(QPainter& painter, const QRectF& plot, const ViewTransform& trans
     const ExerciseView& e = run.exercise;
     std::optional<double> x;
     QColor colour = showPalette().quietText;
-    QString label = QString::fromUtf8(exercise_texts::guessMark);
+    QString label = QString::fromStdString(exercise_texts::text(exercise_texts::guessMark));
     if (step >= 1 && static_cast<std::size_t>(step) <= e.guesses.size() && e.guesses[step - 1]) {
         x = e.guesses[step - 1]->x;
         colour = e.guesses[step - 1]->right ? showPalette().guessRight : showPalette().guessWrong;
-        label = QString::fromUtf8(e.guesses[step - 1]->right ? exercise_texts::good : exercise_texts::bad);
+        label = QString::fromStdString(
+            exercise_texts::text(e.guesses[step - 1]->right ? exercise_texts::good : exercise_texts::bad));
     } else if (step == run.stepCount() && e.next) {
         x = e.next;
     }

@@ -149,7 +149,7 @@ QString ShowWindow::keyText(const QKeySequence& key) {
 
 ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullptr, Qt::Window), session_(session) {
     markAsChart(*this);
-    setAccessibleName(tr("Wykres — pokaz"));
+    texts_.add([this] { setAccessibleName(tr("Wykres — pokaz")); });
     // The whole window is painted on every update.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

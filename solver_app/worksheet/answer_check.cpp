@@ -138,7 +138,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
         if (row.cells.size() > header.size()) {
             bad(std::to_string(row.cells.size()) + " cells, the header names " + std::to_string(header.size()) +
                     (table.separator == ',' ? " (a decimal comma in a file separated by commas?)" : ""),
-                texts::tooManyCells + std::to_string(header.size()));
+                texts::said(texts::tooManyCells) + std::to_string(header.size()));
             if (const auto student = at("student") ? readWhole(*at("student")) : std::nullopt) {
                 if (const auto step = at("step") ? readWhole(*at("step")) : std::nullopt)
                     handedIn.emplace(std::pair{*student, *step}, row.line);
@@ -149,12 +149,12 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
         const auto student = studentText ? readWhole(*studentText) : std::nullopt;
         if (!student) {
             bad("student " + (studentText ? "\"" + *studentText + "\" is no number" : std::string("missing")),
-                (studentText ? "„" + *studentText + "” " : std::string()) + texts::badStudent);
+                (studentText ? "„" + *studentText + "” " : std::string()) + texts::said(texts::badStudent));
             continue;
         }
         const auto found = variantOf.find(*student);
         if (found == variantOf.end()) {
-            bad("unknown student " + *studentText, texts::unknownStudent + (" " + *studentText));
+            bad("unknown student " + *studentText, texts::said(texts::unknownStudent) + (" " + *studentText));
             continue;
         }
         const WorksheetVariant& variant = variants[found->second];
@@ -162,14 +162,15 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
         if (!step || *step < 1 || *step > variant.steps) {
             bad("step " + (stepText ? "\"" + *stepText + "\"" : std::string("missing")) + " is no step from 1 to " +
                     std::to_string(variant.steps),
-                (stepText ? "„" + *stepText + "” " : std::string()) + texts::badStep + std::to_string(variant.steps));
+                (stepText ? "„" + *stepText + "” " : std::string()) + texts::said(texts::badStep) +
+                    std::to_string(variant.steps));
             continue;
         }
         const auto [earlier, first] = handedIn.emplace(std::pair{*student, *step}, row.line);
         if (!first) {
             bad("student " + *studentText + " step " + std::to_string(*step) + " repeats line " +
                     std::to_string(earlier->second),
-                texts::repeatsLine + std::to_string(earlier->second));
+                texts::said(texts::repeatsLine) + std::to_string(earlier->second));
             continue;
         }
         StudentScore& score = result.students[found->second];
@@ -177,7 +178,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
             const std::string id(answerColumnId(column));
             const auto cell = at(id);
             if (!cell) {
-                bad(columnAt.contains(id) ? "no cell " + id : "no column " + id, texts::noCell + id);
+                bad(columnAt.contains(id) ? "no cell " + id : "no column " + id, texts::said(texts::noCell) + id);
                 continue;
             }
             const std::string given(trimBlanks(*cell));
@@ -189,12 +190,14 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
                 value = readGiven(given, table.separator);
             }
             if (given.empty()) {
-                bad(id + " is empty", texts::noCell + id);
+                bad(id + " is empty", texts::said(texts::noCell) + id);
                 continue;
             }
             if (!value) {
                 bad(id + " \"" + given + "\" is " + (column == AnswerColumn::Moved ? "neither a nor b" : "no number"),
-                    id + ": „" + given + "” " + (column == AnswerColumn::Moved ? texts::notAnEnd : texts::notANumber));
+                    id + ": „" + given + "” " +
+                        (column == AnswerColumn::Moved ? texts::said(texts::notAnEnd)
+                                                       : texts::said(texts::notANumber)));
                 continue;
             }
             const VariantRun& run = runs[found->second];

@@ -21,12 +21,15 @@
 #include <QTableView>
 #include <QTextBrowser>
 
+#include "accessible_chart.h"
 #include "box_answerer.h"
 #include "convergence_window.h"
+#include "exercise_window.h"
 #include "function_box.h"
 #include "help_window.h"
 #include "language.h"
 #include "own_function_dialog.h"
+#include "plot_canvas.h"
 #include "scan_window.h"
 #include "show_window.h"
 #include "solver_dialog.h"
@@ -59,9 +62,11 @@ void menuTexts(const QMenu& menu, QStringList& texts) {
 
 // What a person reads in the window: titles, captions, buttons, tooltips.
 QStringList windowTexts(const QWidget& window) {
-    QStringList texts{window.windowTitle()};
+    QStringList texts{window.windowTitle(), window.accessibleName()};
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->toolTip().isEmpty()) texts << w->toolTip();
+        // What a screen reader says of it.
+        texts << w->accessibleName() << w->accessibleDescription();
         if (auto* l = qobject_cast<const QLabel*>(w)) texts << l->text();
         if (auto* b = qobject_cast<const QAbstractButton*>(w)) texts << b->text();
         if (auto* g = qobject_cast<const QGroupBox*>(w)) texts << g->title();
@@ -117,6 +122,7 @@ private slots:
     void noPolishLeftAndNothingCut();
     void companionWindowsInEnglish();
     void rowsFollowTheLanguage();
+    void exerciseAndDescriptionFollowTheLanguage();
 };
 
 void LanguageTest::switchesAtOnceAndBackTextForText() {
@@ -141,7 +147,7 @@ void LanguageTest::switchesAtOnceAndBackTextForText() {
     QTRY_COMPARE(dialog.controls().apply->text(), QStringLiteral("&Apply"));
     QStringList englishTexts = windowTexts(dialog);
     menuTexts(*dialog.windowMenu(), englishTexts);
-    QCOMPARE(polishIn(englishTexts), QStringList());
+    QCOMPARE(polishIn(englishTexts).join(QStringLiteral(" | ")), QString());
 
     useLanguage(Language::Polish);
     QTRY_COMPARE(dialog.controls().apply->text(), QStringLiteral("&Zatwierdź"));
@@ -192,7 +198,7 @@ void LanguageTest::noPolishLeftAndNothingCut() {
     dialog.openAbout();
     QVERIFY(!modal.isEmpty());
     texts << modal;
-    QCOMPARE(polishIn(texts), QStringList());
+    QCOMPARE(polishIn(texts).join(QStringLiteral(" | ")), QString());
     QCOMPARE(texts.filter(QStringLiteral("cut: ")), QStringList());
     QVERIFY(texts.contains(QStringLiteral("The function's zero was found at x=2.00000")));
 }
@@ -243,7 +249,7 @@ void LanguageTest::companionWindowsInEnglish() {
     for (QAbstractSeries* series : chart->series()) texts << series->name();
     // The page names the language menu, in both languages, as the menu does.
     texts << dialog.helpWindow()->browser()->toPlainText().remove(QStringLiteral("Język / Language"));
-    QCOMPARE(polishIn(texts), QStringList());
+    QCOMPARE(polishIn(texts).join(QStringLiteral(" | ")), QString());
     QVERIFY(texts.contains(QStringLiteral("Convergence — Kalmerostin")));
     QVERIFY(dialog.helpWindow()->browser()->toPlainText().contains(QStringLiteral("false position")));
 }
@@ -280,6 +286,48 @@ void LanguageTest::rowsFollowTheLanguage() {
     QTRY_VERIFY(dialog.controls().iterationList->rowTexts()[0].endsWith(QStringLiteral("f(x)=none")));
     useLanguage(Language::Polish);
     QTRY_COMPARE(dialog.controls().iterationList->rowTexts(), polishRows);
+}
+
+// The exercise's panel, its verdicts and score written from the grades, and
+// the plot's description for a screen reader: Polish while graded, English
+// at once when the language changes with the panel open.
+void LanguageTest::exerciseAndDescriptionFollowTheLanguage() {
+    CSolverDialog dialog(defaultScreenMode());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.controls().function->setCurrentIndex(1);
+    typeInto(dialog.controls().start, QStringLiteral("0"));
+    typeInto(dialog.controls().end, QStringLiteral("5"));
+    typeInto(dialog.controls().precision, QStringLiteral("0.001"));
+    BoxAnswerer answers(&dialog);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    dialog.setExercising(true);
+    ExerciseWindow* panel = dialog.exerciseWindow();
+    QVERIFY(panel);
+    typeInto(panel->findChildren<QLineEdit*>().front(), QStringLiteral("0.8"));
+    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
+    QCOMPARE(panel->score().verdicts.size(), std::size_t{1});
+    const auto* verdicts = panel->findChild<QListWidget*>();
+    const auto panelTexts = [&] {
+        QStringList texts = windowTexts(*panel);
+        for (int r = 0; r < verdicts->count(); ++r) texts << verdicts->item(r)->text();
+        return texts;
+    };
+    QVERIFY(verdicts->item(0)->text().startsWith(QStringLiteral("Krok 1: ")));
+    QVERIFY(!polishIn(panelTexts()).isEmpty());
+    QVERIFY(chartDescription(*dialog.controls().plotArea).contains(QStringLiteral("na przedziale od 0 do 5")));
+
+    useLanguage(Language::English);
+    QTRY_COMPARE(panel->windowTitle(), QStringLiteral("Kalmerostin — exercise"));
+    QCOMPARE(polishIn(panelTexts()).join(QStringLiteral(" | ")), QString());
+    QCOMPARE(verdicts->count(), 1);
+    QVERIFY2(verdicts->item(0)->text().startsWith(QStringLiteral("Step 1: xₖ = ")),
+             qPrintable(verdicts->item(0)->text()));
+    QVERIFY(panelTexts().filter(QStringLiteral("Score: ")).size() == 1);
+    const QString description = chartDescription(*dialog.controls().plotArea);
+    QVERIFY2(description.contains(QStringLiteral("on the interval from 0 to 5; step 1 of 1; bracket from")),
+             qPrintable(description));
+    QCOMPARE(polishIn({description}).join(QStringLiteral(" | ")), QString());
 }
 
 QTEST_MAIN(LanguageTest)
