@@ -948,7 +948,7 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QString caption = !page.caption.isEmpty() ? page.caption
                             : run.plotted           ? QString::fromStdString(showCaption(run))
-                                                    : QCoreApplication::translate("ShowPainter", "Kalmerostin — pokaz");
+                                          : QCoreApplication::translate("ShowPainter", "Kalmerostin — pokaz");
     // A long function's caption is set smaller, then shortened.
     const QFont captionFont = font(unit * 1.15, true);
     QFont f = fitted(captionFont, caption, l.inner.width());

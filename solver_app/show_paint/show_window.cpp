@@ -193,13 +193,17 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
     menu_->addAction(highContrast_);
     menu_->addSeparator();
-    compareMenu_ = new QMenu(tr("Porównaj &z..."), this);
-    compareMenu_->setAccessibleName(tr("Porównaj z"));
+    compareMenu_ = new QMenu(this);
+    texts_.add([this] {
+        compareMenu_->setTitle(tr("Porównaj &z..."));
+        compareMenu_->setAccessibleName(tr("Porównaj z"));
+    });
     connect(compareMenu_, &QMenu::aboutToShow, this, [this] { fillCompareMenu(); });
     menu_->addMenu(compareMenu_);
     {
         // C opens the same choice where the teacher stands: the window's middle.
-        auto* choose = new QAction(tr("Porównaj z..."), this);
+        auto* choose = new QAction(this);
+        texts_.add([choose] { choose->setText(tr("Porównaj z...")); });
         choose->setShortcut(Qt::Key_C);
         choose->setShortcutContext(Qt::WindowShortcut);
         connect(choose, &QAction::triggered, this, [this] { chooseComparison(); });
@@ -676,9 +680,8 @@ QString ShowWindow::statusText() const {
         parts << (sharedView_ ? tr("wspólny widok") : tr("widok każdego panelu"));
         if (overlay_) parts << tr("oba na jednym wykresie");
     }
-    parts << tr(
-                 "←/→ krok, N: Licz, M: metoda, spacja: odtwarzaj, Z: przedział, 0: całość, L: legenda, "
-                 "Ctrl+=/−: tekst, F11: pełny ekran") +
+    parts << tr("←/→ krok, N: Licz, M: metoda, spacja: odtwarzaj, Z: przedział, 0: całość, L: legenda, "
+                "Ctrl+=/−: tekst, F11: pełny ekran") +
                  (isComparing() ? tr(", C: porównaj, S: wspólny widok, O: nałóż") : tr(", C: porównaj"));
     return parts.join(QStringLiteral("   ·   "));
 }
