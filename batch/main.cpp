@@ -19,6 +19,7 @@
 
 #include "audio_trace.h"
 #include "class_tools.h"
+#include "comparison.h"
 #include "convergence_chart.h"
 #include "expression.h"
 #include "framed_plot.h"
@@ -64,6 +65,9 @@ struct CommandLine {
     double figureScale = 1;
     std::optional<std::string> audioPath;
     bool describe = false;
+    // --compare: the methods the slides and the figure show beside the list's run.
+    std::optional<std::vector<Method>> compare;
+    bool overlay = false;  // the figure: the first two runs over one plot
     std::vector<Action> actions;
     // The tools for a class, which run no session.
     std::optional<std::string> worksheetPath;
@@ -79,7 +83,7 @@ struct CommandLine {
     }
     bool anySessionOption() const {
         return draw || modeGiven || pngPath || framedPngPath || csvPath || convergencePath || pdfPath || slidesPath ||
-               audioPath || describe || !actions.empty();
+               figurePath || compare || audioPath || describe || !actions.empty();
     }
     bool modeGiven = false;
 };
@@ -292,6 +296,34 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             }
             continue;
         }
+        if (arg == "--overlay") {
+            line.overlay = true;
+            continue;
+        }
+        if (arg == "--compare") {
+            const auto text = value();
+            if (!text || text->empty()) return fail("missing value METHOD[,METHOD...]");
+            if (line.compare) return fail("given twice: name every method in one list");
+            std::vector<Method> methods;
+            std::string_view rest = *text;
+            while (true) {
+                const std::size_t comma = rest.find(',');
+                const std::string_view name = trimBlanks(rest.substr(0, comma));
+                if (name == "all") {
+                    methods.insert(methods.end(), allMethods.begin(), allMethods.end());
+                } else if (const std::optional<Method> m = methodNamed(name)) {
+                    methods.push_back(*m);
+                } else {
+                    std::string ids;
+                    for (const Method m : allMethods) ids += (ids.empty() ? "" : ", ") + std::string(methodId(m));
+                    return fail("unknown method " + inQuotes(name) + " (one of " + ids + ", or all)");
+                }
+                if (comma == std::string_view::npos) break;
+                rest = rest.substr(comma + 1);
+            }
+            line.compare = std::move(methods);
+            continue;
+        }
         if (arg == "--worksheet" || arg == "--out" || arg == "--check" || arg == "--variants" || arg == "--report") {
             const auto path = value();
             if (!path || path->empty()) return fail(arg == "--out" ? "missing value DIR" : "missing value FILE");
@@ -359,6 +391,14 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         auto action = makeAction(name, info->valueHelp.empty() ? std::nullopt : value(), reason, functions);
         if (!action) return fail(reason);
         line.actions.push_back(std::move(*action));
+    }
+    if (line.compare && !line.slidesPath && !line.figurePath) {
+        error = "--compare: draws into --slides or --figure, and neither is given";
+        return std::nullopt;
+    }
+    if (line.overlay && (!line.compare || !line.figurePath)) {
+        error = "--overlay: draws the runs of --compare over one plot in --figure";
+        return std::nullopt;
     }
     return line;
 }
@@ -497,6 +537,16 @@ Options:
                       the last step's bracket as a quieter tone lasting
                       3 s times |b - a| over the interval's width (at least
                       0.03 s); a run with nothing plotted is an error
+  --compare METHOD[,METHOD...]
+                      draw the slides and the figure as the presentation's
+                      comparison does: the list's run beside each METHOD
+                      (an id as --method takes, or "all") run afresh from
+                      the applied interval, function and precision to its
+                      own end, in panels at the same step k; the slides
+                      have a page for each step of the longest run
+  --overlay           with --compare, the figure draws the list's run and
+                      the first METHOD over one plot, each in its colour
+                      and line style
   -h, --help          print this help and exit
 
 Limits: a session, scripts and command line together, has at most
@@ -794,6 +844,8 @@ int main(int argc, char** argv) {
         qtStarted();
         std::setlocale(LC_NUMERIC, "C");
         useLanguage(language);
+        ComparisonRuns compared;
+        auto comparedRuns = [&] { return comparedRunViews(session.dialog().session, compared, *line->compare); };
         if (line->framedPngPath && !save("--png-labels", *line->framedPngPath, [&](const QString& path) {
                 const MemoryDialog& dialog = session.dialog();
                 return savePng(path,
@@ -815,6 +867,7 @@ int main(int argc, char** argv) {
             return exitWriteFailed;
         }
         if (line->slidesPath && !save("--slides", *line->slidesPath, [&](const QString& path) {
+                if (line->compare) return saveComparisonSlidesPdf(path, comparedRuns());
                 return saveSlidesPdf(path, runView(session.dialog().session));
             })) {
             return exitWriteFailed;
@@ -824,6 +877,8 @@ int main(int argc, char** argv) {
                 request.size = QSize(line->figureWidth, line->figureHeight);
                 request.step = line->figureStep;
                 request.scale = line->figureScale;
+                request.overlay = line->overlay;
+                if (line->compare) return saveShowFigure(path, comparedRuns(), request);
                 return saveShowFigure(path, runView(session.dialog().session), request);
             })) {
             return exitWriteFailed;

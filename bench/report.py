@@ -219,6 +219,18 @@ def main(directory):
         t.add("redraw at 200 %, in instructions", "", "at 100 %% %s" % count(instructions[plain]), "%.2fx" % ratio,
               "<= 1.2x", "yes" if ratio <= 1.2 else "no", count(instructions[scaled]))
 
+    t.section("The presentation's comparison at 1920x1080, the run of 201 steps beside other methods' runs")
+
+    def within_redraw_counted(label, key, counted):
+        t.add(label, duration(us(key)), "1/2 of a 60 Hz frame", "%.3f" % (us(key) / REDRAW_US),
+              "<= 8.33 ms", "yes" if us(key) <= REDRAW_US else "no", instr(counted))
+
+    within_redraw_counted("redraw, one run (for the count)", "show/redraw 1920x1080, 201 chords", "show/redraw at 1")
+    within_redraw_counted("redraw, beside Illinois (two panels)", "show/redraw 1920x1080, two panels",
+                          "show/redraw of 2 panels")
+    within_redraw_counted("redraw, beside the five others (six panels)", "show/redraw 1920x1080, six panels",
+                          "show/redraw of 6 panels")
+
     t.section("Whole processes, offscreen")
     main_dialog = "startup/main dialog"
     minimal = "startup/minimal Qt dialog"

@@ -77,6 +77,13 @@ collected=$(valgrind --tool=callgrind --toggle-collect='*measuredPress*' --callg
   "$bin"/dialog_bench --count-press "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
 printf 'licz/201 steps\t%s\n' "$((collected / runs))" >> "$out/instructions.tsv"
 
+# The presentation's redraw beside other methods, two and six panels.
+for panels in 2 6; do
+  collected=$(valgrind --tool=callgrind --toggle-collect='*measuredRuns*' --callgrind-out-file=/dev/null \
+    "$bin"/show_bench --count-compared "$panels" "$runs" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  printf 'show/redraw of %s panels\t%s\n' "$panels" "$((collected / runs))" >> "$out/instructions.tsv"
+done
+
 if [ -n "$keep" ]; then
   mkdir -p "$keep"
   cp "$out"/* "$keep"/

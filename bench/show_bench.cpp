@@ -4,6 +4,13 @@
 // player makes it (the next step shown, the dialog's list selecting its
 // row, both painted), each timed until the event loop has painted it; the
 // same at a text scale of 200 %, every mark labelled, the legend shown.
+// The same redraw with the run beside Illinois (two panels) and beside
+// every other method (six): the comparison runs are made once, then only
+// painted.
+//
+//   show_bench --count SCALE RUNS            the redraw at SCALE, RUNS times
+//   show_bench --count-compared PANELS RUNS  the redraw of 2 or 6 panels
+//     inside measuredRuns(), for callgrind (--toggle-collect=*measuredRuns*)
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +24,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "show_window.h"
 #include "solver_app.h"
@@ -37,7 +45,8 @@ class Presentation {
 public:
     // At text scale `scale`: 1, or 2 (Ctrl+= four times), where every mark
     // is labelled larger and the legend lists them.
-    explicit Presentation(ViewMode mode, double scale = 1) : dialog_(defaultScreenMode()) {
+    explicit Presentation(ViewMode mode, double scale = 1, std::vector<Method> compared = {})
+        : dialog_(defaultScreenMode()) {
         dialog_.show();
         const SolverControls& c = dialog_.controls();
         c.function->setCurrentIndex(0);
@@ -51,14 +60,19 @@ public:
         window_ = dialog_.showWindow();
         window_->resize(1920, 1080);
         if (mode == ViewMode::FollowBracket) window_->toggleFollowBracket();
+        // From 100 %: the window remembers the scale an earlier benchmark left.
+        window_->zoomText(0);
         while (window_->scale() < scale) window_->zoomText(1);
+        window_->compareWith(std::move(compared));
         window_->showStep(stepsInRun);
         settle();
+        redraw();
     }
 
-    bool ready(double scale = 1) const {
+    bool ready(double scale = 1, std::size_t panels = 1) const {
         return window_->size() == QSize(1920, 1080) && window_->scale() == scale &&
-               window_->shownStep() == stepsInRun && window_->lastScene().chords.size() == stepsInRun;
+               window_->shownStep() == stepsInRun && window_->lastScene().chords.size() == stepsInRun &&
+               window_->lastScenes().size() == panels;
     }
 
     [[gnu::noinline]] void redraw() { window_->repaint(); }
@@ -82,13 +96,31 @@ private:
 
 void redrawIn(benchmark::State& state, ViewMode mode) {
     Presentation show(mode);
-    if (!show.ready()) state.SkipWithError("the window does not show 201 chords at 1920x1080");
+    if (!show.ready(1)) state.SkipWithError("the window does not show 201 chords at 1920x1080");
     for (auto _ : state) show.redraw();
 }
 
 void redrawScaled(benchmark::State& state) {
     Presentation show(ViewMode::Whole, 2);
     if (!show.ready(2)) state.SkipWithError("the window does not show 201 chords at 1920x1080 at 200 %");
+    for (auto _ : state) show.redraw();
+}
+
+std::vector<Method> othersThanThePlain() { return {allMethods.begin() + 1, allMethods.end()}; }
+
+// Beside Illinois (two panels) or every other method (six).
+std::vector<Method> comparedIn(int panels) {
+    // The first of the others, so that a row measures the same panels
+    // however many methods there are.
+    std::vector<Method> others = othersThanThePlain();
+    others.resize(std::min(others.size(), static_cast<std::size_t>(panels - 1)));
+    return others;
+}
+
+void redrawCompared(benchmark::State& state, int panels) {
+    Presentation show(ViewMode::Whole, 1, comparedIn(panels));
+    if (!show.ready(1, static_cast<std::size_t>(panels)))
+        state.SkipWithError("the window does not show its panels at 1920x1080");
     for (auto _ : state) show.redraw();
 }
 
@@ -127,6 +159,13 @@ int main(int argc, char** argv) {
         measuredRuns(show, std::atoi(argv[3]));
         return 0;
     }
+    if (argc == 4 && std::string_view(argv[1]) == "--count-compared") {
+        const int panels = std::atoi(argv[2]) == 2 ? 2 : 6;
+        Presentation show(ViewMode::Whole, 1, comparedIn(panels));
+        if (!show.ready(1, static_cast<std::size_t>(panels))) return 2;
+        measuredRuns(show, std::atoi(argv[3]));
+        return 0;
+    }
     benchmark::RegisterBenchmark("show/redraw 1920x1080, 201 chords", redrawIn, ViewMode::Whole)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("show/redraw 1920x1080, 201 chords, following the bracket", redrawIn,
@@ -136,6 +175,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("show/playback step", playbackStep, 1.0)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("show/playback step at 200 %", playbackStep, 2.0)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/redraw 1920x1080, two panels", redrawCompared, 2)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/redraw 1920x1080, six panels", redrawCompared, 6)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

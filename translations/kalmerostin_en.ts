@@ -2165,6 +2165,66 @@ Stop tests: </translation>
         <source>←/→ krok, N: Licz, M: metoda, spacja: odtwarzaj, Z: przedział, 0: całość, L: legenda, Ctrl+=/−: tekst, F11: pełny ekran</source>
         <translation>←/→ step, N: compute, M: method, space: play, Z: bracket, 0: whole, L: legend, Ctrl+=/−: text, F11: full screen</translation>
     </message>
+    <message>
+        <source>Porównaj &amp;z...</source>
+        <translation>Compar&amp;e with...</translation>
+    </message>
+    <message>
+        <source>Porównaj z</source>
+        <translation>Compare with</translation>
+    </message>
+    <message>
+        <source>Porównaj z...</source>
+        <translation>Compare with...</translation>
+    </message>
+    <message>
+        <source>&amp;Wspólny widok paneli</source>
+        <translation>S&amp;hared view of the panels</translation>
+    </message>
+    <message>
+        <source>Oba przebiegi na &amp;jednym wykresie</source>
+        <translation>Both runs o&amp;verlaid on one plot</translation>
+    </message>
+    <message>
+        <source>&amp;Wszystkie metody (siatka paneli)</source>
+        <translation>&amp;All methods (a grid of panels)</translation>
+    </message>
+    <message>
+        <source>&amp;Bez porównania</source>
+        <translation>&amp;No comparison</translation>
+    </message>
+    <message>
+        <source>C: porównaj z inną metodą; S dzieli wtedy jeden widok między panele</source>
+        <translation>C: compare with another method; S then shares one view among the panels</translation>
+    </message>
+    <message>
+        <source>C: porównaj z inną metodą; O rysuje wtedy oba przebiegi na jednym wykresie</source>
+        <translation>C: compare with another method; O then draws both runs on one plot</translation>
+    </message>
+    <message>
+        <source>porównanie</source>
+        <translation>comparison</translation>
+    </message>
+    <message>
+        <source>wspólny widok</source>
+        <translation>shared view</translation>
+    </message>
+    <message>
+        <source>widok każdego panelu</source>
+        <translation>each panel&apos;s own view</translation>
+    </message>
+    <message>
+        <source>oba na jednym wykresie</source>
+        <translation>both on one plot</translation>
+    </message>
+    <message>
+        <source>, C: porównaj, S: wspólny widok, O: nałóż</source>
+        <translation>, C: compare, S: shared view, O: overlay</translation>
+    </message>
+    <message>
+        <source>, C: porównaj</source>
+        <translation>, C: compare</translation>
+    </message>
 </context>
 <context>
     <name>kalmerostin::StepTableModel</name>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "false_position.h"
+#include "fresh_run.h"
 #include "metrics_text.h"
 #include "translation.h"
 
@@ -27,21 +27,15 @@ ConvergenceSeries listRun(Method method, const RunMetrics& steps, const std::opt
 }
 
 ConvergenceSeries comparisonRun(const Function& function, const AppliedRun& applied, Method method) {
+    FreshRun run = freshRun(function, applied, method);
     ConvergenceSeries series;
     series.method = method;
     series.name = methodName(method);
-    StepTable steps;
-    const RunResult run = runSteps(
-        function, applied.start, applied.end, applied.precision, true, 1,
-        [&](std::int32_t row, float a, float b, const StepResult& r) {
-            series.values.push_back(std::fabs(r.value));
-            steps.push_back(
-                {row, a, b, r.point, r.value, r.converged, method, r.itp, r.startValue, r.endValue, r.open});
-        },
-        method, {}, deadEndsFor(function, method));
-    series.converged = run.outcome == RunOutcome::Converged;
-    series.noAnswer = noAnswerOf(function, {applied.start, applied.end, applied.precision, method}, run);
-    series.metrics = runMetrics(function, steps, run.bracketStart, run.bracketEnd, applied.precision);
+    series.values.reserve(run.metrics.size());
+    for (const StepRecord& step : run.steps()) series.values.push_back(std::fabs(step.fx));
+    series.converged = run.converged();
+    series.noAnswer = std::move(run.noAnswer);
+    series.metrics = std::move(run.metrics);
     return series;
 }
 

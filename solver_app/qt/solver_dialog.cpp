@@ -381,7 +381,9 @@ void CSolverDialog::openShow() {
         // already shown or a row already selected ends the exchange.
         IterationList* list = controls_.iterationList;
         connect(show_, &ShowWindow::stepShown, list, [list](int step) {
-            if (step >= 1) list->setCurrentRow(step - 1);
+            // Past the list's last row (a longer run compared beside it)
+            // the list keeps its last row.
+            if (step >= 1 && step <= list->count()) list->setCurrentRow(step - 1);
         });
         connect(list->selectionModel(), &QItemSelectionModel::currentChanged, show_,
                 [this](const QModelIndex& current) { show_->showStep(current.isValid() ? current.row() + 1 : 0); });

@@ -29,6 +29,7 @@ RunView runView(const Session& session) {
     run.plotted = !state.noFunction() && isDrawable(interval);
     run.metrics = &session.steps();
     run.derivative = session.derivativeText();
+    run.ended = !run.steps.empty() && (run.steps.back().converged || session.noAnswer());
     // A run without an answer says why, as its message box did; one that
     // stopped by |f| far from the zero says that.
     if (const auto& reason = session.noAnswer()) {

@@ -14,6 +14,7 @@
 #include "methods.h"
 #include "step_metrics.h"
 #include "step_table.h"
+#include "view_range.h"
 
 namespace kalmerostin {
 
@@ -68,6 +69,15 @@ struct RunView {
     // "f'(x) = 3*x^2-2" for Newton's method, empty for the others.
     std::string derivative;
     ExerciseView exercise;
+    // The step's bracket drawn as a band; not where several runs are
+    // drawn over one plot, each with its own bracket.
+    bool bracketBand = true;
+    // No later step can come: the last step met the precision, or the run
+    // has no answer.
+    bool ended = false;
+    // Where panels of several runs share one view: its abscissas, in place
+    // of those the view's mode would choose for this run (but a free view).
+    std::optional<Span> sharedAbscissas;
 
     int stepCount() const { return static_cast<int>(steps.size()); }
 };

@@ -278,6 +278,7 @@ Span openSpan(const RunView& run, int first, int last, double margin) {
 
 Span viewAbscissas(const RunView& run, int step, const ViewState& state) {
     if (state.mode == ViewMode::Free) return state.free.x;
+    if (run.sharedAbscissas) return *run.sharedAbscissas;
     if (isOpen(run.method)) {
         const bool follow = (state.mode == ViewMode::FollowBracket || state.mode == ViewMode::FollowMoves) &&
                             step >= 1 && step <= run.stepCount();
@@ -323,9 +324,11 @@ ShowScene buildScene(const RunView& run, int step, const ViewState& state, const
 
     SceneBuilder build(scene, run);
     step = std::clamp(step, 0, run.stepCount());
-    // An open method keeps no bracket: the band marks the interval it
-    // started from.
-    if (step == 0 || isOpen(run.method)) {
+    if (!run.bracketBand) {
+        // The runs drawn over this plot show their own brackets.
+    } else if (step == 0 || isOpen(run.method)) {
+        // An open method keeps no bracket: the band marks the interval it
+        // started from.
         build.band(run.start, run.end);
     } else {
         build.band(run.steps[static_cast<std::size_t>(step - 1)].a, run.steps[static_cast<std::size_t>(step - 1)].b);

@@ -10,8 +10,11 @@
 
 #include <algorithm>
 
+#include "comparison.h"
+#include "comparison_painter.h"
 #include "save_file.h"
 #include "show_painter.h"
+#include "show_palette.h"
 
 namespace kalmerostin {
 
@@ -21,14 +24,26 @@ namespace {
 // mistyped size would ask for gigabytes.
 constexpr int largestSide = 7680;
 
-void paintFigure(QPainter& painter, const RunView& run, const FigureRequest& request) {
+void paintFigure(QPainter& painter, std::span<const RunView> runs, const FigureRequest& request) {
     const QRectF area(0, 0, request.size.width(), request.size.height());
     ShowPage page;
     page.unit = showTextUnit(area.size()) * std::clamp(request.scale, minShowScale, maxShowScale);
     page.message = request.message;
     page.legend = request.legend;
-    const int step = request.step < 0 ? run.stepCount() : std::min(request.step, run.stepCount());
-    paintShowView(painter, area, run, step, request.view, page);
+    const int last = longestRun(runs);
+    const int step = request.step < 0 ? last : std::min(request.step, last);
+    if (runs.size() == 1) {
+        paintShowView(painter, area, runs.front(), step, request.view, page);
+        return;
+    }
+    painter.fillRect(area, showPalette().ground);
+    ComparisonView view;
+    view.runs = runs;
+    view.step = step;
+    view.state = request.view;
+    view.shared = request.sharedView;
+    view.overlay = request.overlay;
+    paintComparison(painter, area, view, page);
 }
 
 }  // namespace
@@ -42,6 +57,12 @@ std::optional<FigureFormat> figureFormat(const QString& path) {
 }
 
 std::optional<QByteArray> showFigure(FigureFormat format, const RunView& run, const FigureRequest& request) {
+    return showFigure(format, std::span<const RunView>(&run, 1), request);
+}
+
+std::optional<QByteArray> showFigure(FigureFormat format, std::span<const RunView> runs, const FigureRequest& request) {
+    if (runs.empty()) return std::nullopt;
+    const RunView& run = runs.front();
     const QSize size = request.size;
     if (size.width() < 1 || size.height() < 1 || size.width() > largestSide || size.height() > largestSide) {
         return std::nullopt;
@@ -55,7 +76,7 @@ std::optional<QByteArray> showFigure(FigureFormat format, const RunView& run, co
             image.fill(Qt::white);
             {
                 QPainter painter(&image);
-                paintFigure(painter, run, request);
+                paintFigure(painter, runs, request);
             }
             if (!image.save(&buffer, "PNG")) return std::nullopt;
             break;
@@ -67,7 +88,7 @@ std::optional<QByteArray> showFigure(FigureFormat format, const RunView& run, co
             svg.setViewBox(QRect(QPoint(0, 0), size));
             svg.setTitle(QString::fromStdString(run.plotted ? showCaption(run) : std::string("Kalmerostin")));
             QPainter painter(&svg);
-            paintFigure(painter, run, request);
+            paintFigure(painter, runs, request);
             break;
         }
         case FigureFormat::Pdf: {
@@ -78,7 +99,7 @@ std::optional<QByteArray> showFigure(FigureFormat format, const RunView& run, co
             pdf.setCreator(QStringLiteral("Kalmerostin"));
             QPainter painter(&pdf);
             painter.setWindow(QRect(QPoint(0, 0), size));
-            paintFigure(painter, run, request);
+            paintFigure(painter, runs, request);
             break;
         }
     }
@@ -86,9 +107,14 @@ std::optional<QByteArray> showFigure(FigureFormat format, const RunView& run, co
 }
 
 std::optional<QString> saveShowFigure(const QString& path, const RunView& run, const FigureRequest& request) {
+    return saveShowFigure(path, std::span<const RunView>(&run, 1), request);
+}
+
+std::optional<QString> saveShowFigure(const QString& path, std::span<const RunView> runs,
+                                      const FigureRequest& request) {
     const std::optional<FigureFormat> format = figureFormat(path);
     if (!format) return QStringLiteral("the file's suffix names no figure format (png, svg or pdf)");
-    const std::optional<QByteArray> bytes = showFigure(*format, run, request);
+    const std::optional<QByteArray> bytes = showFigure(*format, runs, request);
     if (!bytes)
         return QStringLiteral("a figure of %1x%2 cannot be drawn").arg(request.size.width()).arg(request.size.height());
     return saveFile(path, *bytes);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 #include "show_run.h"
 #include "show_scene.h"
@@ -27,6 +28,10 @@ struct FigureRequest {
     ViewState view;
     bool legend = true;
     QString message;
+    // Where more than one run is drawn: one view for every panel, or the
+    // first two over one plot.
+    bool sharedView = false;
+    bool overlay = false;
 };
 
 // The figure's bytes in `format`; nothing when the size is not drawable.
@@ -34,5 +39,10 @@ std::optional<QByteArray> showFigure(FigureFormat format, const RunView& run, co
 
 // Writes the figure to `path`, its format by the suffix; gives why not.
 std::optional<QString> saveShowFigure(const QString& path, const RunView& run, const FigureRequest& request);
+
+// The same of runs compared, the dialog's first, in panels at one step
+// (its step from the longest run); of one run, that run's figure.
+std::optional<QByteArray> showFigure(FigureFormat format, std::span<const RunView> runs, const FigureRequest& request);
+std::optional<QString> saveShowFigure(const QString& path, std::span<const RunView> runs, const FigureRequest& request);
 
 }  // namespace kalmerostin

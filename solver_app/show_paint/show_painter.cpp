@@ -946,8 +946,9 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     ShowScene scene = paintShowPlot(painter, l.plot, run, step, state, unit, page.samplesPerUnit, page.legend);
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const QString caption = run.plotted ? QString::fromStdString(showCaption(run))
-                                        : QCoreApplication::translate("ShowPainter", "Kalmerostin — pokaz");
+    const QString caption = !page.caption.isEmpty() ? page.caption
+                            : run.plotted           ? QString::fromStdString(showCaption(run))
+                                          : QCoreApplication::translate("ShowPainter", "Kalmerostin — pokaz");
     // A long function's caption is set smaller, then shortened.
     const QFont captionFont = font(unit * 1.15, true);
     QFont f = fitted(captionFont, caption, l.inner.width());
@@ -962,7 +963,8 @@ ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& ru
     }
     painter.restore();
     if (run.plotted) {
-        paintPanel(painter, l.panel, stepPanelText(run, step, page.message), unit, 1, page.panelFirst, &scene.texts);
+        paintPanel(painter, l.panel, page.panel ? *page.panel : stepPanelText(run, step, page.message), unit, 1,
+                   page.panelFirst, &scene.texts);
     }
     return scene;
 }

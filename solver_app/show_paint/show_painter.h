@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "show_palette.h"
@@ -74,6 +75,10 @@ struct ShowPage {
     QString message;     // the dialog's last message, for the panel
     int panelFirst = 0;  // the panel's first item, when scrolled
     bool legend = true;  // the key to the marks in use
+    // In place of the run's own caption and panel, where a page shows more
+    // than one run.
+    QString caption;
+    std::optional<PanelText> panel;
 };
 ShowScene paintShowView(QPainter& painter, const QRectF& area, const RunView& run, int step, const ViewState& state,
                         const ShowPage& page);

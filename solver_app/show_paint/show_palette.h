@@ -41,6 +41,10 @@ struct ShowPalette {
     // The exercise's verdicts.
     QColor guessRight{0, 130, 0};
     QColor guessWrong{200, 0, 0};
+    // Two runs over one plot: a dark and a light colour, each 3:1 from the
+    // ground and from the other, drawn solid and dashed as well.
+    QColor overlayFirst{0, 0, 140};
+    QColor overlaySecond{0, 150, 100};
     QColor statusGround{240, 240, 240};
     QColor statusText{30, 30, 30};
     // How much thicker than the plain scheme's its lines are drawn.

@@ -31,6 +31,7 @@
 #include "accessible_chart.h"
 #include "audio_trace.h"
 #include "c_format.h"
+#include "comparison_painter.h"
 #include "program_settings.h"
 #include "run_description.h"
 #include "save_as.h"
@@ -163,7 +164,7 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     addKeyedAction(QT_TR_NOOP("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
     addKeyedAction(QT_TR_NOOP("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
     addKeyedAction(QT_TR_NOOP("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
-    addKeyedAction(QT_TR_NOOP("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(runView(session_).stepCount()); });
+    addKeyedAction(QT_TR_NOOP("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(lastStep()); });
     menu_->addSeparator();
     addKeyedAction(QT_TR_NOOP("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
     addKeyedAction(QT_TR_NOOP("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
@@ -192,6 +193,28 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
     menu_->addAction(highContrast_);
     menu_->addSeparator();
+    compareMenu_ = new QMenu(this);
+    texts_.add([this] {
+        compareMenu_->setTitle(tr("Porównaj &z..."));
+        compareMenu_->setAccessibleName(tr("Porównaj z"));
+    });
+    connect(compareMenu_, &QMenu::aboutToShow, this, [this] { fillCompareMenu(); });
+    menu_->addMenu(compareMenu_);
+    {
+        // C opens the same choice where the teacher stands: the window's middle.
+        auto* choose = new QAction(this);
+        texts_.add([choose] { choose->setText(tr("Porównaj z...")); });
+        choose->setShortcut(Qt::Key_C);
+        choose->setShortcutContext(Qt::WindowShortcut);
+        connect(choose, &QAction::triggered, this, [this] { chooseComparison(); });
+        addAction(choose);
+    }
+    shared_ = addKeyedAction(QT_TR_NOOP("&Wspólny widok paneli"), {Qt::Key_S}, [this] { toggleSharedView(); });
+    shared_->setCheckable(true);
+    overlayAction_ =
+        addKeyedAction(QT_TR_NOOP("Oba przebiegi na &jednym wykresie"), {Qt::Key_O}, [this] { toggleOverlay(); });
+    overlayAction_->setCheckable(true);
+    menu_->addSeparator();
     exerciseAction_ = addKeyedAction(QT_TR_NOOP("Ćwiczenie: p&rognoza kliknięciem"), {Qt::Key_P},
                                      [this] { emit exerciseToggled(exerciseAction_->isChecked()); });
     exerciseAction_->setCheckable(true);
@@ -206,7 +229,11 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         follow_->setChecked(isFollowingBracket());
         fullScreen_->setChecked(isFullScreen());
-        slides_->setEnabled(runView(session_).stepCount() > 0);
+        slides_->setEnabled(lastStep() > 0);
+        shared_->setChecked(sharedView_);
+        shared_->setEnabled(isComparing());
+        overlayAction_->setChecked(overlay_);
+        overlayAction_->setEnabled(isComparing());
         exerciseAction_->setChecked(exercise_.on());
     });
 
@@ -258,6 +285,75 @@ QAction* ShowWindow::addKeyedAction(const char* text, const QList<QKeySequence>&
     return action;
 }
 
+std::vector<RunView> ShowWindow::panelRuns() const {
+    std::vector<RunView> runs = comparedRunViews(session_, comparison_, compared_);
+    // The exercise is the dialog's run's alone.
+    runs.front().exercise = exercise_;
+    return runs;
+}
+
+int ShowWindow::lastStep() const { return longestRun(panelRuns()); }
+
+void ShowWindow::compareWith(std::vector<Method> methods) {
+    const Method own = session_.state().method;
+    std::erase(methods, own);
+    compared_ = std::move(methods);
+    if (!isComparing()) {
+        comparison_.clear();
+        overlay_ = false;
+    }
+    panelFirst_ = 0;
+    refresh();
+}
+
+void ShowWindow::fillCompareMenu() {
+    compareMenu_->clear();
+    const Method own = session_.state().method;
+    for (const Method m : allMethods) {
+        if (m == own) continue;
+        QAction* a = compareMenu_->addAction(QString::fromUtf8(methodLabel(m)), this, [this, m] { compareWith({m}); });
+        a->setCheckable(true);
+        a->setChecked(compared_.size() == 1 && compared_.front() == m);
+    }
+    std::vector<Method> others;
+    for (const Method m : allMethods) {
+        if (m != own) others.push_back(m);
+    }
+    QAction* all =
+        compareMenu_->addAction(tr("&Wszystkie metody (siatka paneli)"), this, [this, others] { compareWith(others); });
+    all->setCheckable(true);
+    all->setChecked(compared_.size() > 1);
+    compareMenu_->addSeparator();
+    QAction* none = compareMenu_->addAction(tr("&Bez porównania"), this, [this] { compareWith({}); });
+    none->setEnabled(isComparing());
+}
+
+void ShowWindow::chooseComparison() { compareMenu_->exec(mapToGlobal(rect().center())); }
+
+void ShowWindow::toggleSharedView() {
+    if (!isComparing()) {
+        hint(tr("C: porównaj z inną metodą; S dzieli wtedy jeden widok między panele"));
+        return;
+    }
+    sharedView_ = !sharedView_;
+    update();
+}
+
+void ShowWindow::toggleOverlay() {
+    if (!isComparing()) {
+        hint(tr("C: porównaj z inną metodą; O rysuje wtedy oba przebiegi na jednym wykresie"));
+        return;
+    }
+    overlay_ = !overlay_;
+    update();
+}
+
+QString ShowWindow::comparisonText() const {
+    if (!isComparing()) return {};
+    const std::vector<RunView> runs = panelRuns();
+    return QString::fromStdString(comparisonStatus(runs, shown_));
+}
+
 void ShowWindow::refresh() {
     const RunView run = runView(session_);
     if (const std::string key = runKey(run); key != runKey_) {
@@ -266,8 +362,9 @@ void ShowWindow::refresh() {
         runKey_ = key;
         if (view_.mode == ViewMode::Free) view_.mode = ViewMode::Whole;
     }
-    if (shown_ > run.stepCount()) shown_ = run.stepCount();
-    if (run.stepCount() == 0) player_.stop();
+    const int last = lastStep();
+    if (shown_ > last) shown_ = last;
+    if (last == 0) player_.stop();
     updateTitle();
     describe();
     update();
@@ -289,11 +386,12 @@ void ShowWindow::updateTitle() {
     const Method method = session_.state().method;
     QString title = tr("Kalmerostin — pokaz");
     if (method != Method::RegulaFalsi) title += QStringLiteral(" — ") + QString::fromStdString(methodName(method));
+    if (isComparing()) title += QStringLiteral(" — ") + tr("porównanie");
     setWindowTitle(title);
 }
 
 void ShowWindow::showStep(int step) {
-    step = std::clamp(step, 0, runView(session_).stepCount());
+    step = std::clamp(step, 0, lastStep());
     if (step == shown_) return;
     shown_ = step;
     hint_.clear();
@@ -307,7 +405,7 @@ void ShowWindow::togglePlay() {
     if (player_.isActive()) {
         player_.stop();
     } else {
-        const int steps = runView(session_).stepCount();
+        const int steps = lastStep();
         if (steps == 0) return;
         if (shown_ >= steps) showStep(0);
         player_.start(pace());
@@ -316,7 +414,7 @@ void ShowWindow::togglePlay() {
 }
 
 void ShowWindow::nextStep() {
-    if (shown_ >= runView(session_).stepCount()) {
+    if (shown_ >= lastStep()) {
         hint(tr("to ostatni krok: N liczy następny (jak „Licz” w oknie Kalmerostin)"));
         return;
     }
@@ -324,7 +422,7 @@ void ShowWindow::nextStep() {
 }
 
 void ShowWindow::playNext() {
-    const int steps = runView(session_).stepCount();
+    const int steps = lastStep();
     // Past the last step the run is over: nothing is pressed in the dialog.
     if (shown_ < steps) showStep(shown_ + 1);
     if (shown_ >= steps) player_.stop();
@@ -401,12 +499,12 @@ void ShowWindow::leave() {
 }
 
 void ShowWindow::saveSlides() {
-    const RunView run = shownRun();
-    if (run.stepCount() == 0) return;
+    const std::vector<RunView> runs = panelRuns();
+    if (longestRun(runs) == 0) return;
     static constexpr SaveTarget slides{QT_TR_NOOP("Zapisz slajdy"), QT_TR_NOOP("kalmerostin-slajdy.pdf"),
                                        QT_TR_NOOP("Pliki PDF (*.pdf)"), "pdf", "kalmerostin::ShowWindow"};
-    const auto path =
-        saveAs(*this, slides, askSavePath_, slidesFolder_, [&](const QString& to) { return saveSlidesPdf(to, run); });
+    const auto path = saveAs(*this, slides, askSavePath_, slidesFolder_,
+                             [&](const QString& to) { return saveComparisonSlidesPdf(to, runs); });
     if (path && QFileInfo(*path).isFile()) slidesFolder_ = QFileInfo(*path).absolutePath();
 }
 
@@ -526,9 +624,11 @@ void ShowWindow::saveFigure() {
     request.view = view_.mode == ViewMode::Free ? ViewState{ViewMode::Free, shownView()} : view_;
     request.legend = legend_;
     request.message = message_;
-    const RunView run = runView(session_);
+    request.sharedView = sharedView_;
+    request.overlay = overlay_;
+    const std::vector<RunView> runs = panelRuns();
     const auto path = saveAs(*this, figure, askSavePath_, figureFolder_,
-                             [&](const QString& to) { return saveShowFigure(to, run, request); });
+                             [&](const QString& to) { return saveShowFigure(to, runs, request); });
     if (path && QFileInfo(*path).isFile()) figureFolder_ = QFileInfo(*path).absolutePath();
 }
 
@@ -536,6 +636,12 @@ QRectF ShowWindow::statusRect() const {
     // Whole pixels, so that an update of the status line alone is one.
     const int height = std::min(this->height() / 3, static_cast<int>(std::ceil(unit() * 0.7 * 1.9)));
     return QRectF(0, this->height() - height, width(), height);
+}
+
+QRectF ShowWindow::comparisonRect() const {
+    if (!isComparing()) return {};
+    const QRectF status = statusRect();
+    return QRectF(0, status.top() - status.height(), width(), status.height());
 }
 
 std::optional<PointD> ShowWindow::valueAt(QPointF position) const {
@@ -570,9 +676,13 @@ QString ShowWindow::statusText() const {
             << tr("wybrano %1: od następnego „Zatwierdź”").arg(QString::fromStdString(methodName(state.chosenMethod)));
     }
     if (scale_ != 1) parts << tr("tekst %1 %").arg(std::lround(scale_ * 100));
-    parts << tr(
-        "←/→ krok, N: Licz, M: metoda, spacja: odtwarzaj, Z: przedział, 0: całość, L: legenda, "
-        "Ctrl+=/−: tekst, F11: pełny ekran");
+    if (isComparing()) {
+        parts << (sharedView_ ? tr("wspólny widok") : tr("widok każdego panelu"));
+        if (overlay_) parts << tr("oba na jednym wykresie");
+    }
+    parts << tr("←/→ krok, N: Licz, M: metoda, spacja: odtwarzaj, Z: przedział, 0: całość, L: legenda, "
+                "Ctrl+=/−: tekst, F11: pełny ekran") +
+                 (isComparing() ? tr(", C: porównaj, S: wspólny widok, O: nałóż") : tr(", C: porównaj"));
     return parts.join(QStringLiteral("   ·   "));
 }
 
@@ -587,7 +697,34 @@ void ShowWindow::paintEvent(QPaintEvent* event) {
         page.message = message_;
         page.panelFirst = panelFirst_;
         page.legend = legend_;
-        scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, page);
+        if (isComparing()) {
+            const QRectF line = comparisonRect();
+            const QRectF body(0, 0, width(), line.top());
+            const std::vector<RunView> runs = panelRuns();
+            ComparisonView view;
+            view.runs = runs;
+            view.step = shown_;
+            view.state = view_;
+            view.shared = sharedView_;
+            view.overlay = overlay_;
+            painter.fillRect(body, showPalette().ground);
+            scenes_ = paintComparison(painter, body, view, page);
+            scene_ = scenes_.empty() ? ShowScene{} : scenes_.front();
+            // Where the runs stand, in the words the batch tool would use.
+            painter.fillRect(line, showPalette().ground);
+            QFont lineFont(QStringLiteral("DejaVu Sans"));
+            lineFont.setPixelSize(std::max(9, static_cast<int>(unit() * 0.8)));
+            painter.setFont(lineFont);
+            painter.setPen(showPalette().text);
+            const double margin = unit() * 0.6;
+            painter.drawText(line.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             QFontMetricsF(lineFont).elidedText(QString::fromStdString(comparisonStatus(runs, shown_)),
+                                                                Qt::ElideRight, line.width() - 2 * margin));
+        } else {
+            scenes_.clear();
+            scene_ = paintShowView(painter, QRectF(0, 0, width(), status.top()), shownRun(), shown_, view_, page);
+            scenes_.push_back(scene_);
+        }
     }
     const ShowPalette& c = showPalette();
     painter.fillRect(status, c.statusGround);
@@ -607,7 +744,8 @@ void ShowWindow::wheelEvent(QWheelEvent* event) {
         zoomText(notches > 0 ? 1 : -1);
         return;
     }
-    if (showPanelRect(QRectF(0, 0, width(), statusRect().top()), unit()).contains(event->position())) {
+    if (!isComparing() &&
+        showPanelRect(QRectF(0, 0, width(), statusRect().top()), unit()).contains(event->position())) {
         // The panel scrolls by an item a notch, when it holds more than it shows.
         panelFirst_ = std::max(0, panelFirst_ - static_cast<int>(notches > 0 ? 1 : -1));
         update();

@@ -9,7 +9,10 @@
 // saved as slides or as a figure; scaled for the back row with Ctrl+= and
 // Ctrl+−, fitted to the screen in full screen. It reads the session; its
 // N and M ask the dialog to press Licz or take the next method,
-// as a teacher at the projector cannot reach the dialog.
+// as a teacher at the projector cannot reach the dialog. With C ("Porównaj
+// z...") the dialog's run stands beside other methods run on the same
+// interval, in panels moved in lockstep, sharing one view with S, drawn
+// over one plot with O.
 
 #include <QPointer>
 #include <QTimer>
@@ -19,6 +22,7 @@
 #include <functional>
 #include <optional>
 
+#include "comparison.h"
 #include "retranslated.h"
 #include "save_as.h"
 #include "show_run.h"
@@ -57,6 +61,22 @@ public:
     bool showsLegend() const { return legend_; }
     // The dialog's last message, shown in the panel as well as in its box.
     void setMessage(const QString& text);
+    // The methods compared with the dialog's run, in panels beside it;
+    // none: the dialog's run alone. The dialog's own method is never
+    // repeated.
+    void compareWith(std::vector<Method> methods);
+    const std::vector<Method>& comparedMethods() const { return compared_; }
+    bool isComparing() const { return !compared_.empty(); }
+    bool sharesView() const { return sharedView_; }
+    bool isOverlaid() const { return overlay_; }
+    // The runs shown, the dialog's first: one, or one a panel.
+    std::vector<RunView> panelRuns() const;
+    // What each panel painted last, in the window's coordinates.
+    const std::vector<ShowScene>& lastScenes() const { return scenes_; }
+    // The line under the panels: where each run stands at the step shown.
+    QString comparisonText() const;
+    QMenu* compareMenu() const { return compareMenu_; }
+
     // While the dialog's box is open, N and M wait for it to close.
     void setDialogBusy(bool busy) { dialogBusy_ = busy; }
 
@@ -102,6 +122,11 @@ public slots:
     void toggleLegend();
     void requestCompute();
     void requestNextMethod();
+    // C: the menu of what to compare with, at the window's centre.
+    void chooseComparison();
+    // S: one view for every panel, or each its own; O: two runs over one plot.
+    void toggleSharedView();
+    void toggleOverlay();
 
     // The dialog's exercise, drawn over the plot and beside it, and in the
     // slides.
@@ -142,6 +167,10 @@ private:
     // The step shown in words, for assistive technology.
     void describe();
     void updateTitle();
+    // The last step of the longest run shown: where End and playing go.
+    int lastStep() const;
+    void fillCompareMenu();
+    QRectF comparisonRect() const;
     void rememberGeometry() const;
     QRectF statusRect() const;
     double unit() const;
@@ -191,6 +220,15 @@ private:
     QAction* slides_ = nullptr;
     QAction* highContrast_ = nullptr;
     QString note_;  // what the last A did, in the status line
+
+    std::vector<Method> compared_;
+    mutable ComparisonRuns comparison_;
+    bool sharedView_ = false;
+    bool overlay_ = false;
+    std::vector<ShowScene> scenes_;
+    QMenu* compareMenu_ = nullptr;
+    QAction* shared_ = nullptr;
+    QAction* overlayAction_ = nullptr;
     QAction* exerciseAction_ = nullptr;
     QAction* compute_ = nullptr;  // only during the exercise
 };

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "c_format.h"
+#include "comparison.h"
+#include "comparison_painter.h"
 #include "save_file.h"
 #include "show_painter.h"
 
@@ -248,6 +250,60 @@ int paintSlides(QPagedPaintDevice& device, const RunView& run) {
     }
     painter.end();
     return run.stepCount() + 2;
+}
+
+int paintComparisonSlides(QPagedPaintDevice& device, std::span<const RunView> runs) {
+    if (runs.size() == 1) return paintSlides(device, runs.front());
+    const int steps = longestRun(runs);
+    if (steps == 0) return 0;
+    QPainter painter;
+    if (!painter.begin(&device)) return 0;
+    const double height = slideWidth * device.height() / std::max(1, device.width());
+    painter.setWindow(0, 0, static_cast<int>(slideWidth), static_cast<int>(height));
+    const QRectF page(0, 0, slideWidth, static_cast<int>(height));
+    ShowPage look;
+    look.unit = showTextUnit(page.size());
+    look.samplesPerUnit = slideSamples;
+    look.legend = false;
+    for (int step = 1; step <= steps; ++step) {
+        if (step > 1) device.newPage();
+        painter.fillRect(page, Qt::white);
+        // Under the panels, where the runs stand.
+        const QFont lineFont = slideFont(look.unit * 0.9, false);
+        const double lineHeight = QFontMetricsF(lineFont).height() * 1.8;
+        ComparisonView view;
+        view.runs = runs;
+        view.step = step;
+        paintComparison(painter, page.adjusted(0, 0, 0, -lineHeight), view, look);
+        painter.setFont(lineFont);
+        painter.setPen(Qt::black);
+        const QRectF line(page.left() + look.unit, page.bottom() - lineHeight, page.width() - 2 * look.unit,
+                          lineHeight);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(lineFont).elidedText(QString::fromStdString(comparisonStatus(runs, step)),
+                                                            Qt::ElideRight, line.width()));
+    }
+    painter.end();
+    return steps;
+}
+
+std::optional<QString> saveComparisonSlidesPdf(const QString& path, std::span<const RunView> runs) {
+    if (runs.size() == 1) return saveSlidesPdf(path, runs.front());
+    if (runs.empty() || longestRun(runs) == 0) return QStringLiteral("the runs have no steps");
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(slidesPageLayout());
+        QString title = QString::fromStdString(showCaption(runs.front()));
+        for (std::size_t i = 1; i < runs.size(); ++i)
+            title += QStringLiteral(", ") + QString::fromUtf8(methodLabel(runs[i].method));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Kalmerostin"));
+        if (paintComparisonSlides(writer, runs) == 0) return QStringLiteral("the PDF could not be painted");
+    }
+    return saveFile(path, pdf);
 }
 
 std::optional<QString> saveSlidesPdf(const QString& path, const RunView& run) {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 #include "show_run.h"
 
@@ -36,5 +37,12 @@ int paintSlides(QPagedPaintDevice& device, const RunView& run);
 // The slides as a PDF file, written whole or not at all; nothing on
 // success, else the reason (a run with no steps has no slides).
 std::optional<QString> saveSlidesPdf(const QString& path, const RunView& run);
+
+// Runs of several methods as slides: one page a step of the longest run,
+// the runs' panels side by side at that step (a run that ended before it
+// at its last step), as the presentation's comparison shows them. A
+// single run gives its own slides.
+int paintComparisonSlides(QPagedPaintDevice& device, std::span<const RunView> runs);
+std::optional<QString> saveComparisonSlidesPdf(const QString& path, std::span<const RunView> runs);
 
 }  // namespace kalmerostin

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "comparison.h"
+#include "comparison_painter.h"
 #include "session.h"
 #include "show_painter.h"
 #include "show_palette.h"
@@ -149,6 +151,53 @@ TEST(ShowLayout, NoTextLeavesItsAreaOrLiesOverAnother) {
     }
 }
 
+// Runs compared, two side by side, six in a grid, or two over one plot:
+// each panel's texts stay within its own part of the page, laid out as a
+// page of its own.
+TEST(ShowLayout, ComparedPanelsKeepToTheirPart) {
+    for (const RunCase& c : {runs[0], runs[1]}) {
+        Session s;
+        c.make(s);
+        ComparisonRuns compared;
+        for (const std::vector<Method>& others :
+             {std::vector<Method>{Method::Illinois}, std::vector<Method>(allMethods.begin(), allMethods.end())}) {
+            const std::vector<RunView> views = comparedRunViews(s.dialog.session, compared, others);
+            ASSERT_EQ(views.size(), others.size() == 1 ? 2u : allMethods.size());
+            for (const Size size : {Size{1280, 800}, Size{1920, 1080}, Size{3840, 2160}}) {
+                QImage image(size.width, size.height, QImage::Format_RGB32);
+                const QRectF area(0, 0, size.width, size.height);
+                const std::vector<QRectF> parts = comparisonPanelRects(area, views.size());
+                for (const double scale : {1.0, 2.0}) {
+                    for (const int step : {0, 8, longestRun(views)}) {
+                        for (const bool overlay : {false, true}) {
+                            QPainter painter(&image);
+                            ShowPage page;
+                            page.unit = showTextUnit(area.size()) * scale;
+                            ComparisonView view;
+                            view.runs = views;
+                            view.step = step;
+                            view.overlay = overlay;
+                            const std::vector<ShowScene> scenes = paintComparison(painter, area, view, page);
+                            const std::string where = std::string(c.name) + ", " + std::to_string(views.size()) +
+                                                      " runs at " + std::to_string(size.width) + "x" +
+                                                      std::to_string(size.height) + ", scale " + std::to_string(scale) +
+                                                      ", step " + std::to_string(step) + (overlay ? ", overlaid" : "");
+                            ASSERT_EQ(scenes.size(), overlay ? 1u : views.size()) << where;
+                            for (std::size_t i = 0; i < scenes.size(); ++i) {
+                                const QRectF part = overlay ? area : parts[i];
+                                EXPECT_FALSE(scenes[i].texts.empty()) << where;
+                                expectLaidOut(scenes[i].texts, {part.left(), part.top(), part.width(), part.height()},
+                                              where + ", panel " + std::to_string(i));
+                            }
+                            if (::testing::Test::HasFailure()) return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Whatever the panel cannot show at once it shows scrolled: every row's
 // value and every word of the note are drawn at some scroll position.
 TEST(ShowLayout, ThePanelScrollsToAllItHolds) {
@@ -209,6 +258,10 @@ TEST(ShowPalette, MarksStandOutFromWhatTheyAreDrawnOn) {
             }
         }
         EXPECT_GE(contrastRatio(p.statusText, p.statusGround), 4.5);
+        // Two runs over one plot: each stands out from the ground and from the other.
+        EXPECT_GE(contrastRatio(p.overlayFirst, p.ground), 3);
+        EXPECT_GE(contrastRatio(p.overlaySecond, p.ground), 3);
+        EXPECT_GE(contrastRatio(p.overlayFirst, p.overlaySecond), 3);
     }
     const ShowPalette& p = showPalette();
     // The ratio itself: black on white is 21, a colour on itself 1.

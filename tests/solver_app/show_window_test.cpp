@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 
 #include "box_answerer.h"
+#include "comparison.h"
 #include "iteration_list.h"
 #include "show_painter.h"
 #include "show_palette.h"
@@ -85,6 +86,7 @@ private slots:
     void showsTheDialogsMessageInItsPanel();
     void savesAFigureAsShown();
     void aScanIsMarkedAtOnce();
+    void comparesMethodsInLockstepByItsKeys();
 
 private:
     // Function `function` on 0 to 5, precision 0.001, "Auto", applied and
@@ -99,6 +101,11 @@ private:
         return image.pixelColor(static_cast<int>(device.x()), static_cast<int>(device.y()));
     }
     const SolverControls& controls() const { return dialog_->controls(); }
+    // C, then the comparison's menu item `item` (0: the first method
+    // offered) chosen by its keys.
+    void chooseComparison(int item);
+    // Every panel painted afresh shows step k: its heading and its chords.
+    void expectLockstep(int k);
     QString settingsFile() const { return settingsDir_.filePath(QStringLiteral("Kalmerostin/Kalmerostin.conf")); }
 
     QTemporaryDir settingsDir_;
@@ -511,6 +518,9 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
                                 QStringLiteral("N"),
                                 QStringLiteral("M"),
                                 QString(),
+                                QString(),
+                                QStringLiteral("S"),
+                                QStringLiteral("O"),
                                 QStringLiteral("P"),
                                 QStringLiteral("Enter"),
                                 QStringLiteral("Ctrl+S"),
@@ -733,6 +743,137 @@ void ShowWindowTest::aScanIsMarkedAtOnce() {
     QVERIFY(show_->lastScene().marks.empty());
     dialog_->scanForZeros();
     QTRY_COMPARE(show_->lastScene().marks.size(), std::size_t{1});
+}
+
+void ShowWindowTest::chooseComparison(int item) {
+    bool chosen = false;
+    QTimer::singleShot(0, show_, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        for (int i = 0; i <= item; ++i) QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        chosen = true;
+    });
+    QTest::keyClick(show_, Qt::Key_C);
+    QVERIFY(chosen);
+    activate(show_);
+}
+
+void ShowWindowTest::expectLockstep(int k) {
+    QCOMPARE(show_->shownStep(), k);
+    picture();
+    const std::vector<RunView> runs = show_->panelRuns();
+    const std::vector<ShowScene>& scenes = show_->lastScenes();
+    QCOMPARE(scenes.size(), runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const RunView& run = runs[i];
+        const int step = std::min(k, run.stepCount());
+        const std::string finished = finishedCaption(run, k);
+        const std::string heading = finished.empty() ? stepCaption(run, step) : finished;
+        const auto& texts = scenes[i].texts;
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), [&](const SceneText& t) { return t.text == heading; }),
+                 (std::string(methodLabel(run.method)) + ": no \"" + heading + "\"").c_str());
+        // An open method's lines run from points that may lie beyond the
+        // view, the secant's and Steffensen's two a step.
+        const int chords = static_cast<int>(scenes[i].chords.size());
+        if (isOpen(run.method)) {
+            QVERIFY(chords <= 2 * step);
+        } else if (run.method != Method::Bisection) {
+            QCOMPARE(chords, step);
+        }
+        // A step that found no point (an open method's last) marks none.
+        const bool found = step > 0 && std::isfinite(run.steps[static_cast<std::size_t>(step - 1)].x);
+        QCOMPARE(scenes[i].newPoint.has_value(), found);
+    }
+}
+
+void ShowWindowTest::comparesMethodsInLockstepByItsKeys() {
+    run(1, 12);
+    QVERIFY(openShow());
+    show_->resize(1200, 700);
+    QVERIFY(!show_->compareMenu()->accessibleName().isEmpty());
+
+    // S and O say what they need before there is anything to compare.
+    QTest::keyClick(show_, Qt::Key_S);
+    QVERIFY(!show_->sharesView());
+    QVERIFY(show_->statusText().contains(QStringLiteral("C: porównaj")));
+
+    chooseComparison(0);
+    QCOMPARE(show_->comparedMethods(), std::vector<Method>{Method::Illinois});
+    QVERIFY(show_->windowTitle().endsWith(QStringLiteral("porównanie")));
+    const std::vector<RunView> runs = show_->panelRuns();
+    QCOMPARE(runs.size(), std::size_t{2});
+    QCOMPARE(runs[0].method, Method::RegulaFalsi);
+    QCOMPARE(runs[1].method, Method::Illinois);
+    const int shorter = runs[1].stepCount();
+    QVERIFY(shorter > 1 && shorter < 12);
+    QCOMPARE(show_->shownStep(), 12);
+    expectLockstep(12);
+
+    struct Press {
+        Qt::Key key;
+        int step;
+    };
+    const Press presses[] = {{Qt::Key_Home, 0}, {Qt::Key_Right, 1}, {Qt::Key_Right, 2},
+                             {Qt::Key_End, 12}, {Qt::Key_Left, 11}, {Qt::Key_Right, 12}};
+    for (const Press& p : presses) {
+        QTest::keyClick(show_, p.key);
+        expectLockstep(p.step);
+    }
+    // The list follows the dialog's own run, both ways.
+    QCOMPARE(controls().iterationList->currentRow(), 11);
+    controls().iterationList->setCurrentRow(shorter - 1);
+    expectLockstep(shorter);
+    QVERIFY(show_->comparisonText().startsWith(QStringLiteral("krok %1: Regula falsi |x−x*| = ").arg(shorter)));
+
+    // Played, every panel goes on to the longest run's end and no further.
+    QTest::keyClick(show_, Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(show_, Qt::Key_Plus);
+    QTest::keyClick(show_, Qt::Key_Space);
+    QVERIFY(show_->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!show_->isPlaying(), 10000);
+    expectLockstep(12);
+    QVERIFY(show_->comparisonText().endsWith(QStringLiteral("(zakończono w kroku %1)").arg(shorter)));
+
+    // Following the bracket: each panel its own, or with S one for both.
+    QTest::keyClick(show_, Qt::Key_Z);
+    // By its last step the repair has freed the end the plain method keeps.
+    show_->showStep(shorter);
+    picture();
+    const auto xView = [&](std::size_t i) { return show_->lastScenes()[i].transform.view.x; };
+    QVERIFY(xView(0) != xView(1));
+    QTest::keyClick(show_, Qt::Key_S);
+    QVERIFY(show_->sharesView());
+    picture();
+    QCOMPARE(xView(0), xView(1));
+    expectLockstep(shorter);
+
+    // O: both runs over one plot; again, side by side.
+    QTest::keyClick(show_, Qt::Key_O);
+    QVERIFY(show_->isOverlaid());
+    picture();
+    QCOMPARE(show_->lastScenes().size(), std::size_t{1});
+    QTest::keyClick(show_, Qt::Key_O);
+    QVERIFY(!show_->isOverlaid());
+
+    // Every method at once: a panel each, still in lockstep. The menu
+    // lists the others, then all of them, then none.
+    const int others = static_cast<int>(allMethods.size()) - 1;
+    chooseComparison(others);
+    QCOMPARE(show_->panelRuns().size(), allMethods.size());
+    for (const int k : {0, 7, 12}) {
+        show_->showStep(k);
+        expectLockstep(k);
+    }
+    QTest::keyClick(show_, Qt::Key_End);
+    expectLockstep(longestRun(show_->panelRuns()));
+
+    // And none: the dialog's run alone, its own steps again.
+    chooseComparison(others + 1);
+    QVERIFY(!show_->isComparing());
+    QCOMPARE(show_->shownStep(), 12);
+    picture();
+    QCOMPARE(show_->lastScenes().size(), std::size_t{1});
 }
 
 QTEST_MAIN(ShowWindowTest)
