@@ -17,8 +17,10 @@ inline void checkScan(const Session& session) {
     if (!scan) return;
     const double lo = std::fmin(scan->start, scan->end), hi = std::fmax(scan->start, scan->end);
     const ScanResult& r = scan->result;
-    // The budget, and the last bracket or minimisation begun before it ran out.
-    CHECK(r.evaluations <= scanEvaluationBudget + 500);
+    // The budget, and what it takes to finish telling apart the crossings
+    // already found when it ran out (a pole test reads a few floats more
+    // for each): within twice the budget, so a scan always ends.
+    CHECK(r.evaluations <= 2 * scanEvaluationBudget);
     for (std::size_t i = 0; i < r.findings.size(); ++i) {
         const ScanFinding& f = r.findings[i];
         CHECK(f.start < f.end && f.start <= f.at && f.at <= f.end);
