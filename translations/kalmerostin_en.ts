@@ -1371,6 +1371,58 @@ Replace it?</translation>
         <source>Kalmerostin — pokaz</source>
         <translation>Kalmerostin — presentation</translation>
     </message>
+    <message>
+        <source>nowe %1</source>
+        <translation>new %1</translation>
+    </message>
+    <message>
+        <source>cięciwa kroku</source>
+        <translation>the step&apos;s chord</translation>
+    </message>
+    <message>
+        <source>wcześniejsze cięciwy</source>
+        <translation>earlier chords</translation>
+    </message>
+    <message>
+        <source>przedział kroku [a, b]</source>
+        <translation>the step&apos;s bracket [a, b]</translation>
+    </message>
+    <message>
+        <source>przedział rzutu ITP</source>
+        <translation>ITP&apos;s projection interval</translation>
+    </message>
+    <message>
+        <source>środek x½</source>
+        <translation>midpoint x½</translation>
+    </message>
+    <message>
+        <source>nowy punkt x_k</source>
+        <translation>new point x_k</translation>
+    </message>
+    <message>
+        <source>koniec zastąpiony przez x_k</source>
+        <translation>end replaced by x_k</translation>
+    </message>
+    <message>
+        <source>wartość zmniejszona</source>
+        <translation>scaled-down value</translation>
+    </message>
+    <message>
+        <source>zera znalezione szukaniem</source>
+        <translation>zeros found by the scan</translation>
+    </message>
+    <message>
+        <source>bieguny znalezione szukaniem</source>
+        <translation>poles found by the scan</translation>
+    </message>
+    <message>
+        <source>▼ jeszcze %1 (kółko myszy nad panelem)</source>
+        <translation>▼ %1 more (mouse wheel over the panel)</translation>
+    </message>
+    <message>
+        <source>▲ wyżej jeszcze %1 (kółko myszy)</source>
+        <translation>▲ %1 more above (mouse wheel)</translation>
+    </message>
 </context>
 <context>
     <name>Slides</name>

@@ -299,7 +299,8 @@ void drawExplanation(QPainter& painter, const ShowScene& scene, const QRectF& pl
         painter.drawPolygon(
             QPolygonF{tip + QPointF(dir * unit * 0.3, 0), tip + QPointF(0, -unit * 0.2), tip + QPointF(0, unit * 0.2)});
         painter.setPen(c.moved);
-        const QString name = QStringLiteral("nowe %1").arg(QString::fromStdString(scene.moved->name));
+        const QString name =
+            QCoreApplication::translate("ShowPainter", "nowe %1").arg(QString::fromStdString(scene.moved->name));
         const double mid = (scene.moved->from + scene.moved->to) / 2 - m.horizontalAdvance(name) / 2;
         placeText(painter, {{mid, y + unit * 0.25 + m.ascent()}, {mid, y - unit * 0.25 - m.descent()}}, name, plot,
                   taken, texts);
@@ -357,28 +358,42 @@ std::vector<LegendEntry> legendEntries(const ShowScene& scene, double unit, doub
                                      [](const SceneLine& l) { return l.emphasis == Emphasis::Current; });
     const bool earlier = std::any_of(scene.chords.begin(), scene.chords.end(),
                                      [](const SceneLine& l) { return l.emphasis == Emphasis::Earlier; });
-    if (current) entries.push_back({S::Line, c.chord, unit * 0.2, QStringLiteral("cięciwa kroku")});
-    if (earlier) entries.push_back({S::Line, c.earlierChord, thin * 1.5, QStringLiteral("wcześniejsze cięciwy")});
-    if (scene.band) entries.push_back({S::Band, c.band, thin, QStringLiteral("przedział kroku [a, b]")});
+    if (current)
+        entries.push_back({S::Line, c.chord, unit * 0.2, QCoreApplication::translate("ShowPainter", "cięciwa kroku")});
+    if (earlier)
+        entries.push_back(
+            {S::Line, c.earlierChord, thin * 1.5, QCoreApplication::translate("ShowPainter", "wcześniejsze cięciwy")});
+    if (scene.band)
+        entries.push_back(
+            {S::Band, c.band, thin, QCoreApplication::translate("ShowPainter", "przedział kroku [a, b]")});
     if (scene.projection) {
-        entries.push_back({S::Band, c.projection, thin, QStringLiteral("przedział rzutu ITP")});
+        entries.push_back(
+            {S::Band, c.projection, thin, QCoreApplication::translate("ShowPainter", "przedział rzutu ITP")});
     }
-    if (scene.midpoint) entries.push_back({S::Dotted, c.projectionEdge, thin * 1.5, QStringLiteral("środek x½")});
-    if (scene.newPoint) entries.push_back({S::Dot, c.text, unit * 0.3, QStringLiteral("nowy punkt x_k")});
+    if (scene.midpoint)
+        entries.push_back(
+            {S::Dotted, c.projectionEdge, thin * 1.5, QCoreApplication::translate("ShowPainter", "środek x½")});
+    if (scene.newPoint)
+        entries.push_back({S::Dot, c.text, unit * 0.3, QCoreApplication::translate("ShowPainter", "nowy punkt x_k")});
     if (scene.newValue) entries.push_back({S::Ring, c.text, unit * 0.24, QStringLiteral("f(x_k)")});
     if (scene.moved && std::abs(scene.moved->to - scene.moved->from) > unit * 0.6) {
-        entries.push_back({S::Line, c.moved, thin * 2, QStringLiteral("koniec zastąpiony przez x_k")});
+        entries.push_back(
+            {S::Line, c.moved, thin * 2, QCoreApplication::translate("ShowPainter", "koniec zastąpiony przez x_k")});
     }
-    if (scene.scaled) entries.push_back({S::Square, c.scaled, unit * 0.22, QStringLiteral("wartość zmniejszona")});
+    if (scene.scaled)
+        entries.push_back(
+            {S::Square, c.scaled, unit * 0.22, QCoreApplication::translate("ShowPainter", "wartość zmniejszona")});
     const auto hasMark = [&](ShowMark::Kind kind) {
         return std::any_of(scene.marks.begin(), scene.marks.end(),
                            [&](const SceneMark& m) { return m.mark.kind == kind && (m.point || m.across); });
     };
     if (hasMark(ShowMark::Kind::Point)) {
-        entries.push_back({S::Dot, c.mark, unit * 0.2, QStringLiteral("zera znalezione szukaniem")});
+        entries.push_back(
+            {S::Dot, c.mark, unit * 0.2, QCoreApplication::translate("ShowPainter", "zera znalezione szukaniem")});
     }
     if (hasMark(ShowMark::Kind::Vertical)) {
-        entries.push_back({S::Dashed, c.mark, thin * 1.5, QStringLiteral("bieguny znalezione szukaniem")});
+        entries.push_back({S::Dashed, c.mark, thin * 1.5,
+                           QCoreApplication::translate("ShowPainter", "bieguny znalezione szukaniem")});
     }
     return entries;
 }
@@ -865,8 +880,10 @@ PanelPainted paintPanel(QPainter& painter, const QRectF& area, const PanelText& 
     }
     if (painted.first + painted.shown < painted.total || painted.first > 0) {
         const int left = painted.total - painted.first - painted.shown;
-        const QString more = left > 0 ? QStringLiteral("▼ jeszcze %1 (kółko myszy nad panelem)").arg(left)
-                                      : QStringLiteral("▲ wyżej jeszcze %1 (kółko myszy)").arg(painted.first);
+        const QString more =
+            left > 0
+                ? QCoreApplication::translate("ShowPainter", "▼ jeszcze %1 (kółko myszy nad panelem)").arg(left)
+                : QCoreApplication::translate("ShowPainter", "▲ wyżej jeszcze %1 (kółko myszy)").arg(painted.first);
         const QFont f = fitted(moreFont, more, area.width());
         painter.setFont(f);
         painter.setPen(c.quietText);

@@ -311,7 +311,8 @@ void ShowWindow::fillCompareMenu() {
     const Method own = session_.state().method;
     for (const Method m : allMethods) {
         if (m == own) continue;
-        QAction* a = compareMenu_->addAction(QString::fromUtf8(methodLabel(m)), this, [this, m] { compareWith({m}); });
+        QAction* a =
+            compareMenu_->addAction(QString::fromStdString(methodName(m)), this, [this, m] { compareWith({m}); });
         a->setCheckable(true);
         a->setChecked(compared_.size() == 1 && compared_.front() == m);
     }
