@@ -1442,6 +1442,58 @@ Replace it?</translation>
         <source>Ruch kroku w powiększeniu</source>
         <translation>Where the step moves, zoomed</translation>
     </message>
+    <message>
+        <source>brak kroków</source>
+        <translation>no steps</translation>
+    </message>
+    <message>
+        <source>po %1 %2</source>
+        <translation>after %1 %2</translation>
+    </message>
+    <message>
+        <source>kroku</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>krokach</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>x = %1, f(x) = %2, %3</source>
+        <translation>x = %1, f(x) = %2, %3</translation>
+    </message>
+    <message>
+        <source>ostatni punkt x = %1, f(x) = %2, %3</source>
+        <translation>last point x = %1, f(x) = %2, %3</translation>
+    </message>
+    <message>
+        <source>Miejsce zerowe: %1</source>
+        <translation>Finding the zero: %1</translation>
+    </message>
+    <message>
+        <source>przedział</source>
+        <translation>interval</translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>precyzja ε</source>
+        <translation>precision ε</translation>
+    </message>
+    <message>
+        <source>metoda</source>
+        <translation>method</translation>
+    </message>
+    <message>
+        <source>wynik</source>
+        <translation>result</translation>
+    </message>
+    <message>
+        <source>Przebieg: %1</source>
+        <translation>The run: %1</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -58,15 +58,18 @@ QString number(double v) { return QString::fromStdString(shortestSingle(v)); }
 
 // What the run found, in a line: its point and value, or why it has none.
 QString resultText(const RunView& run) {
-    if (run.stepCount() == 0) return QStringLiteral("brak kroków");
+    if (run.stepCount() == 0) return QCoreApplication::translate("Slides", "brak kroków");
     const StepRecord& last = run.steps.back();
-    const QString steps = QStringLiteral("po %1 %2")
+    const QString steps = QCoreApplication::translate("Slides", "po %1 %2")
                               .arg(run.stepCount())
-                              .arg(run.stepCount() == 1 ? QStringLiteral("kroku") : QStringLiteral("krokach"));
+                              .arg(run.stepCount() == 1 ? QCoreApplication::translate("Slides", "kroku")
+                                                        : QCoreApplication::translate("Slides", "krokach"));
     if (last.converged) {
-        return QStringLiteral("x = %1, f(x) = %2, %3").arg(number(last.x), number(last.fx), steps);
+        return QCoreApplication::translate("Slides", "x = %1, f(x) = %2, %3")
+            .arg(number(last.x), number(last.fx), steps);
     }
-    return QStringLiteral("ostatni punkt x = %1, f(x) = %2, %3").arg(number(last.x), number(last.fx), steps);
+    return QCoreApplication::translate("Slides", "ostatni punkt x = %1, f(x) = %2, %3")
+        .arg(number(last.x), number(last.fx), steps);
 }
 
 }  // namespace
@@ -82,11 +85,11 @@ void paintTitleSlide(QPainter& painter, const QRectF& page, const RunView& run) 
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     QFont big = slideFont(unit * 1.6, true);
-    const QString method = QString::fromUtf8(methodLabel(run.method));
+    const QString method = QString::fromStdString(methodName(run.method));
     painter.setFont(big);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), unit * 3), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Miejsce zerowe: %1").arg(method));
+                     QCoreApplication::translate("Slides", "Miejsce zerowe: %1").arg(method));
     const QString function = QString::fromStdString(run.functionLabel);
     QFont f = slideFont(unit * 1.1, true);
     if (const double w = QFontMetricsF(f).horizontalAdvance(function); w > inner.width()) {
@@ -96,12 +99,12 @@ void paintTitleSlide(QPainter& painter, const QRectF& page, const RunView& run) 
     painter.drawText(QRectF(inner.left(), inner.top() + unit * 3.5, inner.width(), unit * 2),
                      Qt::AlignLeft | Qt::AlignVCenter, function);
     const std::vector<std::pair<QString, QString>> lines = {
-        {QStringLiteral("przedział"),
-         QStringLiteral("od %1 do %2")
+        {QCoreApplication::translate("Slides", "przedział"),
+         QCoreApplication::translate("Slides", "od %1 do %2")
              .arg(QString::fromStdString(formatShortest(run.start)), QString::fromStdString(formatShortest(run.end)))},
-        {QStringLiteral("precyzja ε"), QString::fromStdString(formatShortest(run.precision))},
-        {QStringLiteral("metoda"), method},
-        {QStringLiteral("wynik"), resultText(run)},
+        {QCoreApplication::translate("Slides", "precyzja ε"), QString::fromStdString(formatShortest(run.precision))},
+        {QCoreApplication::translate("Slides", "metoda"), method},
+        {QCoreApplication::translate("Slides", "wynik"), resultText(run)},
     };
     const QFont name = slideFont(unit * 0.8, false), value = slideFont(unit, false);
     double top = inner.top() + unit * 6.5;
@@ -128,8 +131,9 @@ void paintOverviewSlide(QPainter& painter, const QRectF& page, const RunView& ru
     const QRectF inner = page.adjusted(unit * 1.5, unit * 1.2, -unit * 1.5, -unit * 1.2);
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const double titleHeight =
-        paintTitle(painter, inner, QStringLiteral("Przebieg: %1").arg(QString::fromStdString(showCaption(run))), unit);
+    const double titleHeight = paintTitle(
+        painter, inner,
+        QCoreApplication::translate("Slides", "Przebieg: %1").arg(QString::fromStdString(showCaption(run))), unit);
     painter.restore();
     const double gap = unit;
     const QRectF plot(inner.left(), inner.top() + titleHeight, inner.width() * 0.55, inner.height() - titleHeight);
