@@ -307,7 +307,12 @@ void drawExplanation(QPainter& painter, const ShowScene& scene, const QRectF& pl
     }
     painter.setPen(c.text);
     for (const SceneEnd& e : scene.ends) {
-        const QString sign = e.sign > 0 ? QStringLiteral(" > 0") : e.sign < 0 ? QStringLiteral(" < 0") : QString();
+        // A sign only of a value: an end without one says what it has ("f(b) = +∞").
+        const QString sign = !std::isfinite(e.value)
+                                 ? QStringLiteral(" = ") + QString::fromStdString(shortestSingle(e.value))
+                             : e.sign > 0 ? QStringLiteral(" > 0")
+                             : e.sign < 0 ? QStringLiteral(" < 0")
+                                          : QStringLiteral(" = 0");
         const QString text = QStringLiteral("f(%1)%2").arg(QString::fromStdString(e.name), sign);
         const double w = m.horizontalAdvance(text);
         // At the top of the band's edge, inside the bracket, else outside.
