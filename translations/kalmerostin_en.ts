@@ -1423,6 +1423,27 @@ Replace it?</translation>
         <source>▲ wyżej jeszcze %1 (kółko myszy)</source>
         <translation>▲ %1 more above (mouse wheel)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n zer</source>
+        <translation>
+            <numerusform>%n zero</numerusform>
+            <numerusform>%n zeros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zer bez zmiany znaku</source>
+        <translation>
+            <numerusform>%n zero without a change of sign</numerusform>
+            <numerusform>%n zeros without a change of sign</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n biegunów</source>
+        <translation>
+            <numerusform>%n pole</numerusform>
+            <numerusform>%n poles</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Slides</name>
