@@ -136,14 +136,6 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
     return text;
 }
 
-// A text scale of 1 to 4, read with the C rules whatever the locale.
-std::optional<double> parseFigureScale(const std::string& text) {
-    double scale = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), scale);
-    if (ec != std::errc() || end != text.data() + text.size() || !(scale >= 1 && scale <= 4)) return std::nullopt;
-    return scale;
-}
-
 // The most worksheets one run makes.
 constexpr std::uint64_t maxStudents = 999;
 
@@ -274,14 +266,13 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (!text) return fail("missing value");
             const std::string v(*text);
             if (arg == "--figure-size") {
-                int w = 0, h = 0;
-                char x = 0, rest = 0;
-                if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 16 ||
-                    h < 16 || w > 7680 || h > 7680) {
-                    return fail("not a size WxH of 16 to 7680 pixels a side: " + inQuotes(v));
+                const std::optional<QSize> size = parseFigureSize(v);
+                if (!size) {
+                    return fail("not a size WxH of " + std::to_string(smallestFigureSide) + " to " +
+                                std::to_string(largestFigureSide) + " pixels a side: " + inQuotes(v));
                 }
-                line.figureWidth = w;
-                line.figureHeight = h;
+                line.figureWidth = size->width();
+                line.figureHeight = size->height();
             } else if (arg == "--figure-step") {
                 int k = 0;
                 char rest = 0;
@@ -523,7 +514,8 @@ Options:
                       (caption, plot, panel, legend) as the window's
                       "Zapisz rysunek..." does: a PNG, an SVG (the numbers
                       as text) or a one-page PDF, as the file's suffix says
-  --figure-size WxH   its size in pixels (points in the PDF); 1920x1080
+  --figure-size WxH   its size in pixels (points in the PDF), 16 to 7680 a
+                      side; 1920x1080
   --figure-step K     the step shown, 0 for the interval before the steps;
                       the last step unless given
   --figure-scale S    the text's scale, 1 to 4 (the window's 100 % to

@@ -1993,6 +1993,77 @@ Stop tests: </translation>
     </message>
 </context>
 <context>
+    <name>kalmerostin::FigureOptionsDialog</name>
+    <message>
+        <source>Rysunek</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>&amp;Rozmiar:</source>
+        <translation>&amp;Size:</translation>
+    </message>
+    <message>
+        <source>&amp;Własny (szerokość x wysokość):</source>
+        <translation>&amp;Own (width x height):</translation>
+    </message>
+    <message>
+        <source>&amp;Skala tekstu:</source>
+        <translation>&amp;Text scale:</translation>
+    </message>
+    <message>
+        <source>jak okno (%1)</source>
+        <translation>as the window (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (HD)</source>
+        <translation>%1 (HD)</translation>
+    </message>
+    <message>
+        <source>%1 (Full HD)</source>
+        <translation>%1 (Full HD)</translation>
+    </message>
+    <message>
+        <source>%1 (4K)</source>
+        <translation>%1 (4K)</translation>
+    </message>
+    <message>
+        <source>własny</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>jak w oknie (%1)</source>
+        <translation>as in the window (%1)</translation>
+    </message>
+    <message>
+        <source>Rozmiar rysunku</source>
+        <translation>Figure size</translation>
+    </message>
+    <message>
+        <source>Własny rozmiar rysunku</source>
+        <translation>Own figure size</translation>
+    </message>
+    <message>
+        <source>szerokość i wysokość w pikselach, na przykład 1600x900, każda od %1 do %2</source>
+        <translation>width and height in pixels, for example 1600x900, each from %1 to %2</translation>
+    </message>
+    <message>
+        <source>na przykład 1600x900</source>
+        <translation>for example 1600x900</translation>
+    </message>
+    <message>
+        <source>Skala tekstu rysunku</source>
+        <translation>Figure text scale</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest rozmiarem rysunku. Wpisz szerokość i wysokość w pikselach, na przykład 1600x900, każdą od %2 do %3.</source>
+        <translation>“%1” is not a figure size. Type the width and height in pixels, for example 1600x900, each from %2 to %3.</translation>
+    </message>
+</context>
+<context>
     <name>kalmerostin::FunctionBox</name>
     <message>
         <source>Własna funkcja...</source>

@@ -58,6 +58,35 @@ const QString geometryKey = QStringLiteral("show/geometry");
 const QString scaleKey = QStringLiteral("show/scale");
 const QString fullScreenScaleKey = QStringLiteral("show/fullScreenScale");
 const QString legendKey = QStringLiteral("show/legend");
+const QString figureSizeKey = QStringLiteral("show/figureSize");
+const QString figureTypedKey = QStringLiteral("show/figureTypedSize");
+const QString figureScaleKey = QStringLiteral("show/figureScale");
+
+// The size names as the settings keep them, in FigureOptions::Size's order.
+constexpr std::array<const char*, 5> figureSizeNames = {"window", "1280x720", "1920x1080", "3840x2160", "typed"};
+
+// The last figure's choice; what the settings hold beyond what can be
+// chosen is left for the window's size and scale.
+FigureOptions rememberedFigureOptions() {
+    FigureOptions o;
+    const QString size = readSetting(figureSizeKey).toString();
+    for (std::size_t i = 0; i < figureSizeNames.size(); ++i) {
+        if (size == QLatin1String(figureSizeNames[i])) o.size = static_cast<FigureOptions::Size>(i);
+    }
+    if (const auto typed = parseFigureSize(readSetting(figureTypedKey).toString().toStdString())) o.typed = *typed;
+    const double scale = readSetting(figureScaleKey, 0.0).toDouble();
+    if (std::find(FigureOptionsDialog::scales.begin(), FigureOptionsDialog::scales.end(), scale) !=
+        FigureOptionsDialog::scales.end()) {
+        o.scale = scale;
+    }
+    return o;
+}
+
+void rememberFigureOptions(const FigureOptions& o) {
+    writeSetting(figureSizeKey, QLatin1String(figureSizeNames[static_cast<std::size_t>(o.size)]));
+    writeSetting(figureTypedKey, QStringLiteral("%1x%2").arg(o.typed.width()).arg(o.typed.height()));
+    writeSetting(figureScaleKey, o.scale);
+}
 
 // The scales Ctrl+= and Ctrl+− step through.
 constexpr std::array<double, 9> scaleSteps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
@@ -156,6 +185,11 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(480, 320);
     askSavePath_ = fileDialogAsker(*this);
+    askFigureOptions_ = [this](const FigureOptions& initial) -> std::optional<FigureOptions> {
+        FigureOptionsDialog dialog(initial, size(), scale_, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.options();
+    };
     player_.setInterval(pace());
     connect(&player_, &QTimer::timeout, this, &ShowWindow::playNext);
 
@@ -617,10 +651,13 @@ void ShowWindow::saveFigure() {
                                        QT_TR_NOOP("Rysunki (*.png *.svg *.pdf);;Obrazy PNG (*.png);;Rysunki SVG "
                                                   "(*.svg);;Pliki PDF (*.pdf)"),
                                        "png", "kalmerostin::ShowWindow"};
+    const std::optional<FigureOptions> chosen = askFigureOptions_(rememberedFigureOptions());
+    if (!chosen) return;
+    rememberFigureOptions(*chosen);
     FigureRequest request;
-    request.size = size();
+    request.size = figurePixels(*chosen, size());
     request.step = shown_;
-    request.scale = scale_;
+    request.scale = chosen->scale > 0 ? chosen->scale : scale_;
     // The values shown stay shown, though the page has no status line.
     request.view = view_.mode == ViewMode::Free ? ViewState{ViewMode::Free, shownView()} : view_;
     request.legend = legend_;

@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "comparison.h"
+#include "figure_options_dialog.h"
 #include "retranslated.h"
 #include "save_as.h"
 #include "show_run.h"
@@ -83,6 +84,10 @@ public:
     // Asks where to save the slides; the file dialog unless replaced, as
     // tests do.
     void setSavePathAsker(SavePathAsker ask) { askSavePath_ = std::move(ask); }
+    // Asks the figure's size and scale, from the last ones chosen; the
+    // dialog "Rysunek" unless replaced. Nothing: cancelled.
+    using FigureOptionsAsker = std::function<std::optional<FigureOptions>(const FigureOptions& initial)>;
+    void setFigureOptionsAsker(FigureOptionsAsker ask) { askFigureOptions_ = std::move(ask); }
 
     static constexpr std::array<int, 4> paces = {250, 500, 1000, 2000};
 
@@ -116,7 +121,9 @@ public slots:
     // Escape: out of full screen, else closes.
     void leave();
     void saveSlides();
-    // "Zapisz rysunek...": the page as shown, at the window's size.
+    // "Zapisz rysunek...": the page as shown, at the window's size or a
+    // chosen one, its text at the window's scale or a chosen one; the
+    // choice is remembered for the next figure.
     void saveFigure();
     void zoomText(int direction);  // +1 larger, -1 smaller, 0 back to 100 % (fitted in full screen)
     void toggleLegend();
@@ -202,6 +209,7 @@ private:
     std::optional<QPointF> dragFrom_;
     ViewTransform dragTransform_;
     SavePathAsker askSavePath_;
+    FigureOptionsAsker askFigureOptions_;
     QString slidesFolder_;  // where the last slides went; the next save offers it
     QString figureFolder_;
 
