@@ -2004,7 +2004,7 @@ Stop tests: </translation>
     </message>
     <message>
         <source>&amp;Własny (szerokość x wysokość):</source>
-        <translation>&amp;Own (width x height):</translation>
+        <translation>&amp;Custom (width x height):</translation>
     </message>
     <message>
         <source>&amp;Skala tekstu:</source>
@@ -2028,7 +2028,7 @@ Stop tests: </translation>
     </message>
     <message>
         <source>własny</source>
-        <translation>own</translation>
+        <translation>custom</translation>
     </message>
     <message>
         <source>jak w oknie (%1)</source>
@@ -2040,7 +2040,7 @@ Stop tests: </translation>
     </message>
     <message>
         <source>Własny rozmiar rysunku</source>
-        <translation>Own figure size</translation>
+        <translation>Custom figure size</translation>
     </message>
     <message>
         <source>szerokość i wysokość w pikselach, na przykład 1600x900, każda od %1 do %2</source>

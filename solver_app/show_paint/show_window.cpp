@@ -657,7 +657,16 @@ void ShowWindow::saveFigure() {
     FigureRequest request;
     request.size = figurePixels(*chosen, size());
     request.step = shown_;
-    request.scale = chosen->scale > 0 ? chosen->scale : scale_;
+    if (chosen->scale > 0) {
+        request.scale = chosen->scale;
+    } else {
+        // As in the window: the text as large against the figure as it is
+        // against the window, so that a larger figure is the view as shown
+        // in more pixels (the text unit of a size alone stops growing at a
+        // 4K screen's).
+        const double grown = std::min(double(request.size.width()) / width(), double(request.size.height()) / height());
+        request.scale = std::clamp(unit() * grown / showTextUnit(QSizeF(request.size)), minShowScale, maxShowScale);
+    }
     // The values shown stay shown, though the page has no status line.
     request.view = view_.mode == ViewMode::Free ? ViewState{ViewMode::Free, shownView()} : view_;
     request.legend = legend_;

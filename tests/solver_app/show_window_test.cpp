@@ -32,6 +32,7 @@
 #include "box_answerer.h"
 #include "comparison.h"
 #include "iteration_list.h"
+#include "program_settings.h"
 #include "show_painter.h"
 #include "show_palette.h"
 #include "show_window.h"
@@ -815,17 +816,37 @@ void ShowWindowTest::asksTheFiguresSizeAndScale() {
     QVERIFY2(std::abs(largestFontSize(folder_.filePath(name)) * 2 - doubled) <= 2,
              qPrintable(
                  QStringLiteral("%1 at 200 %, %2 at 100 %").arg(doubled).arg(largestFontSize(folder_.filePath(name)))));
+    // A 4K figure of the window at its scale: the view as shown in more
+    // pixels, its text as large against the figure as against the window.
+    name = QStringLiteral("window.svg");
+    figure([&](FigureOptionsDialog* d) {
+        d->sizeBox()->setCurrentIndex(0);
+        ok(d);
+    });
+    const double shown = largestFontSize(folder_.filePath(name));
+    name = QStringLiteral("uhd.svg");
+    figure([&](FigureOptionsDialog* d) {
+        d->sizeBox()->setCurrentIndex(3);
+        ok(d);
+    });
+    const double grown = std::min(3840.0 / 900, 2160.0 / 600);
+    QVERIFY2(std::abs(largestFontSize(folder_.filePath(name)) / shown / grown - 1) < 0.05,
+             qPrintable(QStringLiteral("%1 in the window's figure, %2 in 4K")
+                            .arg(shown)
+                            .arg(largestFontSize(folder_.filePath(name)))));
     name = QStringLiteral("hd.png");
     figure([&](FigureOptionsDialog* d) {
-        QCOMPARE(d->sizeBox()->currentIndex(), 1);  // remembered
+        d->sizeBox()->setCurrentIndex(1);
         ok(d);
     });
     QCOMPARE(QImage(folder_.filePath(name)).size(), QSize(1280, 720));
+    QCOMPARE(readSetting(QStringLiteral("show/figureSize")).toString(), QStringLiteral("1280x720"));
 
     // A typed size beyond the bounds: the reason, and the text to mend.
     name = QStringLiteral("typed.png");
     QString said;
     figure([&](FigureOptionsDialog* d) {
+        QCOMPARE(d->sizeBox()->currentIndex(), 1);  // remembered
         d->sizeBox()->setCurrentIndex(4);
         QVERIFY(d->typedSize()->isEnabled());
         typeInto(d->typedSize(), QStringLiteral("10x10"));
