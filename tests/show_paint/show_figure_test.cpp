@@ -17,26 +17,16 @@ TEST(ShowFigure, ReadsASizeWithinTheBounds) {
         std::optional<QSize> size;
     };
     const Case cases[] = {
-        {"1920x1080", QSize(1920, 1080)},
-        {"16X16", QSize(16, 16)},
-        {"7680x7680", QSize(7680, 7680)},
-        {" 800 x 600 ", QSize(800, 600)},
-        {"1280×720", QSize(1280, 720)},
-        {"15x16", std::nullopt},
-        {"16x15", std::nullopt},
-        {"7681x100", std::nullopt},
-        {"100x7681", std::nullopt},
-        {"1920", std::nullopt},
-        {"x1080", std::nullopt},
-        {"1920x", std::nullopt},
-        {"1920x1080x", std::nullopt},
-        {"1920x1080 px", std::nullopt},
-        {"-16x16", std::nullopt},
-        {"+16x16", std::nullopt},
-        {"1e3x100", std::nullopt},
-        {"1920.5x1080", std::nullopt},
-        {"99999999999x100", std::nullopt},
-        {"", std::nullopt},
+        {"1920x1080", QSize(1920, 1080)},  {"16X16", QSize(16, 16)},
+        {"7680x7680", QSize(7680, 7680)},  {" 800 x 600 ", QSize(800, 600)},
+        {"1280×720", QSize(1280, 720)},    {"15x16", std::nullopt},
+        {"16x15", std::nullopt},           {"7681x100", std::nullopt},
+        {"100x7681", std::nullopt},        {"1920", std::nullopt},
+        {"x1080", std::nullopt},           {"1920x", std::nullopt},
+        {"1920x1080x", std::nullopt},      {"1920x1080 px", std::nullopt},
+        {"-16x16", std::nullopt},          {"+16x16", std::nullopt},
+        {"1e3x100", std::nullopt},         {"1920.5x1080", std::nullopt},
+        {"99999999999x100", std::nullopt}, {"", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseFigureSize(c.text), c.size) << '"' << c.text << '"';
