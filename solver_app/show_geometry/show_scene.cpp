@@ -124,7 +124,9 @@ public:
     void step(const StepRecord& s, Emphasis emphasis) {
         if (s.open) {
             openLines(s, emphasis);
-        } else if (s.method != Method::Bisection) {
+        } else if (s.method != Method::Bisection && std::isfinite(s.startValue) && std::isfinite(s.endValue)) {
+            // A chord through an end without a finite value has no zero
+            // and is no line: neither it nor its ends are drawn.
             const PointD from = t_.toDevice(s.a, s.startValue), to = t_.toDevice(s.b, s.endValue);
             line(scene_.chords, from, to, emphasis);
             if (emphasis == Emphasis::Current) {

@@ -429,6 +429,11 @@ TEST(ShowScene, AStepThatGotNowhereMovesNoEnd) {
             const bool anyInfinite = std::any_of(scene.ends.begin(), scene.ends.end(),
                                                  [](const SceneEnd& e) { return std::isinf(e.value); });
             EXPECT_EQ(anyInfinite, c.endWithoutValue);
+            // Through an end without a value the chord is no line: no chord, no dots at its ends.
+            if (c.endWithoutValue) {
+                EXPECT_EQ(count(scene.chords, Emphasis::Current), 0);
+                EXPECT_TRUE(scene.chordEnds.empty());
+            }
         }
     }
     // Steps before a run's last: the end the next step's bracket left behind.
