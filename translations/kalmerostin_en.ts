@@ -243,10 +243,10 @@ Alt+K: to the list; F6: the controls, the list, the plot in turn.</translation>
     <message>
         <source>Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).
 Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P).
-F6: kolejno kontrolki, lista kroków, wykres.</source>
+F6: kolejno kontrolki, lista kroków, wykres; na wykresie ← i → czytają kroki.</source>
         <translation>The function (red), the chords (blue) and the step markers (grey).
 Right mouse button: copy and save the plot (PNG), print (Ctrl+P).
-F6: the controls, the list of steps, the plot in turn.</translation>
+F6: the controls, the list of steps, the plot in turn; on the plot ← and → read the steps.</translation>
     </message>
     <message>
         <source>Funkcja, zakres, precyzja i kroki metody. F1: pomoc.
