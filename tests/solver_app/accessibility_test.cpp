@@ -368,8 +368,11 @@ void AccessibilityTest::keyASavesWhatThePlotSoundsLike() {
     QVERIFY(wav.open(QIODevice::ReadOnly));
     const QByteArray bytes = wav.readAll();
     QVERIFY(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE");
-    // There is no sound output here: the status line says the trace went to a file.
-    QVERIFY2(show->statusText().contains(QStringLiteral("bez odtwarzania dźwięku: ślad zapisany w ślad.wav")),
+    // There is no sound server here (PULSE_SERVER names none): nothing
+    // plays, and the status line says the trace went to a file, and why.
+    QVERIFY(!show->isSounding());
+    QVERIFY2(show->statusText().contains(
+                 QStringLiteral("bez odtwarzania dźwięku (brak urządzenia dźwięku): ślad zapisany w ślad.wav")),
              qPrintable(show->statusText()));
 }
 
