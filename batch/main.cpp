@@ -521,11 +521,12 @@ Options:
   --figure-scale S    the text's scale, 1 to 4 (the window's 100 % to
                       400 %); 1 unless given
   --audio FILE        write the run after the last action as it sounds in
-                      the presentation window (its key A), a WAV file of
-                      16-bit stereo at 22050 Hz: the curve swept from the
-                      interval's start to its end in 3 s, its pitch
-                      following f(x), a reedier tone where f(x) < 0, panned
-                      with x; a click at the x of every step; after 0.25 s,
+                      the presentation window (where A plays it and
+                      Shift+A saves it), a WAV file of 16-bit stereo at
+                      22050 Hz: the curve swept from the interval's start
+                      to its end in 3 s, its pitch following f(x), a
+                      reedier tone where f(x) < 0, panned with x; a click
+                      at the x of every step; after 0.25 s,
                       the last step's bracket as a quieter tone lasting
                       3 s times |b - a| over the interval's width (at least
                       0.03 s); a run with nothing plotted is an error

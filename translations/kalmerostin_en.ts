@@ -243,10 +243,10 @@ Alt+K: to the list; F6: the controls, the list, the plot in turn.</translation>
     <message>
         <source>Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).
 Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P).
-F6: kolejno kontrolki, lista kroków, wykres.</source>
+F6: kolejno kontrolki, lista kroków, wykres; na wykresie ← i → czytają kroki.</source>
         <translation>The function (red), the chords (blue) and the step markers (grey).
 Right mouse button: copy and save the plot (PNG), print (Ctrl+P).
-F6: the controls, the list of steps, the plot in turn.</translation>
+F6: the controls, the list of steps, the plot in turn; on the plot ← and → read the steps.</translation>
     </message>
     <message>
         <source>Funkcja, zakres, precyzja i kroki metody. F1: pomoc.
@@ -2274,10 +2274,6 @@ Stop tests: </translation>
         <translation>High con&amp;trast</translation>
     </message>
     <message>
-        <source>Ślad dźwiękowy (W&amp;AV)...</source>
-        <translation>Audio trace (W&amp;AV)...</translation>
-    </message>
-    <message>
         <source>brak wykresu do odsłuchania</source>
         <translation>no plot to listen to</translation>
     </message>
@@ -2292,14 +2288,6 @@ Stop tests: </translation>
     <message>
         <source>Pliki WAV (*.wav)</source>
         <translation>WAV files (*.wav)</translation>
-    </message>
-    <message>
-        <source>bez odtwarzania dźwięku: ślad zapisany w %1</source>
-        <translation>no sound played: the trace is saved in %1</translation>
-    </message>
-    <message>
-        <source>bez odtwarzania dźwięku: ślad niezapisany</source>
-        <translation>no sound played: the trace is not saved</translation>
     </message>
     <message>
         <source>&amp;Legenda</source>
@@ -2421,6 +2409,50 @@ Stop tests: </translation>
         <source>, C: porównaj</source>
         <translation>, C: compare</translation>
     </message>
+    <message>
+        <source>&amp;Odsłuchaj ślad dźwiękowy</source>
+        <translation>&amp;Listen to the audio trace</translation>
+    </message>
+    <message>
+        <source>Zapisz ślad dźwiękowy (W&amp;AV)...</source>
+        <translation>Save the audio trace (W&amp;AV)...</translation>
+    </message>
+    <message>
+        <source>ślad dźwiękowy odtworzony</source>
+        <translation>the audio trace played</translation>
+    </message>
+    <message>
+        <source>ślad dźwiękowy zatrzymany</source>
+        <translation>the audio trace stopped</translation>
+    </message>
+    <message>
+        <source>odtwarzanie przerwane: %1</source>
+        <translation>playing interrupted: %1</translation>
+    </message>
+    <message>
+        <source>odtwarzanie śladu dźwiękowego przedziału na: %1; A zatrzymuje</source>
+        <translation>playing the audio trace of the interval on: %1; A stops</translation>
+    </message>
+    <message>
+        <source>odtwarzanie śladu dźwiękowego do kroku %1 z %2 na: %3; A zatrzymuje</source>
+        <translation>playing the audio trace up to step %1 of %2 on: %3; A stops</translation>
+    </message>
+    <message>
+        <source>ślad dźwiękowy zapisany w %1</source>
+        <translation>the audio trace is saved in %1</translation>
+    </message>
+    <message>
+        <source>ślad dźwiękowy niezapisany</source>
+        <translation>the audio trace is not saved</translation>
+    </message>
+    <message>
+        <source>bez odtwarzania dźwięku (%1): ślad zapisany w %2</source>
+        <translation>no sound played (%1): the trace is saved in %2</translation>
+    </message>
+    <message>
+        <source>bez odtwarzania dźwięku (%1): ślad niezapisany</source>
+        <translation>no sound played (%1): the trace is not saved</translation>
+    </message>
 </context>
 <context>
     <name>kalmerostin::StepTableModel</name>
@@ -2450,6 +2482,37 @@ Stop tests: </translation>
     <message>
         <source>Tabela kroków</source>
         <translation>Step table</translation>
+    </message>
+</context>
+<context>
+    <name>kalmerostin::TracePlayer</name>
+    <message>
+        <source>brak urządzenia dźwięku</source>
+        <translation>no sound output</translation>
+    </message>
+    <message>
+        <source>urządzenie dźwięku %1 nie przyjmuje żadnego z formatów</source>
+        <translation>the sound output %1 takes none of the formats</translation>
+    </message>
+    <message>
+        <source>urządzenie dźwięku %1 niedostępne</source>
+        <translation>the sound output %1 is not available</translation>
+    </message>
+    <message>
+        <source>urządzenie dźwięku %1 nie zaczęło odtwarzać</source>
+        <translation>the sound output %1 did not start playing</translation>
+    </message>
+    <message>
+        <source>błąd urządzenia dźwięku %1</source>
+        <translation>an error of the sound output %1</translation>
+    </message>
+    <message>
+        <source>urządzenie dźwięku %1 przestało odtwarzać</source>
+        <translation>the sound output %1 stopped playing</translation>
+    </message>
+    <message>
+        <source>urządzenie dźwięku %1 zniknęło</source>
+        <translation>the sound output %1 went away</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@
 #include "single.h"
 #include "slides.h"
 #include "solver_session.h"
+#include "trace_player.h"
 
 namespace kalmerostin {
 
@@ -256,7 +257,8 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     compute_->setEnabled(false);
     menu_->addSeparator();
     slides_ = addKeyedAction(QT_TR_NOOP("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
-    addKeyedAction(QT_TR_NOOP("Ślad dźwiękowy (W&AV)..."), {Qt::Key_A}, [this] { saveAudio(); });
+    addKeyedAction(QT_TR_NOOP("&Odsłuchaj ślad dźwiękowy"), {Qt::Key_A}, [this] { toggleSound(); });
+    addKeyedAction(QT_TR_NOOP("Zapisz ślad dźwiękowy (W&AV)..."), {Qt::SHIFT | Qt::Key_A}, [this] { saveAudio(); });
     addKeyedAction(QT_TR_NOOP("Zapisz &rysunek..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { saveFigure(); });
     menu_->addSeparator();
     addKeyedAction(QT_TR_NOOP("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
@@ -486,23 +488,66 @@ void ShowWindow::toggleFollowBracket() {
     update();
 }
 
-void ShowWindow::saveAudio() {
+bool ShowWindow::isSounding() const { return sound_ != nullptr && sound_->isPlaying(); }
+
+void ShowWindow::toggleSound() {
+    if (isSounding()) {
+        sound_->stop();
+        return;
+    }
     const RunView run = runView(session_);
     if (!run.plotted) {
         note_ = tr("brak wykresu do odsłuchania");
         update(statusRect().toAlignedRect());
         return;
     }
-    // The program has no sound output of its own: the trace is a file, for
-    // any player, and the status line says so.
+    if (sound_ == nullptr) {
+        // Made on the first A: the sound server is asked for its outputs
+        // only by someone who wants to listen.
+        sound_ = new TracePlayer(this);
+        connect(sound_, &TracePlayer::ended, this, [this](TracePlayer::End end) {
+            note_ = end == TracePlayer::End::Played    ? tr("ślad dźwiękowy odtworzony")
+                    : end == TracePlayer::End::Stopped ? tr("ślad dźwiękowy zatrzymany")
+                                                       : tr("odtwarzanie przerwane: %1").arg(sound_->failure());
+            update(statusRect().toAlignedRect());
+        });
+    }
+    const int shown = shown_;
+    if (!sound_->play([&](int rate) { return audioTrace(run, shown, AudioTraceTiming{rate}); })) {
+        writeAudio(sound_->failure());
+        return;
+    }
+    note_ = shown == 0 ? tr("odtwarzanie śladu dźwiękowego przedziału na: %1; A zatrzymuje").arg(sound_->deviceName())
+                       : tr("odtwarzanie śladu dźwiękowego do kroku %1 z %2 na: %3; A zatrzymuje")
+                             .arg(shown)
+                             .arg(run.stepCount())
+                             .arg(sound_->deviceName());
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::saveAudio() { writeAudio({}); }
+
+void ShowWindow::writeAudio(const QString& why) {
+    const RunView run = runView(session_);
+    if (!run.plotted) {
+        note_ = tr("brak wykresu do odsłuchania");
+        update(statusRect().toAlignedRect());
+        return;
+    }
     static constexpr SaveTarget audio{QT_TR_NOOP("Zapisz ślad dźwiękowy"), QT_TR_NOOP("kalmerostin-wykres.wav"),
                                       QT_TR_NOOP("Pliki WAV (*.wav)"), "wav", "kalmerostin::ShowWindow"};
     const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, shown_));
     const auto path = saveAs(*this, audio, askSavePath_, slidesFolder_, [&](const QString& to) {
         return saveFile(to, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
     });
-    note_ = path ? tr("bez odtwarzania dźwięku: ślad zapisany w %1").arg(QFileInfo(*path).fileName())
-                 : tr("bez odtwarzania dźwięku: ślad niezapisany");
+    if (why.isEmpty()) {
+        note_ = path ? tr("ślad dźwiękowy zapisany w %1").arg(QFileInfo(*path).fileName())
+                     : tr("ślad dźwiękowy niezapisany");
+    } else {
+        // Not played: the file is for any player, and the status line says why.
+        note_ = path ? tr("bez odtwarzania dźwięku (%1): ślad zapisany w %2").arg(why, QFileInfo(*path).fileName())
+                     : tr("bez odtwarzania dźwięku (%1): ślad niezapisany").arg(why);
+    }
     update(statusRect().toAlignedRect());
 }
 
@@ -883,6 +928,7 @@ void ShowWindow::keyPressEvent(QKeyEvent* event) {
 
 void ShowWindow::closeEvent(QCloseEvent* event) {
     player_.stop();
+    if (sound_) sound_->stop();
     rememberGeometry();
     QWidget::closeEvent(event);
 }

@@ -35,6 +35,8 @@ class QMenu;
 
 namespace kalmerostin {
 
+class TracePlayer;
+
 class ShowWindow : public QWidget {
     Q_OBJECT
 
@@ -47,6 +49,10 @@ public:
     // the number of steps.
     int shownStep() const { return shown_; }
     bool isPlaying() const { return player_.isActive(); }
+    // The audio trace is sounding on the desktop's sound output.
+    bool isSounding() const;
+    // The player of the audio trace, once A has asked for it; null before.
+    const TracePlayer* tracePlayer() const { return sound_; }
     // Milliseconds a step stays on screen while playing.
     int pace() const { return paces[pace_]; }
     const ViewState& viewState() const { return view_; }
@@ -115,8 +121,11 @@ public slots:
     // The menu's "Wysoki kontrast": darker marks and thicker lines, here
     // and on the slides; remembered.
     void setHighContrast(bool on);
-    // A: the plot as it sounds at the step shown (audio_trace.h), saved as
-    // a WAV file; the status line says where.
+    // A: the plot as it sounds at the step shown (audio_trace.h), played
+    // on the desktop's sound output, or stopped when it is playing; where
+    // there is no output, saved as a WAV file. The status line says which.
+    void toggleSound();
+    // Shift+A: the same trace saved as a WAV file; the status line says where.
     void saveAudio();
     // Escape: out of full screen, else closes.
     void leave();
@@ -171,6 +180,8 @@ private:
     QAction* addKeyedAction(const char* text, const QList<QKeySequence>& keys, const std::function<void()>& act);
     static QString keyText(const QKeySequence& key);
     void playNext();
+    // The trace saved as a WAV file, `why` not played (empty: asked for).
+    void writeAudio(const QString& why);
     // The step shown in words, for assistive technology.
     void describe();
     void updateTitle();
@@ -228,6 +239,7 @@ private:
     QAction* slides_ = nullptr;
     QAction* highContrast_ = nullptr;
     QString note_;  // what the last A did, in the status line
+    TracePlayer* sound_ = nullptr;
 
     std::vector<Method> compared_;
     mutable ComparisonRuns comparison_;

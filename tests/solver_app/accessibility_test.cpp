@@ -98,6 +98,7 @@ private slots:
     void everyWindowNamesEveryControl();
     void thePlotsAreChartsDescribedByTheRun();
     void sixGoesRoundThePanesAndKTakesToTheList();
+    void theFocusedPlotIsReadStepByStep();
     void thePresentationsMarksStandOutFromItsWhite();
     void keyASavesWhatThePlotSoundsLike();
 
@@ -240,6 +241,47 @@ void AccessibilityTest::sixGoesRoundThePanesAndKTakesToTheList() {
     QCOMPARE(order, (QList<QWidget*>{c.function, c.start, c.end, c.precision, c.apply, c.compute, c.autoRun}));
 }
 
+void AccessibilityTest::theFocusedPlotIsReadStepByStep() {
+    runWorkedExample();
+    const SolverControls& c = controls();
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(c.plotArea);
+    const QString last = chart->text(QAccessible::Description);
+    dialog_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog_.get());
+    c.end->setFocus();
+    QTest::keyClick(c.end, Qt::Key_F6);
+    QTest::keyClick(c.iterationList, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), c.plotArea);
+    const QImage pixels = c.plotArea->grab().toImage();
+    const QStringList rows = c.iterationList->rowTexts();
+    const struct {
+        Qt::Key key;
+        const char* step;
+    } presses[] = {
+        {Qt::Key_Left, "krok 11 z 12; przedział od 1.9991641 do 5; x = 1.99964"},
+        {Qt::Key_Home, "krok 1 z 12; przedział od 0 do 5; x = 0.80000"},
+        {Qt::Key_Left, "krok 1 z 12;"},
+        {Qt::Key_Right, "krok 2 z 12;"},
+        {Qt::Key_End, "krok 12 z 12;"},
+        {Qt::Key_Right, "krok 12 z 12;"},
+    };
+    for (const auto& press : presses) {
+        QTest::keyClick(c.plotArea, press.key);
+        QVERIFY2(chart->text(QAccessible::Description).contains(QString::fromUtf8(press.step)),
+                 qPrintable(chart->text(QAccessible::Description)));
+    }
+    QCOMPARE(chart->text(QAccessible::Description), last);
+    // Only the words move: the plot, the list and its current row stay.
+    QTest::keyClick(c.plotArea, Qt::Key_Left);
+    QCOMPARE(c.plotArea->grab().toImage(), pixels);
+    QCOMPARE(c.iterationList->rowTexts(), rows);
+    QCOMPARE(c.iterationList->currentRow(), 11);
+    // The next press describes the run at its last step again (Zatwierdź
+    // on the same interval keeps the steps).
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QCOMPARE(chart->text(QAccessible::Description), last);
+}
+
 void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
     const QColor white(Qt::white);
     // The fills (the bracket's band, ITP's interval) are backgrounds: the
@@ -326,8 +368,11 @@ void AccessibilityTest::keyASavesWhatThePlotSoundsLike() {
     QVERIFY(wav.open(QIODevice::ReadOnly));
     const QByteArray bytes = wav.readAll();
     QVERIFY(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE");
-    // There is no sound output here: the status line says the trace went to a file.
-    QVERIFY2(show->statusText().contains(QStringLiteral("bez odtwarzania dźwięku: ślad zapisany w ślad.wav")),
+    // There is no sound server here (PULSE_SERVER names none): nothing
+    // plays, and the status line says the trace went to a file, and why.
+    QVERIFY(!show->isSounding());
+    QVERIFY2(show->statusText().contains(
+                 QStringLiteral("bez odtwarzania dźwięku (brak urządzenia dźwięku): ślad zapisany w ślad.wav")),
              qPrintable(show->statusText()));
 }
 

@@ -530,6 +530,7 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
                                 QStringLiteral("Enter"),
                                 QStringLiteral("Ctrl+S"),
                                 QStringLiteral("A"),
+                                QStringLiteral("Shift+A"),
                                 QStringLiteral("Ctrl+Shift+S"),
                                 QStringLiteral("Esc")}));
     QStringList asked;
