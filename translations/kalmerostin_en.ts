@@ -1360,6 +1360,30 @@ Replace it?</translation>
         <source>pochodna</source>
         <translation>derivative</translation>
     </message>
+    <message>
+        <source>zakończono w kroku %1</source>
+        <translation>ended at step %1</translation>
+    </message>
+    <message>
+        <source>przed krokami:</source>
+        <translation>before the steps:</translation>
+    </message>
+    <message>
+        <source>krok %1:</source>
+        <translation>step %1:</translation>
+    </message>
+    <message>
+        <source>bez kroków</source>
+        <translation>no steps</translation>
+    </message>
+    <message>
+        <source>krok %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
+    </message>
 </context>
 <context>
     <name>ShowPainter</name>

@@ -33,9 +33,10 @@ private:
 };
 
 // A panel's run: the dialog's function, interval and scan marks with the
-// fresh run's steps, metrics and note; ended, as it ran to its end. Valid
-// while `fresh` lives.
-RunView freshRunView(const RunView& dialog, const FreshRun& fresh);
+// fresh run's steps, metrics and note, and `derivative`, the line of its
+// own method ("f'(x) = ..." for Newton's, else empty); ended, as it ran to
+// its end. Valid while `fresh` lives.
+RunView freshRunView(const RunView& dialog, const FreshRun& fresh, std::string derivative);
 
 class Session;
 

@@ -302,7 +302,7 @@ std::optional<QString> saveComparisonSlidesPdf(const QString& path, std::span<co
         writer.setPageLayout(slidesPageLayout());
         QString title = QString::fromStdString(showCaption(runs.front()));
         for (std::size_t i = 1; i < runs.size(); ++i)
-            title += QStringLiteral(", ") + QString::fromUtf8(methodLabel(runs[i].method));
+            title += QStringLiteral(", ") + QString::fromStdString(methodName(runs[i].method));
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Kalmerostin"));
         if (paintComparisonSlides(writer, runs) == 0) return QStringLiteral("the PDF could not be painted");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "comparison.h"
 #include "session.h"
+#include "translation.h"
 
 namespace kalmerostin {
 namespace {
@@ -133,6 +135,60 @@ TEST(Comparison, PanelsStayAtTheirLastStepAndSaySo) {
     ASSERT_EQ(one.stepCount(), 1);
     EXPECT_FALSE(one.ended);
     EXPECT_EQ(finishedCaption(one, 5), "");
+}
+
+std::string marked(const char*, const char* source) { return "[" + std::string(source) + "]"; }
+
+// Every word the comparison writes goes through the translation: with a
+// translator that marks what it is given, nothing Polish is left unmarked.
+TEST(Comparison, ItsWordsAreInTheInterfaceLanguage) {
+    Session s;
+    slowStart(s, Method::Illinois);
+    ComparisonRuns runs;
+    const std::vector<Method> plain{Method::RegulaFalsi};
+    setTextTranslator(&marked);
+    const std::vector<RunView> views = comparedRunViews(s.dialog.session, runs, plain);
+    const std::string before = comparisonStatus(views, 0), at8 = comparisonStatus(views, 8);
+    const std::string late = comparisonStatus(views, 40), finished = finishedCaption(views[0], 40);
+    setTextTranslator(nullptr);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(before, "[przed krokami:] [Illinois], [Regula falsi]");
+    EXPECT_EQ(at8, "[krok 8:] [Illinois] |x−x*| = 1.7e-2, [Regula falsi] 4.1e-1");
+    EXPECT_NE(late.find(" ([zakończono w kroku 13]), [Regula falsi] "), std::string::npos) << late;
+    EXPECT_EQ(finished, "[zakończono w kroku 13]");
+    // The plain method's panel says why it has no answer.
+    EXPECT_EQ(views[1].note.rfind("[Brak wyniku: ][", 0), 0u) << views[1].note;
+}
+
+// Each panel shows the derivative of its own method: Newton's its formula,
+// the others none, whichever method the dialog has.
+TEST(Comparison, EachPanelShowsItsOwnDerivative) {
+    const auto hasDerivativeRow = [](const RunView& run) {
+        const std::vector<PanelRow> rows = stepPanelRows(run, 1);
+        return std::any_of(rows.begin(), rows.end(), [](const PanelRow& r) { return r.name == "pochodna"; });
+    };
+    for (const Method dialogMethod : {Method::Newton, Method::RegulaFalsi}) {
+        SCOPED_TRACE(std::string(methodId(dialogMethod)));
+        Session s;
+        ASSERT_FALSE(s.dialog.commands.addOwnFunction("x^3-2*x-5"));
+        s.dialog.window.typeInto(EditId::Start, "2");
+        s.dialog.window.typeInto(EditId::End, "3");
+        s.dialog.window.typeInto(EditId::Precision, "0.0001");
+        s.dialog.window.tickAuto(true);
+        s.dialog.commands.chooseMethod(dialogMethod);
+        s.apply();
+        s.compute();
+        ComparisonRuns runs;
+        const std::vector<RunView> views = comparedRunViews(s.dialog.session, runs, allMethods);
+        ASSERT_EQ(views.size(), allMethods.size());
+        for (const RunView& v : views) {
+            SCOPED_TRACE(std::string(methodId(v.method)));
+            ASSERT_GE(v.stepCount(), 1);
+            const bool newton = v.method == Method::Newton;
+            EXPECT_EQ(v.derivative, newton ? "f'(x) = 3*x^2-2" : "");
+            EXPECT_EQ(hasDerivativeRow(v), newton);
+        }
+    }
 }
 
 TEST(Comparison, TheSharedViewHoldsEveryRunsBracket) {
