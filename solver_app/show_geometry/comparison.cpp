@@ -7,6 +7,7 @@
 
 #include "c_format.h"
 #include "metrics_text.h"
+#include "readable_number.h"
 #include "solver_session.h"
 #include "translation.h"
 
@@ -82,7 +83,7 @@ std::string finishedCaption(const RunView& run, int k) {
 
 std::string shortScientific(double v) {
     if (v == 0) return "0";
-    if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "∞" : "-∞");
+    if (!std::isfinite(v)) return readableShortest(v);
     char buffer[32];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 1);
     std::string text(buffer, end);

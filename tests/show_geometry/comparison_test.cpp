@@ -228,7 +228,8 @@ TEST(Comparison, ShortScientificKeepsTwoDigits) {
     for (const Case& c :
          {Case{0.031, "3.1e-2"}, Case{4e-6, "4.0e-6"}, Case{1234, "1.2e+3"}, Case{1, "1.0e+0"}, Case{0, "0"},
           Case{-0.5, "-5.0e-1"}, Case{1e-100, "1.0e-100"}, Case{0.0999, "1.0e-1"},
-          Case{std::numeric_limits<double>::quiet_NaN(), "NaN"}, Case{std::numeric_limits<double>::infinity(), "∞"}}) {
+          Case{std::numeric_limits<double>::quiet_NaN(), "brak"}, Case{std::numeric_limits<double>::infinity(), "+∞"},
+          Case{-std::numeric_limits<double>::infinity(), "-∞"}}) {
         EXPECT_EQ(shortScientific(c.v), c.text) << c.v;
     }
 }
