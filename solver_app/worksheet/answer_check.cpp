@@ -95,7 +95,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
                                         const std::vector<VariantRun>& runs, std::string& error) {
     const CsvTable table = readCsv(text);
     if (table.rows.empty()) {
-        error = "the file is empty: its first line must name the columns (student,step,...)";
+        error = trText("Worksheet", "plik jest pusty: jego pierwszy wiersz musi nazywać kolumny (student,step,...)");
         return std::nullopt;
     }
     const std::vector<std::string>& header = table.rows.front().cells;
@@ -103,13 +103,14 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(trimBlanks(header[i]));
         if (!columnAt.emplace(name, i).second) {
-            error = "line 1: column \"" + name + "\" given twice";
+            error = fillIn(trText("Worksheet", "wiersz 1: kolumnę \"%1\" podano dwa razy"), {name});
             return std::nullopt;
         }
     }
     for (const char* name : {"student", "step"}) {
         if (!columnAt.contains(name)) {
-            error = std::string("line 1: no column \"") + name + "\" (the first line names the columns)";
+            error =
+                fillIn(trText("Worksheet", "wiersz 1: brak kolumny \"%1\" (pierwszy wiersz nazywa kolumny)"), {name});
             return std::nullopt;
         }
     }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "expression.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -130,7 +131,7 @@ std::string keyCsv(const std::vector<WorksheetVariant>& variants, const std::vec
 std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view text, std::string& error) {
     const CsvTable table = readCsv(text);
     if (table.rows.empty()) {
-        error = "no header";
+        error = trText("Worksheet", "brak nagłówka");
         return std::nullopt;
     }
     const std::vector<std::string>& header = table.rows.front().cells;
@@ -141,7 +142,7 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
     };
     for (const std::string_view name : leadingColumns) {
         if (!columnOf(name)) {
-            error = "line 1: no column \"" + std::string(name) + "\"";
+            error = fillIn(trText("Worksheet", "wiersz 1: brak kolumny \"%1\""), {name});
             return std::nullopt;
         }
     }
@@ -153,19 +154,21 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
     for (std::size_t r = 1; r < table.rows.size(); ++r) {
         const CsvRow& row = table.rows[r];
         auto fail = [&](const std::string& what) {
-            error = "line " + std::to_string(row.line) + ": " + what;
+            error = fillIn(trText("Worksheet", "wiersz %1: %2"), {std::to_string(row.line), what});
             return std::nullopt;
         };
         if (row.cells.size() != header.size())
-            return fail(std::to_string(row.cells.size()) + " cells, the header has " + std::to_string(header.size()));
+            return fail(fillIn(trText("Worksheet", "komórek: %1, a nagłówek ma ich %2"),
+                               {std::to_string(row.cells.size()), std::to_string(header.size())}));
         auto at = [&](std::string_view name) { return row.cells[*columnOf(name)]; };
         WorksheetVariant v;
         const auto student = readInt(at("student"));
         const auto steps = readInt(at("steps"));
         const auto method = methodWithId(at("method"));
-        if (!student || *student < 1) return fail("student is no number from 1");
-        if (!steps || *steps < 1 || *steps > maxWorksheetSteps) return fail("steps is no number of steps");
-        if (!method) return fail("unknown method \"" + at("method") + "\"");
+        if (!student || *student < 1) return fail(trText("Worksheet", "student nie jest liczbą od 1"));
+        if (!steps || *steps < 1 || *steps > maxWorksheetSteps)
+            return fail(trText("Worksheet", "steps nie jest liczbą kroków"));
+        if (!method) return fail(fillIn(trText("Worksheet", "nieznana metoda \"%1\""), {at("method")}));
         v.student = *student;
         v.steps = *steps;
         v.method = *method;
@@ -178,7 +181,7 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
             const std::string& t = row.cells[c];
             const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
             if (ec != std::errc() || end != t.data() + t.size())
-                return fail("parameter " + header[c] + " is no number");
+                return fail(fillIn(trText("Worksheet", "parametr %1 nie jest liczbą"), {header[c]}));
             v.parameterNames.push_back(header[c][0]);
             v.parameterValues.push_back(value);
         }
@@ -187,7 +190,7 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
             while (!(rest = trimBlanks(rest)).empty()) {
                 const std::size_t blank = rest.find(' ');
                 const auto column = answerColumnWithId(rest.substr(0, blank));
-                if (!column) return fail("unknown column in \"" + row.cells[*c] + "\"");
+                if (!column) return fail(fillIn(trText("Worksheet", "nieznana kolumna w \"%1\""), {row.cells[*c]}));
                 v.columns.push_back(*column);
                 if (blank == std::string_view::npos) break;
                 rest.remove_prefix(blank);
@@ -199,11 +202,13 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
             const auto c = columnOf("tolerance." + std::string(answerColumnId(column)));
             if (!c) continue;
             const auto t = Tolerance::read(row.cells[*c]);
-            if (!t) return fail("tolerance." + std::string(answerColumnId(column)) + " is no tolerance");
+            if (!t)
+                return fail(fillIn(trText("Worksheet", "tolerance.%1 nie jest tolerancją"), {answerColumnId(column)}));
             v.tolerances[static_cast<std::size_t>(column)] = *t;
         }
         for (const WorksheetVariant& other : variants)
-            if (other.student == v.student) return fail("student " + at("student") + " given twice");
+            if (other.student == v.student)
+                return fail(fillIn(trText("Worksheet", "student %1 podany dwa razy"), {at("student")}));
         variants.push_back(std::move(v));
     }
     return variants;
