@@ -23,11 +23,7 @@ using test::Session;
 // x^10-1 on 0 to 1.3 at 1e-6, "Auto", applied by `method` and computed:
 // the plain method creeps with one end fixed, the repairs free it.
 void slowStart(Session& s, Method method, const std::string& precision = "1e-6") {
-    ASSERT_FALSE(s.dialog.commands.addOwnFunction("x^10-1"));
-    s.dialog.window.typeInto(EditId::Start, "0");
-    s.dialog.window.typeInto(EditId::End, "1.3");
-    s.dialog.window.typeInto(EditId::Precision, precision);
-    s.dialog.window.tickAuto(true);
+    ASSERT_TRUE(s.typeOwn("x^10-1", "0", "1.3", precision, true));
     s.dialog.commands.chooseMethod(method);
     s.apply();
     s.compute();
@@ -170,11 +166,7 @@ TEST(Comparison, EachPanelShowsItsOwnDerivative) {
     for (const Method dialogMethod : {Method::Newton, Method::RegulaFalsi}) {
         SCOPED_TRACE(std::string(methodId(dialogMethod)));
         Session s;
-        ASSERT_FALSE(s.dialog.commands.addOwnFunction("x^3-2*x-5"));
-        s.dialog.window.typeInto(EditId::Start, "2");
-        s.dialog.window.typeInto(EditId::End, "3");
-        s.dialog.window.typeInto(EditId::Precision, "0.0001");
-        s.dialog.window.tickAuto(true);
+        ASSERT_TRUE(s.typeOwn("x^3-2*x-5", "2", "3", "0.0001", true));
         s.dialog.commands.chooseMethod(dialogMethod);
         s.apply();
         s.compute();

@@ -111,6 +111,17 @@ QStringList cutTexts(const QWidget& window) {
     return cut;
 }
 
+// Shows `dialog` and runs function 2 on 0 to 5 at precision 0.001 with
+// "Auto" to its zero, as a person would; `answers` closes its one box.
+void showAndRun(CSolverDialog& dialog, const BoxAnswerer& answers) {
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    typeInput(dialog.controls(), 2, QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0.001"), true);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
+    QTRY_COMPARE(answers.boxes.size(), std::size_t{1});
+}
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -211,13 +222,9 @@ void LanguageTest::noPolishLeftAndNothingCut() {
 // ones open when the language changes follow it.
 void LanguageTest::companionWindowsInEnglish() {
     CSolverDialog dialog(defaultScreenMode());
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    typeInput(dialog.controls(), 2, QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0.001"), true);
     BoxAnswerer answers(&dialog);
-    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
-    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
-    QTRY_COMPARE(answers.boxes.size(), std::size_t{1});
+    showAndRun(dialog, answers);
+    if (QTest::currentTestFailed()) return;
     dialog.openStepTable();
     dialog.openConvergence();
     dialog.scanForZeros();
@@ -358,13 +365,9 @@ void LanguageTest::exerciseAndDescriptionFollowTheLanguage() {
 void LanguageTest::comparisonInEnglish() {
     useLanguage(Language::English);
     CSolverDialog dialog(defaultScreenMode());
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    typeInput(dialog.controls(), 2, QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0.001"), true);
     BoxAnswerer answers(&dialog);
-    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
-    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
-    QTRY_COMPARE(answers.boxes.size(), std::size_t{1});
+    showAndRun(dialog, answers);
+    if (QTest::currentTestFailed()) return;
     dialog.openShow();
     ShowWindow* show = dialog.showWindow();
     QVERIFY(show);
