@@ -71,7 +71,7 @@ std::optional<MistakeKind> judgeEntry(const WorksheetVariant& variant, const Var
         return MistakeKind::WrongEnd;
     }
     const double expected = answerValue(s, column);
-    const Tolerance& tolerance = variant.tolerances[static_cast<std::size_t>(column)];
+    const Tolerance& tolerance = variant.task.tolerances[static_cast<std::size_t>(column)];
     const double allowed = tolerance.allowed(expected);
     auto near = [&](double v) { return std::fabs(given - v) <= tolerance.allowed(v) * (1 + 1e-9); };
     if (std::fabs(given - expected) <= allowed * (1 + 1e-9)) return std::nullopt;
@@ -120,7 +120,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
     for (std::size_t i = 0; i < variants.size(); ++i) {
         variantOf[variants[i].student] = i;
         result.students.push_back(
-            {variants[i].student, 0, variants[i].steps * static_cast<int>(variants[i].columns.size()), {}});
+            {variants[i].student, 0, variants[i].task.steps * static_cast<int>(variants[i].task.columns.size()), {}});
     }
     // The line each student's step was handed in at.
     std::map<std::pair<int, int>, std::size_t> handedIn;
@@ -160,11 +160,11 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
         }
         const WorksheetVariant& variant = variants[found->second];
         const auto step = stepText ? readWhole(*stepText) : std::nullopt;
-        if (!step || *step < 1 || *step > variant.steps) {
+        if (!step || *step < 1 || *step > variant.task.steps) {
             bad("step " + (stepText ? "\"" + *stepText + "\"" : std::string("missing")) + " is no step from 1 to " +
-                    std::to_string(variant.steps),
+                    std::to_string(variant.task.steps),
                 (stepText ? "„" + *stepText + "” " : std::string()) + texts::said(texts::badStep) +
-                    std::to_string(variant.steps));
+                    std::to_string(variant.task.steps));
             continue;
         }
         const auto [earlier, first] = handedIn.emplace(std::pair{*student, *step}, row.line);
@@ -175,7 +175,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
             continue;
         }
         StudentScore& score = result.students[found->second];
-        for (const AnswerColumn column : variant.columns) {
+        for (const AnswerColumn column : variant.task.columns) {
             const std::string id(answerColumnId(column));
             const auto cell = at(id);
             if (!cell) {
@@ -213,7 +213,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
         }
     }
     for (std::size_t i = 0; i < variants.size(); ++i)
-        for (int k = 1; k <= variants[i].steps; ++k)
+        for (int k = 1; k <= variants[i].task.steps; ++k)
             if (!handedIn.contains({variants[i].student, k})) result.students[i].missingSteps.push_back(k);
     return result;
 }

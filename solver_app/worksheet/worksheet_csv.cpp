@@ -98,14 +98,19 @@ std::string variantsCsv(const std::vector<WorksheetVariant>& variants) {
     std::string text = csvLine(header);
     const int count = static_cast<int>(variants.size());
     for (const WorksheetVariant& v : variants) {
-        std::vector<std::string> row = {
-            studentId(v.student, count), v.function, v.start, v.end, v.precision, std::string(methodId(v.method)),
-            std::to_string(v.steps)};
+        std::vector<std::string> row = {studentId(v.student, count),
+                                        v.function,
+                                        v.task.start,
+                                        v.task.end,
+                                        v.task.precision,
+                                        std::string(methodId(v.task.method)),
+                                        std::to_string(v.task.steps)};
         for (const double p : v.parameterValues) row.push_back(parameterText(p));
         std::string columns;
-        for (const AnswerColumn c : v.columns) columns += (columns.empty() ? "" : " ") + std::string(answerColumnId(c));
+        for (const AnswerColumn c : v.task.columns)
+            columns += (columns.empty() ? "" : " ") + std::string(answerColumnId(c));
         row.push_back(columns);
-        for (const Tolerance& t : v.tolerances) row.push_back(t.text());
+        for (const Tolerance& t : v.task.tolerances) row.push_back(t.text());
         text += csvLine(row);
     }
     return text;
@@ -114,13 +119,13 @@ std::string variantsCsv(const std::vector<WorksheetVariant>& variants) {
 std::string keyCsv(const std::vector<WorksheetVariant>& variants, const std::vector<VariantRun>& runs) {
     std::vector<std::string> header = {"student", "step"};
     if (!variants.empty())
-        for (const AnswerColumn c : variants.front().columns) header.emplace_back(answerColumnId(c));
+        for (const AnswerColumn c : variants.front().task.columns) header.emplace_back(answerColumnId(c));
     std::string text = csvLine(header);
     const int count = static_cast<int>(variants.size());
     for (std::size_t s = 0; s < variants.size(); ++s) {
         for (std::size_t k = 0; k < runs[s].steps.size(); ++k) {
             std::vector<std::string> row = {studentId(variants[s].student, count), std::to_string(k + 1)};
-            for (const AnswerColumn c : variants[s].columns)
+            for (const AnswerColumn c : variants[s].task.columns)
                 row.push_back(answerText(variants[s], runs[s].steps[k], c));
             text += csvLine(row);
         }
@@ -170,12 +175,12 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
             return fail(trText("Worksheet", "steps nie jest liczbą kroków"));
         if (!method) return fail(fillIn(trText("Worksheet", "nieznana metoda \"%1\""), {at("method")}));
         v.student = *student;
-        v.steps = *steps;
-        v.method = *method;
+        v.task.steps = *steps;
+        v.task.method = *method;
         v.function = at("function");
-        v.start = at("start");
-        v.end = at("end");
-        v.precision = at("precision");
+        v.task.start = at("start");
+        v.task.end = at("end");
+        v.task.precision = at("precision");
         for (const std::size_t c : parameterColumns) {
             double value = 0;
             const std::string& t = row.cells[c];
@@ -191,12 +196,12 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
                 const std::size_t blank = rest.find(' ');
                 const auto column = answerColumnWithId(rest.substr(0, blank));
                 if (!column) return fail(fillIn(trText("Worksheet", "nieznana kolumna w \"%1\""), {row.cells[*c]}));
-                v.columns.push_back(*column);
+                v.task.columns.push_back(*column);
                 if (blank == std::string_view::npos) break;
                 rest.remove_prefix(blank);
             }
         } else {
-            v.columns.assign(allAnswerColumns.begin(), allAnswerColumns.end());
+            v.task.columns.assign(allAnswerColumns.begin(), allAnswerColumns.end());
         }
         for (const AnswerColumn column : {AnswerColumn::A, AnswerColumn::B, AnswerColumn::X, AnswerColumn::Fx}) {
             const auto c = columnOf("tolerance." + std::string(answerColumnId(column)));
@@ -204,7 +209,7 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
             const auto t = Tolerance::read(row.cells[*c]);
             if (!t)
                 return fail(fillIn(trText("Worksheet", "tolerance.%1 nie jest tolerancją"), {answerColumnId(column)}));
-            v.tolerances[static_cast<std::size_t>(column)] = *t;
+            v.task.tolerances[static_cast<std::size_t>(column)] = *t;
         }
         for (const WorksheetVariant& other : variants)
             if (other.student == v.student)

@@ -200,17 +200,17 @@ std::optional<WorksheetTemplate> parseWorksheetTemplate(std::string_view text, T
                     fillIn(trText("Worksheet", "%1 musi być liczbą z kropką dziesiętną, a nie \"%2\""), {key, value}));
             if (key == "precision" && *v <= 0)
                 return fail(lineNumber, trText("Worksheet", "precision musi być większe od 0"));
-            (key == "start" ? t.start : key == "end" ? t.end : t.precision) = std::string(value);
+            (key == "start" ? t.task.start : key == "end" ? t.task.end : t.task.precision) = std::string(value);
         } else if (key == "method") {
             const auto m = methodNamed(value);
             if (!m) return fail(lineNumber, fillIn(trText("Worksheet", "nieznana metoda \"%1\""), {value}));
-            t.method = *m;
+            t.task.method = *m;
         } else if (key == "steps") {
             const auto n = readCount(value);
             if (!n || *n < 1 || *n > maxWorksheetSteps)
                 return fail(lineNumber, fillIn(trText("Worksheet", "steps musi być liczbą całkowitą od 1 do %1"),
                                                {std::to_string(maxWorksheetSteps)}));
-            t.steps = *n;
+            t.task.steps = *n;
         } else if (key == "columns") {
             std::string_view rest = value;
             while (true) {
@@ -221,10 +221,10 @@ std::optional<WorksheetTemplate> parseWorksheetTemplate(std::string_view text, T
                     return fail(
                         lineNumber,
                         fillIn(trText("Worksheet", "nieznana kolumna \"%1\" (jedna z: a, b, x, fx, moved)"), {id}));
-                for (const AnswerColumn c : t.columns)
+                for (const AnswerColumn c : t.task.columns)
                     if (c == *column)
                         return fail(lineNumber, fillIn(trText("Worksheet", "kolumnę \"%1\" podano dwa razy"), {id}));
-                t.columns.push_back(*column);
+                t.task.columns.push_back(*column);
                 if (comma == std::string_view::npos) break;
                 rest.remove_prefix(comma + 1);
             }
@@ -238,7 +238,7 @@ std::optional<WorksheetTemplate> parseWorksheetTemplate(std::string_view text, T
                 return fail(lineNumber, trText("Worksheet",
                                                "tolerancja to liczba większa od 0 (0.0001) albo liczba cyfr "
                                                "znaczących (4 digits)"));
-            t.tolerances[static_cast<std::size_t>(*column)] = *tolerance;
+            t.task.tolerances[static_cast<std::size_t>(*column)] = *tolerance;
         } else if (key.size() == 1 && isLetter(key[0]) && key != "x" && key != "e") {
             std::string why;
             auto values = readValues(value, why);

@@ -36,11 +36,11 @@ TEST(WorksheetTemplate, ReadsKeysRangesAndTolerances) {
     EXPECT_EQ(t.parameters[0].values, (std::vector<double>{1, 2, 3}));
     // 0.5 steps land on their decimals, the last one on HIGH.
     EXPECT_EQ(t.parameters[1].values, (std::vector<double>{1, 1.5, 2, 2.5, 3, 3.5, 4}));
-    EXPECT_EQ(t.steps, 3);
-    EXPECT_EQ(t.columns.size(), 5u);
-    EXPECT_EQ(t.tolerances[2], (Tolerance{Tolerance::Kind::Absolute, 0.001, 0}));
-    EXPECT_EQ(t.tolerances[3], (Tolerance{Tolerance::Kind::Significant, 0, 3}));
-    EXPECT_EQ(t.tolerances[0], defaultTolerance(AnswerColumn::A));
+    EXPECT_EQ(t.task.steps, 3);
+    EXPECT_EQ(t.task.columns.size(), 5u);
+    EXPECT_EQ(t.task.tolerances[2], (Tolerance{Tolerance::Kind::Absolute, 0.001, 0}));
+    EXPECT_EQ(t.task.tolerances[3], (Tolerance{Tolerance::Kind::Significant, 0, 3}));
+    EXPECT_EQ(t.task.tolerances[0], defaultTolerance(AnswerColumn::A));
     // A tenth never drifts to 0.30000000000000004.
     const WorksheetTemplate tenths =
         parsed(std::string(cubic).replace(std::string(cubic).find("b = 1..4 step 0.5"), 17, "b = 0.1..0.5 step 0.1"));
@@ -157,7 +157,7 @@ TEST(WorksheetCsv, VariantsReadBackAndCellsAreQuoted) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(variantsCsv(*back), text);
     EXPECT_EQ((*back)[0].function, "max(x,1)-2");
-    EXPECT_EQ((*back)[1].tolerances[3].digits, 3);
+    EXPECT_EQ((*back)[1].task.tolerances[3].digits, 3);
 
     // A spreadsheet's semicolons, quotes and byte order mark.
     const CsvTable table = readCsv("\xEF\xBB\xBFstudent;step;x\r\n1;\"2\";\"2,5\"\r\n\r\n");
@@ -172,8 +172,8 @@ struct Fixture {
     WorksheetVariant variant;
     VariantRun run;
     Fixture() {
-        variant.steps = 2;
-        variant.columns = {allAnswerColumns.begin(), allAnswerColumns.end()};
+        variant.task.steps = 2;
+        variant.task.columns = {allAnswerColumns.begin(), allAnswerColumns.end()};
         run.steps = {{2, 3, 2.0588236f, -0.390799, 'a'}, {2.0588236f, 3, 2.0812636f, -0.147204, 'a'}};
     }
 };
