@@ -706,6 +706,17 @@ F6: the controls, the list of steps (Alt+K), the plot in turn.</translation>
     </message>
 </context>
 <context>
+    <name>Figure</name>
+    <message>
+        <source>rozszerzenie nazwy pliku nie wskazuje formatu rysunku (png, svg albo pdf)</source>
+        <translation>the file&apos;s suffix names no figure format (png, svg or pdf)</translation>
+    </message>
+    <message>
+        <source>nie można narysować rysunku %1x%2</source>
+        <translation>a figure of %1x%2 cannot be drawn</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>System nie podaje folderu na ustawienia.</source>
@@ -1621,6 +1632,10 @@ Replace it?</translation>
     <message>
         <source>Przebieg: %1</source>
         <translation>The run: %1</translation>
+    </message>
+    <message>
+        <source>obliczenia nie mają kroków</source>
+        <translation>the runs have no steps</translation>
     </message>
 </context>
 <context>

@@ -293,7 +293,8 @@ int paintComparisonSlides(QPagedPaintDevice& device, std::span<const RunView> ru
 
 std::optional<QString> saveComparisonSlidesPdf(const QString& path, std::span<const RunView> runs) {
     if (runs.size() == 1) return saveSlidesPdf(path, runs.front());
-    if (runs.empty() || longestRun(runs) == 0) return QStringLiteral("the runs have no steps");
+    if (runs.empty() || longestRun(runs) == 0)
+        return QCoreApplication::translate("Slides", "obliczenia nie mają kroków");
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -305,7 +306,8 @@ std::optional<QString> saveComparisonSlidesPdf(const QString& path, std::span<co
             title += QStringLiteral(", ") + QString::fromStdString(methodName(runs[i].method));
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Kalmerostin"));
-        if (paintComparisonSlides(writer, runs) == 0) return QStringLiteral("the PDF could not be painted");
+        if (paintComparisonSlides(writer, runs) == 0)
+            return QCoreApplication::translate("Slides", "nie udało się narysować stron PDF");
     }
     return saveFile(path, pdf);
 }
