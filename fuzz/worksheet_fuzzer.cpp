@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TemplateError bad;
     if (const auto sheet = parseWorksheetTemplate(text, bad)) {
-        CHECK(sheet->steps >= 1 && sheet->steps <= maxWorksheetSteps);
-        CHECK(!sheet->columns.empty());
+        CHECK(sheet->task.steps >= 1 && sheet->task.steps <= maxWorksheetSteps);
+        CHECK(!sheet->task.columns.empty());
         for (const Parameter& p : sheet->parameters) CHECK(!p.values.empty() && p.values.size() <= maxParameterValues);
     } else {
         CHECK(bad.line <= lines);
