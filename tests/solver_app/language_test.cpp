@@ -122,6 +122,23 @@ void showAndRun(CSolverDialog& dialog, const BoxAnswerer& answers) {
     QTRY_COMPARE(answers.boxes.size(), std::size_t{1});
 }
 
+// Types `expression` into "Własna funkcja..." and accepts it; false when the dialog did not open.
+bool chooseOwnFunction(CSolverDialog& dialog, const QString& expression) {
+    bool typed = false;
+    QTimer poller;
+    poller.setInterval(5);
+    QObject::connect(&poller, &QTimer::timeout, &poller, [&] {
+        if (auto* own = qobject_cast<OwnFunctionDialog*>(QApplication::activeModalWidget()); !typed && own) {
+            typed = true;
+            own->expressionBox()->setEditText(expression);
+            own->accept();
+        }
+    });
+    poller.start();
+    dialog.chooseOwnFunction();
+    return typed;
+}
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -138,6 +155,7 @@ private slots:
     void openMethodsInEnglish();
     void exerciseAndDescriptionFollowTheLanguage();
     void comparisonInEnglish();
+    void noDerivativeFollowsTheLanguage();
 };
 
 void LanguageTest::switchesAtOnceAndBackTextForText() {
@@ -266,19 +284,7 @@ void LanguageTest::rowsFollowTheLanguage() {
     CSolverDialog dialog(defaultScreenMode());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    bool typed = false;
-    QTimer poller;
-    poller.setInterval(5);
-    connect(&poller, &QTimer::timeout, &poller, [&] {
-        if (auto* own = qobject_cast<OwnFunctionDialog*>(QApplication::activeModalWidget()); !typed && own) {
-            typed = true;
-            own->expressionBox()->setEditText(QStringLiteral("x/sqrt(x^2-0.01)"));
-            own->accept();
-        }
-    });
-    poller.start();
-    dialog.chooseOwnFunction();
-    QVERIFY(typed);
+    QVERIFY(chooseOwnFunction(dialog, QStringLiteral("x/sqrt(x^2-0.01)")));
     typeInto(dialog.controls().start, QStringLiteral("-1"));
     typeInto(dialog.controls().end, QStringLiteral("1"));
     typeInto(dialog.controls().precision, QStringLiteral("0.001"));
@@ -400,6 +406,28 @@ void LanguageTest::comparisonInEnglish() {
         QVERIFY2(all.contains(name), qPrintable(name));
     }
     QVERIFY2(!all.contains(QStringLiteral("Bisekcja")) && !all.contains(QStringLiteral("Sieczne")), qPrintable(all));
+}
+
+// Why Newton's method has no derivative, in the title: worded anew when
+// the language changes, though the algebra tried only once.
+void LanguageTest::noDerivativeFollowsTheLanguage() {
+    CSolverDialog dialog(defaultScreenMode());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.methodActions()[7]->trigger();
+    // GiNaC writes sqrt(-1) as the imaginary unit, which no real formula holds.
+    QVERIFY(chooseOwnFunction(dialog, QStringLiteral("sqrt(-1)*x")));
+    typeInto(dialog.controls().start, QStringLiteral("1"));
+    typeInto(dialog.controls().end, QStringLiteral("2"));
+    BoxAnswerer answers(&dialog);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QVERIFY2(dialog.windowTitle().endsWith(QStringLiteral("f'(x): Dla tego wyrażenia nie udało się wyznaczyć wzoru "
+                                                          "pochodnej.")),
+             qPrintable(dialog.windowTitle()));
+    useLanguage(Language::English);
+    QTRY_VERIFY2(dialog.windowTitle().endsWith(
+                     QStringLiteral("f'(x): No formula of the derivative could be found for this expression.")),
+                 qPrintable(dialog.windowTitle()));
 }
 
 QTEST_MAIN(LanguageTest)
