@@ -1,6 +1,7 @@
 #include "show_figure.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -146,10 +147,14 @@ std::optional<QString> saveShowFigure(const QString& path, const RunView& run, c
 std::optional<QString> saveShowFigure(const QString& path, std::span<const RunView> runs,
                                       const FigureRequest& request) {
     const std::optional<FigureFormat> format = figureFormat(path);
-    if (!format) return QStringLiteral("the file's suffix names no figure format (png, svg or pdf)");
+    if (!format)
+        return QCoreApplication::translate("Figure",
+                                           "rozszerzenie nazwy pliku nie wskazuje formatu rysunku (png, svg albo pdf)");
     const std::optional<QByteArray> bytes = showFigure(*format, runs, request);
     if (!bytes)
-        return QStringLiteral("a figure of %1x%2 cannot be drawn").arg(request.size.width()).arg(request.size.height());
+        return QCoreApplication::translate("Figure", "nie można narysować rysunku %1x%2")
+            .arg(request.size.width())
+            .arg(request.size.height());
     return saveFile(path, *bytes);
 }
 

@@ -460,11 +460,7 @@ namespace {
 // started from, and the view follows its points outside the interval.
 TEST(ShowScene, OpenMethodsDrawTheirLinesAndFollowTheirPoints) {
     test::Session s;
-    ASSERT_FALSE(s.dialog.commands.addOwnFunction("x^3-2*x+2"));
-    s.dialog.window.typeInto(EditId::Start, "0");
-    s.dialog.window.typeInto(EditId::End, "-2");
-    s.dialog.window.typeInto(EditId::Precision, "0.001");
-    s.dialog.window.tickAuto(true);
+    ASSERT_TRUE(s.typeOwn("x^3-2*x+2", "0", "-2", "0.001", true));
     s.dialog.commands.chooseMethod(Method::Newton);
     s.apply();
     s.compute();
