@@ -86,7 +86,7 @@ MagnitudeScale magnitudeScale(const std::vector<std::vector<double>>& all) {
 
 }  // namespace
 
-int decadesPerMagnitudeLabel(int decades, double axisHeight, double labelHeight) {
+int decadesPerMagnitudeLabel(int from, int to, double axisHeight, double labelHeight) {
     // Qt Charts gives each label of a vertical axis the axis' height over
     // the number of labels, less a padding above and below, and cuts a
     // label taller than that to "...": a label is given that padding and
@@ -95,12 +95,16 @@ int decadesPerMagnitudeLabel(int decades, double axisHeight, double labelHeight)
     const double room = 1.5 * labelHeight + 8;
     const int fitting = axisHeight > 0 ? std::max(1, static_cast<int>(std::floor(axisHeight / room))) : 11;
     const int labels = std::min(fitting, 11);
-    // Round steps, so that the labels read as a sequence: 1e-06, 1e-03, 1e+00.
+    // Round steps, so that the labels read as a sequence: 1e-06, 1e-03,
+    // 1e+00. The axis labels the powers whose exponents the step divides.
     constexpr int steps[] = {1, 2, 3, 5, 10, 20, 25, 50, 100, 150, 200, 300, 600};
     for (const int step : steps) {
-        if (decades / step + 1 <= labels) return step;
+        const int count =
+            static_cast<int>(std::floor(static_cast<double>(to) / step) - std::ceil(static_cast<double>(from) / step)) +
+            1;
+        if (count >= 1 && count <= labels) return step;
     }
-    return 600;
+    return 1;
 }
 
 namespace {
@@ -109,9 +113,10 @@ namespace {
 // holds; chosen again whenever the chart's layout changes the plot area.
 void fitMagnitudeLabels(QChart& chart, QLogValueAxis& axis) {
     auto fit = [&axis](const QRectF& area) {
-        const int decades = static_cast<int>(std::lround(std::log10(axis.max()) - std::log10(axis.min())));
-        const double base =
-            std::pow(10.0, decadesPerMagnitudeLabel(decades, area.height(), QFontMetricsF(axis.labelsFont()).height()));
+        const int from = static_cast<int>(std::lround(std::log10(axis.min())));
+        const int to = static_cast<int>(std::lround(std::log10(axis.max())));
+        const double base = std::pow(
+            10.0, decadesPerMagnitudeLabel(from, to, area.height(), QFontMetricsF(axis.labelsFont()).height()));
         if (axis.base() != base) axis.setBase(base);
     };
     QObject::connect(&chart, &QChart::plotAreaChanged, &axis, fit);
