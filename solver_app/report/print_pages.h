@@ -17,8 +17,8 @@ namespace kalmerostin {
 
 QTextCharFormat printTextFormat(double points, bool bold = false);
 
-// A paragraph wraps within its column, at its blanks and where the line
-// breaking rules allow (after a minus, before an opening parenthesis), and
+// A paragraph wraps within its column, at its blanks and where Unicode's
+// line breaking allows (in a formula, before a +), and
 // a word longer than the column anywhere; a paragraph that does not fit on
 // what is left of a page starts the next one (see keepParagraphsWhole).
 QTextBlockFormat printBlockFormat(Qt::Alignment alignment, double topMargin = 0, double bottomMargin = 0);
