@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -215,14 +216,16 @@ void ReportLayoutTest::staysInsideItsMarginsAndLettersItsChart() {
     QFETCH(QPageLayout, paper);
     QFETCH(bool, chart);
 
+    // The language stays in force while the pages are painted: the
+    // chart's texts and the footer are translated then.
     useLanguage(english ? Language::English : Language::Polish);
+    const auto polishAgain = qScopeGuard([] { useLanguage(Language::Polish); });
     MemoryDialog dialog;
     batch::ScriptError error;
     const auto actions = batch::parseScript(script.toStdString(), error);
     QVERIFY2(actions, error.what.c_str());
     for (const batch::Action& action : *actions) batch::perform(dialog, action);
     const LabReport report = labReport(dialog.session, dialog.commands.members(), "01.01.2027");
-    useLanguage(Language::Polish);
     QCOMPARE(!report.convergence.empty(), chart);
 
     QTemporaryDir dir;
@@ -232,6 +235,9 @@ void ReportLayoutTest::staysInsideItsMarginsAndLettersItsChart() {
 
     const std::vector<Page> pages = pagesOf(pdf);
     QVERIFY2(!pages.empty(), "pdftotext read nothing");
+    const QString footer = english ? QStringLiteral("Page") : QStringLiteral("Strona");
+    QVERIFY(std::any_of(pages.back().words.begin(), pages.back().words.end(),
+                        [&footer](const Word& w) { return w.text == footer; }));
     QStringList faults = layoutFaults(pages, paper.margins(QPageLayout::Point));
     if (chart) faults += magnitudeFaults(pages);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 8).join(QLatin1Char('\n'))));
