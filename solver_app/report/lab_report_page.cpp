@@ -81,6 +81,28 @@ void insertObject(QTextCursor& cursor, ObjectType type, QSizeF size) {
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
 }
 
+// `text` with a place to break a line after each operator of a formula
+// between its operands (x^3-2*x-5+sin(x), not the sign of -x or of the
+// exponent in 2e-3): the line breaking rules allow none in a formula
+// without blanks, and would break one too long for its column anywhere,
+// in the middle of a name. The zero-width space is drawn as nothing and
+// written as no text, so the file is searched for the formula as typed.
+QString breakableFormula(const QString& text) {
+    QString out;
+    out.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        out += c;
+        if (i == 0 || i + 1 == text.size() || !QStringView(u"+-*/,").contains(c)) continue;
+        const QChar before = text[i - 1];
+        const bool operand = before.isLetterOrNumber() || before == u')';
+        const bool exponent =
+            (before == u'e' || before == u'E') && i >= 2 && (text[i - 2].isDigit() || text[i - 2] == u'.');
+        if (operand && !exponent) out += QChar(0x200B);
+    }
+    return out;
+}
+
 constexpr double mm = printMm;
 constexpr double point = printPoint;
 
@@ -110,7 +132,7 @@ void insertTitleAndPlot(QTextCursor& cursor, const LabReport& report, const Scre
         facts.setBlockFormat(blockFormat(Qt::AlignLeft, first ? 0 : 3 * mm));
         facts.insertText(QString::fromStdString(fact.name), textFormat(9, true));
         facts.insertBlock(blockFormat(Qt::AlignLeft));
-        facts.insertText(QString::fromStdString(fact.value), textFormat(10));
+        facts.insertText(breakableFormula(QString::fromStdString(fact.value)), textFormat(10));
         first = false;
     }
     cursor.movePosition(QTextCursor::End);
