@@ -94,17 +94,12 @@ int paintPrintPages(QPagedPaintDevice& device, QTextDocument& document, const Pr
         if (page > 0) device.newPage();
         painter.save();
         painter.translate(0, -page * body.height);
-        // The page's body is the painter's clip, so nothing lands on the
-        // footer or beyond the paper. The layout draws every line that
-        // touches its own clip, a line that starts where a page ends
-        // included, and its positions are in 1/64 of a pixel: its clip is
-        // two pixels short of the body at either end, so that a line is
-        // drawn (as text, which a reader of the file finds) on its own
-        // page alone.
-        const QRectF bodyRect(0, page * body.height, body.width, body.height);
-        context.clip = bodyRect.adjusted(0, 2, 0, -2);
-        painter.setClipRect(bodyRect);
-        if (onPage) onPage(bodyRect);
+        // The layout draws every block that reaches into the page whole:
+        // the page's body is the painter's clip, so no text lands on the
+        // footer or beyond the paper.
+        context.clip = QRectF(0, page * body.height, body.width, body.height);
+        painter.setClipRect(context.clip);
+        if (onPage) onPage(context.clip);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
 
