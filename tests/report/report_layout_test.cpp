@@ -130,8 +130,8 @@ QStringList magnitudeFaults(const std::vector<Page>& pages) {
     return faults;
 }
 
-// The longest own function the dialog takes, 256 characters, every one a
-// word of its own to the line breaker.
+// The longest own function the dialog takes, 256 characters without a
+// blank: one word to the line breaker.
 QString longestFunction() {
     QString f = QStringLiteral(
         "x^3-2*x-5+0.000001*(sin(x)+cos(x)+tan(x/10)+exp(x/100)+sqrt(abs(x))+ln(1+x*x)+log(2+x*x))"
