@@ -34,7 +34,9 @@ packages=(
   # each of its system calls.
   python3
   strace
-  clang-14 libclang-rt-14-dev clang-format-14
+  # The sanitizers name the lines of a report through llvm-symbolizer; without
+  # it they warn on stderr, which the tests that expect a quiet run refuse.
+  clang-14 libclang-rt-14-dev clang-format-14 llvm
   fonts-dejavu-extra
   # The accessibility suite walks the program's tree over AT-SPI on a private
   # session bus, under a window manager.
