@@ -57,12 +57,10 @@ double tickInterval(std::size_t steps) {
 
 // Whole decades around the values, with room for a marker at either end,
 // from 1e-300 to 1e300: a denormal or an overflowing value sits on the edge
-// of the chart. At most about ten labels: a range of many
-// decades is labelled every few decades.
+// of the chart.
 struct MagnitudeScale {
     double bottom;
     double top;
-    double base;
 };
 
 MagnitudeScale magnitudeScale(const std::vector<std::vector<double>>& all) {
@@ -83,8 +81,46 @@ MagnitudeScale magnitudeScale(const std::vector<std::vector<double>>& all) {
         from = std::clamp(static_cast<int>(std::floor(std::log10(least) - room)), lowest, highest - 1);
         to = std::clamp(static_cast<int>(std::ceil(std::log10(greatest) + room)), from + 1, highest);
     }
-    const int decadesPerLabel = std::max(1, (to - from + 9) / 10);
-    return {std::pow(10.0, from), std::pow(10.0, to), std::pow(10.0, decadesPerLabel)};
+    return {std::pow(10.0, from), std::pow(10.0, to)};
+}
+
+}  // namespace
+
+int decadesPerMagnitudeLabel(int from, int to, double axisHeight, double labelHeight) {
+    // Qt Charts gives each label of a vertical axis the axis' height over
+    // the number of labels, less a padding above and below, and cuts a
+    // label taller than that to "...": a label is given that padding and
+    // half its height again between it and the next. A height not yet
+    // laid out (zero) allows eleven labels.
+    const double room = 1.5 * labelHeight + 8;
+    const int fitting = axisHeight > 0 ? std::max(1, static_cast<int>(std::floor(axisHeight / room))) : 11;
+    const int labels = std::min(fitting, 11);
+    // Round steps, so that the labels read as a sequence: 1e-06, 1e-03,
+    // 1e+00. The axis labels the powers whose exponents the step divides.
+    constexpr int steps[] = {1, 2, 3, 5, 10, 20, 25, 50, 100, 150, 200, 300, 600};
+    for (const int step : steps) {
+        const int count =
+            static_cast<int>(std::floor(static_cast<double>(to) / step) - std::ceil(static_cast<double>(from) / step)) +
+            1;
+        if (count >= 1 && count <= labels) return step;
+    }
+    return 1;
+}
+
+namespace {
+
+// The log axis labelled every few decades, as many labels as its height
+// holds; chosen again whenever the chart's layout changes the plot area.
+void fitMagnitudeLabels(QChart& chart, QLogValueAxis& axis) {
+    auto fit = [&axis](const QRectF& area) {
+        const int from = static_cast<int>(std::lround(std::log10(axis.min())));
+        const int to = static_cast<int>(std::lround(std::log10(axis.max())));
+        const double base = std::pow(
+            10.0, decadesPerMagnitudeLabel(from, to, area.height(), QFontMetricsF(axis.labelsFont()).height()));
+        if (axis.base() != base) axis.setBase(base);
+    };
+    QObject::connect(&chart, &QChart::plotAreaChanged, &axis, fit);
+    fit(chart.plotArea());
 }
 
 }  // namespace
@@ -283,9 +319,9 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
     auto* magnitudes = new QLogValueAxis;
     magnitudes->setTitleText(QString::fromUtf8(chartQuantityLabel(view.quantity)));
     magnitudes->setLabelFormat(QStringLiteral("%.0e"));
-    magnitudes->setBase(scale.base);
     magnitudes->setRange(scale.bottom, scale.top);
     chart.addAxis(magnitudes, Qt::AlignLeft);
+    fitMagnitudeLabels(chart, *magnitudes);
 
     for (std::size_t n = 0; n < all.size(); ++n) {
         const ConvergenceSeries& s = all[n];
