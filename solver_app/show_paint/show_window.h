@@ -34,6 +34,8 @@ class QMenu;
 
 namespace kalmerostin {
 
+class WindowLook;
+
 class ShowWindow : public QWidget {
     Q_OBJECT
 
@@ -107,8 +109,8 @@ public slots:
     // 0: the applied interval again.
     void showWhole();
     void toggleFullScreen();
-    // The menu's "Wysoki kontrast": darker marks and thicker lines, here
-    // and on the slides; remembered.
+    // The menu's "Wysoki kontrast": darker marks and thicker lines, here,
+    // on the slides and in every other window beside the dialog; remembered.
     void setHighContrast(bool on);
     // A: the plot as it sounds at the step shown (audio_trace.h), saved as
     // a WAV file; the status line says where.
@@ -219,6 +221,7 @@ private:
     QAction* fullScreen_ = nullptr;
     QAction* slides_ = nullptr;
     QAction* highContrast_ = nullptr;
+    WindowLook* look_ = nullptr;
     QString note_;  // what the last A did, in the status line
 
     std::vector<Method> compared_;
