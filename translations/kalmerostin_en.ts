@@ -2178,10 +2178,6 @@ Stop tests: </translation>
         <translation>Plot — presentation</translation>
     </message>
     <message>
-        <source>Wysoki kon&amp;trast</source>
-        <translation>High con&amp;trast</translation>
-    </message>
-    <message>
         <source>Ślad dźwiękowy (W&amp;AV)...</source>
         <translation>Audio trace (W&amp;AV)...</translation>
     </message>
@@ -2358,6 +2354,13 @@ Stop tests: </translation>
     <message>
         <source>Tabela kroków</source>
         <translation>Step table</translation>
+    </message>
+</context>
+<context>
+    <name>kalmerostin::WindowLook</name>
+    <message>
+        <source>Wysoki kon&amp;trast</source>
+        <translation>High con&amp;trast</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,11 @@ QColor readableOn(const QColor& colour, const QColor& ground, double least) {
     return towards;
 }
 
+QString warningStyle(const QPalette& palette) {
+    const QColor red = readableOn(QColor(176, 0, 0), palette.color(QPalette::Active, QPalette::Window));
+    return QStringLiteral("color: %1; font-weight: bold").arg(red.name());
+}
+
 QPalette schemePalette(const QPalette& desktop, ShowScheme scheme) {
     if (scheme == ShowScheme::HighContrast) return highContrastPalette();
     QPalette p = desktop;

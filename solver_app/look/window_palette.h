@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QString>
 
 #include "colour_scheme.h"
 
@@ -18,6 +19,10 @@ QPalette schemePalette(const QPalette& desktop, ShowScheme scheme);
 // `ground`, as little as makes it `least`:1 from it; as it is if it
 // already stands out so far.
 QColor readableOn(const QColor& colour, const QColor& ground, double least = 4.5);
+
+// The style sheet of a warning's words: bold, in a red 4.5:1 from the
+// window's ground in `palette`.
+QString warningStyle(const QPalette& palette);
 
 // The pairs of a palette held to 4.5:1: a text role and the ground it is
 // written on.
