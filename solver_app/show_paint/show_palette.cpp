@@ -24,6 +24,9 @@ const ShowPalette& showPalette(ShowScheme which) {
         p.warning = {140, 40, 0};
         p.guessRight = {0, 100, 0};
         p.guessWrong = {170, 0, 0};
+        // Light enough to stay 3:1 from the dark one, dark enough for the
+        // deeper band.
+        p.overlaySecond = {0, 132, 90};
         p.lineScale = 2;
         return p;
     }();

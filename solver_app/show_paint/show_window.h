@@ -57,6 +57,9 @@ public:
     QMenu* menu() const { return menu_; }
     // The status line's text: the cursor's x and f(x), the player, the view.
     QString statusText() const;
+    // The body text's size in pixels: the window's fit, times its own
+    // scale, times the desktop's font over Qt's default.
+    double unit() const;
     // The text's scale, 1 to 4; in full screen the fitted scale until the
     // reader chooses another.
     double scale() const { return scale_; }
@@ -175,7 +178,6 @@ private:
     QRectF comparisonRect() const;
     void rememberGeometry() const;
     QRectF statusRect() const;
-    double unit() const;
     void setScale(double scale);
     // A hint in the status line until the step shown changes.
     void hint(const QString& text);
