@@ -15,6 +15,7 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLegend>
 #include <QLineEdit>
@@ -418,8 +419,10 @@ void AccessibilityTest::oneSchemeInEveryWindowAtOnce() {
     QCOMPARE(runLine()->pen().widthF(), 3.0);
     const QColor plainHighlight = table->palette().color(QPalette::Highlight);
 
-    // Chosen in the step table: in force in every window, its entries
-    // checked, the chart drawn again in darker, thicker lines.
+    // Chosen in the step table, as a new user's first setting: in force in
+    // every window, its entries checked, the chart drawn again in darker,
+    // thicker lines.
+    QVERIFY(QDir(settingsDir_.filePath(QStringLiteral("Kalmerostin"))).removeRecursively());
     entries[2]->trigger();
     QCOMPARE(showScheme(), ShowScheme::HighContrast);
     for (QAction* a : entries) QVERIFY(a->isChecked());
