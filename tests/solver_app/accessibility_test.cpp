@@ -403,9 +403,18 @@ void AccessibilityTest::oneSchemeInEveryWindowAtOnce() {
     dialog_->openShow();
     dialog_->openConvergence();
     dialog_->openStepTable();
+    dialog_->openHelp();
+    {
+        BoxAnswerer closer(dialog_.get());
+        dialog_->scanForZeros();
+    }
+    dialog_->setExercising(true);
     ShowWindow* show = dialog_->showWindow();
     ConvergenceWindow* chart = dialog_->convergenceWindow();
     StepTableWindow* table = dialog_->stepTableWindow();
+    const std::vector<QWidget*> widgetWindows{table, chart, dialog_->helpWindow(), dialog_->scanWindow(),
+                                              dialog_->exerciseWindow()};
+    for (QWidget* w : widgetWindows) QCOMPARE(w->palette(), schemePalette(QApplication::palette(), showScheme()));
     const auto entry = [](QMenu* menu) -> QAction* {
         for (QAction* a : menu->actions()) {
             if (a->text() == QStringLiteral("Wysoki kon&trast")) return a;
@@ -429,7 +438,7 @@ void AccessibilityTest::oneSchemeInEveryWindowAtOnce() {
     QCOMPARE(runLine()->pen().widthF(), 6.0);
     QCOMPARE(runLine()->pen().color(), methodColour(Method::RegulaFalsi, ShowScheme::HighContrast));
     QCOMPARE(chart->chart()->axes().front()->linePen().color(), QColor(Qt::black));
-    for (QWidget* w : std::initializer_list<QWidget*>{table, chart}) {
+    for (QWidget* w : widgetWindows) {
         QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(w->palette().color(QPalette::Highlight), QColor(0, 0, 128));
     }
@@ -449,6 +458,7 @@ void AccessibilityTest::oneSchemeInEveryWindowAtOnce() {
     for (QAction* a : entries) QVERIFY(!a->isChecked());
     QCOMPARE(runLine()->pen().widthF(), 3.0);
     QCOMPARE(table->palette().color(QPalette::Highlight), plainHighlight);
+    for (QWidget* w : widgetWindows) QCOMPARE(w->palette(), schemePalette(QApplication::palette(), showScheme()));
     QCOMPARE(readSetting(QStringLiteral("show/highContrast")).toBool(), false);
 
     // A desktop in a high-contrast theme is followed until a choice is made.
