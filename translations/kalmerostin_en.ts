@@ -2573,10 +2573,6 @@ Stop tests: </translation>
         <translation>Plot — presentation</translation>
     </message>
     <message>
-        <source>Wysoki kon&amp;trast</source>
-        <translation>High con&amp;trast</translation>
-    </message>
-    <message>
         <source>brak wykresu do odsłuchania</source>
         <translation>no plot to listen to</translation>
     </message>
@@ -2816,6 +2812,13 @@ Stop tests: </translation>
     <message>
         <source>urządzenie dźwięku %1 zniknęło</source>
         <translation>the sound output %1 went away</translation>
+    </message>
+</context>
+<context>
+    <name>kalmerostin::WindowLook</name>
+    <message>
+        <source>Wysoki kon&amp;trast</source>
+        <translation>High con&amp;trast</translation>
     </message>
 </context>
 <context>

@@ -23,29 +23,12 @@
 #include <memory>
 #include <optional>
 
+#include "chart_colours.h"
 #include "metrics_text.h"
 
 namespace kalmerostin {
 
 namespace {
-
-// The plain method in the chords' blue; the others far from it and from
-// each other, each 3:1 against the white at least.
-QColor colourOf(Method method) {
-    switch (method) {
-        case Method::RegulaFalsi: return {0, 0, 255};
-        case Method::Illinois: return {200, 100, 0};
-        case Method::Pegasus: return {0, 150, 0};
-        case Method::AndersonBjorck: return {170, 0, 170};
-        case Method::Bisection: return {100, 100, 100};
-        case Method::Itp: return {0, 160, 170};
-        // The open methods in warm dark tones, apart from the bracketing ones.
-        case Method::Secant: return {200, 0, 60};
-        case Method::Newton: return {140, 70, 0};
-        case Method::Steffensen: return {90, 90, 0};
-    }
-    return Qt::black;
-}
 
 // 1, 2, 5, 10, 20, 50, ...: the least such step that puts at most ten
 // intervals on the steps' axis, which runs one step past the longest run.
@@ -183,10 +166,10 @@ void addStopMarks(QChart& chart, const ConvergenceSeries& run, const QValueAxis&
         const std::optional<std::size_t>& k = run.metrics.firstHold(allStopTests[t]);
         if (!k) continue;
         // The method's own test in the chords' red, the others in grey.
-        const QColor colour = t == 0 ? QColor(190, 0, 0) : QColor(80, 80, 80);
+        const QColor colour = t == 0 ? chartColours().ownStop : chartColours().otherStop;
         QPen pen(colour);
         pen.setStyle(Qt::DashLine);
-        pen.setWidthF(1.2);
+        pen.setWidthF(1.2 * chartColours().lineScale);
         auto* line = new QGraphicsLineItem(group);
         line->setPen(pen);
         auto* backdrop = new QGraphicsRectItem(group);
@@ -231,13 +214,13 @@ void addLevelMarks(QChart& chart, std::optional<double> epsilon, std::optional<d
     auto* group = new QGraphicsWidget(&chart);
     group->setData(stopMarksKey, QStringLiteral("levelMarks"));
     group->setZValue(9);
-    const QColor red(190, 0, 0), grey(80, 80, 80);
+    const QColor red = chartColours().ownStop, grey = chartColours().otherStop;
     QGraphicsLineItem* line = nullptr;
     QGraphicsSimpleTextItem* epsilonLabel = nullptr;
     if (epsilon) {
         QPen pen(red);
         pen.setStyle(Qt::DashLine);
-        pen.setWidthF(1.2);
+        pen.setWidthF(1.2 * chartColours().lineScale);
         line = new QGraphicsLineItem(group);
         line->setPen(pen);
         epsilonLabel = new QGraphicsSimpleTextItem(QStringLiteral("ε"), group);
@@ -327,8 +310,8 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
         const ConvergenceSeries& s = all[n];
         auto* line = new QLineSeries;
         line->setName(legendHtml(s));
-        QPen pen(colourOf(s.method));
-        pen.setWidthF(s.current ? 3 : 1.5);
+        QPen pen(methodColour(s.method));
+        pen.setWidthF((s.current ? 3 : 1.5) * chartColours().lineScale);
         line->setPen(pen);
         // A marker per step while they stand apart; a list of thousands
         // of steps, made press by press, is a line.
@@ -351,6 +334,7 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
     }
     if (!all.empty() && all.front().current) addStopMarks(chart, all.front(), *steps);
     addLevelMarks(chart, epsilon, zeroLevel, scale);
+    colourChart(chart);
 }
 
 QImage convergencePicture(const std::vector<ConvergenceSeries>& series, const ConvergenceView& view, QSize size) {

@@ -78,7 +78,7 @@ private:
     void showStep(std::size_t k);
     // Wide enough that the legend beside the chart is never cut.
     void makeRoomForLegend();
-    // The chart's own fonts at the window's text scale.
+    // The chart's own fonts: the window's.
     void scaleChartText();
 
     const Session& session_;
@@ -96,11 +96,6 @@ private:
     // What the chart shows now.
     std::vector<ConvergenceSeries> series_;
     TextZoom* zoom_ = nullptr;
-    // The chart's fonts at 100 %, as Qt Charts first gave them.
-    struct ChartFonts {
-        QFont title, legend, labels, axisTitles;
-    };
-    std::optional<ChartFonts> chartFonts_;
 };
 
 }  // namespace kalmerostin

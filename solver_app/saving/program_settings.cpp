@@ -35,7 +35,10 @@ void writeSetting(const QString& key, const QVariant& value) {
         // a folder that may not be there yet.
         QDir().mkpath(QFileInfo(path).absolutePath());
         // QSettings waits for its lock without end: it is tried here first,
-        // for a while, and given back just before QSettings takes it.
+        // for a while, and given back just before QSettings takes it. A
+        // first setting of a new user: the lock goes beside the file, in a
+        // folder made for both.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QLockFile lock(lockPath);
         reason = takeSettingsLock(lock, lockPath);
     }

@@ -32,6 +32,7 @@
 #include "audio_trace.h"
 #include "c_format.h"
 #include "comparison_painter.h"
+#include "desktop_font.h"
 #include "program_settings.h"
 #include "run_description.h"
 #include "save_as.h"
@@ -44,6 +45,7 @@
 #include "slides.h"
 #include "solver_session.h"
 #include "trace_player.h"
+#include "window_look.h"
 
 namespace kalmerostin {
 
@@ -91,14 +93,6 @@ void rememberFigureOptions(const FigureOptions& o) {
 
 // The scales Ctrl+= and Ctrl+− step through.
 constexpr std::array<double, 9> scaleSteps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
-
-const QString highContrastKey = QStringLiteral("show/highContrast");
-
-// A desktop in a high-contrast theme says so in the GTK theme's name, which
-// Qt's own platform theme reads too.
-bool desktopAsksHighContrast() {
-    return qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
-}
 
 // The place the window was left in, if the settings can be read without
 // waiting on them. A window's place is not worth a box: a note on the
@@ -223,9 +217,10 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     // N alone: Enter is the exercise's Licz, and nothing outside it.
     addKeyedAction(QT_TR_NOOP("Licz &następny krok (Licz)"), {Qt::Key_N}, [this] { requestCompute(); });
     addKeyedAction(QT_TR_NOOP("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
-    highContrast_ = new QAction(tr("Wysoki kon&trast"), this);
-    highContrast_->setCheckable(true);
-    connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
+    // One scheme for every window: the choice here is theirs too.
+    useRememberedScheme();
+    look_ = new WindowLook(*this, [this] { update(); });
+    highContrast_ = look_->highContrastAction();
     menu_->addAction(highContrast_);
     menu_->addSeparator();
     compareMenu_ = new QMenu(this);
@@ -278,10 +273,6 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
         fullScreenScale_ = std::clamp(full.toDouble(), minShowScale, maxShowScale);
     }
     legend_ = readSetting(legendKey, true).toBool();
-    // The user's choice, once made; until then the desktop's.
-    const QVariant chosen = rememberedValue(highContrastKey);
-    highContrast_->setChecked(chosen.isValid() ? chosen.toBool() : desktopAsksHighContrast());
-    setShowScheme(highContrast_->isChecked() ? ShowScheme::HighContrast : ShowScheme::Default);
 
     // Where the user left it last time, else most of the screen.
     if (!restoreGeometry(rememberedGeometry())) {
@@ -551,11 +542,7 @@ void ShowWindow::writeAudio(const QString& why) {
     update(statusRect().toAlignedRect());
 }
 
-void ShowWindow::setHighContrast(bool on) {
-    setShowScheme(on ? ShowScheme::HighContrast : ShowScheme::Default);
-    remember(highContrastKey, on, "Nie zapamiętano wyboru wysokiego kontrastu.");
-    update();
-}
+void ShowWindow::setHighContrast(bool on) { chooseScheme(on ? ShowScheme::HighContrast : ShowScheme::Default); }
 
 void ShowWindow::showWhole() {
     view_.mode = ViewMode::Whole;
@@ -689,7 +676,9 @@ void ShowWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-double ShowWindow::unit() const { return showTextUnit(size()) * scale_; }
+// The desktop's larger font makes the text larger, over the window's fit
+// and its own scale.
+double ShowWindow::unit() const { return showTextUnit(size()) * scale_ * desktopTextScale(); }
 
 void ShowWindow::saveFigure() {
     static constexpr SaveTarget figure{QT_TR_NOOP("Zapisz rysunek"), QT_TR_NOOP("kalmerostin-rysunek.png"),

@@ -36,6 +36,7 @@ class QMenu;
 namespace kalmerostin {
 
 class TracePlayer;
+class WindowLook;
 
 class ShowWindow : public QWidget {
     Q_OBJECT
@@ -62,6 +63,9 @@ public:
     QMenu* menu() const { return menu_; }
     // The status line's text: the cursor's x and f(x), the player, the view.
     QString statusText() const;
+    // The body text's size in pixels: the window's fit, times its own
+    // scale, times the desktop's font over Qt's default.
+    double unit() const;
     // The text's scale, 1 to 4; in full screen the fitted scale until the
     // reader chooses another.
     double scale() const { return scale_; }
@@ -118,8 +122,8 @@ public slots:
     // 0: the applied interval again.
     void showWhole();
     void toggleFullScreen();
-    // The menu's "Wysoki kontrast": darker marks and thicker lines, here
-    // and on the slides; remembered.
+    // The menu's "Wysoki kontrast": darker marks and thicker lines, here,
+    // on the slides and in every other window beside the dialog; remembered.
     void setHighContrast(bool on);
     // A: the plot as it sounds at the step shown (audio_trace.h), played
     // on the desktop's sound output, or stopped when it is playing; where
@@ -191,7 +195,6 @@ private:
     QRectF comparisonRect() const;
     void rememberGeometry() const;
     QRectF statusRect() const;
-    double unit() const;
     void setScale(double scale);
     // A hint in the status line until the step shown changes.
     void hint(const QString& text);
@@ -238,6 +241,7 @@ private:
     QAction* fullScreen_ = nullptr;
     QAction* slides_ = nullptr;
     QAction* highContrast_ = nullptr;
+    WindowLook* look_ = nullptr;
     QString note_;  // what the last A did, in the status line
     TracePlayer* sound_ = nullptr;
 

@@ -218,7 +218,8 @@ void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {
     QVERIFY(copied.width() >= 1200);
     QStringList items;
     for (QAction* a : window->menu()->actions()) items << a->text();
-    QCOMPARE(items, QStringList({QStringLiteral("&Kopiuj wykres"), QStringLiteral("&Zapisz wykres...")}));
+    QCOMPARE(items, QStringList({QStringLiteral("&Kopiuj wykres"), QStringLiteral("&Zapisz wykres..."), QString(),
+                                 QStringLiteral("Wysoki kon&trast")}));
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
