@@ -31,9 +31,6 @@ void writeSetting(const QString& key, const QVariant& value) {
     const QString lockPath = path + QStringLiteral(".lock");
     std::optional<QString> reason = irregularSettingsFile(path);
     if (!reason) {
-        // A first setting of a new user: the lock goes beside the file, in
-        // a folder that may not be there yet.
-        QDir().mkpath(QFileInfo(path).absolutePath());
         // QSettings waits for its lock without end: it is tried here first,
         // for a while, and given back just before QSettings takes it. A
         // first setting of a new user: the lock goes beside the file, in a
