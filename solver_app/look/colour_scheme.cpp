@@ -1,11 +1,13 @@
 #include "colour_scheme.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
 
+#include "desktop_contrast.h"
 #include "program_settings.h"
 
 namespace kalmerostin {
@@ -13,6 +15,8 @@ namespace kalmerostin {
 namespace {
 
 ShowScheme scheme = ShowScheme::Default;
+// The portal's last word, until it says one.
+bool portalAsksHigh = false;
 
 // The key the presentation has always kept the choice under.
 const QString chosenKey = QStringLiteral("show/highContrast");
@@ -37,13 +41,24 @@ void setShowScheme(ShowScheme which) {
 ShowScheme showScheme() { return scheme; }
 
 bool desktopAsksHighContrast() {
-    return qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
+    return portalAsksHigh ||
+           qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
 }
 
 void useRememberedScheme() {
+    if (QCoreApplication::instance()) {
+        static const DesktopContrast* const desktop = new DesktopContrast(QCoreApplication::instance());
+        Q_UNUSED(desktop);
+    }
     const QVariant chosen = readSetting(chosenKey);
     const bool high = chosen.isValid() ? chosen.toBool() : desktopAsksHighContrast();
     setShowScheme(high ? ShowScheme::HighContrast : ShowScheme::Default);
+}
+
+void followDesktopContrast(bool high) {
+    portalAsksHigh = high;
+    if (readSetting(chosenKey).isValid()) return;
+    setShowScheme(desktopAsksHighContrast() ? ShowScheme::HighContrast : ShowScheme::Default);
 }
 
 void chooseScheme(ShowScheme which) {

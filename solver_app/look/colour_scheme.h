@@ -17,11 +17,17 @@ void setShowScheme(ShowScheme scheme);
 ShowScheme showScheme();
 inline bool highContrast() { return showScheme() == ShowScheme::HighContrast; }
 
-// A desktop in a high-contrast theme says so in the GTK theme's name, which
-// Qt's own platform theme reads too.
+// Whether the desktop asks for higher contrast: its settings portal says
+// so (desktop_contrast.h), or the GTK theme's name, which Qt's own platform
+// theme reads too, names a high-contrast theme.
 bool desktopAsksHighContrast();
-// Puts in force the scheme last chosen, or the desktop's when none was.
+// Puts in force the scheme last chosen, or the desktop's when none was;
+// the first call starts listening to the desktop's portal for the
+// program's lifetime.
 void useRememberedScheme();
+// What the desktop's portal said, at the start or as a change: followed by
+// every window at once unless a person has chosen in a menu.
+void followDesktopContrast(bool high);
 // A person's choice in a window's menu: in force everywhere, and remembered.
 void chooseScheme(ShowScheme scheme);
 

@@ -6,9 +6,11 @@
 #include <QEvent>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QWidget>
 
 #include "colour_scheme.h"
+#include "grid_style.h"
 #include "window_palette.h"
 
 namespace kalmerostin {
@@ -39,6 +41,7 @@ void WindowLook::apply() {
     window_.setPalette(palette);
     // A menu is a window of its own: it takes no palette from its parent.
     for (QMenu* menu : window_.findChildren<QMenu*>()) menu->setPalette(palette);
+    for (QTableView* table : window_.findChildren<QTableView*>()) keepGridVisible(*table);
     if (action_) {
         const QSignalBlocker quiet(action_);
         action_->setChecked(highContrast());

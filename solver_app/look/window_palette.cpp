@@ -1,5 +1,8 @@
 #include "window_palette.h"
 
+#include <QBrush>
+#include <QImage>
+
 #include <algorithm>
 
 namespace kalmerostin {
@@ -14,6 +17,23 @@ QColor mixed(const QColor& from, const QColor& to, double t) {
 // A colour drawn with alpha, as it shows over `ground`.
 QColor opaqueOver(const QColor& colour, const QColor& ground) {
     return colour.alpha() == 255 ? colour : mixed(ground, QColor(colour.rgb()), colour.alphaF());
+}
+
+// White, as a texture. The Fusion style draws the outline of a control
+// (an edit, a button, a combo box, a table's frame) in the window's colour
+// made 1.4 times darker, which never stands 3:1 from that window, over a
+// textured window in black at 160/255 (6.4:1 on white). The texture is
+// plain white, so the window looks the same under any style. One brush for
+// every palette, so that two high-contrast palettes compare equal.
+const QBrush& texturedWhite() {
+    static const QBrush brush = [] {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QBrush textured(image);
+        textured.setColor(Qt::white);
+        return textured;
+    }();
+    return brush;
 }
 
 QPalette highContrastPalette() {
@@ -48,6 +68,9 @@ QPalette highContrastPalette() {
     p.setColor(QPalette::Disabled, QPalette::Window, white);
     p.setColor(QPalette::Disabled, QPalette::Base, white);
     p.setColor(QPalette::Disabled, QPalette::Button, white);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setBrush(group, QPalette::Window, texturedWhite());
+    }
     return p;
 }
 

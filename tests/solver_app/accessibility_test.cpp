@@ -7,6 +7,7 @@
 // over AT-SPI, is tests/accessibility's.
 
 #include <QAbstractAxis>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -17,12 +18,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -93,6 +96,49 @@ QStringList unnamed(QWidget* window) {
         }
     }
     return out;
+}
+
+// How far the outline the style draws round `w` stands from its window's
+// ground: the darkest of the first pixels at the middle of its left edge,
+// as a frame of it rendered shows them.
+double outlineContrast(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    const QColor ground = w->window()->palette().color(QPalette::Window);
+    double most = 1;
+    for (int x = 0; x < std::min(3, image.width()); ++x)
+        most = std::max(most, contrast(image.pixelColor(x, image.height() / 2), ground));
+    return most;
+}
+
+// The controls of the windows beside the dialog whose boundary is all
+// that shows where they are, each with its outline's contrast.
+std::vector<std::pair<QString, double>> outlines(const std::vector<QWidget*>& windows) {
+    std::vector<std::pair<QString, double>> out;
+    for (QWidget* window : windows) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const bool bounded = qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                 qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                                 qobject_cast<QAbstractItemView*>(w);
+            // A spin box's edit is inside the spin box's outline; a table's
+            // header is inside the table's.
+            if (!bounded || qobject_cast<QHeaderView*>(w) || !w->isVisible() || w->hasFocus() ||
+                qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                continue;
+            out.emplace_back(QStringLiteral("%1 in %2")
+                                 .arg(QString::fromLatin1(w->metaObject()->className()), window->windowTitle()),
+                             outlineContrast(w));
+        }
+    }
+    return out;
+}
+
+// The step table's grid: the line under its first row, halfway along its
+// first column, against the cells' ground.
+double gridContrast(QTableView* table) {
+    const QImage image = table->viewport()->grab().toImage();
+    const int y = table->rowViewportPosition(0) + table->rowHeight(0) - 1;
+    const int x = table->columnViewportPosition(0) + table->columnWidth(0) / 2;
+    return contrast(image.pixelColor(x, y), table->palette().color(QPalette::Base));
 }
 
 }  // namespace
@@ -469,6 +515,8 @@ void AccessibilityTest::oneSchemeInEveryWindowAtOnce() {
     const auto runLine = [&] { return qobject_cast<QLineSeries*>(chart->chart()->series().front()); };
     QCOMPARE(runLine()->pen().widthF(), 3.0);
     const QColor plainHighlight = table->palette().color(QPalette::Highlight);
+    const auto plainOutlines = outlines(widgetWindows);
+    const double plainGrid = gridContrast(table->table());
 
     // Chosen in the step table, as a new user's first setting: in force in
     // every window, its entries checked, the chart drawn again in darker,
@@ -490,6 +538,15 @@ void AccessibilityTest::oneSchemeInEveryWindowAtOnce() {
     const QModelIndex last = table->table()->model()->index(11, 0);
     QCOMPARE(last.data(Qt::BackgroundRole).value<QBrush>().color(), markedRowGround(ShowScheme::HighContrast));
     QVERIFY(last.data(Qt::FontRole).value<QFont>().bold());
+    // Where every control and the table's grid lies shows 3:1, in the
+    // pixels drawn; below it before.
+    const auto controls = outlines(widgetWindows);
+    QVERIFY(controls.size() >= 5);
+    for (const auto& [what, ratio] : controls)
+        QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1: %2:1").arg(what).arg(ratio, 0, 'f', 2)));
+    QVERIFY2(gridContrast(table->table()) >= 3, qPrintable(QString::number(gridContrast(table->table()))));
+    QVERIFY(std::any_of(plainOutlines.begin(), plainOutlines.end(), [](const auto& o) { return o.second < 3; }));
+    QVERIFY(plainGrid < 3);
     // The dialog keeps its own colours.
     QCOMPARE(dialog_->palette(), dialogPalette);
 
