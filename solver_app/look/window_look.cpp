@@ -5,12 +5,13 @@
 #include <QChildEvent>
 #include <QEvent>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QWidget>
 
 #include "colour_scheme.h"
-#include "grid_style.h"
+#include "contrast_style.h"
 #include "window_palette.h"
 
 namespace kalmerostin {
@@ -41,7 +42,8 @@ void WindowLook::apply() {
     window_.setPalette(palette);
     // A menu is a window of its own: it takes no palette from its parent.
     for (QMenu* menu : window_.findChildren<QMenu*>()) menu->setPalette(palette);
-    for (QTableView* table : window_.findChildren<QTableView*>()) keepGridVisible(*table);
+    for (QTableView* table : window_.findChildren<QTableView*>()) useContrastStyle(*table);
+    for (QRadioButton* radio : window_.findChildren<QRadioButton*>()) useContrastStyle(*radio);
     if (action_) {
         const QSignalBlocker quiet(action_);
         action_->setChecked(highContrast());

@@ -19,8 +19,9 @@ class WindowLook : public QObject {
     Q_OBJECT
 
 public:
-    // Colours `window`, the menus it holds now and the grids of its tables;
-    // `repaint` redraws what it paints in colours or fonts of its own.
+    // Colours `window`, the menus it holds now, the grids of its tables and
+    // the rings of its radio buttons; `repaint` redraws what it paints in
+    // colours or fonts of its own.
     explicit WindowLook(QWidget& window, std::function<void()> repaint = {});
 
     // The menu entry, made on the first call, for the window to place.

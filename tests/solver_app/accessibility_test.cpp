@@ -7,6 +7,7 @@
 // over AT-SPI, is tests/accessibility's.
 
 #include <QAbstractAxis>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -25,6 +26,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -110,6 +113,23 @@ double outlineContrast(QWidget* w) {
     return most;
 }
 
+// The same for a check box's or radio button's box or ring: its darkest
+// pixel, which is the outline while it is not checked.
+double indicatorContrast(QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool radio = qobject_cast<QRadioButton*>(button);
+    const QRect box = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    const QImage image = button->grab().toImage();
+    const QColor ground = button->window()->palette().color(QPalette::Window);
+    double most = 1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) most = std::max(most, contrast(image.pixelColor(x, y), ground));
+    }
+    return most;
+}
+
 // The controls of the windows beside the dialog whose boundary is all
 // that shows where they are, each with its outline's contrast.
 std::vector<std::pair<QString, double>> outlines(const std::vector<QWidget*>& windows) {
@@ -127,6 +147,14 @@ std::vector<std::pair<QString, double>> outlines(const std::vector<QWidget*>& wi
             out.emplace_back(QStringLiteral("%1 in %2")
                                  .arg(QString::fromLatin1(w->metaObject()->className()), window->windowTitle()),
                              outlineContrast(w));
+        }
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            const bool unchecked = (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && !b->isChecked();
+            if (!unchecked || !b->isVisible() || b->hasFocus()) continue;
+            out.emplace_back(
+                QStringLiteral("%1 %2 in %3")
+                    .arg(QString::fromLatin1(b->metaObject()->className()), b->text(), window->windowTitle()),
+                indicatorContrast(b));
         }
     }
     return out;
