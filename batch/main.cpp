@@ -271,9 +271,9 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             if (arg == "--figure-size") {
                 const std::optional<QSize> size = parseFigureSize(v);
                 if (!size) {
-                    return fail(fillIn(trText("Batch", "to nie rozmiar WxH od %1 do %2 pikseli na bok: %3"),
-                                       {std::to_string(smallestFigureSide), std::to_string(largestFigureSide),
-                                        inQuotes(v)}));
+                    return fail(
+                        fillIn(trText("Batch", "to nie rozmiar WxH od %1 do %2 pikseli na bok: %3"),
+                               {std::to_string(smallestFigureSide), std::to_string(largestFigureSide), inQuotes(v)}));
                 }
                 line.figureWidth = size->width();
                 line.figureHeight = size->height();
