@@ -21,10 +21,11 @@ packages=(
   # English translation.
   qt6-l10n-tools qt6-tools-dev
   # The step table as an XLSX workbook; the package depends on its run-time
-  # library through dpkg-shlibdeps. openpyxl reads the workbook back in the
-  # tests, and LibreOffice Calc, run headless by a test, opens it and the
-  # copied table as a person's spreadsheet would.
-  libxlsxwriter-dev python3-openpyxl libreoffice-calc-nogui
+  # library through dpkg-shlibdeps. Its pkg-config file links -lz, whose
+  # development package it does not depend on. openpyxl reads the workbook
+  # back in the tests, and LibreOffice Calc, run headless by a test, opens it
+  # and the copied table as a person's spreadsheet would.
+  libxlsxwriter-dev zlib1g-dev python3-openpyxl libreoffice-calc-nogui
   qt6-svg-dev dpkg-dev desktop-file-utils appstream qt6-translations-l10n
   help2man lintian xvfb x11-utils xdotool
   # pdfinfo, pdftotext and pdfimages read the printed report back in the tests.
@@ -33,7 +34,9 @@ packages=(
   # each of its system calls.
   python3
   strace
-  clang-14 libclang-rt-14-dev clang-format-14
+  # The sanitizers name the lines of a report through llvm-symbolizer; without
+  # it they warn on stderr, which the tests that expect a quiet run refuse.
+  clang-14 libclang-rt-14-dev clang-format-14 llvm
   fonts-dejavu-extra
   # The accessibility suite walks the program's tree over AT-SPI on a private
   # session bus, under a window manager.
