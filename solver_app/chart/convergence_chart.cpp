@@ -171,7 +171,11 @@ void placeMarks(QChart& chart, const QRectF& area, const std::vector<StopMark>& 
     auto choose = [&](QGraphicsSimpleTextItem* label, std::vector<QRectF> candidates) {
         std::erase_if(candidates,
                       [&area](const QRectF& c) { return !area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(c); });
-        std::optional<QRectF> at = freePlace(candidates, points, taken);
+        // A little room between two labels, so that each reads apart.
+        const double room = QFontMetricsF(font).height() * 0.4;
+        std::vector<QRectF> apart;
+        for (const QRectF& t : taken) apart.push_back(t.adjusted(-room, 0, room, 0));
+        std::optional<QRectF> at = freePlace(candidates, points, apart);
         const bool free = at.has_value();
         if (!at && !candidates.empty()) {
             // Over another label is worse than over any number of points.
