@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -168,29 +169,28 @@ void placeMarks(QChart& chart, const QRectF& area, const std::vector<StopMark>& 
     const QFont font = chart.legend()->font();
     const std::vector<QRectF> points = pointBoxes(chart);
     std::vector<QRectF> taken;
-    auto choose = [&](QGraphicsSimpleTextItem* label, std::vector<QRectF> candidates) {
-        std::erase_if(candidates,
-                      [&area](const QRectF& c) { return !area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(c); });
+    // Tries the places `chunk(0)`, `chunk(1)`, ... in turn, up to the first
+    // empty one, and takes the first free place: only as many are made as
+    // are tried.
+    auto choose = [&](QGraphicsSimpleTextItem* label, const std::function<std::vector<QRectF>(int)>& chunk) {
         // A little room between two labels, so that each reads apart.
         const double room = QFontMetricsF(font).height() * 0.4;
         std::vector<QRectF> apart;
         for (const QRectF& t : taken) apart.push_back(t.adjusted(-room, 0, room, 0));
-        std::optional<QRectF> at = freePlace(candidates, points, apart);
-        const bool free = at.has_value();
-        if (!at && !candidates.empty()) {
-            // Over another label is worse than over any number of points.
-            const auto cost = [&points, &taken](const QRectF& c) {
-                const auto meets = [&c](const QRectF& r) { return c.intersects(r); };
-                return std::count_if(points.begin(), points.end(), meets) +
-                       100000 * std::count_if(taken.begin(), taken.end(), meets);
-            };
-            at = *std::min_element(candidates.begin(), candidates.end(),
-                                   [&](const QRectF& a, const QRectF& b) { return cost(a) < cost(b); });
+        std::optional<Place> best;
+        for (int i = 0;; ++i) {
+            std::vector<QRectF> candidates = chunk(i);
+            if (candidates.empty()) break;
+            std::erase_if(candidates,
+                          [&area](const QRectF& c) { return !area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(c); });
+            const std::optional<Place> place = bestPlace(candidates, points, apart);
+            if (place && (!best || place->cost < best->cost)) best = place;
+            if (best && best->free) break;
         }
-        if (!at) at = QRectF(area.topLeft(), label->boundingRect().size());
-        label->setPos(at->topLeft());
-        taken.push_back(*at);
-        return free;
+        const QRectF at = best ? best->box : QRectF(area.topLeft(), label->boundingRect().size());
+        label->setPos(at.topLeft());
+        taken.push_back(at);
+        return best && best->free;
     };
     const auto along = [](double first, double last, double step) {
         std::vector<double> out;
@@ -206,16 +206,21 @@ void placeMarks(QChart& chart, const QRectF& area, const std::vector<StopMark>& 
         const QSizeF size = label->boundingRect().size();
         std::vector<double> lefts = along(area.left() + 3, area.right() - size.width() - 3, size.width() / 2);
         if (fromRight) std::reverse(lefts.begin(), lefts.end());
-        std::vector<QRectF> candidates;
-        for (const double top : {y - size.height(), y + 1, y - size.height() / 2}) {
-            for (const double left : lefts) candidates.emplace_back(QPointF(left, top), size);
-        }
-        for (const double apart : along(size.height() / 3, area.height(), size.height() / 3)) {
-            for (const double top : {y - size.height() - apart, y + 1 + apart}) {
+        // On the level, then a third of a line farther off it each time.
+        const std::vector<double> offsets = along(size.height() / 3, area.height(), size.height() / 3);
+        choose(label, [&](int i) {
+            std::vector<double> tops;
+            if (i == 0) {
+                tops = {y - size.height(), y + 1, y - size.height() / 2};
+            } else if (static_cast<std::size_t>(i) <= offsets.size()) {
+                tops = {y - size.height() - offsets[i - 1], y + 1 + offsets[i - 1]};
+            }
+            std::vector<QRectF> candidates;
+            for (const double top : tops) {
                 for (const double left : lefts) candidates.emplace_back(QPointF(left, top), size);
             }
-        }
-        choose(label, candidates);
+            return candidates;
+        });
         const QRectF at = taken.back();
         const bool apart = at.top() > y + 2 || at.bottom() < y - 2;
         leader->setLine(at.center().x(), at.top() > y ? at.top() : at.bottom(), at.center().x(), y);
@@ -236,15 +241,20 @@ void placeMarks(QChart& chart, const QRectF& area, const std::vector<StopMark>& 
         const QSizeF size = m.label->boundingRect().size() + QSizeF(2, 0);
         // Beside the line where there is room; else set apart from it,
         // the nearer the better, with a leader back to it.
-        std::vector<QRectF> candidates;
-        for (const double apart : along(0, area.width(), std::max(4.0, size.width() / 12))) {
-            for (const double top :
-                 along(area.top() + 2, area.bottom() - size.height() - 2, std::max(3.0, size.height() / 6))) {
-                candidates.emplace_back(QPointF(x + 2 + apart, top), size);
-                candidates.emplace_back(QPointF(x - 2 - apart - size.width(), top), size);
+        // Some hundred steps each way at most, however large the plot.
+        const std::vector<double> aparts =
+            along(0, area.width(), std::max({4.0, size.width() / 12, area.width() / 100}));
+        const std::vector<double> tops = along(area.top() + 2, area.bottom() - size.height() - 2,
+                                               std::max({3.0, size.height() / 6, area.height() / 100}));
+        const bool free = choose(m.label, [&](int i) {
+            std::vector<QRectF> candidates;
+            if (static_cast<std::size_t>(i) >= aparts.size()) return candidates;
+            for (const double top : tops) {
+                candidates.emplace_back(QPointF(x + 2 + aparts[i], top), size);
+                candidates.emplace_back(QPointF(x - 2 - aparts[i] - size.width(), top), size);
             }
-        }
-        const bool free = choose(m.label, candidates);
+            return candidates;
+        });
         const QRectF at = taken.back();
         m.label->moveBy(1, 0);
         m.backdrop->setRect(at);

@@ -326,14 +326,29 @@ std::vector<QRectF> pointBoxes(QChart& chart) {
     return boxes;
 }
 
-std::optional<QRectF> freePlace(const std::vector<QRectF>& candidates, const std::vector<QRectF>& points,
-                                const std::vector<QRectF>& taken) {
+std::optional<Place> bestPlace(const std::vector<QRectF>& candidates, std::vector<QRectF> points,
+                               const std::vector<QRectF>& taken) {
+    // Thousands of candidates against hundreds of points, at every change
+    // of the plot: the points in order of their left edge, so that each
+    // candidate looks only at those that can reach it.
+    std::sort(points.begin(), points.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    double widest = 0;
+    for (const QRectF& p : points) widest = std::max(widest, p.width());
+    std::optional<Place> best;
+    long long least = std::numeric_limits<long long>::max();
     for (const QRectF& c : candidates) {
-        const auto meets = [&c](const QRectF& r) { return c.intersects(r); };
-        if (std::none_of(points.begin(), points.end(), meets) && std::none_of(taken.begin(), taken.end(), meets))
-            return c;
+        long long cost = 0;
+        for (const QRectF& t : taken) cost += c.intersects(t) ? 1'000'000 : 0;
+        auto p = std::lower_bound(points.begin(), points.end(), c.left() - widest,
+                                  [](const QRectF& r, double x) { return r.left() < x; });
+        for (; p != points.end() && p->left() <= c.right() && cost < least; ++p) cost += c.intersects(*p) ? 1 : 0;
+        if (cost == 0) return Place{c, true, 0};
+        if (cost < least) {
+            least = cost;
+            best = Place{c, false, cost};
+        }
     }
-    return std::nullopt;
+    return best;
 }
 
 }  // namespace kalmerostin

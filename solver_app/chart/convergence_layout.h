@@ -71,8 +71,14 @@ std::vector<LaidOutEntry> laidOutLegend(const QChart& chart);
 std::vector<QRectF> pointBoxes(QChart& chart);
 
 // The first of `candidates` that covers no point and meets none of
-// `taken`; none when every one does.
-std::optional<QRectF> freePlace(const std::vector<QRectF>& candidates, const std::vector<QRectF>& points,
-                                const std::vector<QRectF>& taken);
+// `taken`; where every one does, the one that meets fewest of `taken`, and
+// of those the one that covers fewest points. None without candidates.
+struct Place {
+    QRectF box;
+    bool free = false;   // covers no point and meets none of `taken`
+    long long cost = 0;  // a million for each of `taken` it meets, one for each point it covers
+};
+std::optional<Place> bestPlace(const std::vector<QRectF>& candidates, std::vector<QRectF> points,
+                               const std::vector<QRectF>& taken);
 
 }  // namespace kalmerostin
