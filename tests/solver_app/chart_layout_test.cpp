@@ -16,7 +16,6 @@
 #include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QXYSeries>
@@ -29,6 +28,7 @@
 #include "convergence_chart.h"
 #include "convergence_window.h"
 #include "own_function_dialog.h"
+#include "program_settings.h"
 #include "solver_dialog.h"
 #include "text_zoom.h"
 #include "typing.h"
@@ -189,7 +189,7 @@ private:
 
 void ChartLayoutTest::init() {
     // Each row from the window's first scale, not the last row's.
-    QSettings().remove(QStringLiteral("convergence/scale"));
+    writeSetting(QStringLiteral("convergence/scale"), 1.0);
     dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());
     dialog_->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
