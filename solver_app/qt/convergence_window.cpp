@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
-#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
@@ -209,8 +208,6 @@ void ConvergenceWindow::scaleChartText() {
     // it kept.
     view_->setMinimumSize(baseMinimum);
     fitConvergenceLayout(*chart_);
-    // New fonts alone do not lay the axes out again.
-    if (chart_->layout()) chart_->layout()->invalidate();
     keepRoomForPlot();
 }
 
@@ -225,9 +222,11 @@ void ConvergenceWindow::keepRoomForPlot() {
     // Room too for the labels of the stop tests to stand clear of the
     // points: each about a line of the legend's text tall and a few wide.
     const QFontMetricsF labels(chart_->legend()->font());
+    double widest = 0;
+    for (const StopTest test : allStopTests)
+        widest = std::max(widest, labels.horizontalAdvance(QString::fromUtf8(stopTestShortLabel(test))));
     const QSizeF least = leastConvergenceSize(
-        *chart_, {std::max({200.0, 5 * line, 2.2 * labels.horizontalAdvance(QStringLiteral("|Δx| ≤ ε|x|"))}),
-                  std::max({120.0, 4 * line, 10 * labels.height()})});
+        *chart_, {std::max({200.0, 5 * line, 2.2 * widest}), std::max({120.0, 4 * line, 10 * labels.height()})});
     const int frame = 2 * view_->frameWidth();
     const QSize wanted =
         QSize(static_cast<int>(std::ceil(least.width())) + frame, static_cast<int>(std::ceil(least.height())) + frame)
