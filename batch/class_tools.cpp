@@ -11,6 +11,7 @@
 
 #include "answer_check.h"
 #include "save_file.h"
+#include "translation.h"
 #include "worksheet_csv.h"
 #include "worksheet_pages.h"
 
@@ -27,21 +28,23 @@ constexpr std::streamsize maxInputBytes = std::streamsize{16} << 20;
 
 QString qPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
 std::optional<std::string> readInput(const std::string& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = "cannot read \"" + path + "\"";
+        error = fillIn(trText("Batch", "nie można odczytać %1"), {quoted(path)});
         return std::nullopt;
     }
     std::string text(static_cast<std::size_t>(maxInputBytes) + 1, '\0');
     file.read(text.data(), maxInputBytes + 1);
     if (file.bad()) {
-        error = "cannot read \"" + path + "\"";
+        error = fillIn(trText("Batch", "nie można odczytać %1"), {quoted(path)});
         return std::nullopt;
     }
     text.resize(static_cast<std::size_t>(file.gcount()));
     if (static_cast<std::streamsize>(text.size()) > maxInputBytes) {
-        error = "\"" + path + "\" is longer than 16 MiB";
+        error = fillIn(trText("Batch", "%1 ma więcej niż 16 MiB"), {quoted(path)});
         return std::nullopt;
     }
     return text;
@@ -82,18 +85,24 @@ int makeWorksheets(const WorksheetRequest& request, std::ostream& out, std::ostr
     if (!request.force) {
         for (const auto& [path, name] : files) {
             if (QFileInfo::exists(path)) {
-                err << toolName << "--out: \"" << request.outDir << "/" << name
-                    << "\" exists: give --force to replace the files of an earlier run\n";
+                err << toolName << "--out: "
+                    << fillIn(
+                           trText("Batch", "%1 istnieje: podaj --force, aby zastąpić pliki wcześniejszego wywołania"),
+                           {quoted(request.outDir + "/" + name)})
+                    << '\n';
                 return exitBadUse;
             }
         }
     }
     if (!QDir().mkpath(dir.path())) {
-        err << toolName << "--out: cannot make the folder \"" << request.outDir << "\"\n";
+        err << toolName
+            << "--out: " << fillIn(trText("Batch", "nie można utworzyć folderu %1"), {quoted(request.outDir)}) << '\n';
         return exitWriteFailed;
     }
     auto failed = [&](const std::string& name, const QString& reason) {
-        err << toolName << "--out: cannot write \"" << request.outDir << "/" << name << "\": " << reason.toStdString()
+        err << toolName << "--out: "
+            << fillIn(trText("Batch", "nie można zapisać %1: %2"),
+                      {quoted(request.outDir + "/" + name), reason.toStdString()})
             << '\n';
         return exitWriteFailed;
     };
@@ -110,8 +119,11 @@ int makeWorksheets(const WorksheetRequest& request, std::ostream& out, std::ostr
             saveFile(files[n + 2].first, QByteArray::fromStdString(keyCsv(chosen->variants, chosen->runs))))
         return failed(files[n + 2].second, *reason);
     if (chosen->distinct < request.students) {
-        err << toolName << "note: the template has " << chosen->distinct << " good variants for " << request.students
-            << " students: some students share one\n";
+        err << toolName
+            << fillIn(
+                   trText("Batch", "uwaga: szablon ma %1 dobrych wariantów na %2 uczniów: niektórzy dostaną ten sam"),
+                   {std::to_string(chosen->distinct), std::to_string(request.students)})
+            << '\n';
     }
     out << "worksheets\t" << request.students << "\tvariants\t" << chosen->distinct << '\n';
     return 0;
@@ -134,7 +146,8 @@ int checkAnswers(const CheckRequest& request, std::ostream& out, std::ostream& e
         std::string why;
         auto run = runVariant(v, why);
         if (!run) {
-            err << toolName << request.variantsPath << ": student " << v.student << ": " << why << '\n';
+            err << toolName << request.variantsPath << ": "
+                << fillIn(trText("Batch", "uczeń %1: %2"), {std::to_string(v.student), why}) << '\n';
             return exitBadUse;
         }
         runs.push_back(std::move(*run));
@@ -145,8 +158,12 @@ int checkAnswers(const CheckRequest& request, std::ostream& out, std::ostream& e
         return exitBadUse;
     }
     if (answersText->starts_with("PK\x03\x04")) {
-        err << toolName << "--check: \"" << request.answersPath
-            << "\" is a spreadsheet file (XLSX), which the check cannot read yet: save it as CSV\n";
+        err << toolName << "--check: "
+            << fillIn(trText("Batch",
+                             "%1 to plik arkusza kalkulacyjnego (XLSX), którego sprawdzenie jeszcze nie czyta: "
+                             "zapisz go jako CSV"),
+                      {quoted(request.answersPath)})
+            << '\n';
         return exitBadUse;
     }
     const auto result = kalmerostin::checkAnswers(*answersText, *variants, runs, error);
@@ -176,7 +193,9 @@ int checkAnswers(const CheckRequest& request, std::ostream& out, std::ostream& e
     out.flush();
     if (request.reportPath) {
         if (const auto reason = saveCheckReportPdf(qPath(*request.reportPath), *result, *variants)) {
-            err << toolName << "--report: cannot write \"" << *request.reportPath << "\": " << reason->toStdString()
+            err << toolName << "--report: "
+                << fillIn(trText("Batch", "nie można zapisać %1: %2"),
+                          {quoted(*request.reportPath), reason->toStdString()})
                 << '\n';
             return exitWriteFailed;
         }

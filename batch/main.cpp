@@ -136,14 +136,6 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
     return text;
 }
 
-// A text scale of 1 to 4, read with the C rules whatever the locale.
-std::optional<double> parseFigureScale(const std::string& text) {
-    double scale = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), scale);
-    if (ec != std::errc() || end != text.data() + text.size() || !(scale >= 1 && scale <= 4)) return std::nullopt;
-    return scale;
-}
-
 // The most worksheets one run makes.
 constexpr std::uint64_t maxStudents = 999;
 
@@ -271,27 +263,31 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
         if (arg == "--figure-size" || arg == "--figure-step" || arg == "--figure-scale") {
             const auto text = value();
-            if (!text) return fail("missing value");
+            if (!text)
+                return fail(fillIn(trText("Batch", "brak wartości %1"), {arg == "--figure-size"   ? "WxH"
+                                                                         : arg == "--figure-step" ? "K"
+                                                                                                  : "S"}));
             const std::string v(*text);
             if (arg == "--figure-size") {
-                int w = 0, h = 0;
-                char x = 0, rest = 0;
-                if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 16 ||
-                    h < 16 || w > 7680 || h > 7680) {
-                    return fail("not a size WxH of 16 to 7680 pixels a side: " + inQuotes(v));
+                const std::optional<QSize> size = parseFigureSize(v);
+                if (!size) {
+                    return fail(
+                        fillIn(trText("Batch", "to nie rozmiar WxH od %1 do %2 pikseli na bok: %3"),
+                               {std::to_string(smallestFigureSide), std::to_string(largestFigureSide), inQuotes(v)}));
                 }
-                line.figureWidth = w;
-                line.figureHeight = h;
+                line.figureWidth = size->width();
+                line.figureHeight = size->height();
             } else if (arg == "--figure-step") {
                 int k = 0;
                 char rest = 0;
                 if (std::sscanf(v.c_str(), "%d%c", &k, &rest) != 1 || k < 0) {
-                    return fail("not a step number (0 for the interval before the steps): " + inQuotes(v));
+                    return fail(fillIn(trText("Batch", "to nie numer kroku (0 to przedział przed krokami): %1"),
+                                       {inQuotes(v)}));
                 }
                 line.figureStep = k;
             } else {
                 const std::optional<double> scale = parseFigureScale(v);
-                if (!scale) return fail("not a scale from 1 to 4: " + inQuotes(v));
+                if (!scale) return fail(fillIn(trText("Batch", "to nie skala od 1 do 4: %1"), {inQuotes(v)}));
                 line.figureScale = *scale;
             }
             continue;
@@ -302,8 +298,9 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
         if (arg == "--compare") {
             const auto text = value();
-            if (!text || text->empty()) return fail("missing value METHOD[,METHOD...]");
-            if (line.compare) return fail("given twice: name every method in one list");
+            if (!text || text->empty())
+                return fail(fillIn(trText("Batch", "brak wartości %1"), {"METHOD[,METHOD...]"}));
+            if (line.compare) return fail(trText("Batch", "podano dwa razy: wymień wszystkie metody na jednej liście"));
             std::vector<Method> methods;
             std::string_view rest = *text;
             while (true) {
@@ -316,7 +313,8 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                 } else {
                     std::string ids;
                     for (const Method m : allMethods) ids += (ids.empty() ? "" : ", ") + std::string(methodId(m));
-                    return fail("unknown method " + inQuotes(name) + " (one of " + ids + ", or all)");
+                    return fail(
+                        fillIn(trText("Batch", "nieznana metoda %1 (jedna z: %2 albo all)"), {inQuotes(name), ids}));
                 }
                 if (comma == std::string_view::npos) break;
                 rest = rest.substr(comma + 1);
@@ -326,13 +324,14 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
         if (arg == "--worksheet" || arg == "--out" || arg == "--check" || arg == "--variants" || arg == "--report") {
             const auto path = value();
-            if (!path || path->empty()) return fail(arg == "--out" ? "missing value DIR" : "missing value FILE");
+            if (!path || path->empty())
+                return fail(fillIn(trText("Batch", "brak wartości %1"), {arg == "--out" ? "DIR" : "FILE"}));
             std::optional<std::string>& option = arg == "--worksheet"  ? line.worksheetPath
                                                  : arg == "--out"      ? line.outDir
                                                  : arg == "--check"    ? line.checkPath
                                                  : arg == "--variants" ? line.variantsPath
                                                                        : line.reportPath;
-            if (option) return fail("given twice: name one");
+            if (option) return fail(trText("Batch", "podano dwa razy: podaj jedno"));
             option = std::string(*path);
             continue;
         }
@@ -342,18 +341,18 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
         if (arg == "--students" || arg == "--seed") {
             const auto text = value();
-            if (!text) return fail("missing value N");
+            if (!text) return fail(fillIn(trText("Batch", "brak wartości %1"), {"N"}));
             std::uint64_t n = 0;
             const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
             if (text->empty() || ec != std::errc() || end != text->data() + text->size())
-                return fail(inQuotes(*text) + " is no whole number from 0");
+                return fail(fillIn(trText("Batch", "%1 nie jest liczbą całkowitą od 0"), {inQuotes(*text)}));
             if (arg == "--seed") {
-                if (line.seed) return fail("given twice");
+                if (line.seed) return fail(trText("Batch", "podano dwa razy"));
                 line.seed = n;
             } else {
-                if (line.students) return fail("given twice");
+                if (line.students) return fail(trText("Batch", "podano dwa razy"));
                 if (n < 1 || n > maxStudents)
-                    return fail("a class has 1 to " + std::to_string(maxStudents) + " students");
+                    return fail(fillIn(trText("Batch", "klasa ma od 1 do %1 uczniów"), {std::to_string(maxStudents)}));
                 line.students = static_cast<int>(n);
             }
             continue;
@@ -393,11 +392,11 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         line.actions.push_back(std::move(*action));
     }
     if (line.compare && !line.slidesPath && !line.figurePath) {
-        error = "--compare: draws into --slides or --figure, and neither is given";
+        error = "--compare: " + trText("Batch", "rysuje w --slides albo --figure, a nie podano żadnego z nich");
         return std::nullopt;
     }
     if (line.overlay && (!line.compare || !line.figurePath)) {
-        error = "--overlay: draws the runs of --compare over one plot in --figure";
+        error = "--overlay: " + trText("Batch", "rysuje obliczenia z --compare na jednym wykresie w --figure");
         return std::nullopt;
     }
     return line;
@@ -523,17 +522,19 @@ Options:
                       (caption, plot, panel, legend) as the window's
                       "Zapisz rysunek..." does: a PNG, an SVG (the numbers
                       as text) or a one-page PDF, as the file's suffix says
-  --figure-size WxH   its size in pixels (points in the PDF); 1920x1080
+  --figure-size WxH   its size in pixels (points in the PDF), 16 to 7680 a
+                      side; 1920x1080
   --figure-step K     the step shown, 0 for the interval before the steps;
                       the last step unless given
   --figure-scale S    the text's scale, 1 to 4 (the window's 100 % to
                       400 %); 1 unless given
   --audio FILE        write the run after the last action as it sounds in
-                      the presentation window (its key A), a WAV file of
-                      16-bit stereo at 22050 Hz: the curve swept from the
-                      interval's start to its end in 3 s, its pitch
-                      following f(x), a reedier tone where f(x) < 0, panned
-                      with x; a click at the x of every step; after 0.25 s,
+                      the presentation window (where A plays it and
+                      Shift+A saves it), a WAV file of 16-bit stereo at
+                      22050 Hz: the curve swept from the interval's start
+                      to its end in 3 s, its pitch following f(x), a
+                      reedier tone where f(x) < 0, panned with x; a click
+                      at the x of every step; after 0.25 s,
                       the last step's bracket as a quieter tone lasting
                       3 s times |b - a| over the interval's width (at least
                       0.03 s); a run with nothing plotted is an error
@@ -676,12 +677,14 @@ Worksheets for a class, instead of a session:
         bad ROW REASON        a line of ANSWERS that could not be checked
                               (a cell missing or no number, more cells
                               than the header names, an unknown student
-                              or step, a step given twice); the check
-                              goes on with the rest
+                              or step, a step given twice; REASON in
+                              English whatever --lang, for scripts);
+                              the check goes on with the rest
         missing STUDENT STEP  a step not handed in
         student STUDENT RIGHT TOTAL
                               the entries right of those asked
-      and with --report a summary in Polish as a PDF file.
+      and with --report a summary as a PDF file, in the language of
+      --lang.
 
 Exit status: 0 on success, 1 when a file could not be written (the reason
 is printed) or the Qt platform QT_QPA_PLATFORM names could not start, 2 on
@@ -717,14 +720,16 @@ int runClassTool(const CommandLine& line, char** argv) {
         return exitBadUse;
     };
     if (line.anySessionOption())
-        return bad("--worksheet and --check run no session: give them without actions, --mode, --draw or file options");
-    if (line.worksheetPath && line.checkPath) return bad("--worksheet and --check: give one of them");
+        return bad(trText("Batch",
+                          "--worksheet i --check nie odtwarzają sesji: podaj je bez akcji, --mode, --draw "
+                          "i opcji plików"));
+    if (line.worksheetPath && line.checkPath) return bad(trText("Batch", "--worksheet i --check: podaj jedno z nich"));
     std::ios::sync_with_stdio(false);
     if (line.worksheetPath) {
         if (line.checkPath || line.variantsPath || line.reportPath)
-            return bad("--worksheet: --variants and --report belong to --check");
-        if (!line.students) return bad("--worksheet: missing --students N");
-        if (!line.outDir) return bad("--worksheet: missing --out DIR");
+            return bad(trText("Batch", "--worksheet: --variants i --report należą do --check"));
+        if (!line.students) return bad(trText("Batch", "--worksheet: brak --students N"));
+        if (!line.outDir) return bad(trText("Batch", "--worksheet: brak --out DIR"));
         prepareQt();
         int appArgc = 1;
         QApplication app(appArgc, argv);
@@ -734,10 +739,12 @@ int runClassTool(const CommandLine& line, char** argv) {
                               std::cout, std::cerr);
     }
     if (!line.checkPath)
-        return bad("--students, --seed, --out and --force belong to --worksheet; --variants and --report to --check");
+        return bad(trText("Batch",
+                          "--students, --seed, --out i --force należą do --worksheet; --variants i --report do "
+                          "--check"));
     if (line.students || line.seed || line.outDir || line.force)
-        return bad("--check: --students, --seed, --out and --force belong to --worksheet");
-    if (!line.variantsPath) return bad("--check: missing --variants FILE");
+        return bad(trText("Batch", "--check: --students, --seed, --out i --force należą do --worksheet"));
+    if (!line.variantsPath) return bad(trText("Batch", "--check: brak --variants FILE"));
     const CheckRequest request{*line.checkPath, *line.variantsPath, line.reportPath};
     if (!line.reportPath) return checkAnswers(request, std::cout, std::cerr);
     prepareQt();

@@ -54,31 +54,53 @@ const Module& module() {
 
 }  // namespace
 
-std::optional<Derivative> Derivative::of(std::string_view text, std::string& problem) {
+namespace {
+
+// A derivative may be far longer than what a user may type; this bounds
+// what a pathological one costs to read.
+constexpr std::size_t longestFormula = 100000;
+
+}  // namespace
+
+std::string describe(const DerivativeProblem& problem) {
+    switch (problem.kind) {
+        case DerivativeProblem::Kind::NoModule:
+            return fillIn(trText("Derivative", "Brak modułu obliczeń symbolicznych (%1), więc nie ma wzoru pochodnej."),
+                          {problem.detail});
+        case DerivativeProblem::Kind::NotFound: break;
+        case DerivativeProblem::Kind::NotReadBack: {
+            // Read again to word the reader's fault in the language in force.
+            ExpressionError error;
+            if (!Expression::parse(problem.detail, error, longestFormula)) {
+                return fillIn(trText("Derivative", "Nie udało się zapisać wzoru pochodnej: %1"), {describe(error)});
+            }
+            break;
+        }
+    }
+    return trText("Derivative", "Dla tego wyrażenia nie udało się wyznaczyć wzoru pochodnej.");
+}
+
+std::optional<Derivative> Derivative::of(std::string_view text, DerivativeProblem& problem) {
     const Module& m = module();
     if (!m.differentiate) {
-        // Worded here, not when loaded, so that it follows the language.
-        problem = fillIn(trText("Derivative", "Brak modułu obliczeń symbolicznych (%1), więc nie ma wzoru pochodnej."),
-                         {m.problem});
+        problem = {DerivativeProblem::Kind::NoModule, m.problem};
         return std::nullopt;
     }
     AlgebraTexts texts;
     if (!m.differentiate(text, texts)) {
-        problem = trText("Derivative", "Dla tego wyrażenia nie udało się wyznaczyć wzoru pochodnej.");
+        problem = {DerivativeProblem::Kind::NotFound, {}};
         return std::nullopt;
     }
-    // A derivative may be far longer than what a user may type; this
-    // bounds what a pathological one costs to read.
-    constexpr std::size_t longest = 100000;
     ExpressionError error;
-    std::optional<Expression> formula = Expression::parse(texts.formula, error, longest);
+    std::optional<Expression> formula = Expression::parse(texts.formula, error, longestFormula);
     if (!formula) {
-        problem = fillIn(trText("Derivative", "Nie udało się zapisać wzoru pochodnej: %1"), {describe(error)});
+        problem = {DerivativeProblem::Kind::NotReadBack, std::move(texts.formula)};
         return std::nullopt;
     }
     std::vector<Expression> kinks;
     for (const std::string& k : texts.kinks) {
-        if (std::optional<Expression> kink = Expression::parse(k, error, longest)) kinks.push_back(std::move(*kink));
+        if (std::optional<Expression> kink = Expression::parse(k, error, longestFormula))
+            kinks.push_back(std::move(*kink));
     }
     return Derivative(std::move(*formula), std::move(kinks));
 }

@@ -20,12 +20,28 @@
 
 namespace kalmerostin {
 
+// Why no formula of a derivative was built, kept as what happened rather
+// than as a sentence, so that a derivative asked for once is worded in the
+// language in force whenever it is shown.
+struct DerivativeProblem {
+    enum class Kind {
+        NoModule,     // the algebra module did not load
+        NotFound,     // the algebra found no formula for the expression
+        NotReadBack,  // the formula it wrote does not read as an expression
+    };
+    Kind kind = Kind::NotFound;
+    std::string detail;  // NoModule: the module's path and why; NotReadBack: the formula
+};
+
+// The problem as a sentence in the interface language.
+std::string describe(const DerivativeProblem& problem);
+
 class Derivative {
 public:
     // f' of the expression `text` in the grammar of own functions (which
     // must read as an Expression); nothing, with the reason in `problem`,
     // when no formula could be built.
-    static std::optional<Derivative> of(std::string_view text, std::string& problem);
+    static std::optional<Derivative> of(std::string_view text, DerivativeProblem& problem);
 
     // "3*x^2-2": the simplified formula, without "f'(x) = ".
     const std::string& text() const { return formula_.text(); }

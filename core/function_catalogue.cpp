@@ -68,7 +68,7 @@ Function FunctionCatalogue::withDerivative(int index, std::string* problem) cons
         d.derivative = Derivative::of(text, d.problem);
         found = derivatives_.emplace(index, std::move(d)).first;
     }
-    if (problem) *problem = found->second.problem;
+    if (problem) *problem = found->second.derivative ? std::string() : describe(found->second.problem);
     const Derivative* derivative = found->second.derivative ? &*found->second.derivative : nullptr;
     return function(index).withDerivative(derivative);
 }

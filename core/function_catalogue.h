@@ -49,7 +49,8 @@ public:
 
     // Function `index` with its derivative formula, built the first time it
     // is asked for and kept; without one when none could be built, and
-    // then `problem` says why. Valid while the catalogue is.
+    // then `problem` says why, in the language in force at the call. Valid
+    // while the catalogue is.
     Function withDerivative(int index, std::string* problem = nullptr) const;
 
     // The text function `index` is read from: the expression after
@@ -74,7 +75,7 @@ private:
     // before Newton's method needs it.
     struct Differentiated {
         std::optional<Derivative> derivative;
-        std::string problem;
+        DerivativeProblem problem;
     };
     mutable std::unordered_map<int, Differentiated> derivatives_;
 

@@ -28,11 +28,11 @@ struct Class {
             WorksheetVariant v;
             v.student = static_cast<int>(variants.size()) + 1;
             v.function = function;
-            v.start = "2";
-            v.end = "3";
-            v.precision = "0.0001";
-            v.steps = 3;
-            v.columns = {allAnswerColumns.begin(), allAnswerColumns.end()};
+            v.task.start = "2";
+            v.task.end = "3";
+            v.task.precision = "0.0001";
+            v.task.steps = 3;
+            v.task.columns = {allAnswerColumns.begin(), allAnswerColumns.end()};
             std::string why;
             auto run = runVariant(v, why);
             CHECK(run);
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TemplateError bad;
     if (const auto sheet = parseWorksheetTemplate(text, bad)) {
-        CHECK(sheet->steps >= 1 && sheet->steps <= maxWorksheetSteps);
-        CHECK(!sheet->columns.empty());
+        CHECK(sheet->task.steps >= 1 && sheet->task.steps <= maxWorksheetSteps);
+        CHECK(!sheet->task.columns.empty());
         for (const Parameter& p : sheet->parameters) CHECK(!p.values.empty() && p.values.size() <= maxParameterValues);
     } else {
         CHECK(bad.line <= lines);
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string error;
     if (const auto variants = readVariantsCsv(text, error)) {
-        for (const WorksheetVariant& v : *variants) CHECK(v.steps >= 1 && v.steps <= maxWorksheetSteps);
+        for (const WorksheetVariant& v : *variants) CHECK(v.task.steps >= 1 && v.task.steps <= maxWorksheetSteps);
     }
 
     if (const auto result = checkAnswers(text, fixed.variants, fixed.runs, error)) {

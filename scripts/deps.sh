@@ -38,6 +38,11 @@ packages=(
   # it they warn on stderr, which the tests that expect a quiet run refuse.
   clang-14 libclang-rt-14-dev clang-format-14 llvm
   fonts-dejavu-extra
+  # Qt Multimedia plays the presentation's audio trace on the desktop's
+  # sound output; the package depends on its run-time library through
+  # dpkg-shlibdeps. PulseAudio, a server of the test's own with a null sink,
+  # is what the sound test plays to.
+  qt6-multimedia-dev pulseaudio
   # The accessibility suite walks the program's tree over AT-SPI on a private
   # session bus, under a window manager.
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus openbox

@@ -115,6 +115,110 @@
         <source>brak wykresu do odsłuchania</source>
         <translation>no plot to listen to</translation>
     </message>
+    <message>
+        <source>nie można odczytać %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>%1 ma więcej niż 16 MiB</source>
+        <translation>%1 is longer than 16 MiB</translation>
+    </message>
+    <message>
+        <source>%1 istnieje: podaj --force, aby zastąpić pliki wcześniejszego wywołania</source>
+        <translation>%1 exists: give --force to replace the files of an earlier run</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć folderu %1</source>
+        <translation>cannot make the folder %1</translation>
+    </message>
+    <message>
+        <source>uwaga: szablon ma %1 dobrych wariantów na %2 uczniów: niektórzy dostaną ten sam</source>
+        <translation>note: the template has %1 good variants for %2 students: some students share one</translation>
+    </message>
+    <message>
+        <source>uczeń %1: %2</source>
+        <translation>student %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 to plik arkusza kalkulacyjnego (XLSX), którego sprawdzenie jeszcze nie czyta: zapisz go jako CSV</source>
+        <translation>%1 is a spreadsheet file (XLSX), which the check cannot read yet: save it as CSV</translation>
+    </message>
+    <message>
+        <source>to nie numer kroku (0 to przedział przed krokami): %1</source>
+        <translation>not a step number (0 for the interval before the steps): %1</translation>
+    </message>
+    <message>
+        <source>to nie skala od 1 do 4: %1</source>
+        <translation>not a scale from 1 to 4: %1</translation>
+    </message>
+    <message>
+        <source>podano dwa razy: wymień wszystkie metody na jednej liście</source>
+        <translation>given twice: name every method in one list</translation>
+    </message>
+    <message>
+        <source>nieznana metoda %1 (jedna z: %2 albo all)</source>
+        <translation>unknown method %1 (one of %2, or all)</translation>
+    </message>
+    <message>
+        <source>podano dwa razy: podaj jedno</source>
+        <translation>given twice: name one</translation>
+    </message>
+    <message>
+        <source>%1 nie jest liczbą całkowitą od 0</source>
+        <translation>%1 is no whole number from 0</translation>
+    </message>
+    <message>
+        <source>podano dwa razy</source>
+        <translation>given twice</translation>
+    </message>
+    <message>
+        <source>klasa ma od 1 do %1 uczniów</source>
+        <translation>a class has 1 to %1 students</translation>
+    </message>
+    <message>
+        <source>rysuje w --slides albo --figure, a nie podano żadnego z nich</source>
+        <translation>draws into --slides or --figure, and neither is given</translation>
+    </message>
+    <message>
+        <source>rysuje obliczenia z --compare na jednym wykresie w --figure</source>
+        <translation>draws the runs of --compare over one plot in --figure</translation>
+    </message>
+    <message>
+        <source>--worksheet i --check nie odtwarzają sesji: podaj je bez akcji, --mode, --draw i opcji plików</source>
+        <translation>--worksheet and --check run no session: give them without actions, --mode, --draw or file options</translation>
+    </message>
+    <message>
+        <source>--worksheet i --check: podaj jedno z nich</source>
+        <translation>--worksheet and --check: give one of them</translation>
+    </message>
+    <message>
+        <source>--worksheet: --variants i --report należą do --check</source>
+        <translation>--worksheet: --variants and --report belong to --check</translation>
+    </message>
+    <message>
+        <source>--worksheet: brak --students N</source>
+        <translation>--worksheet: missing --students N</translation>
+    </message>
+    <message>
+        <source>--worksheet: brak --out DIR</source>
+        <translation>--worksheet: missing --out DIR</translation>
+    </message>
+    <message>
+        <source>--students, --seed, --out i --force należą do --worksheet; --variants i --report do --check</source>
+        <translation>--students, --seed, --out and --force belong to --worksheet; --variants and --report to --check</translation>
+    </message>
+    <message>
+        <source>--check: --students, --seed, --out i --force należą do --worksheet</source>
+        <translation>--check: --students, --seed, --out and --force belong to --worksheet</translation>
+    </message>
+    <message>
+        <source>--check: brak --variants FILE</source>
+        <translation>--check: missing --variants FILE</translation>
+    </message>
+    <message>
+        <source>to nie rozmiar WxH od %1 do %2 pikseli na bok: %3</source>
+        <translation>not a size WxH of %1 to %2 pixels a side: %3</translation>
+    </message>
 </context>
 <context>
     <name>CSolverDialog</name>
@@ -243,10 +347,10 @@ Alt+K: to the list; F6: the controls, the list, the plot in turn.</translation>
     <message>
         <source>Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).
 Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P).
-F6: kolejno kontrolki, lista kroków, wykres.</source>
+F6: kolejno kontrolki, lista kroków, wykres; na wykresie ← i → czytają kroki.</source>
         <translation>The function (red), the chords (blue) and the step markers (grey).
 Right mouse button: copy and save the plot (PNG), print (Ctrl+P).
-F6: the controls, the list of steps, the plot in turn.</translation>
+F6: the controls, the list of steps, the plot in turn; on the plot ← and → read the steps.</translation>
     </message>
     <message>
         <source>Funkcja, zakres, precyzja i kroki metody. F1: pomoc.
@@ -599,6 +703,17 @@ F6: the controls, the list of steps (Alt+K), the plot in turn.</translation>
     <message>
         <source>Wyrażenie musi dawać jedną wartość</source>
         <translation>The expression must give one value</translation>
+    </message>
+</context>
+<context>
+    <name>Figure</name>
+    <message>
+        <source>rozszerzenie nazwy pliku nie wskazuje formatu rysunku (png, svg albo pdf)</source>
+        <translation>the file&apos;s suffix names no figure format (png, svg or pdf)</translation>
+    </message>
+    <message>
+        <source>nie można narysować rysunku %1x%2</source>
+        <translation>a figure of %1x%2 cannot be drawn</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1475,30 @@ Replace it?</translation>
         <source>pochodna</source>
         <translation>derivative</translation>
     </message>
+    <message>
+        <source>zakończono w kroku %1</source>
+        <translation>ended at step %1</translation>
+    </message>
+    <message>
+        <source>przed krokami:</source>
+        <translation>before the steps:</translation>
+    </message>
+    <message>
+        <source>krok %1:</source>
+        <translation>step %1:</translation>
+    </message>
+    <message>
+        <source>bez kroków</source>
+        <translation>no steps</translation>
+    </message>
+    <message>
+        <source>krok %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
+    </message>
 </context>
 <context>
     <name>ShowPainter</name>
@@ -1422,6 +1561,27 @@ Replace it?</translation>
     <message>
         <source>▲ wyżej jeszcze %1 (kółko myszy)</source>
         <translation>▲ %1 more above (mouse wheel)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zer</source>
+        <translation>
+            <numerusform>%n zero</numerusform>
+            <numerusform>%n zeros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zer bez zmiany znaku</source>
+        <translation>
+            <numerusform>%n zero without a change of sign</numerusform>
+            <numerusform>%n zeros without a change of sign</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n biegunów</source>
+        <translation>
+            <numerusform>%n pole</numerusform>
+            <numerusform>%n poles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1493,6 +1653,10 @@ Replace it?</translation>
     <message>
         <source>Przebieg: %1</source>
         <translation>The run: %1</translation>
+    </message>
+    <message>
+        <source>obliczenia nie mają kroków</source>
+        <translation>the runs have no steps</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1816,166 @@ Replace it?</translation>
     <message>
         <source>inny błąd</source>
         <translation>another mistake</translation>
+    </message>
+    <message>
+        <source>plik jest pusty: jego pierwszy wiersz musi nazywać kolumny (student,step,...)</source>
+        <translation>the file is empty: its first line must name the columns (student,step,...)</translation>
+    </message>
+    <message>
+        <source>wiersz 1: kolumnę &quot;%1&quot; podano dwa razy</source>
+        <translation>line 1: column &quot;%1&quot; given twice</translation>
+    </message>
+    <message>
+        <source>wiersz 1: brak kolumny &quot;%1&quot; (pierwszy wiersz nazywa kolumny)</source>
+        <translation>line 1: no column &quot;%1&quot; (the first line names the columns)</translation>
+    </message>
+    <message>
+        <source>brak nagłówka</source>
+        <translation>no header</translation>
+    </message>
+    <message>
+        <source>wiersz 1: brak kolumny &quot;%1&quot;</source>
+        <translation>line 1: no column &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>wiersz %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>komórek: %1, a nagłówek ma ich %2</source>
+        <translation>%1 cells, the header has %2</translation>
+    </message>
+    <message>
+        <source>student nie jest liczbą od 1</source>
+        <translation>student is no number from 1</translation>
+    </message>
+    <message>
+        <source>steps nie jest liczbą kroków</source>
+        <translation>steps is no number of steps</translation>
+    </message>
+    <message>
+        <source>nieznana metoda &quot;%1&quot;</source>
+        <translation>unknown method &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>parametr %1 nie jest liczbą</source>
+        <translation>parameter %1 is no number</translation>
+    </message>
+    <message>
+        <source>nieznana kolumna w &quot;%1&quot;</source>
+        <translation>unknown column in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tolerance.%1 nie jest tolerancją</source>
+        <translation>tolerance.%1 is no tolerance</translation>
+    </message>
+    <message>
+        <source>student %1 podany dwa razy</source>
+        <translation>student %1 given twice</translation>
+    </message>
+    <message>
+        <source>oczekiwano liczby albo zakresu LOW..HIGH step H, a nie &quot;%1&quot;</source>
+        <translation>expected a number or a range LOW..HIGH step H, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>zakresowi brak kroku: LOW..HIGH step H</source>
+        <translation>a range needs its step: LOW..HIGH step H</translation>
+    </message>
+    <message>
+        <source>LOW, HIGH i H zakresu muszą być liczbami (LOW..HIGH step H)</source>
+        <translation>LOW, HIGH and H of a range must be numbers (LOW..HIGH step H)</translation>
+    </message>
+    <message>
+        <source>HIGH zakresu jest mniejsze niż jego LOW</source>
+        <translation>the range&apos;s HIGH is below its LOW</translation>
+    </message>
+    <message>
+        <source>krok zakresu musi być większy od 0</source>
+        <translation>the range&apos;s step must be above 0</translation>
+    </message>
+    <message>
+        <source>zakres ma więcej niż %1 wartości</source>
+        <translation>the range has more than %1 values</translation>
+    </message>
+    <message>
+        <source>oczekiwano KEY = VALUE</source>
+        <translation>expected KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>brak klucza przed &quot;=&quot;</source>
+        <translation>no key before &quot;=&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; podano dwa razy</source>
+        <translation>&quot;%1&quot; given twice</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nie ma wartości</source>
+        <translation>&quot;%1&quot; has no value</translation>
+    </message>
+    <message>
+        <source>%1 musi być liczbą z kropką dziesiętną, a nie &quot;%2&quot;</source>
+        <translation>%1 must be a number with a decimal point, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>precision musi być większe od 0</source>
+        <translation>precision must be above 0</translation>
+    </message>
+    <message>
+        <source>steps musi być liczbą całkowitą od 1 do %1</source>
+        <translation>steps must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>nieznana kolumna &quot;%1&quot; (jedna z: a, b, x, fx, moved)</source>
+        <translation>unknown column &quot;%1&quot; (one of a, b, x, fx, moved)</translation>
+    </message>
+    <message>
+        <source>kolumnę &quot;%1&quot; podano dwa razy</source>
+        <translation>column &quot;%1&quot; given twice</translation>
+    </message>
+    <message>
+        <source>tolerancja nieznanej kolumny: tolerance.a, .b, .x albo .fx</source>
+        <translation>tolerance of an unknown column: tolerance.a, .b, .x or .fx</translation>
+    </message>
+    <message>
+        <source>tolerancja to liczba większa od 0 (0.0001) albo liczba cyfr znaczących (4 digits)</source>
+        <translation>a tolerance is a number above 0 (0.0001) or significant digits (4 digits)</translation>
+    </message>
+    <message>
+        <source>nieznany klucz &quot;%1&quot; (function, start, end, precision, method, steps, columns, tolerance.COLUMN albo parametr: jedna litera inna niż x i e)</source>
+        <translation>unknown key &quot;%1&quot; (function, start, end, precision, method, steps, columns, tolerance.COLUMN, or a parameter: one letter other than x and e)</translation>
+    </message>
+    <message>
+        <source>w szablonie brak &quot;%1&quot;</source>
+        <translation>the template has no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>funkcja nie jest wyrażeniem: %1</source>
+        <translation>the function is no expression: %1</translation>
+    </message>
+    <message>
+        <source>parametru %1 nie ma w funkcji</source>
+        <translation>parameter %1 is not in the function</translation>
+    </message>
+    <message>
+        <source>przedział nie został przyjęty</source>
+        <translation>the interval was not accepted</translation>
+    </message>
+    <message>
+        <source>obliczenie skończyło się %1</source>
+        <translation>the run ended %1</translation>
+    </message>
+    <message>
+        <source>krok %1 spełnia już precyzję</source>
+        <translation>step %1 already meets the precision</translation>
+    </message>
+    <message>
+        <source>krok %1 nie przesuwa żadnego końca przedziału</source>
+        <translation>step %1 moves no end of the bracket</translation>
+    </message>
+    <message>
+        <source>żaden z %1 sprawdzonych wariantów nie ma zmiany znaku na swoim przedziale i %2 kroków bez ślepego zaułka; pierwszy: %3</source>
+        <translation>no variant of the %1 tried has a sign change on its interval and %2 steps without a dead end; the first: %3</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2300,77 @@ Stop tests: </translation>
     </message>
 </context>
 <context>
+    <name>kalmerostin::FigureOptionsDialog</name>
+    <message>
+        <source>Rysunek</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>&amp;Rozmiar:</source>
+        <translation>&amp;Size:</translation>
+    </message>
+    <message>
+        <source>&amp;Własny (szerokość x wysokość):</source>
+        <translation>&amp;Custom (width x height):</translation>
+    </message>
+    <message>
+        <source>&amp;Skala tekstu:</source>
+        <translation>&amp;Text scale:</translation>
+    </message>
+    <message>
+        <source>jak okno (%1)</source>
+        <translation>as the window (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (HD)</source>
+        <translation>%1 (HD)</translation>
+    </message>
+    <message>
+        <source>%1 (Full HD)</source>
+        <translation>%1 (Full HD)</translation>
+    </message>
+    <message>
+        <source>%1 (4K)</source>
+        <translation>%1 (4K)</translation>
+    </message>
+    <message>
+        <source>własny</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>jak w oknie (%1)</source>
+        <translation>as in the window (%1)</translation>
+    </message>
+    <message>
+        <source>Rozmiar rysunku</source>
+        <translation>Figure size</translation>
+    </message>
+    <message>
+        <source>Własny rozmiar rysunku</source>
+        <translation>Custom figure size</translation>
+    </message>
+    <message>
+        <source>szerokość i wysokość w pikselach, na przykład 1600x900, każda od %1 do %2</source>
+        <translation>width and height in pixels, for example 1600x900, each from %1 to %2</translation>
+    </message>
+    <message>
+        <source>na przykład 1600x900</source>
+        <translation>for example 1600x900</translation>
+    </message>
+    <message>
+        <source>Skala tekstu rysunku</source>
+        <translation>Figure text scale</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest rozmiarem rysunku. Wpisz szerokość i wysokość w pikselach, na przykład 1600x900, każdą od %2 do %3.</source>
+        <translation>“%1” is not a figure size. Type the width and height in pixels, for example 1600x900, each from %2 to %3.</translation>
+    </message>
+</context>
+<context>
     <name>kalmerostin::FunctionBox</name>
     <message>
         <source>Własna funkcja...</source>
@@ -2182,14 +2577,6 @@ Stop tests: </translation>
         <translation>Plot — presentation</translation>
     </message>
     <message>
-        <source>Wysoki kon&amp;trast</source>
-        <translation>High con&amp;trast</translation>
-    </message>
-    <message>
-        <source>Ślad dźwiękowy (W&amp;AV)...</source>
-        <translation>Audio trace (W&amp;AV)...</translation>
-    </message>
-    <message>
         <source>brak wykresu do odsłuchania</source>
         <translation>no plot to listen to</translation>
     </message>
@@ -2204,14 +2591,6 @@ Stop tests: </translation>
     <message>
         <source>Pliki WAV (*.wav)</source>
         <translation>WAV files (*.wav)</translation>
-    </message>
-    <message>
-        <source>bez odtwarzania dźwięku: ślad zapisany w %1</source>
-        <translation>no sound played: the trace is saved in %1</translation>
-    </message>
-    <message>
-        <source>bez odtwarzania dźwięku: ślad niezapisany</source>
-        <translation>no sound played: the trace is not saved</translation>
     </message>
     <message>
         <source>&amp;Legenda</source>
@@ -2333,6 +2712,50 @@ Stop tests: </translation>
         <source>, C: porównaj</source>
         <translation>, C: compare</translation>
     </message>
+    <message>
+        <source>&amp;Odsłuchaj ślad dźwiękowy</source>
+        <translation>&amp;Listen to the audio trace</translation>
+    </message>
+    <message>
+        <source>Zapisz ślad dźwiękowy (W&amp;AV)...</source>
+        <translation>Save the audio trace (W&amp;AV)...</translation>
+    </message>
+    <message>
+        <source>ślad dźwiękowy odtworzony</source>
+        <translation>the audio trace played</translation>
+    </message>
+    <message>
+        <source>ślad dźwiękowy zatrzymany</source>
+        <translation>the audio trace stopped</translation>
+    </message>
+    <message>
+        <source>odtwarzanie przerwane: %1</source>
+        <translation>playing interrupted: %1</translation>
+    </message>
+    <message>
+        <source>odtwarzanie śladu dźwiękowego przedziału na: %1; A zatrzymuje</source>
+        <translation>playing the audio trace of the interval on: %1; A stops</translation>
+    </message>
+    <message>
+        <source>odtwarzanie śladu dźwiękowego do kroku %1 z %2 na: %3; A zatrzymuje</source>
+        <translation>playing the audio trace up to step %1 of %2 on: %3; A stops</translation>
+    </message>
+    <message>
+        <source>ślad dźwiękowy zapisany w %1</source>
+        <translation>the audio trace is saved in %1</translation>
+    </message>
+    <message>
+        <source>ślad dźwiękowy niezapisany</source>
+        <translation>the audio trace is not saved</translation>
+    </message>
+    <message>
+        <source>bez odtwarzania dźwięku (%1): ślad zapisany w %2</source>
+        <translation>no sound played (%1): the trace is saved in %2</translation>
+    </message>
+    <message>
+        <source>bez odtwarzania dźwięku (%1): ślad niezapisany</source>
+        <translation>no sound played (%1): the trace is not saved</translation>
+    </message>
 </context>
 <context>
     <name>kalmerostin::StepTableModel</name>
@@ -2362,6 +2785,44 @@ Stop tests: </translation>
     <message>
         <source>Tabela kroków</source>
         <translation>Step table</translation>
+    </message>
+</context>
+<context>
+    <name>kalmerostin::TracePlayer</name>
+    <message>
+        <source>brak urządzenia dźwięku</source>
+        <translation>no sound output</translation>
+    </message>
+    <message>
+        <source>urządzenie dźwięku %1 nie przyjmuje żadnego z formatów</source>
+        <translation>the sound output %1 takes none of the formats</translation>
+    </message>
+    <message>
+        <source>urządzenie dźwięku %1 niedostępne</source>
+        <translation>the sound output %1 is not available</translation>
+    </message>
+    <message>
+        <source>urządzenie dźwięku %1 nie zaczęło odtwarzać</source>
+        <translation>the sound output %1 did not start playing</translation>
+    </message>
+    <message>
+        <source>błąd urządzenia dźwięku %1</source>
+        <translation>an error of the sound output %1</translation>
+    </message>
+    <message>
+        <source>urządzenie dźwięku %1 przestało odtwarzać</source>
+        <translation>the sound output %1 stopped playing</translation>
+    </message>
+    <message>
+        <source>urządzenie dźwięku %1 zniknęło</source>
+        <translation>the sound output %1 went away</translation>
+    </message>
+</context>
+<context>
+    <name>kalmerostin::WindowLook</name>
+    <message>
+        <source>Wysoki kon&amp;trast</source>
+        <translation>High con&amp;trast</translation>
     </message>
 </context>
 <context>

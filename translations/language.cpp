@@ -71,15 +71,18 @@ Language interfaceLanguage() { return inForce; }
 void useLanguage(Language language) {
     QCoreApplication::removeTranslator(&programTranslator());
     QCoreApplication::removeTranslator(&qtTranslator());
-    if (language == Language::English) {
-        // Compiled into the program's resources by the build, so a
-        // missing file is a broken build, not a user's mistake.
-        if (programTranslator().load(QStringLiteral(":/i18n/kalmerostin_en.qm"))) {
-            QCoreApplication::installTranslator(&programTranslator());
-        } else {
-            qWarning("The English translation is missing from the program's resources.");
-        }
-    } else if (qtTranslator().load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Compiled into the program's resources by the build, so a missing file
+    // is a broken build, not a user's mistake. Polish, the source language,
+    // has only the plural forms of the texts counted with %n.
+    const QString own = language == Language::English ? QStringLiteral(":/i18n/kalmerostin_en.qm")
+                                                      : QStringLiteral(":/i18n/kalmerostin_pl.qm");
+    if (programTranslator().load(own)) {
+        QCoreApplication::installTranslator(&programTranslator());
+    } else {
+        qWarning("The program's translation %s is missing from its resources.", qPrintable(own));
+    }
+    if (language == Language::Polish &&
+        qtTranslator().load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         // Qt's own texts (the file dialogs, the edits' menus) in Polish like
         // the rest of the program; without the translation they stay English.
         QCoreApplication::installTranslator(&qtTranslator());

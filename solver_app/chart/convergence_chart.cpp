@@ -24,30 +24,13 @@
 #include <memory>
 #include <optional>
 
+#include "chart_colours.h"
 #include "convergence_layout.h"
 #include "metrics_text.h"
 
 namespace kalmerostin {
 
 namespace {
-
-// The plain method in the chords' blue; the others far from it and from
-// each other, each 3:1 against the white at least.
-QColor colourOf(Method method) {
-    switch (method) {
-        case Method::RegulaFalsi: return {0, 0, 255};
-        case Method::Illinois: return {200, 100, 0};
-        case Method::Pegasus: return {0, 150, 0};
-        case Method::AndersonBjorck: return {170, 0, 170};
-        case Method::Bisection: return {100, 100, 100};
-        case Method::Itp: return {0, 160, 170};
-        // The open methods in warm dark tones, apart from the bracketing ones.
-        case Method::Secant: return {200, 0, 60};
-        case Method::Newton: return {140, 70, 0};
-        case Method::Steffensen: return {90, 90, 0};
-    }
-    return Qt::black;
-}
 
 // 1, 2, 5, 10, 20, 50, ...: the least such step that puts at most ten
 // intervals on the steps' axis, which runs one step past the longest run.
@@ -59,12 +42,10 @@ double tickInterval(std::size_t steps) {
 
 // Whole decades around the values, with room for a marker at either end,
 // from 1e-300 to 1e300: a denormal or an overflowing value sits on the edge
-// of the chart. At most about ten labels: a range of many
-// decades is labelled every few decades.
+// of the chart.
 struct MagnitudeScale {
     double bottom;
     double top;
-    double base;
 };
 
 MagnitudeScale magnitudeScale(const std::vector<std::vector<double>>& all) {
@@ -85,8 +66,46 @@ MagnitudeScale magnitudeScale(const std::vector<std::vector<double>>& all) {
         from = std::clamp(static_cast<int>(std::floor(std::log10(least) - room)), lowest, highest - 1);
         to = std::clamp(static_cast<int>(std::ceil(std::log10(greatest) + room)), from + 1, highest);
     }
-    const int decadesPerLabel = std::max(1, (to - from + 9) / 10);
-    return {std::pow(10.0, from), std::pow(10.0, to), std::pow(10.0, decadesPerLabel)};
+    return {std::pow(10.0, from), std::pow(10.0, to)};
+}
+
+}  // namespace
+
+int decadesPerMagnitudeLabel(int from, int to, double axisHeight, double labelHeight) {
+    // Qt Charts gives each label of a vertical axis the axis' height over
+    // the number of labels, less a padding above and below, and cuts a
+    // label taller than that to "...": a label is given that padding and
+    // half its height again between it and the next. A height not yet
+    // laid out (zero) allows eleven labels.
+    const double room = 1.5 * labelHeight + 8;
+    const int fitting = axisHeight > 0 ? std::max(1, static_cast<int>(std::floor(axisHeight / room))) : 11;
+    const int labels = std::min(fitting, 11);
+    // Round steps, so that the labels read as a sequence: 1e-06, 1e-03,
+    // 1e+00. The axis labels the powers whose exponents the step divides.
+    constexpr int steps[] = {1, 2, 3, 5, 10, 20, 25, 50, 100, 150, 200, 300, 600};
+    for (const int step : steps) {
+        const int count =
+            static_cast<int>(std::floor(static_cast<double>(to) / step) - std::ceil(static_cast<double>(from) / step)) +
+            1;
+        if (count >= 1 && count <= labels) return step;
+    }
+    return 1;
+}
+
+namespace {
+
+// The log axis labelled every few decades, as many labels as its height
+// holds; chosen again whenever the chart's layout changes the plot area.
+void fitMagnitudeLabels(QChart& chart, QLogValueAxis& axis) {
+    auto fit = [&axis](const QRectF& area) {
+        const int from = static_cast<int>(std::lround(std::log10(axis.min())));
+        const int to = static_cast<int>(std::lround(std::log10(axis.max())));
+        const double base = std::pow(
+            10.0, decadesPerMagnitudeLabel(from, to, area.height(), QFontMetricsF(axis.labelsFont()).height()));
+        if (axis.base() != base) axis.setBase(base);
+    };
+    QObject::connect(&chart, &QChart::plotAreaChanged, &axis, fit);
+    fit(chart.plotArea());
 }
 
 }  // namespace
@@ -276,10 +295,10 @@ void addMarks(QChart& chart, const ConvergenceSeries* run, const QValueAxis& ste
         const std::optional<std::size_t>& k = run->metrics.firstHold(allStopTests[t]);
         if (!k) continue;
         // The method's own test in the chords' red, the others in grey.
-        const QColor colour = t == 0 ? QColor(190, 0, 0) : QColor(80, 80, 80);
+        const QColor colour = t == 0 ? chartColours().ownStop : chartColours().otherStop;
         QPen pen(colour);
         pen.setStyle(Qt::DashLine);
-        pen.setWidthF(1.2);
+        pen.setWidthF(1.2 * chartColours().lineScale);
         auto* line = new QGraphicsLineItem(stopGroup);
         line->setPen(pen);
         auto* backdrop = new QGraphicsRectItem(stopGroup);
@@ -302,11 +321,11 @@ void addMarks(QChart& chart, const ConvergenceSeries* run, const QValueAxis& ste
         auto* levelGroup = new QGraphicsWidget(&chart);
         levelGroup->setData(stopMarksKey, QStringLiteral("levelMarks"));
         levelGroup->setZValue(9);
-        const QColor red(190, 0, 0), grey(80, 80, 80);
+        const QColor red = chartColours().ownStop, grey = chartColours().otherStop;
         if (epsilon) {
             QPen pen(red);
             pen.setStyle(Qt::DashLine);
-            pen.setWidthF(1.2);
+            pen.setWidthF(1.2 * chartColours().lineScale);
             levels.line = new QGraphicsLineItem(levelGroup);
             levels.line->setPen(pen);
             levels.epsilonLabel = new QGraphicsSimpleTextItem(QStringLiteral("ε"), levelGroup);
@@ -377,16 +396,16 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
     auto* magnitudes = new QLogValueAxis;
     magnitudes->setTitleText(QString::fromUtf8(chartQuantityLabel(view.quantity)));
     magnitudes->setLabelFormat(QStringLiteral("%.0e"));
-    magnitudes->setBase(scale.base);
     magnitudes->setRange(scale.bottom, scale.top);
     chart.addAxis(magnitudes, Qt::AlignLeft);
+    fitMagnitudeLabels(chart, *magnitudes);
 
     for (std::size_t n = 0; n < all.size(); ++n) {
         const ConvergenceSeries& s = all[n];
         auto* line = new QLineSeries;
         line->setName(legendHtml(s));
-        QPen pen(colourOf(s.method));
-        pen.setWidthF(s.current ? 3 : 1.5);
+        QPen pen(methodColour(s.method));
+        pen.setWidthF((s.current ? 3 : 1.5) * chartColours().lineScale);
         line->setPen(pen);
         // A marker per step while they stand apart; a list of thousands
         // of steps, made press by press, is a line.
@@ -408,7 +427,9 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
         line->attachAxis(magnitudes);
     }
     std::vector<LegendEntry> entries;
-    for (const ConvergenceSeries& s : all) entries.push_back({colourOf(s.method), legendHtml(s)});
+    for (const ConvergenceSeries& s : all) entries.push_back({methodColour(s.method), legendHtml(s)});
+    // Coloured first: the legend is laid out in the legend's text colour.
+    colourChart(chart);
     setConvergenceLayout(chart, titleLines(view), std::move(entries), view.legend);
     addMarks(chart, !all.empty() && all.front().current ? &all.front() : nullptr, *steps, epsilon, zeroLevel, scale);
 }

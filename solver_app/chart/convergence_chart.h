@@ -61,6 +61,13 @@ QChart* convergencePictureChart(QGraphicsScene& scene, QSizeF size, const std::v
 void paintConvergence(QPainter& painter, const QRectF& target, const std::vector<ConvergenceSeries>& series,
                       const ConvergenceView& view = {});
 
+// How many decades apart the labels of the magnitude axis stand, the axis
+// running from 10^from to 10^to, `axisHeight` high (0 before it is laid
+// out), with labels `labelHeight` high: the least round step whose labels
+// (the powers with exponents it divides) stand whole and apart, at most
+// eleven and at least one.
+int decadesPerMagnitudeLabel(int from, int to, double axisHeight, double labelHeight);
+
 // The legend's text of a series as the chart shows it, on two lines: the
 // method ("Illinois (lista kroków)"), then its steps and order.
 QString legendHtml(const ConvergenceSeries& series);

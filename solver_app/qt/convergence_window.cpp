@@ -24,6 +24,8 @@
 #include "export_menus.h"
 #include "metrics_text.h"
 #include "text_zoom.h"
+#include "window_look.h"
+#include "window_palette.h"
 
 namespace kalmerostin {
 
@@ -70,7 +72,6 @@ ConvergenceWindow::ConvergenceWindow(const Session& session, ExportMenus& export
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    warning_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
     warning_->hide();
 
     // The box and the axis' choice side by side, or one under the other
@@ -132,6 +133,14 @@ ConvergenceWindow::ConvergenceWindow(const Session& session, ExportMenus& export
     subscription_ = session_.subscribe([this](Changes changes) {
         if (has(changes, Change::Run) || has(changes, Change::StartedOver)) refresh();
     });
+    // The chart is drawn again in the scheme chosen in any window.
+    auto* look = new WindowLook(*this, [this] {
+        warning_->setStyleSheet(warningStyle(palette()));
+        refresh();
+    });
+    warning_->setStyleSheet(warningStyle(palette()));
+    menu_->addSeparator();
+    menu_->addAction(look->highContrastAction());
 }
 
 void ConvergenceWindow::placeBeside(const QWidget& dialog) {
@@ -183,26 +192,14 @@ void ConvergenceWindow::showStep(std::size_t k) {
 }
 
 void ConvergenceWindow::scaleChartText() {
-    const QList<QAbstractAxis*> axes = chart_->axes();
-    if (!chartFonts_) {
-        if (axes.isEmpty()) return;
-        chartFonts_ = ChartFonts{chart_->titleFont(), chart_->legend()->font(), axes.front()->labelsFont(),
-                                 axes.front()->titleFont()};
-    }
-    const double scale = zoom_ ? zoom_->scale() : 1;
-    const auto scaled = [scale](QFont f) {
-        if (f.pixelSize() > 0) {
-            f.setPixelSize(std::max(1, static_cast<int>(f.pixelSize() * scale + 0.5)));
-        } else {
-            f.setPointSizeF(f.pointSizeF() * scale);
-        }
-        return f;
-    };
-    chart_->setTitleFont(scaled(chartFonts_->title));
-    chart_->legend()->setFont(scaled(chartFonts_->legend));
-    for (QAbstractAxis* axis : axes) {
-        axis->setLabelsFont(scaled(chartFonts_->labels));
-        axis->setTitleFont(scaled(chartFonts_->axisTitles));
+    // The chart's texts in the window's font, as its widgets are: the
+    // desktop's, at the window's text scale.
+    const QFont f = font();
+    chart_->setTitleFont(f);
+    chart_->legend()->setFont(f);
+    for (QAbstractAxis* axis : chart_->axes()) {
+        axis->setLabelsFont(f);
+        axis->setTitleFont(f);
     }
     // Drawn afresh at another scale, the chart may need more room than
     // it kept.

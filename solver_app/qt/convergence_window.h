@@ -85,7 +85,7 @@ private:
     // The controls under the chart in a row, or stacked where the row is
     // wider than the window.
     void stackControls();
-    // The chart's own fonts at the window's text scale.
+    // The chart's own fonts: the window's.
     void scaleChartText();
 
     const Session& session_;
@@ -104,11 +104,6 @@ private:
     // What the chart shows now.
     std::vector<ConvergenceSeries> series_;
     TextZoom* zoom_ = nullptr;
-    // The chart's fonts at 100 %, as Qt Charts first gave them.
-    struct ChartFonts {
-        QFont title, legend, labels, axisTitles;
-    };
-    std::optional<ChartFonts> chartFonts_;
 };
 
 }  // namespace kalmerostin

@@ -16,6 +16,8 @@
 
 #include "c_format.h"
 #include "exercise_texts.h"
+#include "window_look.h"
+#include "window_palette.h"
 
 namespace kalmerostin {
 
@@ -123,6 +125,7 @@ ExerciseWindow::ExerciseWindow(QWidget& dialog) : QWidget(&dialog, Qt::Window) {
     });
     resize(560, 360);
     showScore();
+    new WindowLook(*this);
 }
 
 void ExerciseWindow::askScaledValue(bool asked) {
@@ -173,7 +176,10 @@ const ExerciseVerdict& ExerciseWindow::grade(const Function& function, const Ste
 void ExerciseWindow::addVerdictItem(const ExerciseVerdict& verdict) {
     auto* item = new QListWidgetItem(QString::fromStdString(verdictText(verdict)), verdicts_);
     const bool right = verdict.good && verdict.endRight && verdict.scaledRight;
-    item->setForeground(right ? QColor(0, 110, 0) : QColor(170, 0, 0));
+    // Green and red 6.5:1 and 7.7:1 from white, and as far from any other
+    // ground the desktop gives the list.
+    item->setForeground(
+        readableOn(right ? QColor(0, 110, 0) : QColor(170, 0, 0), verdicts_->palette().color(QPalette::Base)));
     verdicts_->scrollToItem(item);
 }
 

@@ -7,6 +7,7 @@
 
 #include "dialog_layout.h"
 #include "text_zoom.h"
+#include "window_look.h"
 
 namespace kalmerostin {
 
@@ -28,6 +29,7 @@ HelpWindow::HelpWindow(const ScreenMode& mode, QWidget* parent)
     const PixelRect client = clientArea(mode);
     resize(client.width * 3 / 4, client.height);
     zoom_ = new TextZoom(*this, QStringLiteral("help/scale"));
+    new WindowLook(*this);
 }
 
 void HelpWindow::changeEvent(QEvent* event) {

@@ -1,6 +1,7 @@
 #include "iteration_list.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -226,6 +227,17 @@ void IterationList::setCurrentRow(int row) {
     if (!index.isValid()) return;
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+void IterationList::announceCurrentRow() {
+    const int row = currentRow();
+    if (row < 0 || !hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* cell = table && table->tableInterface() ? table->tableInterface()->cellAt(row, 0) : nullptr;
+    if (cell == nullptr) return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect IterationList::visualRowRect(int row) const { return visualRect(rows_->index(row, 0)); }

@@ -33,6 +33,11 @@ public:
     int currentRow() const;
     // Makes `row` the current and only selected row and scrolls it into view.
     void setCurrentRow(int row);
+    // Tells assistive technology that the current row has the keyboard.
+    // A list that takes the focus is announced as a whole, and a screen
+    // reader would read its current row only after the next arrow key.
+    // Nothing is drawn.
+    void announceCurrentRow();
     // Where `row` is drawn, in viewport coordinates.
     QRect visualRowRect(int row) const;
 

@@ -12,6 +12,8 @@
 #include <limits>
 #include <utility>
 
+#include "window_look.h"
+
 namespace kalmerostin {
 
 int utf16Index(const QString& text, std::size_t characters) {
@@ -61,6 +63,9 @@ OwnFunctionDialog::OwnFunctionDialog(const QStringList& remembered, Accept accep
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     expression_->setFocus();
+    // The build's font, but readable colours: the example in the empty
+    // field is Qt's half-transparent black, 4.0:1.
+    new WindowLook(*this);
 }
 
 QString OwnFunctionDialog::expression() const { return expression_->currentText(); }

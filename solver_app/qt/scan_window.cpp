@@ -16,6 +16,7 @@
 #include "edit_number.h"
 #include "scan_notes.h"
 #include "text_zoom.h"
+#include "window_look.h"
 
 namespace kalmerostin {
 
@@ -110,6 +111,7 @@ ScanWindow::ScanWindow(const Session& session, QWidget& dialog)
         if (has(changes, Change::Scan) || has(changes, Change::Functions)) refresh();
     });
     zoom_ = new TextZoom(*this, QStringLiteral("scan/scale"));
+    new WindowLook(*this);
 }
 
 void ScanWindow::placeBeside(const QWidget& dialog) {

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "colour_scheme.h"
 #include "icon.h"
 #include "kalmerostin_identity.h"
 #include "language.h"
@@ -27,6 +28,9 @@ CSolverApp::CSolverApp(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(kalmerostinWindowIcon());
     // Polish unless English was chosen in a build or the launcher.
     useLanguage(rememberedLanguage());
+    // The windows beside the dialog in the colours last chosen, whichever
+    // of them opens first; until a choice, the desktop's.
+    useRememberedScheme();
 }
 
 int CSolverApp::initInstance(std::string_view modeId) {

@@ -57,7 +57,27 @@ enum class Pane { Controls, List, Plot };
 }  // namespace
 
 QString CSolverDialog::describePlot() const {
-    return QString::fromStdString(describeRun(session_.runSummary(), qtTranslated));
+    RunSummary summary = session_.runSummary();
+    if (readStep_ > 0 && readStep_ < summary.shown) summary.shown = readStep_;
+    return QString::fromStdString(describeRun(summary, qtTranslated));
+}
+
+bool CSolverDialog::readPlotStep(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier) return false;
+    const int count = static_cast<int>(session_.steps().size());
+    const int now = readStep_ > 0 && readStep_ < count ? readStep_ : count;
+    int next = now;
+    switch (key.key()) {
+        case Qt::Key_Left: next = std::max(1, now - 1); break;
+        case Qt::Key_Right: next = std::min(count, now + 1); break;
+        case Qt::Key_Home: next = 1; break;
+        case Qt::Key_End: next = count; break;
+        default: return false;
+    }
+    if (count == 0) return true;
+    readStep_ = next;
+    describeChart(*controls_.plotArea, describePlot());
+    return true;
 }
 
 void CSolverDialog::focusPane(int direction) {
@@ -83,10 +103,14 @@ void CSolverDialog::focusList() {
     if (QWidget* focused = focusWidget(); focused && focused != list && focused != controls_.plotArea) {
         lastControl_ = focused;
     }
-    list->setFocus(Qt::OtherFocusReason);
     // A list without a current row has nothing to read: the last step is
-    // the one a run leaves to look at.
+    // the one a run leaves to look at. It is made current before the list
+    // takes the focus, so that the list's own focus handling finds it.
     if (list->currentRow() < 0 && list->count() > 0) list->setCurrentRow(list->count() - 1);
+    list->setFocus(Qt::OtherFocusReason);
+    // The focus event names the list; the row is what a screen reader
+    // should read.
+    list->announceCurrentRow();
 }
 
 namespace {}  // namespace
@@ -248,6 +272,7 @@ void CSolverDialog::showPress() {
         showGuess();
     }
     showTitle();
+    readStep_ = 0;
     describeChart(*controls_.plotArea, describePlot());
 }
 
@@ -474,6 +499,7 @@ bool CSolverDialog::eventFilter(QObject* watched, QEvent* event) {
         focusList();
         return true;
     }
+    if (watched == controls_.plotArea && readPlotStep(key)) return true;
     const bool inList = watched == controls_.iterationList;
     // Taking "Od nowa" back comes before an edit's own undo, which has
     // nothing of it to undo.

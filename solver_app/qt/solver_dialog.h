@@ -24,6 +24,7 @@
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
 class QMenu;
 
 namespace kalmerostin {
@@ -112,8 +113,12 @@ private:
     void showTitle();
     // Anything the user does after "Od nowa" but Ctrl+Z makes it final.
     void forgetStartOver();
-    // The plot's description for assistive technology: the run at its last step.
+    // The plot's description for assistive technology: the run at the step
+    // read out (readStep_), else at its last.
     QString describePlot() const;
+    // Left, Right, Home and End on the focused plot: the step read out.
+    // Only the description changes; the plot shows every step as before.
+    bool readPlotStep(const QKeyEvent& key);
     // F6 and Shift+F6: the next or previous pane (controls, list, plot).
     void focusPane(int direction);
     // Alt+K.
@@ -154,6 +159,9 @@ private:
     // A command is under way: its message box runs a nested event loop, in
     // which a button's delayed click (a mnemonic's) could start another.
     bool commandRunning_ = false;
+    // The step the focused plot is read at, 1 to the steps' count; 0 for
+    // the last, which every press goes back to.
+    int readStep_ = 0;
     // The control F6 left, to come back to.
     QPointer<QWidget> lastControl_;
     // How the rows shown name a value that is no number.

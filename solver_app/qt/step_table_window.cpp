@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,6 +23,8 @@
 #include "readable_number.h"
 #include "step_table_csv.h"
 #include "text_zoom.h"
+#include "window_look.h"
+#include "window_palette.h"
 
 namespace kalmerostin {
 
@@ -31,9 +34,15 @@ namespace {
 constexpr int stepColumns = 5;
 constexpr int testsColumn = stepColumns + static_cast<int>(allMetricColumns.size());
 
+const QColor markedRowText(0, 0, 0);
+
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
+
+QColor markedRowGround(ShowScheme scheme) {
+    return scheme == ShowScheme::HighContrast ? QColor(255, 222, 100) : QColor(255, 244, 200);
+}
 
 StepTableModel::StepTableModel(const Session& session, QObject* parent)
     : QAbstractTableModel(parent), session_(session) {}
@@ -67,8 +76,16 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
         return column == testsColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                      : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
-    // The rows where a stop test first holds stand out, as marked rows on paper.
-    if (role == Qt::BackgroundRole) return tests.empty() ? QVariant() : QBrush(QColor(255, 244, 200));
+    // The rows where a stop test first holds stand out, as marked rows on
+    // paper: black on a light yellow (19:1), a deeper one in high contrast,
+    // whatever colours the desktop gives the other rows.
+    if (role == Qt::BackgroundRole && !tests.empty()) return QBrush(markedRowGround(showScheme()));
+    if (role == Qt::ForegroundRole && !tests.empty()) return QBrush(markedRowText);
+    if (role == Qt::FontRole && !tests.empty() && highContrast()) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
     if (role == Qt::ToolTipRole && column >= stepColumns && column < testsColumn) {
         const std::string why = metricDoubtText(run.at(row), allMetricColumns[column - stepColumns]);
         if (!why.empty()) return fromUtf8(why);
@@ -106,7 +123,6 @@ StepTableWindow::StepTableWindow(const Session& session, ExportMenus& exports, Q
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    warning_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
     warning_->hide();
 
     model_ = new StepTableModel(session, this);
@@ -147,6 +163,14 @@ StepTableWindow::StepTableWindow(const Session& session, ExportMenus& exports, Q
     connect(save_, &QAction::triggered, &exports, &ExportMenus::saveTable);
     menu_ = new QMenu(this);
     menu_->addActions({copy_, save_});
+    auto* look = new WindowLook(*this, [this] {
+        warning_->setStyleSheet(warningStyle(palette()));
+        // The marked rows' colours come from the model, read again here.
+        refresh();
+    });
+    warning_->setStyleSheet(warningStyle(palette()));
+    menu_->addSeparator();
+    menu_->addAction(look->highContrastAction());
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->exec(table_->viewport()->mapToGlobal(at)); });

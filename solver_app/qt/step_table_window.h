@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
+#include "colour_scheme.h"
 #include "retranslated.h"
 #include "solver_session.h"
 
@@ -20,6 +21,9 @@ class QMenu;
 class QTableView;
 
 namespace kalmerostin {
+
+// The ground of a row where a stop test first holds; its text is black.
+QColor markedRowGround(ShowScheme scheme);
 
 class ExportMenus;
 class TextZoom;

@@ -1,5 +1,6 @@
 #include "text_zoom.h"
 
+#include "desktop_font.h"
 #include "program_settings.h"
 
 #include <QAction>
@@ -22,7 +23,10 @@ constexpr std::array<double, 9> steps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
 }  // namespace
 
 TextZoom::TextZoom(QWidget& window, QString key, std::function<void(double)> apply)
-    : QObject(&window), window_(window), key_(std::move(key)), apply_(std::move(apply)), base_(window.font()) {
+    : QObject(&window), window_(window), key_(std::move(key)), apply_(std::move(apply)) {
+    // A font of the window's own (the help's, the build's) grows with the
+    // desktop's; any other is the desktop's, as it is now.
+    if (window.testAttribute(Qt::WA_SetFont)) own_ = window.font();
     // Keys alone, in no menu: the actions need no text of their own.
     const auto add = [&](const QList<QKeySequence>& keys, int direction) {
         auto* action = new QAction(&window);
@@ -44,7 +48,7 @@ TextZoom::TextZoom(QWidget& window, QString key, std::function<void(double)> app
     // before they scroll.
     qApp->installEventFilter(this);
     scale_ = std::clamp(readSetting(key_, 1.0).toDouble(), smallest, largest);
-    if (scale_ != 1) applyScale();
+    if (scale_ != 1 || own_) applyScale();
 }
 
 void TextZoom::setScale(double scale) {
@@ -67,18 +71,23 @@ void TextZoom::step(int direction) {
     }
 }
 
+QFont TextZoom::baseFont() const { return own_ ? desktopScaled(*own_) : QApplication::font(&window_); }
+
 void TextZoom::applyScale() {
-    QFont f = base_;
-    if (base_.pixelSize() > 0) {
-        f.setPixelSize(std::max(1, static_cast<int>(base_.pixelSize() * scale_ + 0.5)));
+    const QFont base = baseFont();
+    QFont f = base;
+    if (base.pixelSize() > 0) {
+        f.setPixelSize(std::max(1, static_cast<int>(base.pixelSize() * scale_ + 0.5)));
     } else {
-        f.setPointSizeF(base_.pointSizeF() * scale_);
+        f.setPointSizeF(base.pointSizeF() * scale_);
     }
     window_.setFont(f);
     if (apply_) apply_(scale_);
 }
 
 bool TextZoom::eventFilter(QObject* watched, QEvent* event) {
+    // The desktop's font changed while the window is open.
+    if (event->type() == QEvent::ApplicationFontChange && watched == &window_) applyScale();
     if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == &window_) {
         const auto* wheel = static_cast<QWheelEvent*>(event);

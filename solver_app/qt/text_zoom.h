@@ -3,7 +3,9 @@
 // the scan, the help): Ctrl+= (or Ctrl++) and Ctrl+− step it from 100 % to
 // 400 %, Ctrl+0 takes it back, Ctrl and the wheel anywhere in the window
 // do the same; remembered under the window's own key. The window's font is
-// scaled, and whatever it draws in fonts of its own follows through
+// scaled from the desktop's (or, for a window with a font of its own, from
+// that font grown with the desktop's), again whenever the desktop's font
+// changes, and whatever it draws in fonts of its own follows through
 // `apply`. The presentation has its own scale, fitted to the screen.
 
 #include <QFont>
@@ -11,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -33,11 +36,12 @@ protected:
 
 private:
     void applyScale();
+    QFont baseFont() const;
 
     QWidget& window_;
     QString key_;
     std::function<void(double)> apply_;
-    QFont base_;
+    std::optional<QFont> own_;
     double scale_ = 1;
 };
 

@@ -59,7 +59,7 @@ void describeControls(const SolverControls& c) {
         QCoreApplication::translate("CSolverDialog",
                                     "Wykres funkcji (czerwony), cięciwy (niebieskie) i znaczniki kroków (szare).\n"
                                     "Prawy przycisk myszy: kopiowanie i zapis wykresu (PNG), wydruk (Ctrl+P).\n"
-                                    "F6: kolejno kontrolki, lista kroków, wykres."));
+                                    "F6: kolejno kontrolki, lista kroków, wykres; na wykresie ← i → czytają kroki."));
     c.functionGroup->setToolTip(QCoreApplication::translate("CSolverDialog",
                                                             "Funkcja, zakres, precyzja i kroki metody. F1: pomoc.\n"
                                                             "F6: kolejno kontrolki, lista kroków (Alt+K), wykres."));

@@ -2,12 +2,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
 #include <QTextTable>
+
+#include <algorithm>
+#include <vector>
 
 #include "convergence_chart.h"
 #include "plot_vectors.h"
@@ -77,6 +81,28 @@ void insertObject(QTextCursor& cursor, ObjectType type, QSizeF size) {
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
 }
 
+// `text` with a place to break a line after each operator of a formula
+// between its operands (x^3-2*x-5+sin(x), not the sign of -x or of the
+// exponent in 2e-3): the line breaking rules allow none in a formula
+// without blanks, and would break one too long for its column anywhere,
+// in the middle of a name. The zero-width space is drawn as nothing and
+// written as no text, so the file is searched for the formula as typed.
+QString breakableFormula(const QString& text) {
+    QString out;
+    out.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        out += c;
+        if (i == 0 || i + 1 == text.size() || !QStringView(u"+-*/,").contains(c)) continue;
+        const QChar before = text[i - 1];
+        const bool operand = before.isLetterOrNumber() || before == u')';
+        const bool exponent =
+            (before == u'e' || before == u'E') && i >= 2 && (text[i - 2].isDigit() || text[i - 2] == u'.');
+        if (operand && !exponent) out += QChar(0x200B);
+    }
+    return out;
+}
+
 constexpr double mm = printMm;
 constexpr double point = printPoint;
 
@@ -106,50 +132,145 @@ void insertTitleAndPlot(QTextCursor& cursor, const LabReport& report, const Scre
         facts.setBlockFormat(blockFormat(Qt::AlignLeft, first ? 0 : 3 * mm));
         facts.insertText(QString::fromStdString(fact.name), textFormat(9, true));
         facts.insertBlock(blockFormat(Qt::AlignLeft));
-        facts.insertText(QString::fromStdString(fact.value), textFormat(10));
+        facts.insertText(breakableFormula(QString::fromStdString(fact.value)), textFormat(10));
         first = false;
     }
     cursor.movePosition(QTextCursor::End);
 }
 
-void insertSteps(QTextCursor& cursor, const LabReport& report) {
+// The step table's texts laid out for a body `width` device pixels wide:
+// in the largest size from 9 points down to 6 at which its columns stand
+// side by side unbroken, a number never split at its point. A text wider
+// than a third of the body (a value of hundreds of digits) does not widen
+// its column beyond what the others leave: it runs on in rows of its own
+// under its step, a piece a row, so that a row is one line and the layout
+// moves it to the next page whole.
+struct StepTableLayout {
+    double points = 9;
+    // The header, then each step's rows; a cell a text.
+    std::vector<std::vector<QString>> rows;
+};
+
+StepTableLayout layOutSteps(const LabReport& report, const QPaintDevice& device, double width, double padding) {
+    const int columns = static_cast<int>(labReportColumns.size());
+    std::vector<QString> header;
+    for (const char* column : labReportColumns) header.push_back(QString::fromStdString(trText("Report", column)));
+    std::vector<std::vector<QString>> steps;
+    for (const LabReportRow& r : report.rows) {
+        steps.push_back({});
+        for (const std::string* text : {&r.step, &r.a, &r.b, &r.x, &r.fx, &r.xDigits, &r.width, &r.error})
+            steps.back().push_back(QString::fromStdString(*text));
+    }
+    // A column's share of the body less its cells' padding, a little
+    // short of it: the layout measures in 1/64 of a pixel.
+    const double room = 0.98 * width - columns * 2 * padding;
+
+    StepTableLayout layout;
+    std::vector<double> widths(columns);
+    std::vector<bool> runsOn(columns);
+    for (layout.points = 9; layout.points >= 6; layout.points -= 0.5) {
+        const QFontMetricsF bold(printTextFormat(layout.points, true).font(), &device);
+        const QFontMetricsF numbers(printTextFormat(layout.points).font(), &device);
+        for (int c = 0; c < columns; ++c) {
+            widths[c] = bold.horizontalAdvance(header[c]);
+            runsOn[c] = false;
+            for (const std::vector<QString>& step : steps) {
+                const double w = numbers.horizontalAdvance(step[c]);
+                if (w > room / 3) {
+                    runsOn[c] = true;
+                } else {
+                    widths[c] = std::max(widths[c], w);
+                }
+            }
+        }
+        double taken = 0;
+        for (const double w : widths) taken += w;
+        if (taken <= room) break;
+    }
+    layout.points = std::max(layout.points, 6.0);
+    // What the columns leave goes to those that run on, in equal parts.
+    double taken = 0;
+    int running = 0;
+    for (int c = 0; c < columns; ++c) {
+        taken += widths[c];
+        running += runsOn[c];
+    }
+    for (int c = 0; c < columns; ++c) {
+        if (runsOn[c]) widths[c] = std::max(widths[c], (room - taken) / running + widths[c]);
+    }
+
+    const QFontMetricsF numbers(printTextFormat(layout.points).font(), &device);
+    // The pieces of `text` from its start, each as long as `width` holds.
+    auto pieces = [&numbers](const QString& text, double width) {
+        std::vector<QString> out;
+        qsizetype from = 0;
+        while (from < text.size()) {
+            qsizetype length = 1;
+            while (from + length < text.size() && numbers.horizontalAdvance(text.mid(from, length + 1)) <= width)
+                ++length;
+            out.push_back(text.mid(from, length));
+            from += length;
+        }
+        return out;
+    };
+    layout.rows.push_back(header);
+    for (const std::vector<QString>& step : steps) {
+        std::vector<std::vector<QString>> cells(columns);
+        std::size_t height = 1;
+        for (int c = 0; c < columns; ++c) {
+            cells[c] = runsOn[c] && numbers.horizontalAdvance(step[c]) > widths[c] ? pieces(step[c], widths[c])
+                                                                                   : std::vector<QString>{step[c]};
+            height = std::max(height, cells[c].size());
+        }
+        for (std::size_t line = 0; line < height; ++line) {
+            layout.rows.push_back({});
+            for (int c = 0; c < columns; ++c)
+                layout.rows.back().push_back(line < cells[c].size() ? cells[c][line] : QString());
+        }
+    }
+    return layout;
+}
+
+void insertSteps(QTextCursor& cursor, const LabReport& report, const QPaintDevice& device, double width,
+                 double deviceMm) {
     if (report.rows.empty()) return;
     cursor.setBlockFormat(blockFormat(Qt::AlignLeft, 5 * mm, 2 * mm));
     cursor.insertText(QString::fromStdString(trText("Report", "Kroki metody")), textFormat(11, true));
 
     // A rule under the header, which each page repeats, and none between
     // the rows: the columns align the numbers.
+    constexpr double padding = 0.6;  // mm
+    const StepTableLayout steps = layOutSteps(report, device, width, padding * deviceMm);
     QTextTableFormat format;
     format.setHeaderRowCount(1);
     format.setBorder(0);
     format.setBorderCollapse(true);
-    format.setCellPadding(0.6 * mm);
+    format.setCellPadding(padding * mm);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     const int columns = static_cast<int>(labReportColumns.size());
-    QTextTable* table = cursor.insertTable(static_cast<int>(report.rows.size()) + 1, columns, format);
+    QTextTable* table = cursor.insertTable(static_cast<int>(steps.rows.size()), columns, format);
 
-    // Numbers to the right, so their points stand one under another.
+    // Numbers to the right, so their points stand one under another;
+    // each on its line, as the layout above measured it.
+    QTextBlockFormat cellBlock = blockFormat(Qt::AlignRight);
+    cellBlock.setNonBreakableLines(true);
     auto put = [&](int row, int column, const QString& text, const QTextCharFormat& chars) {
         QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
-        cell.setBlockFormat(blockFormat(Qt::AlignRight));
+        cell.setBlockFormat(cellBlock);
         cell.insertText(text, chars);
     };
-    const QTextCharFormat header = textFormat(9, true), numbers = textFormat(9);
+    const QTextCharFormat header = textFormat(steps.points, true), numbers = textFormat(steps.points);
     QTextTableCellFormat ruled;
     ruled.setBottomBorder(0.8 * point);
     ruled.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     ruled.setBottomBorderBrush(Qt::black);
     for (int c = 0; c < columns; ++c) {
         table->cellAt(0, c).setFormat(ruled);
-        put(0, c, QString::fromStdString(trText("Report", labReportColumns[c])), header);
+        put(0, c, steps.rows[0][c], header);
     }
-    int row = 1;
-    for (const LabReportRow& r : report.rows) {
-        int c = 0;
-        for (const std::string* text : {&r.step, &r.a, &r.b, &r.x, &r.fx, &r.xDigits, &r.width, &r.error})
-            put(row, c++, QString::fromStdString(*text), numbers);
-        ++row;
+    for (std::size_t row = 1; row < steps.rows.size(); ++row) {
+        for (int c = 0; c < columns; ++c) put(static_cast<int>(row), c, steps.rows[row][c], numbers);
     }
     cursor.movePosition(QTextCursor::End);
 }
@@ -209,7 +330,7 @@ int printLabReport(QPagedPaintDevice& device, const LabReport& report, const Scr
     // Laid out once when complete, not again after every cell.
     cursor.beginEditBlock();
     insertTitleAndPlot(cursor, report, mode, width, width / body.deviceMm * mm);
-    insertSteps(cursor, report);
+    insertSteps(cursor, report, device, width, body.deviceMm);
     insertResultAndChart(cursor, report, width);
     cursor.endEditBlock();
 

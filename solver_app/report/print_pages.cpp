@@ -2,7 +2,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <cmath>
 
 #include "convergence_chart.h"
 
@@ -23,7 +28,6 @@ QTextBlockFormat printBlockFormat(Qt::Alignment alignment, double topMargin, dou
     f.setAlignment(alignment);
     f.setTopMargin(topMargin);
     f.setBottomMargin(bottomMargin);
-    f.setNonBreakableLines(true);
     return f;
 }
 
@@ -51,8 +55,34 @@ void preparePrintDocument(QTextDocument& document, QPagedPaintDevice& device, co
     document.setPageSize(QSizeF(body.width, body.height));
 }
 
+void keepParagraphsWhole(QTextDocument& document) {
+    const double pageHeight = document.pageSize().height();
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    auto pageOf = [pageHeight](double y) { return static_cast<int>(std::floor(y / pageHeight)); };
+    // Each paragraph moved starts a page, and the layout is done again
+    // from it: the paragraphs after it may fall differently.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        document.pageCount();  // the layout done up to the end
+        const QTextLayout& lines = *block.layout();
+        if (lines.lineCount() < 2 || QTextCursor(block).currentTable()) continue;
+        // The layout moves a line that would cross a page's end to the
+        // next page whole, so the lines' tops tell the pages; its
+        // positions are in 1/64 of a pixel, so a line moved to the next
+        // page may start a hair above it: a pixel's slack.
+        const double top = layout.blockBoundingRect(block).top();
+        const QTextLine first = lines.lineAt(0), last = lines.lineAt(lines.lineCount() - 1);
+        if (pageOf(top + first.y() + 1) == pageOf(top + last.y() + 1)) continue;
+        // A paragraph taller than a page runs on over pages as it must.
+        if (last.y() + last.height() - first.y() > pageHeight) continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 int paintPrintPages(QPagedPaintDevice& device, QTextDocument& document, const PrintBody& body, const QString& title,
                     const std::function<void(const QRectF&)>& onPage) {
+    keepParagraphsWhole(document);
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     const int pages = document.pageCount();

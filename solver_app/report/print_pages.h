@@ -17,8 +17,10 @@ namespace kalmerostin {
 
 QTextCharFormat printTextFormat(double points, bool bold = false);
 
-// A paragraph is never split across pages: one that does not fit on what
-// is left of a page starts the next one whole.
+// A paragraph wraps within its column, at its blanks and where Unicode's
+// line breaking allows (in a formula, before a +), and
+// a word longer than the column anywhere; a paragraph that does not fit on
+// what is left of a page starts the next one (see keepParagraphsWhole).
 QTextBlockFormat printBlockFormat(Qt::Alignment alignment, double topMargin = 0, double bottomMargin = 0);
 
 // The text layout takes the lengths of its formats (margins, padding,
@@ -42,7 +44,11 @@ PrintBody printBody(const QPagedPaintDevice& device);
 // pages of `body`, a number too long for its column broken where it must.
 void preparePrintDocument(QTextDocument& document, QPagedPaintDevice& device, const PrintBody& body);
 
-// Paints `document` on `device`, a page after another, with `title` and
+// Moves each paragraph outside a table that the layout broke across two
+// pages to the start of the later one, so that it is read in one piece.
+void keepParagraphsWhole(QTextDocument& document);
+
+// Paints `document` on `device`, its paragraphs kept whole, a page after another, with `title` and
 // "Strona N z M" in the footer; `onPage` is told the body of each page in
 // the document's coordinates before it is painted. Gives the number of
 // pages, or 0 when painting could not begin.

@@ -75,9 +75,9 @@ QTextTableFormat plainTable(double padding) {
 QString toleranceLine(const WorksheetVariant& v) {
     // Columns with the same tolerance are named together: "a, b, xₖ".
     std::vector<std::pair<Tolerance, QString>> groups;
-    for (const AnswerColumn c : v.columns) {
+    for (const AnswerColumn c : v.task.columns) {
         if (c == AnswerColumn::Moved) continue;
-        const Tolerance& t = v.tolerances[static_cast<std::size_t>(c)];
+        const Tolerance& t = v.task.tolerances[static_cast<std::size_t>(c)];
         auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == t; });
         if (group == groups.end()) {
             groups.push_back({t, text(texts::said(texts::columnHeading(c)))});
@@ -99,10 +99,10 @@ QString toleranceLine(const WorksheetVariant& v) {
 void insertFacts(QTextCursor& cursor, const WorksheetVariant& v, int students) {
     const std::pair<const char*, QString> facts[] = {
         {texts::function, QStringLiteral("f(x) = ") + text(v.function)},
-        {texts::interval, text(texts::said(texts::intervalValue)).arg(text(v.start), text(v.end))},
-        {texts::precision, text(v.precision)},
-        {texts::method, text(methodName(v.method))},
-        {texts::steps, QString::number(v.steps)},
+        {texts::interval, text(texts::said(texts::intervalValue)).arg(text(v.task.start), text(v.task.end))},
+        {texts::precision, text(v.task.precision)},
+        {texts::method, text(methodName(v.task.method))},
+        {texts::steps, QString::number(v.task.steps)},
     };
     cursor.insertText(text(texts::said(texts::number)) + QStringLiteral(" ") + text(studentId(v.student, students)),
                       printTextFormat(10, true));
@@ -122,19 +122,19 @@ void insertAnswerTable(QTextCursor& cursor, const WorksheetVariant& v, const Var
     format.setBorderBrush(Qt::black);
     format.setBorderCollapse(true);
     format.setHeaderRowCount(1);
-    const int columns = static_cast<int>(v.columns.size()) + 1;
-    QTextTable* table = cursor.insertTable(v.steps + 1, columns, format);
+    const int columns = static_cast<int>(v.task.columns.size()) + 1;
+    QTextTable* table = cursor.insertTable(v.task.steps + 1, columns, format);
     auto put = [&](int row, int column, const QString& value, bool bold) {
         QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
         cell.setBlockFormat(printBlockFormat(column == 0 || row == 0 ? Qt::AlignCenter : Qt::AlignRight));
         cell.insertText(value, printTextFormat(run ? 9 : 11, bold));
     };
     put(0, 0, text(texts::said(texts::step)), true);
-    for (int c = 1; c < columns; ++c) put(0, c, text(texts::said(texts::columnHeading(v.columns[c - 1]))), true);
-    for (int k = 1; k <= v.steps; ++k) {
+    for (int c = 1; c < columns; ++c) put(0, c, text(texts::said(texts::columnHeading(v.task.columns[c - 1]))), true);
+    for (int k = 1; k <= v.task.steps; ++k) {
         put(k, 0, QString::number(k), false);
         for (int c = 1; c < columns; ++c) {
-            put(k, c, run ? text(answerText(v, run->steps[k - 1], v.columns[c - 1])) : QStringLiteral(" "), false);
+            put(k, c, run ? text(answerText(v, run->steps[k - 1], v.task.columns[c - 1])) : QStringLiteral(" "), false);
         }
     }
     cursor.movePosition(QTextCursor::End);
@@ -148,7 +148,7 @@ void insertPlot(QTextCursor& cursor, double width, double height) {
 }
 
 bool hasColumn(const WorksheetVariant& v, AnswerColumn column) {
-    return std::find(v.columns.begin(), v.columns.end(), column) != v.columns.end();
+    return std::find(v.task.columns.begin(), v.task.columns.end(), column) != v.task.columns.end();
 }
 
 // Writes a PDF whose pages `fill` lays out on the document it is given.
@@ -196,8 +196,9 @@ std::optional<QString> saveWorksheetPdf(const QString& path, const WorksheetVari
         cursor.movePosition(QTextCursor::End);
 
         cursor.insertBlock(paragraph(5 * printMm, 1 * printMm));
-        cursor.insertText(text(texts::said(texts::task)).arg(text(methodName(variant.method))).arg(variant.steps),
-                          printTextFormat(10));
+        cursor.insertText(
+            text(texts::said(texts::task)).arg(text(methodName(variant.task.method))).arg(variant.task.steps),
+            printTextFormat(10));
         const QString tolerance = toleranceLine(variant);
         if (!tolerance.isEmpty()) {
             cursor.insertBlock(paragraph(1 * printMm, 1 * printMm));
@@ -228,10 +229,10 @@ std::optional<QString> saveWorksheetKeyPdf(const QString& path, const std::vecto
                                   text(studentId(v.student, students)) + QStringLiteral(": "),
                               printTextFormat(10, true));
             cursor.insertText(QStringLiteral("f(x) = ") + text(v.function) + QStringLiteral(", ") +
-                                  text(texts::said(texts::intervalValue)).arg(text(v.start), text(v.end)) +
+                                  text(texts::said(texts::intervalValue)).arg(text(v.task.start), text(v.task.end)) +
                                   QStringLiteral(", ") + text(texts::said(texts::precision)).toLower() +
-                                  QStringLiteral(" ") + text(v.precision) + QStringLiteral(", ") +
-                                  text(methodName(v.method)),
+                                  QStringLiteral(" ") + text(v.task.precision) + QStringLiteral(", ") +
+                                  text(methodName(v.task.method)),
                               printTextFormat(10));
             cursor.insertBlock(printBlockFormat(Qt::AlignLeft));
             insertAnswerTable(cursor, v, &runs[s]);

@@ -1,5 +1,7 @@
 #include "program_settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,7 +32,10 @@ void writeSetting(const QString& key, const QVariant& value) {
     std::optional<QString> reason = irregularSettingsFile(path);
     if (!reason) {
         // QSettings waits for its lock without end: it is tried here first,
-        // for a while, and given back just before QSettings takes it.
+        // for a while, and given back just before QSettings takes it. A
+        // first setting of a new user: the lock goes beside the file, in a
+        // folder made for both.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QLockFile lock(lockPath);
         reason = takeSettingsLock(lock, lockPath);
     }

@@ -24,8 +24,8 @@ std::vector<ConvergenceSeries> Session::convergence(bool compare) const {
                              run_.noAnswer, compare);
 }
 
-std::string Session::derivativeText() const {
-    if (run_.state.method != Method::Newton || run_.state.noFunction()) return {};
+std::string Session::derivativeText(Method method) const {
+    if (method != Method::Newton || run_.state.noFunction()) return {};
     std::string problem;
     const Function f = catalogue_.withDerivative(run_.state.currentFunction, &problem);
     return f.derivative() ? derivativeLine(*f.derivative()) : "f'(x): " + problem;

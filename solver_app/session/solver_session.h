@@ -86,7 +86,9 @@ public:
     }
     // For Newton's method in force: "f'(x) = 3*x^2-2", or why the function
     // has no derivative formula; empty for every other method.
-    std::string derivativeText() const;
+    std::string derivativeText() const { return derivativeText(run_.state.method); }
+    // The same for a run of the current function by `method`, in force or not.
+    std::string derivativeText(Method method) const;
     // "metoda otwarta: bez przedziału" while an open method is in force:
     // its interval only gives the starting points.
     std::string methodNote() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace kalmerostin {
@@ -135,6 +136,50 @@ std::vector<std::uint8_t> wavBytes(const AudioTrace& trace) {
     for (const char c : {'d', 'a', 't', 'a'}) out.push_back(static_cast<std::uint8_t>(c));
     put(out, dataBytes, 4);
     for (const std::int16_t s : trace.samples) put(out, static_cast<std::uint16_t>(s), 2);
+    return out;
+}
+
+std::vector<std::uint8_t> pcmBytes(const AudioTrace& trace, const PcmLayout& layout) {
+    using Sample = PcmLayout::Sample;
+    std::vector<std::uint8_t> out;
+    if (layout.channels < 1) return out;
+    const std::size_t size = layout.sample == Sample::UInt8 ? 1 : layout.sample == Sample::Int16 ? 2 : 4;
+    const std::size_t frames = trace.samples.size() / 2;
+    out.resize(frames * static_cast<std::size_t>(layout.channels) * size);
+    std::uint8_t* at = out.data();
+    // A 16-bit value in the output's type, scaled as its full range is.
+    const auto write = [&](int value) {
+        switch (layout.sample) {
+            case Sample::UInt8: *at = static_cast<std::uint8_t>((value >> 8) + 128); break;
+            case Sample::Int16: {
+                const auto v = static_cast<std::int16_t>(value);
+                std::memcpy(at, &v, size);
+                break;
+            }
+            case Sample::Int32: {
+                const auto v = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) << 16);
+                std::memcpy(at, &v, size);
+                break;
+            }
+            case Sample::Float: {
+                const float v = static_cast<float>(value) / 32768.0f;
+                std::memcpy(at, &v, size);
+                break;
+            }
+        }
+        at += size;
+    };
+    for (std::size_t f = 0; f < frames; ++f) {
+        const int left = trace.samples[2 * f], right = trace.samples[2 * f + 1];
+        if (layout.channels == 1) {
+            // Rounded towards zero: the mean of two 16-bit values is one.
+            write((left + right) / 2);
+            continue;
+        }
+        write(left);
+        write(right);
+        for (int c = 2; c < layout.channels; ++c) write(0);
+    }
     return out;
 }
 

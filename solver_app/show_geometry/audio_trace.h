@@ -40,4 +40,17 @@ AudioTrace audioTrace(const RunView& run, int shown, const AudioTraceTiming& tim
 // A RIFF WAVE file of 16-bit PCM, two channels.
 std::vector<std::uint8_t> wavBytes(const AudioTrace& trace);
 
+// What a sound output takes: its channels and the type of a sample.
+struct PcmLayout {
+    enum class Sample { UInt8, Int16, Int32, Float };
+    int channels = 2;
+    Sample sample = Sample::Int16;
+};
+
+// The trace's samples as an output of `layout` takes them, in the
+// machine's byte order: the WAV file's data where the output takes 16-bit
+// stereo; one channel the mean of the two; beyond two, left and right and
+// silence in the rest. Nothing for no channels.
+std::vector<std::uint8_t> pcmBytes(const AudioTrace& trace, const PcmLayout& layout);
+
 }  // namespace kalmerostin

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "c_format.h"
 #include "metrics_text.h"
+#include "readable_number.h"
 #include "solver_session.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -28,15 +31,16 @@ void ComparisonRuns::clear() {
     runs_.clear();
 }
 
-RunView freshRunView(const RunView& dialog, const FreshRun& fresh) {
+RunView freshRunView(const RunView& dialog, const FreshRun& fresh, std::string derivative) {
     RunView run = dialog;
     run.method = fresh.method;
+    run.derivative = std::move(derivative);
     run.steps = fresh.steps();
     run.metrics = &fresh.metrics;
     run.ended = !run.steps.empty();
     run.exercise = {};
     if (fresh.noAnswer) {
-        run.note = "Brak wyniku: " + noAnswerText(*fresh.noAnswer);
+        run.note = trText("Show", "Brak wyniku: ") + noAnswerText(*fresh.noAnswer);
     } else {
         run.note = misleadingStopText(fresh.metrics);
     }
@@ -51,7 +55,8 @@ std::vector<RunView> comparedRunViews(const Session& session, ComparisonRuns& ru
     }
     // Newton's method among the others needs the derivative.
     runs.update(session.solvedFunction(Method::Newton), views.front().functionLabel, session.appliedRun(), others);
-    for (const FreshRun& fresh : runs.runs()) views.push_back(freshRunView(views.front(), fresh));
+    for (const FreshRun& fresh : runs.runs())
+        views.push_back(freshRunView(views.front(), fresh, session.derivativeText(fresh.method)));
     return views;
 }
 
@@ -73,12 +78,12 @@ Span sharedAbscissas(std::span<const RunView> runs, int k, const ViewState& stat
 
 std::string finishedCaption(const RunView& run, int k) {
     if (!run.ended || k < run.stepCount()) return {};
-    return "zakończono w kroku " + std::to_string(run.stepCount());
+    return fillIn(trText("Show", "zakończono w kroku %1"), {std::to_string(run.stepCount())});
 }
 
 std::string shortScientific(double v) {
     if (v == 0) return "0";
-    if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "∞" : "-∞");
+    if (!std::isfinite(v)) return readableShortest(v);
     char buffer[32];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 1);
     std::string text(buffer, end);
@@ -90,15 +95,16 @@ std::string shortScientific(double v) {
 }
 
 std::string comparisonStatus(std::span<const RunView> runs, int k) {
-    std::string line = k <= 0 ? std::string("przed krokami:") : "krok " + std::to_string(k) + ":";
+    std::string line =
+        k <= 0 ? trText("Show", "przed krokami:") : fillIn(trText("Show", "krok %1:"), {std::to_string(k)});
     std::string lastQuantity;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const RunView& run = runs[i];
         line += i == 0 ? " " : ", ";
-        line += methodLabel(run.method);
+        line += methodName(run.method);
         const int shown = panelStep(run, k);
         if (run.stepCount() == 0) {
-            line += " bez kroków";
+            line += " " + trText("Show", "bez kroków");
             continue;
         }
         if (shown == 0) continue;
@@ -116,7 +122,7 @@ std::string comparisonStatus(std::span<const RunView> runs, int k) {
         lastQuantity = quantity;
         line += " " + shortScientific(value);
         if (run.ended && k > run.stepCount()) {
-            line += " (zakończono w kroku " + std::to_string(run.stepCount()) + ")";
+            line += " (" + finishedCaption(run, k) + ")";
         }
     }
     return line;

@@ -33,9 +33,10 @@ private:
 };
 
 // A panel's run: the dialog's function, interval and scan marks with the
-// fresh run's steps, metrics and note; ended, as it ran to its end. Valid
-// while `fresh` lives.
-RunView freshRunView(const RunView& dialog, const FreshRun& fresh);
+// fresh run's steps, metrics and note, and `derivative`, the line of its
+// own method ("f'(x) = ..." for Newton's, else empty); ended, as it ran to
+// its end. Valid while `fresh` lives.
+RunView freshRunView(const RunView& dialog, const FreshRun& fresh, std::string derivative);
 
 class Session;
 
@@ -66,7 +67,8 @@ std::string finishedCaption(const RunView& run, int k);
 std::string comparisonStatus(std::span<const RunView> runs, int k);
 
 // Two significant digits in scientific notation, the exponent without
-// padding: "3.1e-2", "4.0e-6", "1.2e+3"; "0" for zero.
+// padding: "3.1e-2", "4.0e-6", "1.2e+3"; "0" for zero; no number and the
+// infinities in the words of every view of the steps ("brak", "+∞", "-∞").
 std::string shortScientific(double v);
 
 }  // namespace kalmerostin

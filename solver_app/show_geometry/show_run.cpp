@@ -43,13 +43,16 @@ RunView runView(const Session& session) {
         for (const ScanFinding& f : scan->result.findings) {
             switch (f.kind) {
                 case ScanKind::Zero:
-                    run.marks.push_back({ShowMark::Kind::Point, f.at, 0, trText("Show", "zero")});
+                    run.marks.push_back(
+                        {ShowMark::Kind::Point, f.at, 0, trText("Show", "zero"), ShowMark::Finding::Zero});
                     break;
                 case ScanKind::Touch:
-                    run.marks.push_back({ShowMark::Kind::Point, f.at, 0, trText("Show", "zero bez zmiany znaku")});
+                    run.marks.push_back({ShowMark::Kind::Point, f.at, 0, trText("Show", "zero bez zmiany znaku"),
+                                         ShowMark::Finding::Touch});
                     break;
                 case ScanKind::Pole:
-                    run.marks.push_back({ShowMark::Kind::Vertical, f.at, 0, trText("Show", "biegun")});
+                    run.marks.push_back(
+                        {ShowMark::Kind::Vertical, f.at, 0, trText("Show", "biegun"), ShowMark::Finding::Pole});
                     break;
             }
         }

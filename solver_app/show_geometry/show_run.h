@@ -29,6 +29,10 @@ struct ShowMark {
     double x = 0;
     double y = 0;  // unused for a vertical line
     std::string label;
+    // What the scan found there, so that marks merged into one name are
+    // counted in the interface language ("2 zera", "2 zeros").
+    enum class Finding { Other, Zero, Touch, Pole };
+    Finding finding = Finding::Other;
 };
 
 // The exercise on the run, as the views show it: the guess of each step

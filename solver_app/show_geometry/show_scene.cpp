@@ -40,6 +40,36 @@ std::vector<Sample> sampleCurve(const Function& function, const Span& span, int 
     return samples;
 }
 
+int signOf(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+enum class End { A, B };
+
+// The end of its bracket that step `step` handed to its point, if any. The
+// next step's bracket says it where there is one. For the run's last step
+// the point takes the place of the end whose sign it shares, but not where
+// the step got nowhere, as every run without an answer ends: its point or
+// the function there no finite number (a pole, an overflow, a point outside
+// the domain), a value that rounds to zero short of the precision, a point
+// on an end; nor when it met the precision.
+std::optional<End> replacedEnd(const RunView& run, int step) {
+    if (step < 1 || step > run.stepCount()) return std::nullopt;
+    const StepRecord& s = run.steps[static_cast<std::size_t>(step - 1)];
+    if (s.open || s.converged) return std::nullopt;
+    if (step < run.stepCount()) {
+        const StepRecord& next = run.steps[static_cast<std::size_t>(step)];
+        if (next.a != s.a && next.b == s.b) return End::A;
+        if (next.b != s.b && next.a == s.a) return End::B;
+        if (next.a == s.a && next.b == s.b) return std::nullopt;
+    }
+    if (!std::isfinite(s.x) || !std::isfinite(s.fx) || single(s.fx) == 0 || s.x == s.a || s.x == s.b) {
+        return std::nullopt;
+    }
+    const int fx = signOf(s.fx);
+    if (fx == signOf(run.function(s.a))) return End::A;
+    if (fx == signOf(run.function(s.b))) return End::B;
+    return std::nullopt;
+}
+
 class SceneBuilder {
 public:
     SceneBuilder(ShowScene& scene, const RunView& run) : scene_(scene), run_(run), t_(scene.transform) {}
@@ -94,7 +124,9 @@ public:
     void step(const StepRecord& s, Emphasis emphasis) {
         if (s.open) {
             openLines(s, emphasis);
-        } else if (s.method != Method::Bisection) {
+        } else if (s.method != Method::Bisection && std::isfinite(s.startValue) && std::isfinite(s.endValue)) {
+            // A chord through an end without a finite value has no zero
+            // and is no line: neither it nor its ends are drawn.
             const PointD from = t_.toDevice(s.a, s.startValue), to = t_.toDevice(s.b, s.endValue);
             line(scene_.chords, from, to, emphasis);
             if (emphasis == Emphasis::Current) {
@@ -123,25 +155,19 @@ public:
 
     // The ends' signs, the end the new point replaces, and a repair's
     // scaled value: what the step did, and why, in the run's own values.
-    void explain(const StepRecord& s) {
+    void explain(const StepRecord& s, int step) {
         // An open method's points are no bracket: no signs, no end replaced.
         if (s.open) return;
         const DeviceRect& d = t_.device;
-        const auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
         const double fa = run_.function(s.a), fb = run_.function(s.b);
         for (const auto& [x, name, value] : {std::tuple{s.a, "a", fa}, std::tuple{s.b, "b", fb}}) {
             if (const double dx = t_.toX(x); dx >= d.left && dx <= d.right()) {
-                scene_.ends.push_back({dx, name, sign(value)});
+                scene_.ends.push_back({dx, name, signOf(value), value});
             }
         }
-        // The point takes the place of the end whose sign it shares; on a
-        // zero, or with no sign, nothing moves.
-        const int fx = sign(s.fx);
-        if (fx != 0 && !s.converged) {
-            const bool movesA = fx == sign(fa);
-            if (movesA || fx == sign(fb)) {
-                scene_.moved = MovedEnd{movesA ? "a" : "b", t_.toX(movesA ? s.a : s.b), t_.toX(s.x)};
-            }
+        if (const std::optional<End> end = replacedEnd(run_, step)) {
+            const bool a = *end == End::A;
+            scene_.moved = MovedEnd{a ? "a" : "b", t_.toX(a ? s.a : s.b), t_.toX(s.x)};
         }
         if (s.method == Method::Bisection || s.method == Method::Itp) return;
         for (const auto& [x, name, value, used] :
@@ -288,10 +314,9 @@ Span viewAbscissas(const RunView& run, int step, const ViewState& state) {
     }
     if (state.mode == ViewMode::FollowMoves && step >= 1 && step <= run.stepCount()) {
         const StepRecord& s = run.steps[static_cast<std::size_t>(step - 1)];
-        const auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
-        // The end the point took the place of: the one of its sign.
+        // The end the point took the place of; where it took none, the point before it.
         double from = step >= 2 ? run.steps[static_cast<std::size_t>(step - 2)].x : s.a;
-        if (!s.converged && sign(s.fx) != 0) from = sign(s.fx) == sign(run.function(s.a)) ? s.a : s.b;
+        if (const std::optional<End> end = replacedEnd(run, step)) from = *end == End::A ? s.a : s.b;
         const double last = run.steps.back().x;
         const double lo = std::fmin(from, std::fmin(s.x, last)), hi = std::fmax(from, std::fmax(s.x, last));
         const Span moves = bracketSpan(lo, hi, bracketMargin);
@@ -346,7 +371,7 @@ ShowScene buildScene(const RunView& run, int step, const ViewState& state, const
     if (step >= 1) {
         build.projection(run.steps[static_cast<std::size_t>(step - 1)]);
         build.newPoint(run.steps[static_cast<std::size_t>(step - 1)]);
-        build.explain(run.steps[static_cast<std::size_t>(step - 1)]);
+        build.explain(run.steps[static_cast<std::size_t>(step - 1)], step);
     }
     build.marks();
     return scene;

@@ -63,15 +63,19 @@ struct SceneMark {
 
 // An end of the step's bracket, on the x axis's line: its name ("a" or
 // "b") and the sign of the function there (-1, 0 or 1; 0 also where it
-// has no value), which the method keeps opposite.
+// has no value), which the method keeps opposite, and the value itself,
+// for an end where it is no finite number.
 struct SceneEnd {
     double x = 0;  // device abscissa
     std::string name;
     int sign = 0;
+    double value = 0;
 };
 
 // The end the step replaced with its new point: an arrow from where it
-// stood to where it stands now.
+// stood to where it stands now. None where the step replaced no end: it
+// met the precision, or got nowhere (its point or the function there no
+// finite number), as a run without an answer ends.
 struct MovedEnd {
     std::string name;
     double from = 0;  // device abscissas

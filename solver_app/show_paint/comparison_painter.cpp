@@ -11,6 +11,7 @@
 #include "comparison.h"
 #include "metrics_text.h"
 #include "show_palette.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -97,7 +98,7 @@ void paintOverlayKey(QPainter& painter, const QRectF& plot, std::span<const RunV
     const double sample = unit * 2, pad = unit * 0.35, line = m.height() * 1.2;
     double widest = 0;
     for (const RunView& r : runs)
-        widest = std::max(widest, m.horizontalAdvance(QString::fromUtf8(methodLabel(r.method))));
+        widest = std::max(widest, m.horizontalAdvance(QString::fromStdString(methodName(r.method))));
     const QRectF box(plot.left() + unit * 0.3, plot.top() + unit * 0.3, pad * 3 + sample + widest,
                      pad * 2 + line * static_cast<double>(runs.size()));
     if (box.width() > plot.width() * 0.6 || box.height() > plot.height() * 0.6) return;
@@ -113,7 +114,7 @@ void paintOverlayKey(QPainter& painter, const QRectF& plot, std::span<const RunV
         painter.setPen(pen(styles[i].colour, unit * 0.2, styles[i].style));
         painter.drawLine(QLineF(box.left() + pad, y, box.left() + pad + sample, y));
         painter.setPen(c.text);
-        const QString name = QString::fromUtf8(methodLabel(runs[i].method));
+        const QString name = QString::fromStdString(methodName(runs[i].method));
         const QPointF base(box.left() + pad * 2 + sample, y + (m.ascent() - m.descent()) / 2);
         painter.drawText(base, name);
         texts.push_back({{base.x(), base.y() - m.ascent(), m.horizontalAdvance(name), m.ascent() + m.descent()},
@@ -127,11 +128,12 @@ void paintOverlayKey(QPainter& painter, const QRectF& plot, std::span<const RunV
 // then its point, value, bracket width and error.
 PanelText overlayPanel(std::span<const RunView> runs, int k, const QString& message) {
     PanelText text;
-    text.heading = QString::fromStdString(k <= 0 ? stepCaption(runs.front(), 0) : "krok " + std::to_string(k));
+    text.heading = QString::fromStdString(k <= 0 ? stepCaption(runs.front(), 0)
+                                                 : fillIn(trText("Show", "krok %1"), {std::to_string(k)}));
     const std::string error(metricColumnLabel(MetricColumn::Error));
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const RunView& run = runs[i];
-        text.rows.push_back({std::string(methodLabel(run.method)), heading(run, k).toStdString()});
+        text.rows.push_back({methodName(run.method), heading(run, k).toStdString()});
         for (PanelRow& row : stepPanelRows(run, panelStep(run, k))) {
             if (row.name == "x" || row.name == "f(x)" || row.name == "|b − a|" || row.name == error) {
                 text.rows.push_back(std::move(row));
@@ -156,10 +158,10 @@ std::vector<ShowScene> paintOverlay(QPainter& painter, const QRectF& area, const
     bare.note.clear();
     ShowPage own = page;
     own.legend = false;
-    QString caption = QString::fromStdString(showCaption(runs.front()));
+    std::string caption = showCaption(runs.front());
     for (std::size_t i = 1; i < runs.size(); ++i)
-        caption += QStringLiteral(" i ") + QString::fromUtf8(methodLabel(runs[i].method));
-    own.caption = caption;
+        caption = fillIn(trText("Show", "%1 i %2"), {caption, methodName(runs[i].method)});
+    own.caption = QString::fromStdString(caption);
     own.panel = overlayPanel(runs, view.step, page.message);
     ShowScene scene = paintShowView(painter, area, bare, 0, view.state, own);
     if (!bare.plotted) return {scene};

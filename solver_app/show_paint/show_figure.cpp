@@ -1,6 +1,7 @@
 #include "show_figure.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -9,6 +10,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <charconv>
 
 #include "comparison.h"
 #include "comparison_painter.h"
@@ -19,10 +21,6 @@
 namespace kalmerostin {
 
 namespace {
-
-// A figure is no bigger than a 4K screen's four times: beyond that a
-// mistyped size would ask for gigabytes.
-constexpr int largestSide = 7680;
 
 void paintFigure(QPainter& painter, std::span<const RunView> runs, const FigureRequest& request) {
     const QRectF area(0, 0, request.size.width(), request.size.height());
@@ -48,6 +46,44 @@ void paintFigure(QPainter& painter, std::span<const RunView> runs, const FigureR
 
 }  // namespace
 
+bool isFigureSize(const QSize& size) {
+    const auto side = [](int n) { return n >= smallestFigureSide && n <= largestFigureSide; };
+    return side(size.width()) && side(size.height());
+}
+
+std::optional<QSize> parseFigureSize(std::string_view text) {
+    const auto trim = [](std::string_view t) {
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        return t;
+    };
+    const auto whole = [](std::string_view t) -> std::optional<int> {
+        int n = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+        if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+        return n;
+    };
+    text = trim(text);
+    std::size_t by = text.find_first_of("xX");
+    std::size_t length = 1;
+    if (const std::size_t times = text.find("×"); by == std::string_view::npos && times != std::string_view::npos) {
+        by = times;
+        length = std::string_view("×").size();
+    }
+    if (by == std::string_view::npos) return std::nullopt;
+    const std::optional<int> w = whole(trim(text.substr(0, by))), h = whole(trim(text.substr(by + length)));
+    if (!w || !h || !isFigureSize({*w, *h})) return std::nullopt;
+    return QSize(*w, *h);
+}
+
+std::optional<double> parseFigureScale(std::string_view text) {
+    double scale = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (ec != std::errc() || end != text.data() + text.size() || !(scale >= minShowScale && scale <= maxShowScale))
+        return std::nullopt;
+    return scale;
+}
+
 std::optional<FigureFormat> figureFormat(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QStringLiteral("png")) return FigureFormat::Png;
@@ -64,9 +100,7 @@ std::optional<QByteArray> showFigure(FigureFormat format, std::span<const RunVie
     if (runs.empty()) return std::nullopt;
     const RunView& run = runs.front();
     const QSize size = request.size;
-    if (size.width() < 1 || size.height() < 1 || size.width() > largestSide || size.height() > largestSide) {
-        return std::nullopt;
-    }
+    if (!isFigureSize(size)) return std::nullopt;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -113,10 +147,14 @@ std::optional<QString> saveShowFigure(const QString& path, const RunView& run, c
 std::optional<QString> saveShowFigure(const QString& path, std::span<const RunView> runs,
                                       const FigureRequest& request) {
     const std::optional<FigureFormat> format = figureFormat(path);
-    if (!format) return QStringLiteral("the file's suffix names no figure format (png, svg or pdf)");
+    if (!format)
+        return QCoreApplication::translate("Figure",
+                                           "rozszerzenie nazwy pliku nie wskazuje formatu rysunku (png, svg albo pdf)");
     const std::optional<QByteArray> bytes = showFigure(*format, runs, request);
     if (!bytes)
-        return QStringLiteral("a figure of %1x%2 cannot be drawn").arg(request.size.width()).arg(request.size.height());
+        return QCoreApplication::translate("Figure", "nie można narysować rysunku %1x%2")
+            .arg(request.size.width())
+            .arg(request.size.height());
     return saveFile(path, *bytes);
 }
 

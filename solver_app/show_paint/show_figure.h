@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "show_run.h"
 #include "show_scene.h"
@@ -17,6 +18,19 @@
 namespace kalmerostin {
 
 enum class FigureFormat { Png, Svg, Pdf };
+
+// The sides a figure may have, in pixels (points in a PDF): no bigger than
+// a 4K screen's four times, since a mistyped size would ask for gigabytes.
+constexpr int smallestFigureSide = 16;
+constexpr int largestFigureSide = 7680;
+bool isFigureSize(const QSize& size);
+
+// "1920x1080" (an x or X, or ×, spaces about it allowed) as a size of
+// which isFigureSize holds; nothing for any other text. The batch tool's
+// --figure-size and the window's "Zapisz rysunek..." read it alike.
+std::optional<QSize> parseFigureSize(std::string_view text);
+// A text scale of 1 to 4 ("1.5"), read with the C rules whatever the locale.
+std::optional<double> parseFigureScale(std::string_view text);
 
 // The format a file's suffix names, any case; none for another suffix.
 std::optional<FigureFormat> figureFormat(const QString& path);

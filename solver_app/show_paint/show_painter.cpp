@@ -189,18 +189,19 @@ QRectF drawPointName(QPainter& painter, QPointF at, bool left, int step, double 
     return box;
 }
 
-// "2 zera", "5 zer": several findings too close to be named apart.
-QString countedLabel(const std::string& label, int count) {
-    if (count == 1) return QString::fromStdString(label);
-    if (label == "zero") {
-        const bool few = count % 10 >= 2 && count % 10 <= 4 && (count % 100 < 10 || count % 100 >= 20);
-        return QStringLiteral("%1 %2").arg(count).arg(few ? QStringLiteral("zera") : QStringLiteral("zer"));
+// "2 zera", "5 zer": several findings too close to be named apart, in
+// the plural form the number takes in the interface language (Polish has
+// three: 1 zero, 2 zera, 5 zer), as the translation of the language says.
+QString countedLabel(const ShowMark& mark, int count) {
+    if (count == 1) return QString::fromStdString(mark.label);
+    switch (mark.finding) {
+        case ShowMark::Finding::Zero: return QCoreApplication::translate("ShowPainter", "%n zer", nullptr, count);
+        case ShowMark::Finding::Touch:
+            return QCoreApplication::translate("ShowPainter", "%n zer bez zmiany znaku", nullptr, count);
+        case ShowMark::Finding::Pole: return QCoreApplication::translate("ShowPainter", "%n biegunów", nullptr, count);
+        case ShowMark::Finding::Other: break;
     }
-    if (label == "biegun") {
-        const bool few = count % 10 >= 2 && count % 10 <= 4 && (count % 100 < 10 || count % 100 >= 20);
-        return QStringLiteral("%1 %2").arg(count).arg(few ? QStringLiteral("bieguny") : QStringLiteral("biegunów"));
-    }
-    return QStringLiteral("%1 × %2").arg(count).arg(QString::fromStdString(label));
+    return QStringLiteral("%1 × %2").arg(count).arg(QString::fromStdString(mark.label));
 }
 
 // The scan's findings, each named beside its dot or at the top of its
@@ -220,7 +221,7 @@ void drawMarks(QPainter& painter, const ShowScene& scene, const QRectF& plot, do
     }
     // Groups of the same label whose names would meet, left to right.
     struct Group {
-        std::string label;
+        const ShowMark* mark;
         QPointF at;
         int count = 1;
     };
@@ -228,19 +229,19 @@ void drawMarks(QPainter& painter, const ShowScene& scene, const QRectF& plot, do
     for (const SceneMark& mark : scene.marks) {
         if (!mark.point && !mark.across) continue;
         const QPointF at = mark.point ? qt(*mark.point) : QPointF(mark.across->from.x, plot.top() + unit * 1.2);
-        if (!groups.empty() && groups.back().label == mark.mark.label) {
-            const QString name = countedLabel(mark.mark.label, groups.back().count);
+        if (!groups.empty() && groups.back().mark->label == mark.mark.label) {
+            const QString name = countedLabel(*groups.back().mark, groups.back().count);
             if (at.x() - groups.back().at.x() < m.horizontalAdvance(name) + unit * 0.8) {
                 ++groups.back().count;
                 continue;
             }
         }
-        groups.push_back({mark.mark.label, at, 1});
+        groups.push_back({&mark.mark, at, 1});
     }
     painter.setFont(f);
     painter.setPen(c.mark);
     for (const Group& g : groups) {
-        const QString name = countedLabel(g.label, g.count);
+        const QString name = countedLabel(*g.mark, g.count);
         const double width = m.horizontalAdvance(name);
         QPointF base(g.at.x() + unit * 0.3, g.at.y() - unit * 0.3);
         if (base.x() + width > plot.right() - 1) base.setX(g.at.x() - unit * 0.3 - width);
@@ -307,7 +308,12 @@ void drawExplanation(QPainter& painter, const ShowScene& scene, const QRectF& pl
     }
     painter.setPen(c.text);
     for (const SceneEnd& e : scene.ends) {
-        const QString sign = e.sign > 0 ? QStringLiteral(" > 0") : e.sign < 0 ? QStringLiteral(" < 0") : QString();
+        // A sign only of a value: an end without one says what it has ("f(b) = +∞").
+        const QString sign = !std::isfinite(e.value)
+                                 ? QStringLiteral(" = ") + QString::fromStdString(shortestSingle(e.value))
+                             : e.sign > 0 ? QStringLiteral(" > 0")
+                             : e.sign < 0 ? QStringLiteral(" < 0")
+                                          : QStringLiteral(" = 0");
         const QString text = QStringLiteral("f(%1)%2").arg(QString::fromStdString(e.name), sign);
         const double w = m.horizontalAdvance(text);
         // At the top of the band's edge, inside the bracket, else outside.

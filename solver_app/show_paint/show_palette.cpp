@@ -1,26 +1,6 @@
 #include "show_palette.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace kalmerostin {
-
-namespace {
-
-// The relative luminance of sRGB colour `c`.
-double luminance(const QColor& c) {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-}  // namespace
-
-namespace {
-ShowScheme scheme = ShowScheme::Default;
-}  // namespace
 
 const ShowPalette& showPalette(ShowScheme which) {
     static const ShowPalette normal;
@@ -44,19 +24,15 @@ const ShowPalette& showPalette(ShowScheme which) {
         p.warning = {140, 40, 0};
         p.guessRight = {0, 100, 0};
         p.guessWrong = {170, 0, 0};
+        // Light enough to stay 3:1 from the dark one, dark enough for the
+        // deeper band.
+        p.overlaySecond = {0, 132, 90};
         p.lineScale = 2;
         return p;
     }();
     return which == ShowScheme::HighContrast ? high : normal;
 }
 
-void setShowScheme(ShowScheme which) { scheme = which; }
-ShowScheme showScheme() { return scheme; }
-const ShowPalette& showPalette() { return showPalette(scheme); }
-
-double contrastRatio(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+const ShowPalette& showPalette() { return showPalette(showScheme()); }
 
 }  // namespace kalmerostin

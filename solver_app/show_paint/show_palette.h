@@ -8,6 +8,8 @@
 
 #include <QColor>
 
+#include "colour_scheme.h"
+
 namespace kalmerostin {
 
 struct ShowPalette {
@@ -51,21 +53,13 @@ struct ShowPalette {
     double lineScale = 1;
 };
 
-enum class ShowScheme { Default, HighContrast };
 // The palette of a scheme: the plain one, or one of darker colours and
 // lines twice as thick, every mark 4.5:1 against white.
 const ShowPalette& showPalette(ShowScheme scheme);
-// The scheme the presentation paints in: one for the whole program, as
-// the desktop's is.
-void setShowScheme(ShowScheme scheme);
-ShowScheme showScheme();
-// The colours the presentation draws with now.
+// The colours the presentation draws with now, in the program's scheme.
 const ShowPalette& showPalette();
 
 using ShowColours = ShowPalette;
 inline const ShowColours& showColours(ShowScheme scheme) { return showPalette(scheme); }
-
-// The contrast ratio of two opaque colours, 1 to 21.
-double contrastRatio(const QColor& a, const QColor& b);
 
 }  // namespace kalmerostin

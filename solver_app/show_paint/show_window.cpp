@@ -32,6 +32,7 @@
 #include "audio_trace.h"
 #include "c_format.h"
 #include "comparison_painter.h"
+#include "desktop_font.h"
 #include "program_settings.h"
 #include "run_description.h"
 #include "save_as.h"
@@ -43,6 +44,8 @@
 #include "single.h"
 #include "slides.h"
 #include "solver_session.h"
+#include "trace_player.h"
+#include "window_look.h"
 
 namespace kalmerostin {
 
@@ -58,17 +61,38 @@ const QString geometryKey = QStringLiteral("show/geometry");
 const QString scaleKey = QStringLiteral("show/scale");
 const QString fullScreenScaleKey = QStringLiteral("show/fullScreenScale");
 const QString legendKey = QStringLiteral("show/legend");
+const QString figureSizeKey = QStringLiteral("show/figureSize");
+const QString figureTypedKey = QStringLiteral("show/figureTypedSize");
+const QString figureScaleKey = QStringLiteral("show/figureScale");
+
+// The size names as the settings keep them, in FigureOptions::Size's order.
+constexpr std::array<const char*, 5> figureSizeNames = {"window", "1280x720", "1920x1080", "3840x2160", "typed"};
+
+// The last figure's choice; what the settings hold beyond what can be
+// chosen is left for the window's size and scale.
+FigureOptions rememberedFigureOptions() {
+    FigureOptions o;
+    const QString size = readSetting(figureSizeKey).toString();
+    for (std::size_t i = 0; i < figureSizeNames.size(); ++i) {
+        if (size == QLatin1String(figureSizeNames[i])) o.size = static_cast<FigureOptions::Size>(i);
+    }
+    if (const auto typed = parseFigureSize(readSetting(figureTypedKey).toString().toStdString())) o.typed = *typed;
+    const double scale = readSetting(figureScaleKey, 0.0).toDouble();
+    if (std::find(FigureOptionsDialog::scales.begin(), FigureOptionsDialog::scales.end(), scale) !=
+        FigureOptionsDialog::scales.end()) {
+        o.scale = scale;
+    }
+    return o;
+}
+
+void rememberFigureOptions(const FigureOptions& o) {
+    writeSetting(figureSizeKey, QLatin1String(figureSizeNames[static_cast<std::size_t>(o.size)]));
+    writeSetting(figureTypedKey, QStringLiteral("%1x%2").arg(o.typed.width()).arg(o.typed.height()));
+    writeSetting(figureScaleKey, o.scale);
+}
 
 // The scales Ctrl+= and Ctrl+− step through.
 constexpr std::array<double, 9> scaleSteps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
-
-const QString highContrastKey = QStringLiteral("show/highContrast");
-
-// A desktop in a high-contrast theme says so in the GTK theme's name, which
-// Qt's own platform theme reads too.
-bool desktopAsksHighContrast() {
-    return qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
-}
 
 // The place the window was left in, if the settings can be read without
 // waiting on them. A window's place is not worth a box: a note on the
@@ -156,6 +180,11 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(480, 320);
     askSavePath_ = fileDialogAsker(*this);
+    askFigureOptions_ = [this](const FigureOptions& initial) -> std::optional<FigureOptions> {
+        FigureOptionsDialog dialog(initial, size(), scale_, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.options();
+    };
     player_.setInterval(pace());
     connect(&player_, &QTimer::timeout, this, &ShowWindow::playNext);
 
@@ -188,9 +217,10 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     // N alone: Enter is the exercise's Licz, and nothing outside it.
     addKeyedAction(QT_TR_NOOP("Licz &następny krok (Licz)"), {Qt::Key_N}, [this] { requestCompute(); });
     addKeyedAction(QT_TR_NOOP("Następna &metoda"), {Qt::Key_M}, [this] { requestNextMethod(); });
-    highContrast_ = new QAction(tr("Wysoki kon&trast"), this);
-    highContrast_->setCheckable(true);
-    connect(highContrast_, &QAction::toggled, this, &ShowWindow::setHighContrast);
+    // One scheme for every window: the choice here is theirs too.
+    useRememberedScheme();
+    look_ = new WindowLook(*this, [this] { update(); });
+    highContrast_ = look_->highContrastAction();
     menu_->addAction(highContrast_);
     menu_->addSeparator();
     compareMenu_ = new QMenu(this);
@@ -222,7 +252,8 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
     compute_->setEnabled(false);
     menu_->addSeparator();
     slides_ = addKeyedAction(QT_TR_NOOP("&Zapisz slajdy (PDF)..."), {QKeySequence::Save}, [this] { saveSlides(); });
-    addKeyedAction(QT_TR_NOOP("Ślad dźwiękowy (W&AV)..."), {Qt::Key_A}, [this] { saveAudio(); });
+    addKeyedAction(QT_TR_NOOP("&Odsłuchaj ślad dźwiękowy"), {Qt::Key_A}, [this] { toggleSound(); });
+    addKeyedAction(QT_TR_NOOP("Zapisz ślad dźwiękowy (W&AV)..."), {Qt::SHIFT | Qt::Key_A}, [this] { saveAudio(); });
     addKeyedAction(QT_TR_NOOP("Zapisz &rysunek..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { saveFigure(); });
     menu_->addSeparator();
     addKeyedAction(QT_TR_NOOP("Za&mknij"), {Qt::Key_Escape}, [this] { leave(); });
@@ -242,10 +273,6 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
         fullScreenScale_ = std::clamp(full.toDouble(), minShowScale, maxShowScale);
     }
     legend_ = readSetting(legendKey, true).toBool();
-    // The user's choice, once made; until then the desktop's.
-    const QVariant chosen = rememberedValue(highContrastKey);
-    highContrast_->setChecked(chosen.isValid() ? chosen.toBool() : desktopAsksHighContrast());
-    setShowScheme(highContrast_->isChecked() ? ShowScheme::HighContrast : ShowScheme::Default);
 
     // Where the user left it last time, else most of the screen.
     if (!restoreGeometry(rememberedGeometry())) {
@@ -452,31 +479,70 @@ void ShowWindow::toggleFollowBracket() {
     update();
 }
 
-void ShowWindow::saveAudio() {
+bool ShowWindow::isSounding() const { return sound_ != nullptr && sound_->isPlaying(); }
+
+void ShowWindow::toggleSound() {
+    if (isSounding()) {
+        sound_->stop();
+        return;
+    }
     const RunView run = runView(session_);
     if (!run.plotted) {
         note_ = tr("brak wykresu do odsłuchania");
         update(statusRect().toAlignedRect());
         return;
     }
-    // The program has no sound output of its own: the trace is a file, for
-    // any player, and the status line says so.
+    if (sound_ == nullptr) {
+        // Made on the first A: the sound server is asked for its outputs
+        // only by someone who wants to listen.
+        sound_ = new TracePlayer(this);
+        connect(sound_, &TracePlayer::ended, this, [this](TracePlayer::End end) {
+            note_ = end == TracePlayer::End::Played    ? tr("ślad dźwiękowy odtworzony")
+                    : end == TracePlayer::End::Stopped ? tr("ślad dźwiękowy zatrzymany")
+                                                       : tr("odtwarzanie przerwane: %1").arg(sound_->failure());
+            update(statusRect().toAlignedRect());
+        });
+    }
+    const int shown = shown_;
+    if (!sound_->play([&](int rate) { return audioTrace(run, shown, AudioTraceTiming{rate}); })) {
+        writeAudio(sound_->failure());
+        return;
+    }
+    note_ = shown == 0 ? tr("odtwarzanie śladu dźwiękowego przedziału na: %1; A zatrzymuje").arg(sound_->deviceName())
+                       : tr("odtwarzanie śladu dźwiękowego do kroku %1 z %2 na: %3; A zatrzymuje")
+                             .arg(shown)
+                             .arg(run.stepCount())
+                             .arg(sound_->deviceName());
+    update(statusRect().toAlignedRect());
+}
+
+void ShowWindow::saveAudio() { writeAudio({}); }
+
+void ShowWindow::writeAudio(const QString& why) {
+    const RunView run = runView(session_);
+    if (!run.plotted) {
+        note_ = tr("brak wykresu do odsłuchania");
+        update(statusRect().toAlignedRect());
+        return;
+    }
     static constexpr SaveTarget audio{QT_TR_NOOP("Zapisz ślad dźwiękowy"), QT_TR_NOOP("kalmerostin-wykres.wav"),
                                       QT_TR_NOOP("Pliki WAV (*.wav)"), "wav", "kalmerostin::ShowWindow"};
     const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, shown_));
     const auto path = saveAs(*this, audio, askSavePath_, slidesFolder_, [&](const QString& to) {
         return saveFile(to, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
     });
-    note_ = path ? tr("bez odtwarzania dźwięku: ślad zapisany w %1").arg(QFileInfo(*path).fileName())
-                 : tr("bez odtwarzania dźwięku: ślad niezapisany");
+    if (why.isEmpty()) {
+        note_ = path ? tr("ślad dźwiękowy zapisany w %1").arg(QFileInfo(*path).fileName())
+                     : tr("ślad dźwiękowy niezapisany");
+    } else {
+        // Not played: the file is for any player, and the status line says why.
+        note_ = path ? tr("bez odtwarzania dźwięku (%1): ślad zapisany w %2").arg(why, QFileInfo(*path).fileName())
+                     : tr("bez odtwarzania dźwięku (%1): ślad niezapisany").arg(why);
+    }
     update(statusRect().toAlignedRect());
 }
 
-void ShowWindow::setHighContrast(bool on) {
-    setShowScheme(on ? ShowScheme::HighContrast : ShowScheme::Default);
-    remember(highContrastKey, on, "Nie zapamiętano wyboru wysokiego kontrastu.");
-    update();
-}
+void ShowWindow::setHighContrast(bool on) { chooseScheme(on ? ShowScheme::HighContrast : ShowScheme::Default); }
 
 void ShowWindow::showWhole() {
     view_.mode = ViewMode::Whole;
@@ -610,17 +676,31 @@ void ShowWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-double ShowWindow::unit() const { return showTextUnit(size()) * scale_; }
+// The desktop's larger font makes the text larger, over the window's fit
+// and its own scale.
+double ShowWindow::unit() const { return showTextUnit(size()) * scale_ * desktopTextScale(); }
 
 void ShowWindow::saveFigure() {
     static constexpr SaveTarget figure{QT_TR_NOOP("Zapisz rysunek"), QT_TR_NOOP("kalmerostin-rysunek.png"),
                                        QT_TR_NOOP("Rysunki (*.png *.svg *.pdf);;Obrazy PNG (*.png);;Rysunki SVG "
                                                   "(*.svg);;Pliki PDF (*.pdf)"),
                                        "png", "kalmerostin::ShowWindow"};
+    const std::optional<FigureOptions> chosen = askFigureOptions_(rememberedFigureOptions());
+    if (!chosen) return;
+    rememberFigureOptions(*chosen);
     FigureRequest request;
-    request.size = size();
+    request.size = figurePixels(*chosen, size());
     request.step = shown_;
-    request.scale = scale_;
+    if (chosen->scale > 0) {
+        request.scale = chosen->scale;
+    } else {
+        // As in the window: the text as large against the figure as it is
+        // against the window, so that a larger figure is the view as shown
+        // in more pixels (the text unit of a size alone stops growing at a
+        // 4K screen's).
+        const double grown = std::min(double(request.size.width()) / width(), double(request.size.height()) / height());
+        request.scale = std::clamp(unit() * grown / showTextUnit(QSizeF(request.size)), minShowScale, maxShowScale);
+    }
     // The values shown stay shown, though the page has no status line.
     request.view = view_.mode == ViewMode::Free ? ViewState{ViewMode::Free, shownView()} : view_;
     request.legend = legend_;
@@ -837,6 +917,7 @@ void ShowWindow::keyPressEvent(QKeyEvent* event) {
 
 void ShowWindow::closeEvent(QCloseEvent* event) {
     player_.stop();
+    if (sound_) sound_->stop();
     rememberGeometry();
     QWidget::closeEvent(event);
 }

@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "comparison.h"
+#include "figure_options_dialog.h"
 #include "retranslated.h"
 #include "save_as.h"
 #include "show_run.h"
@@ -33,6 +34,9 @@ class QAction;
 class QMenu;
 
 namespace kalmerostin {
+
+class TracePlayer;
+class WindowLook;
 
 class ShowWindow : public QWidget {
     Q_OBJECT
@@ -46,6 +50,10 @@ public:
     // the number of steps.
     int shownStep() const { return shown_; }
     bool isPlaying() const { return player_.isActive(); }
+    // The audio trace is sounding on the desktop's sound output.
+    bool isSounding() const;
+    // The player of the audio trace, once A has asked for it; null before.
+    const TracePlayer* tracePlayer() const { return sound_; }
     // Milliseconds a step stays on screen while playing.
     int pace() const { return paces[pace_]; }
     const ViewState& viewState() const { return view_; }
@@ -55,6 +63,9 @@ public:
     QMenu* menu() const { return menu_; }
     // The status line's text: the cursor's x and f(x), the player, the view.
     QString statusText() const;
+    // The body text's size in pixels: the window's fit, times its own
+    // scale, times the desktop's font over Qt's default.
+    double unit() const;
     // The text's scale, 1 to 4; in full screen the fitted scale until the
     // reader chooses another.
     double scale() const { return scale_; }
@@ -83,6 +94,10 @@ public:
     // Asks where to save the slides; the file dialog unless replaced, as
     // tests do.
     void setSavePathAsker(SavePathAsker ask) { askSavePath_ = std::move(ask); }
+    // Asks the figure's size and scale, from the last ones chosen; the
+    // dialog "Rysunek" unless replaced. Nothing: cancelled.
+    using FigureOptionsAsker = std::function<std::optional<FigureOptions>(const FigureOptions& initial)>;
+    void setFigureOptionsAsker(FigureOptionsAsker ask) { askFigureOptions_ = std::move(ask); }
 
     static constexpr std::array<int, 4> paces = {250, 500, 1000, 2000};
 
@@ -107,16 +122,21 @@ public slots:
     // 0: the applied interval again.
     void showWhole();
     void toggleFullScreen();
-    // The menu's "Wysoki kontrast": darker marks and thicker lines, here
-    // and on the slides; remembered.
+    // The menu's "Wysoki kontrast": darker marks and thicker lines, here,
+    // on the slides and in every other window beside the dialog; remembered.
     void setHighContrast(bool on);
-    // A: the plot as it sounds at the step shown (audio_trace.h), saved as
-    // a WAV file; the status line says where.
+    // A: the plot as it sounds at the step shown (audio_trace.h), played
+    // on the desktop's sound output, or stopped when it is playing; where
+    // there is no output, saved as a WAV file. The status line says which.
+    void toggleSound();
+    // Shift+A: the same trace saved as a WAV file; the status line says where.
     void saveAudio();
     // Escape: out of full screen, else closes.
     void leave();
     void saveSlides();
-    // "Zapisz rysunek...": the page as shown, at the window's size.
+    // "Zapisz rysunek...": the page as shown, at the window's size or a
+    // chosen one, its text at the window's scale or a chosen one; the
+    // choice is remembered for the next figure.
     void saveFigure();
     void zoomText(int direction);  // +1 larger, -1 smaller, 0 back to 100 % (fitted in full screen)
     void toggleLegend();
@@ -164,6 +184,8 @@ private:
     QAction* addKeyedAction(const char* text, const QList<QKeySequence>& keys, const std::function<void()>& act);
     static QString keyText(const QKeySequence& key);
     void playNext();
+    // The trace saved as a WAV file, `why` not played (empty: asked for).
+    void writeAudio(const QString& why);
     // The step shown in words, for assistive technology.
     void describe();
     void updateTitle();
@@ -173,7 +195,6 @@ private:
     QRectF comparisonRect() const;
     void rememberGeometry() const;
     QRectF statusRect() const;
-    double unit() const;
     void setScale(double scale);
     // A hint in the status line until the step shown changes.
     void hint(const QString& text);
@@ -202,6 +223,7 @@ private:
     std::optional<QPointF> dragFrom_;
     ViewTransform dragTransform_;
     SavePathAsker askSavePath_;
+    FigureOptionsAsker askFigureOptions_;
     QString slidesFolder_;  // where the last slides went; the next save offers it
     QString figureFolder_;
 
@@ -219,7 +241,9 @@ private:
     QAction* fullScreen_ = nullptr;
     QAction* slides_ = nullptr;
     QAction* highContrast_ = nullptr;
+    WindowLook* look_ = nullptr;
     QString note_;  // what the last A did, in the status line
+    TracePlayer* sound_ = nullptr;
 
     std::vector<Method> compared_;
     mutable ComparisonRuns comparison_;

@@ -293,7 +293,8 @@ int paintComparisonSlides(QPagedPaintDevice& device, std::span<const RunView> ru
 
 std::optional<QString> saveComparisonSlidesPdf(const QString& path, std::span<const RunView> runs) {
     if (runs.size() == 1) return saveSlidesPdf(path, runs.front());
-    if (runs.empty() || longestRun(runs) == 0) return QStringLiteral("the runs have no steps");
+    if (runs.empty() || longestRun(runs) == 0)
+        return QCoreApplication::translate("Slides", "obliczenia nie mają kroków");
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -302,10 +303,11 @@ std::optional<QString> saveComparisonSlidesPdf(const QString& path, std::span<co
         writer.setPageLayout(slidesPageLayout());
         QString title = QString::fromStdString(showCaption(runs.front()));
         for (std::size_t i = 1; i < runs.size(); ++i)
-            title += QStringLiteral(", ") + QString::fromUtf8(methodLabel(runs[i].method));
+            title += QStringLiteral(", ") + QString::fromStdString(methodName(runs[i].method));
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Kalmerostin"));
-        if (paintComparisonSlides(writer, runs) == 0) return QStringLiteral("the PDF could not be painted");
+        if (paintComparisonSlides(writer, runs) == 0)
+            return QCoreApplication::translate("Slides", "nie udało się narysować stron PDF");
     }
     return saveFile(path, pdf);
 }

@@ -71,7 +71,7 @@ std::optional<MistakeKind> judgeEntry(const WorksheetVariant& variant, const Var
         return MistakeKind::WrongEnd;
     }
     const double expected = answerValue(s, column);
-    const Tolerance& tolerance = variant.tolerances[static_cast<std::size_t>(column)];
+    const Tolerance& tolerance = variant.task.tolerances[static_cast<std::size_t>(column)];
     const double allowed = tolerance.allowed(expected);
     auto near = [&](double v) { return std::fabs(given - v) <= tolerance.allowed(v) * (1 + 1e-9); };
     if (std::fabs(given - expected) <= allowed * (1 + 1e-9)) return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
                                         const std::vector<VariantRun>& runs, std::string& error) {
     const CsvTable table = readCsv(text);
     if (table.rows.empty()) {
-        error = "the file is empty: its first line must name the columns (student,step,...)";
+        error = trText("Worksheet", "plik jest pusty: jego pierwszy wiersz musi nazywać kolumny (student,step,...)");
         return std::nullopt;
     }
     const std::vector<std::string>& header = table.rows.front().cells;
@@ -103,13 +103,14 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(trimBlanks(header[i]));
         if (!columnAt.emplace(name, i).second) {
-            error = "line 1: column \"" + name + "\" given twice";
+            error = fillIn(trText("Worksheet", "wiersz 1: kolumnę \"%1\" podano dwa razy"), {name});
             return std::nullopt;
         }
     }
     for (const char* name : {"student", "step"}) {
         if (!columnAt.contains(name)) {
-            error = std::string("line 1: no column \"") + name + "\" (the first line names the columns)";
+            error =
+                fillIn(trText("Worksheet", "wiersz 1: brak kolumny \"%1\" (pierwszy wiersz nazywa kolumny)"), {name});
             return std::nullopt;
         }
     }
@@ -119,7 +120,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
     for (std::size_t i = 0; i < variants.size(); ++i) {
         variantOf[variants[i].student] = i;
         result.students.push_back(
-            {variants[i].student, 0, variants[i].steps * static_cast<int>(variants[i].columns.size()), {}});
+            {variants[i].student, 0, variants[i].task.steps * static_cast<int>(variants[i].task.columns.size()), {}});
     }
     // The line each student's step was handed in at.
     std::map<std::pair<int, int>, std::size_t> handedIn;
@@ -159,11 +160,11 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
         }
         const WorksheetVariant& variant = variants[found->second];
         const auto step = stepText ? readWhole(*stepText) : std::nullopt;
-        if (!step || *step < 1 || *step > variant.steps) {
+        if (!step || *step < 1 || *step > variant.task.steps) {
             bad("step " + (stepText ? "\"" + *stepText + "\"" : std::string("missing")) + " is no step from 1 to " +
-                    std::to_string(variant.steps),
+                    std::to_string(variant.task.steps),
                 (stepText ? "„" + *stepText + "” " : std::string()) + texts::said(texts::badStep) +
-                    std::to_string(variant.steps));
+                    std::to_string(variant.task.steps));
             continue;
         }
         const auto [earlier, first] = handedIn.emplace(std::pair{*student, *step}, row.line);
@@ -174,7 +175,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
             continue;
         }
         StudentScore& score = result.students[found->second];
-        for (const AnswerColumn column : variant.columns) {
+        for (const AnswerColumn column : variant.task.columns) {
             const std::string id(answerColumnId(column));
             const auto cell = at(id);
             if (!cell) {
@@ -212,7 +213,7 @@ std::optional<CheckResult> checkAnswers(std::string_view text, const std::vector
         }
     }
     for (std::size_t i = 0; i < variants.size(); ++i)
-        for (int k = 1; k <= variants[i].steps; ++k)
+        for (int k = 1; k <= variants[i].task.steps; ++k)
             if (!handedIn.contains({variants[i].student, k})) result.students[i].missingSteps.push_back(k);
     return result;
 }

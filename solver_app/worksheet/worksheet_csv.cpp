@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "expression.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -97,14 +98,19 @@ std::string variantsCsv(const std::vector<WorksheetVariant>& variants) {
     std::string text = csvLine(header);
     const int count = static_cast<int>(variants.size());
     for (const WorksheetVariant& v : variants) {
-        std::vector<std::string> row = {
-            studentId(v.student, count), v.function, v.start, v.end, v.precision, std::string(methodId(v.method)),
-            std::to_string(v.steps)};
+        std::vector<std::string> row = {studentId(v.student, count),
+                                        v.function,
+                                        v.task.start,
+                                        v.task.end,
+                                        v.task.precision,
+                                        std::string(methodId(v.task.method)),
+                                        std::to_string(v.task.steps)};
         for (const double p : v.parameterValues) row.push_back(parameterText(p));
         std::string columns;
-        for (const AnswerColumn c : v.columns) columns += (columns.empty() ? "" : " ") + std::string(answerColumnId(c));
+        for (const AnswerColumn c : v.task.columns)
+            columns += (columns.empty() ? "" : " ") + std::string(answerColumnId(c));
         row.push_back(columns);
-        for (const Tolerance& t : v.tolerances) row.push_back(t.text());
+        for (const Tolerance& t : v.task.tolerances) row.push_back(t.text());
         text += csvLine(row);
     }
     return text;
@@ -113,13 +119,13 @@ std::string variantsCsv(const std::vector<WorksheetVariant>& variants) {
 std::string keyCsv(const std::vector<WorksheetVariant>& variants, const std::vector<VariantRun>& runs) {
     std::vector<std::string> header = {"student", "step"};
     if (!variants.empty())
-        for (const AnswerColumn c : variants.front().columns) header.emplace_back(answerColumnId(c));
+        for (const AnswerColumn c : variants.front().task.columns) header.emplace_back(answerColumnId(c));
     std::string text = csvLine(header);
     const int count = static_cast<int>(variants.size());
     for (std::size_t s = 0; s < variants.size(); ++s) {
         for (std::size_t k = 0; k < runs[s].steps.size(); ++k) {
             std::vector<std::string> row = {studentId(variants[s].student, count), std::to_string(k + 1)};
-            for (const AnswerColumn c : variants[s].columns)
+            for (const AnswerColumn c : variants[s].task.columns)
                 row.push_back(answerText(variants[s], runs[s].steps[k], c));
             text += csvLine(row);
         }
@@ -130,7 +136,7 @@ std::string keyCsv(const std::vector<WorksheetVariant>& variants, const std::vec
 std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view text, std::string& error) {
     const CsvTable table = readCsv(text);
     if (table.rows.empty()) {
-        error = "no header";
+        error = trText("Worksheet", "brak nagłówka");
         return std::nullopt;
     }
     const std::vector<std::string>& header = table.rows.front().cells;
@@ -141,7 +147,7 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
     };
     for (const std::string_view name : leadingColumns) {
         if (!columnOf(name)) {
-            error = "line 1: no column \"" + std::string(name) + "\"";
+            error = fillIn(trText("Worksheet", "wiersz 1: brak kolumny \"%1\""), {name});
             return std::nullopt;
         }
     }
@@ -153,32 +159,34 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
     for (std::size_t r = 1; r < table.rows.size(); ++r) {
         const CsvRow& row = table.rows[r];
         auto fail = [&](const std::string& what) {
-            error = "line " + std::to_string(row.line) + ": " + what;
+            error = fillIn(trText("Worksheet", "wiersz %1: %2"), {std::to_string(row.line), what});
             return std::nullopt;
         };
         if (row.cells.size() != header.size())
-            return fail(std::to_string(row.cells.size()) + " cells, the header has " + std::to_string(header.size()));
+            return fail(fillIn(trText("Worksheet", "komórek: %1, a nagłówek ma ich %2"),
+                               {std::to_string(row.cells.size()), std::to_string(header.size())}));
         auto at = [&](std::string_view name) { return row.cells[*columnOf(name)]; };
         WorksheetVariant v;
         const auto student = readInt(at("student"));
         const auto steps = readInt(at("steps"));
         const auto method = methodWithId(at("method"));
-        if (!student || *student < 1) return fail("student is no number from 1");
-        if (!steps || *steps < 1 || *steps > maxWorksheetSteps) return fail("steps is no number of steps");
-        if (!method) return fail("unknown method \"" + at("method") + "\"");
+        if (!student || *student < 1) return fail(trText("Worksheet", "student nie jest liczbą od 1"));
+        if (!steps || *steps < 1 || *steps > maxWorksheetSteps)
+            return fail(trText("Worksheet", "steps nie jest liczbą kroków"));
+        if (!method) return fail(fillIn(trText("Worksheet", "nieznana metoda \"%1\""), {at("method")}));
         v.student = *student;
-        v.steps = *steps;
-        v.method = *method;
+        v.task.steps = *steps;
+        v.task.method = *method;
         v.function = at("function");
-        v.start = at("start");
-        v.end = at("end");
-        v.precision = at("precision");
+        v.task.start = at("start");
+        v.task.end = at("end");
+        v.task.precision = at("precision");
         for (const std::size_t c : parameterColumns) {
             double value = 0;
             const std::string& t = row.cells[c];
             const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
             if (ec != std::errc() || end != t.data() + t.size())
-                return fail("parameter " + header[c] + " is no number");
+                return fail(fillIn(trText("Worksheet", "parametr %1 nie jest liczbą"), {header[c]}));
             v.parameterNames.push_back(header[c][0]);
             v.parameterValues.push_back(value);
         }
@@ -187,23 +195,25 @@ std::optional<std::vector<WorksheetVariant>> readVariantsCsv(std::string_view te
             while (!(rest = trimBlanks(rest)).empty()) {
                 const std::size_t blank = rest.find(' ');
                 const auto column = answerColumnWithId(rest.substr(0, blank));
-                if (!column) return fail("unknown column in \"" + row.cells[*c] + "\"");
-                v.columns.push_back(*column);
+                if (!column) return fail(fillIn(trText("Worksheet", "nieznana kolumna w \"%1\""), {row.cells[*c]}));
+                v.task.columns.push_back(*column);
                 if (blank == std::string_view::npos) break;
                 rest.remove_prefix(blank);
             }
         } else {
-            v.columns.assign(allAnswerColumns.begin(), allAnswerColumns.end());
+            v.task.columns.assign(allAnswerColumns.begin(), allAnswerColumns.end());
         }
         for (const AnswerColumn column : {AnswerColumn::A, AnswerColumn::B, AnswerColumn::X, AnswerColumn::Fx}) {
             const auto c = columnOf("tolerance." + std::string(answerColumnId(column)));
             if (!c) continue;
             const auto t = Tolerance::read(row.cells[*c]);
-            if (!t) return fail("tolerance." + std::string(answerColumnId(column)) + " is no tolerance");
-            v.tolerances[static_cast<std::size_t>(column)] = *t;
+            if (!t)
+                return fail(fillIn(trText("Worksheet", "tolerance.%1 nie jest tolerancją"), {answerColumnId(column)}));
+            v.task.tolerances[static_cast<std::size_t>(column)] = *t;
         }
         for (const WorksheetVariant& other : variants)
-            if (other.student == v.student) return fail("student " + at("student") + " given twice");
+            if (other.student == v.student)
+                return fail(fillIn(trText("Worksheet", "student %1 podany dwa razy"), {at("student")}));
         variants.push_back(std::move(v));
     }
     return variants;

@@ -7,6 +7,7 @@
 
 #include "c_format.h"
 #include "expression.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -43,7 +44,7 @@ std::optional<std::vector<double>> readValues(std::string_view text, std::string
     if (dots == std::string_view::npos) {
         const auto v = readNumber(text);
         if (!v) {
-            why = "expected a number or a range LOW..HIGH step H, not \"" + std::string(text) + "\"";
+            why = fillIn(trText("Worksheet", "oczekiwano liczby albo zakresu LOW..HIGH step H, a nie \"%1\""), {text});
             return std::nullopt;
         }
         return std::vector<double>{*v};
@@ -51,28 +52,28 @@ std::optional<std::vector<double>> readValues(std::string_view text, std::string
     const std::string_view rest = text.substr(dots + 2);
     const std::size_t stepAt = rest.find("step");
     if (stepAt == std::string_view::npos) {
-        why = "a range needs its step: LOW..HIGH step H";
+        why = trText("Worksheet", "zakresowi brak kroku: LOW..HIGH step H");
         return std::nullopt;
     }
     const auto low = readNumber(text.substr(0, dots));
     const auto high = readNumber(rest.substr(0, stepAt));
     const auto step = readNumber(rest.substr(stepAt + 4));
     if (!low || !high || !step) {
-        why = "LOW, HIGH and H of a range must be numbers (LOW..HIGH step H)";
+        why = trText("Worksheet", "LOW, HIGH i H zakresu muszą być liczbami (LOW..HIGH step H)");
         return std::nullopt;
     }
     if (*high < *low) {
-        why = "the range's HIGH is below its LOW";
+        why = trText("Worksheet", "HIGH zakresu jest mniejsze niż jego LOW");
         return std::nullopt;
     }
     if (*step <= 0) {
-        why = "the range's step must be above 0";
+        why = trText("Worksheet", "krok zakresu musi być większy od 0");
         return std::nullopt;
     }
     // The last value may miss HIGH by a rounding of the steps added.
     const double count = std::floor((*high - *low) / *step + 1e-9) + 1;
     if (count > static_cast<double>(maxParameterValues)) {
-        why = "the range has more than " + std::to_string(maxParameterValues) + " values";
+        why = fillIn(trText("Worksheet", "zakres ma więcej niż %1 wartości"), {std::to_string(maxParameterValues)});
         return std::nullopt;
     }
     std::vector<double> values;
@@ -180,12 +181,13 @@ std::optional<WorksheetTemplate> parseWorksheetTemplate(std::string_view text, T
         line = trimBlanks(line);
         if (line.empty()) continue;
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) return fail(lineNumber, "expected KEY = VALUE");
+        if (equals == std::string_view::npos) return fail(lineNumber, trText("Worksheet", "oczekiwano KEY = VALUE"));
         const std::string key(trimBlanks(line.substr(0, equals)));
         const std::string_view value = trimBlanks(line.substr(equals + 1));
-        if (key.empty()) return fail(lineNumber, "no key before \"=\"");
-        if (!seen.insert(key).second) return fail(lineNumber, "\"" + key + "\" given twice");
-        if (value.empty()) return fail(lineNumber, "\"" + key + "\" has no value");
+        if (key.empty()) return fail(lineNumber, trText("Worksheet", "brak klucza przed \"=\""));
+        if (!seen.insert(key).second)
+            return fail(lineNumber, fillIn(trText("Worksheet", "\"%1\" podano dwa razy"), {key}));
+        if (value.empty()) return fail(lineNumber, fillIn(trText("Worksheet", "\"%1\" nie ma wartości"), {key}));
 
         if (key == "function") {
             t.function = value;
@@ -193,19 +195,22 @@ std::optional<WorksheetTemplate> parseWorksheetTemplate(std::string_view text, T
         } else if (key == "start" || key == "end" || key == "precision") {
             const auto v = readNumber(value);
             if (!v)
-                return fail(lineNumber,
-                            key + " must be a number with a decimal point, not \"" + std::string(value) + "\"");
-            if (key == "precision" && *v <= 0) return fail(lineNumber, "precision must be above 0");
-            (key == "start" ? t.start : key == "end" ? t.end : t.precision) = std::string(value);
+                return fail(
+                    lineNumber,
+                    fillIn(trText("Worksheet", "%1 musi być liczbą z kropką dziesiętną, a nie \"%2\""), {key, value}));
+            if (key == "precision" && *v <= 0)
+                return fail(lineNumber, trText("Worksheet", "precision musi być większe od 0"));
+            (key == "start" ? t.task.start : key == "end" ? t.task.end : t.task.precision) = std::string(value);
         } else if (key == "method") {
             const auto m = methodNamed(value);
-            if (!m) return fail(lineNumber, "unknown method \"" + std::string(value) + "\"");
-            t.method = *m;
+            if (!m) return fail(lineNumber, fillIn(trText("Worksheet", "nieznana metoda \"%1\""), {value}));
+            t.task.method = *m;
         } else if (key == "steps") {
             const auto n = readCount(value);
             if (!n || *n < 1 || *n > maxWorksheetSteps)
-                return fail(lineNumber, "steps must be a whole number from 1 to " + std::to_string(maxWorksheetSteps));
-            t.steps = *n;
+                return fail(lineNumber, fillIn(trText("Worksheet", "steps musi być liczbą całkowitą od 1 do %1"),
+                                               {std::to_string(maxWorksheetSteps)}));
+            t.task.steps = *n;
         } else if (key == "columns") {
             std::string_view rest = value;
             while (true) {
@@ -213,21 +218,27 @@ std::optional<WorksheetTemplate> parseWorksheetTemplate(std::string_view text, T
                 const std::string_view id = trimBlanks(rest.substr(0, comma));
                 const auto column = answerColumnWithId(id);
                 if (!column)
-                    return fail(lineNumber, "unknown column \"" + std::string(id) + "\" (one of a, b, x, fx, moved)");
-                for (const AnswerColumn c : t.columns)
-                    if (c == *column) return fail(lineNumber, "column \"" + std::string(id) + "\" given twice");
-                t.columns.push_back(*column);
+                    return fail(
+                        lineNumber,
+                        fillIn(trText("Worksheet", "nieznana kolumna \"%1\" (jedna z: a, b, x, fx, moved)"), {id}));
+                for (const AnswerColumn c : t.task.columns)
+                    if (c == *column)
+                        return fail(lineNumber, fillIn(trText("Worksheet", "kolumnę \"%1\" podano dwa razy"), {id}));
+                t.task.columns.push_back(*column);
                 if (comma == std::string_view::npos) break;
                 rest.remove_prefix(comma + 1);
             }
         } else if (key.starts_with("tolerance.")) {
             const auto column = answerColumnWithId(key.substr(10));
             if (!column || *column == AnswerColumn::Moved)
-                return fail(lineNumber, "tolerance of an unknown column: tolerance.a, .b, .x or .fx");
+                return fail(lineNumber,
+                            trText("Worksheet", "tolerancja nieznanej kolumny: tolerance.a, .b, .x albo .fx"));
             const auto tolerance = Tolerance::read(value);
             if (!tolerance)
-                return fail(lineNumber, "a tolerance is a number above 0 (0.0001) or significant digits (4 digits)");
-            t.tolerances[static_cast<std::size_t>(*column)] = *tolerance;
+                return fail(lineNumber, trText("Worksheet",
+                                               "tolerancja to liczba większa od 0 (0.0001) albo liczba cyfr "
+                                               "znaczących (4 digits)"));
+            t.task.tolerances[static_cast<std::size_t>(*column)] = *tolerance;
         } else if (key.size() == 1 && isLetter(key[0]) && key != "x" && key != "e") {
             std::string why;
             auto values = readValues(value, why);
@@ -235,27 +246,28 @@ std::optional<WorksheetTemplate> parseWorksheetTemplate(std::string_view text, T
             t.parameters.push_back({key[0], std::move(*values)});
             parameterLines.push_back(lineNumber);
         } else {
-            return fail(lineNumber,
-                        "unknown key \"" + key +
-                            "\" (function, start, end, precision, method, steps, columns, tolerance.COLUMN, or a "
-                            "parameter: one letter other than x and e)");
+            return fail(lineNumber, fillIn(trText("Worksheet",
+                                                  "nieznany klucz \"%1\" (function, start, end, precision, "
+                                                  "method, steps, columns, tolerance.COLUMN albo parametr: "
+                                                  "jedna litera inna niż x i e)"),
+                                           {key}));
         }
     }
     for (const char* key : {"function", "start", "end", "steps", "precision", "columns"})
-        if (!seen.contains(key)) return fail(0, std::string("the template has no \"") + key + "\"");
+        if (!seen.contains(key)) return fail(0, fillIn(trText("Worksheet", "w szablonie brak \"%1\""), {key}));
 
     // The function must read with any values; the first of each will do.
     std::vector<double> first;
     for (const Parameter& p : t.parameters) first.push_back(p.values.front());
     ExpressionError bad;
     if (!Expression::parse(fillParameters(t.function, t.parameters, first), bad))
-        return fail(functionLine, "the function is no expression: " + describe(bad));
+        return fail(functionLine, fillIn(trText("Worksheet", "funkcja nie jest wyrażeniem: %1"), {describe(bad)}));
     for (std::size_t p = 0; p < t.parameters.size(); ++p) {
         std::vector<double> other = first;
         other[p] = t.parameters[p].values.front() + 1;
         if (fillParameters(t.function, t.parameters, first) == fillParameters(t.function, t.parameters, other))
-            return fail(parameterLines[p],
-                        std::string("parameter ") + t.parameters[p].name + " is not in the function");
+            return fail(parameterLines[p], fillIn(trText("Worksheet", "parametru %1 nie ma w funkcji"),
+                                                  {std::string(1, t.parameters[p].name)}));
     }
     return t;
 }

@@ -68,9 +68,9 @@ struct Parameter {
     std::vector<double> values;  // in increasing order, at least one
 };
 
-struct WorksheetTemplate {
-    std::string function;  // with the parameters' letters
-    std::vector<Parameter> parameters;
+// What a worksheet asks beside its function: the template's, and so each
+// of its variants'.
+struct WorksheetTask {
     // As they are typed into the dialog's edits.
     std::string start;
     std::string end;
@@ -79,6 +79,12 @@ struct WorksheetTemplate {
     int steps = 0;
     std::vector<AnswerColumn> columns;
     Tolerances tolerances = defaultTolerances();
+};
+
+struct WorksheetTemplate {
+    std::string function;  // with the parameters' letters
+    std::vector<Parameter> parameters;
+    WorksheetTask task;
 };
 
 // Where a template is wrong: its line (from 1; 0 for the template as a

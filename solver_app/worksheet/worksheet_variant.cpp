@@ -9,6 +9,8 @@
 #include "c_format.h"
 #include "exercise.h"
 #include "memory_window.h"
+#include "readable_number.h"
+#include "translation.h"
 
 namespace kalmerostin {
 
@@ -27,13 +29,7 @@ std::uint64_t below(std::mt19937_64& generator, std::uint64_t n) { return genera
 
 WorksheetVariant variantOf(const WorksheetTemplate& sheet, std::uint64_t combination) {
     WorksheetVariant v;
-    v.start = sheet.start;
-    v.end = sheet.end;
-    v.precision = sheet.precision;
-    v.method = sheet.method;
-    v.steps = sheet.steps;
-    v.columns = sheet.columns;
-    v.tolerances = sheet.tolerances;
+    v.task = sheet.task;
     for (const Parameter& p : sheet.parameters) {
         v.parameterNames.push_back(p.name);
         v.parameterValues.push_back(p.values[combination % p.values.size()]);
@@ -59,18 +55,18 @@ bool applyVariant(MemoryDialog& dialog, const WorksheetVariant& variant, std::st
         if (const auto* shown = std::get_if<MessageShown>(&event); shown && message.empty()) message = shown->text;
     });
     if (const auto bad = dialog.commands.addOwnFunction(variant.function)) {
-        why = "the function is no expression: " + describe(*bad);
+        why = fillIn(trText("Worksheet", "funkcja nie jest wyrażeniem: %1"), {describe(*bad)});
         return false;
     }
-    dialog.window.typeInto(EditId::Start, variant.start);
-    dialog.window.typeInto(EditId::End, variant.end);
-    dialog.window.typeInto(EditId::Precision, variant.precision);
+    dialog.window.typeInto(EditId::Start, variant.task.start);
+    dialog.window.typeInto(EditId::End, variant.task.end);
+    dialog.window.typeInto(EditId::Precision, variant.task.precision);
     dialog.window.tickAuto(false);
-    dialog.commands.chooseMethod(variant.method);
+    dialog.commands.chooseMethod(variant.task.method);
     dialog.commands.onApply();
     dialog.window.watch({});
     if (!message.empty() || dialog.session.state().plotState != PlotState::Accepted) {
-        why = message.empty() ? "the interval was not accepted" : message;
+        why = message.empty() ? trText("Worksheet", "przedział nie został przyjęty") : message;
         return false;
     }
     return true;
@@ -83,22 +79,24 @@ std::optional<VariantRun> runVariant(const WorksheetVariant& variant, std::strin
     dialog.window.watch([&](const WindowEvent& event) {
         if (const auto* shown = std::get_if<MessageShown>(&event); shown && message.empty()) message = shown->text;
     });
-    for (int k = 0; k < variant.steps; ++k) dialog.commands.onCompute();
+    for (int k = 0; k < variant.task.steps; ++k) dialog.commands.onCompute();
     const StepTable& steps = dialog.session.steps().records();
-    if (steps.size() != static_cast<std::size_t>(variant.steps) || dialog.session.noAnswer()) {
-        why = message.empty() ? "the run ended after " + std::to_string(steps.size()) + " steps" : message;
+    if (steps.size() != static_cast<std::size_t>(variant.task.steps) || dialog.session.noAnswer()) {
+        why = message.empty() ? fillIn(trText("Worksheet", "obliczenie skończyło się %1"), {afterSteps(steps.size())})
+                              : message;
         return std::nullopt;
     }
     const Function f = dialog.session.currentFunction();
     VariantRun run;
     for (const StepRecord& s : steps) {
         if (s.converged) {
-            why = "step " + std::to_string(s.step) + " already meets the precision";
+            why = fillIn(trText("Worksheet", "krok %1 spełnia już precyzję"), {std::to_string(s.step)});
             return std::nullopt;
         }
         const std::optional<char> moved = replacedEnd(f, s);
         if (!moved) {
-            why = "step " + std::to_string(s.step) + " moves no end of the bracket";
+            why =
+                fillIn(trText("Worksheet", "krok %1 nie przesuwa żadnego końca przedziału"), {std::to_string(s.step)});
             return std::nullopt;
         }
         run.steps.push_back({s.a, s.b, s.x, s.fx, *moved});
@@ -119,7 +117,7 @@ double answerValue(const AnswerStep& step, AnswerColumn column) {
 
 std::string answerText(const WorksheetVariant& variant, const AnswerStep& step, AnswerColumn column) {
     if (column == AnswerColumn::Moved) return std::string(1, step.moved);
-    const Tolerance& t = variant.tolerances[static_cast<std::size_t>(column)];
+    const Tolerance& t = variant.task.tolerances[static_cast<std::size_t>(column)];
     const double v = answerValue(step, column);
     if (t.kind == Tolerance::Kind::Significant) return formatSignificant(v, t.digits);
     return formatFixed(v, t.decimals());
@@ -167,8 +165,10 @@ std::optional<ClassWorksheets> chooseVariants(const WorksheetTemplate& sheet, in
         good.runs.push_back(std::move(*run));
     }
     if (good.variants.empty()) {
-        why = "no variant of the " + std::to_string(tries) + " tried has a sign change on its interval and " +
-              std::to_string(sheet.steps) + " steps without a dead end; the first: " + firstWhy;
+        why = fillIn(trText("Worksheet",
+                            "żaden z %1 sprawdzonych wariantów nie ma zmiany znaku na swoim przedziale "
+                            "i %2 kroków bez ślepego zaułka; pierwszy: %3"),
+                     {std::to_string(tries), std::to_string(sheet.task.steps), firstWhy});
         return std::nullopt;
     }
     good.distinct = static_cast<int>(good.variants.size());

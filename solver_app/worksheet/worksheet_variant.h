@@ -19,13 +19,7 @@ namespace kalmerostin {
 struct WorksheetVariant {
     int student = 0;       // from 1
     std::string function;  // with the parameters filled in
-    std::string start;
-    std::string end;
-    std::string precision;
-    Method method = Method::RegulaFalsi;
-    int steps = 0;
-    std::vector<AnswerColumn> columns;
-    Tolerances tolerances = defaultTolerances();
+    WorksheetTask task;    // the template's
     // The template's parameters by letter, with this variant's values.
     std::vector<char> parameterNames;
     std::vector<double> parameterValues;

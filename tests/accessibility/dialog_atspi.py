@@ -3,8 +3,9 @@
 # worked example is run by setting the controls and pressing the buttons
 # over the bus, and its rows and its result are read back; the plot is a
 # chart whose description follows the run and is announced; F6 and Alt+K
-# reach the list and the plot; the presentation is stepped with the arrow
-# keys and each step is described.
+# reach the list and the plot, the list's current row is told as the focus,
+# the arrows on the plot read its steps; the presentation is stepped with
+# the arrow keys and each step is described.
 #   dialog_atspi.py PROGRAM [TREE_FILE]
 import subprocess
 import sys
@@ -126,6 +127,11 @@ descriptions = []
 pyatspi.Registry.registerEventListener(
     lambda e: descriptions.append((e.source.name, e.source.description)),
     "object:property-change:accessible-description")
+# What a screen reader is told takes the keyboard: it speaks that object.
+focus_events = []
+pyatspi.Registry.registerEventListener(
+    lambda e: e.detail1 and focus_events.append((e.source.getRoleName(), e.source.name)),
+    "object:state-changed:focused")
 
 process = subprocess.Popen([program])
 try:
@@ -190,18 +196,36 @@ try:
     # The panes by their keys, from the Licz button where the press left the keyboard.
     find(dialog, "push button", "Licz").queryComponent().grabFocus()
     wait_for("focus on Licz", lambda: focused(app) is not None and focused(app).name == "Licz")
+    del focus_events[:]
     key(K_F6)
     now = wait_for("F6 to the list", lambda: focused(app))
     check(now.name.startswith("Krok") or now.name == "Kroki", "F6 goes to the list, not to %s" % now.name)
+    pump(0.3)
+    # The row is what a screen reader reads, not only the list's name.
+    check(focus_events[-1:] == [("table cell", rows[-1])], "F6 tells of the current row: %s" % focus_events)
     key(K_F6)
     now = wait_for("F6 to the plot", lambda: focused(app))
     check(now.getRoleName() == "chart", "F6 again goes to the plot, not to %s %s" % (now.getRoleName(), now.name))
+    # On the plot the arrows read the steps, each announced.
+    del descriptions[:]
+    key(K_LEFT)
+    wait_for("the plot read at step 11", lambda: "krok 11 z 12" in chart.description)
+    check(chart.description.startswith("f(x) = x*x-4 na przedziale od 0 do 5; krok 11 z 12; ")
+          and "x = " + rows[10].split("=")[1].split(",")[0] + "," in chart.description,
+          "the plot at step 11: %r (row %r)" % (chart.description, rows[10]))
+    check(("Wykres", chart.description) in descriptions, "step 11 announced: %s" % descriptions)
+    key(K_RIGHT)
+    wait_for("the plot read at step 12", lambda: "krok 12 z 12" in chart.description)
+    check(chart.description == expected, "the plot back at step 12: %r" % chart.description)
     key(K_F6)
     now = wait_for("F6 back to the controls", lambda: focused(app))
     check(now.name == "Licz", "F6 a third time comes back to Licz, not to %s" % now.name)
+    del focus_events[:]
     key(K_k, alt=True)
     now = wait_for("Alt+K to the list", lambda: focused(app))
     check(now.name.startswith("Krok") or now.name == "Kroki", "Alt+K goes to the list, not to %s" % now.name)
+    pump(0.3)
+    check(focus_events[-1:] == [("table cell", rows[-1])], "Alt+K tells of the current row: %s" % focus_events)
 
     # The presentation: a chart of its own, stepped with the arrows.
     key(K_F5)

@@ -43,4 +43,9 @@ for bad in "--figure $folder/f.jpg" "--figure-size 10x10 --figure $folder/b.png"
     "$batch" "$@" $bad >/dev/null 2>&1 && fail "accepted: $bad"
 done
 [ ! -e "$folder/f.jpg" ] && [ ! -e "$folder/b.png" ] || fail "a refused figure left a file"
+# The reason in the tool's language, Polish unless --lang en.
+"$batch" "$@" --figure "$folder/f.jpg" 2>&1 >/dev/null | grep -qF "rozszerzenie nazwy pliku nie wskazuje formatu" ||
+    fail "no Polish reason for a suffix of no figure format"
+"$batch" --lang en "$@" --figure "$folder/f.jpg" 2>&1 >/dev/null | grep -qF "the file's suffix names no figure format" ||
+    fail "no English reason for a suffix of no figure format"
 echo "figures as they should be"

@@ -117,18 +117,22 @@ grep -q -- "--force" "$work/err" || fail "the refusal does not name --force: $(c
 cmp -s "$out/variants.csv" "$work/again/variants.csv" && fail "--force with another seed kept the variants"
 
 # A template's fault names its line; no good variant is refused; neither
-# writes anything.
+# writes anything. The reasons are Polish unless --lang en, as the tool's
+# other messages.
 sed 's/^steps = 3$/steps = three/' "$template" >"$work/bad.txt"
 "$batch" --worksheet "$work/bad.txt" --students 3 --out "$work/none" 2>"$work/err" && fail "took a bad template"
 [ $? -eq 2 ] || fail "a bad template is not status 2"
-grep -q "bad.txt:11: steps must be a whole number" "$work/err" || fail "bad template: $(cat "$work/err")"
+grep -q "bad.txt:11: steps musi być liczbą całkowitą od 1 do 30" "$work/err" || fail "bad template: $(cat "$work/err")"
+"$batch" --lang en --worksheet "$work/bad.txt" --students 3 --out "$work/none" 2>"$work/err" && fail "took a bad template"
+grep -q "bad.txt:11: steps must be a whole number from 1 to 30" "$work/err" || fail "bad template: $(cat "$work/err")"
 sed 's/^c = .*/c = 30/' "$template" >"$work/nozero.txt"
-"$batch" --worksheet "$work/nozero.txt" --students 3 --out "$work/none" 2>"$work/err" && fail "took no good variant"
+"$batch" --worksheet "$work/nozero.txt" --students 3 --out "$work/none" --lang en 2>"$work/err" &&
+    fail "took no good variant"
 [ $? -eq 2 ] || fail "no good variant is not status 2"
 grep -q "no variant of the 7 tried" "$work/err" || fail "no good variant: $(cat "$work/err")"
 [ -e "$work/none" ] && fail "a refused template wrote $work/none"
 
 printf 'name,x\nAla,1\n' >"$work/noheader.csv"
 "$batch" --check "$work/noheader.csv" --variants "$out/variants.csv" 2>"$work/err" && fail "took answers without student"
-grep -q 'no column "student"' "$work/err" || fail "answers without student: $(cat "$work/err")"
+grep -q 'wiersz 1: brak kolumny "student"' "$work/err" || fail "answers without student: $(cat "$work/err")"
 exit 0

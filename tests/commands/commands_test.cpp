@@ -529,11 +529,7 @@ TEST(StepTableCsv, NoNumberIsAnEmptyField) {
               "2,-1,1,0,-∞,0,bisection,2,,,,\n");
 
     Session s;
-    ASSERT_FALSE(s.dialog.commands.addOwnFunction("exp(x)-2"));
-    s.dialog.window.typeInto(EditId::Start, "0");
-    s.dialog.window.typeInto(EditId::End, "1000");
-    s.dialog.window.typeInto(EditId::Precision, "0.001");
-    s.dialog.window.tickAuto(true);
+    ASSERT_TRUE(s.typeOwn("exp(x)-2", "0", "1000", "0.001", true));
     for (const Method m : {Method::RegulaFalsi, Method::Bisection}) {
         s.dialog.commands.chooseMethod(m);
         s.apply();

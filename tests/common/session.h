@@ -53,6 +53,18 @@ public:
         dialog.window.typeInto(EditId::Precision, precision);
         dialog.window.tickAuto(autoRun);
     }
+    // Adds the own function f(x) = `expression`, which chooses it, then types
+    // the edits and sets "Auto" as type() does; false, with nothing typed,
+    // when the expression does not read.
+    bool typeOwn(const std::string& expression, const std::string& start, const std::string& end,
+                 const std::string& precision, bool autoRun) {
+        if (dialog.commands.addOwnFunction(expression)) return false;
+        dialog.window.typeInto(EditId::Start, start);
+        dialog.window.typeInto(EditId::End, end);
+        dialog.window.typeInto(EditId::Precision, precision);
+        dialog.window.tickAuto(autoRun);
+        return true;
+    }
     void apply() { dialog.commands.onApply(); }
     void compute() { dialog.commands.onCompute(); }
     void startOver() { dialog.commands.onStartOver(); }

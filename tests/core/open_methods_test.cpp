@@ -13,6 +13,7 @@
 #include "false_position.h"
 #include "function_catalogue.h"
 #include "open_methods.h"
+#include "translation.h"
 
 namespace kalmerostin {
 namespace {
@@ -46,9 +47,9 @@ TEST(Derivative, FormulasAreSimplifiedAndWrittenInOurGrammar) {
         {"7", "0"},
     };
     for (const Case& c : cases) {
-        std::string problem;
+        DerivativeProblem problem;
         const std::optional<Derivative> d = Derivative::of(c.f, problem);
-        ASSERT_TRUE(d) << c.f << ": " << problem;
+        ASSERT_TRUE(d) << c.f << ": " << describe(problem);
         EXPECT_EQ(d->text(), c.derivative) << c.f;
     }
 }
@@ -67,9 +68,9 @@ TEST(Derivative, ValuesMatchTheSlopeOfTheFunction) {
                                  "max(x,2,x^3)/x",
                                  "sinh(x)*cosh(x)-tan(x)"};
     for (const char* text : texts) {
-        std::string problem;
+        DerivativeProblem problem;
         const std::optional<Derivative> d = Derivative::of(text, problem);
-        ASSERT_TRUE(d) << text << ": " << problem;
+        ASSERT_TRUE(d) << text << ": " << describe(problem);
         const Expression f = parsed(text);
         for (const double x : {0.3, 1.1, 2.7}) {
             const double h = 1e-6;
@@ -81,7 +82,7 @@ TEST(Derivative, ValuesMatchTheSlopeOfTheFunction) {
 }
 
 TEST(Derivative, KinksAreWhereAnArgumentOfAbsSignMinOrMaxVanishes) {
-    std::string problem;
+    DerivativeProblem problem;
     const std::optional<Derivative> d = Derivative::of("abs(x-1)+min(x,3)+sign(x+2)", problem);
     ASSERT_TRUE(d);
     for (const float x : {1.0f, 3.0f, -2.0f}) EXPECT_TRUE(d->atKink(x)) << x;
@@ -100,6 +101,38 @@ TEST(Derivative, TheCatalogueGivesTheBuiltInFunctionsTheirs) {
         EXPECT_EQ(f.derivative()->text(), expected[i - 1]) << i;
         EXPECT_EQ(derivativeLine(*f.derivative()), "f'(x) = " + std::string(expected[i - 1]));
     }
+}
+
+std::string marked(const char*, const char* source) { return "[" + std::string(source) + "]"; }
+
+// Why an expression has no derivative is worded whenever it is asked for,
+// so a change of language after the first Newton's run is followed, though
+// the algebra runs once.
+TEST(Derivative, WhyThereIsNoneFollowsTheLanguage) {
+    FunctionCatalogue catalogue;
+    bool added = false;
+    // GiNaC writes sqrt(-1) as the imaginary unit, which has no place in a real formula.
+    const int index = catalogue.add(parsed("sqrt(-1)*x"), added);
+    std::string problem;
+    EXPECT_FALSE(catalogue.withDerivative(index, &problem).derivative());
+    EXPECT_EQ(problem, "Dla tego wyrażenia nie udało się wyznaczyć wzoru pochodnej.");
+    setTextTranslator(&marked);
+    EXPECT_FALSE(catalogue.withDerivative(index, &problem).derivative());
+    setTextTranslator(nullptr);
+    EXPECT_EQ(problem, "[Dla tego wyrażenia nie udało się wyznaczyć wzoru pochodnej.]");
+    // A function that has one has no problem to tell.
+    problem = "stale";
+    EXPECT_TRUE(catalogue.withDerivative(1, &problem).derivative());
+    EXPECT_EQ(problem, "");
+
+    // A formula the reader cannot read back is read again for its reason.
+    const DerivativeProblem unread{DerivativeProblem::Kind::NotReadBack, "2*foo(x)"};
+    EXPECT_EQ(describe(unread), "Nie udało się zapisać wzoru pochodnej: Nieznana funkcja „foo” (znak 3)");
+    setTextTranslator(&marked);
+    const std::string again = describe(unread);
+    setTextTranslator(nullptr);
+    EXPECT_EQ(again.rfind("[Nie udało się zapisać wzoru pochodnej: ", 0), 0u) << again;
+    EXPECT_NE(again.find("[Nieznana funkcja "), std::string::npos) << again;
 }
 
 struct OpenRun {

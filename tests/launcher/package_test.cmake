@@ -82,12 +82,13 @@ if(NOT version STREQUAL VERSION)
   fail("package version ${version}, expected ${VERSION}")
 endif()
 # Found by dpkg-shlibdeps (the expression parser of own functions among
-# them, and Qt Print Support with its printer plugin for "Drukuj..."), and
+# them, Qt Print Support with its printer plugin for "Drukuj...", and Qt
+# Multimedia with its PulseAudio client for the audio trace), and
 # what it cannot see: the platform plugins Qt loads and the list's
 # condensed font, which brings the report's DejaVu Sans with it.
 field(Depends depends)
 foreach(dependency qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libqt6charts6 libqt6printsupport6 libqt6widgets6 libqt6gui6
-    libqt6core6
+    libqt6core6 libqt6multimedia6
     libmuparser2v5 libstdc\+\+6 libc6)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
     fail("Depends lacks ${dependency}: ${depends}")

@@ -111,11 +111,7 @@ TEST(LabReport, NamesTheMethodInForce) {
 // and its rows read as the list's, without "nan".
 TEST(LabReport, SaysWhyARunHasNoAnswer) {
     Session s;
-    ASSERT_FALSE(s.dialog.commands.addOwnFunction("exp(x)-2"));
-    s.dialog.window.typeInto(EditId::Start, "0");
-    s.dialog.window.typeInto(EditId::End, "1000");
-    s.dialog.window.typeInto(EditId::Precision, "0.001");
-    s.dialog.window.tickAuto(true);
+    ASSERT_TRUE(s.typeOwn("exp(x)-2", "0", "1000", "0.001", true));
     s.apply();
     s.compute();
     ASSERT_EQ(s.messages.size(), 1u);

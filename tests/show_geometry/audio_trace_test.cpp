@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -96,6 +97,36 @@ TEST(AudioTrace, TheWavHeaderSaysSixteenBitStereo) {
     EXPECT_EQ(word(32, 2), 4u);   // bytes a frame
     EXPECT_EQ(word(34, 2), 16u);  // bits a sample
     EXPECT_EQ(word(40, 4), trace.samples.size() * 2);
+}
+
+// What a sound output is fed: the WAV file's data where it takes 16-bit
+// stereo (on this little-endian machine), and each other layout the same
+// frames, the same values at its own width.
+TEST(AudioTrace, AnOutputIsFedTheWavsSamplesInItsOwnLayout) {
+    Session s;
+    runWorkedExample(s);
+    const AudioTrace trace = audioTrace(runView(s.dialog.session), 12);
+    const std::vector<std::uint8_t> wav = wavBytes(trace);
+    EXPECT_EQ(pcmBytes(trace, {}), std::vector<std::uint8_t>(wav.begin() + 44, wav.end()));
+
+    AudioTrace few;
+    few.sampleRate = 8000;
+    few.samples = {-32768, 32767, 1000, -999, 0, 257};
+    using Sample = PcmLayout::Sample;
+    const auto as = [](const std::vector<std::uint8_t>& bytes, auto type) {
+        std::vector<decltype(type)> values(bytes.size() / sizeof type);
+        std::memcpy(values.data(), bytes.data(), bytes.size());
+        return values;
+    };
+    EXPECT_EQ(as(pcmBytes(few, {1, Sample::Int16}), std::int16_t{}), (std::vector<std::int16_t>{0, 0, 128}));
+    EXPECT_EQ(as(pcmBytes(few, {3, Sample::Int16}), std::int16_t{}),
+              (std::vector<std::int16_t>{-32768, 32767, 0, 1000, -999, 0, 0, 257, 0}));
+    EXPECT_EQ(pcmBytes(few, {2, Sample::UInt8}), (std::vector<std::uint8_t>{0, 255, 131, 124, 128, 129}));
+    EXPECT_EQ(as(pcmBytes(few, {2, Sample::Int32}), std::int32_t{}),
+              (std::vector<std::int32_t>{INT32_MIN, 32767 << 16, 1000 << 16, -999 * 65536, 0, 257 << 16}));
+    EXPECT_EQ(as(pcmBytes(few, {2, Sample::Float}), float{}),
+              (std::vector<float>{-1.0f, 32767 / 32768.0f, 1000 / 32768.0f, -999 / 32768.0f, 0, 257 / 32768.0f}));
+    EXPECT_TRUE(pcmBytes(few, {0, Sample::Int16}).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "comparison.h"
 #include "session.h"
+#include "translation.h"
 
 namespace kalmerostin {
 namespace {
@@ -21,11 +23,7 @@ using test::Session;
 // x^10-1 on 0 to 1.3 at 1e-6, "Auto", applied by `method` and computed:
 // the plain method creeps with one end fixed, the repairs free it.
 void slowStart(Session& s, Method method, const std::string& precision = "1e-6") {
-    ASSERT_FALSE(s.dialog.commands.addOwnFunction("x^10-1"));
-    s.dialog.window.typeInto(EditId::Start, "0");
-    s.dialog.window.typeInto(EditId::End, "1.3");
-    s.dialog.window.typeInto(EditId::Precision, precision);
-    s.dialog.window.tickAuto(true);
+    ASSERT_TRUE(s.typeOwn("x^10-1", "0", "1.3", precision, true));
     s.dialog.commands.chooseMethod(method);
     s.apply();
     s.compute();
@@ -135,6 +133,56 @@ TEST(Comparison, PanelsStayAtTheirLastStepAndSaySo) {
     EXPECT_EQ(finishedCaption(one, 5), "");
 }
 
+std::string marked(const char*, const char* source) { return "[" + std::string(source) + "]"; }
+
+// Every word the comparison writes goes through the translation: with a
+// translator that marks what it is given, nothing Polish is left unmarked.
+TEST(Comparison, ItsWordsAreInTheInterfaceLanguage) {
+    Session s;
+    slowStart(s, Method::Illinois);
+    ComparisonRuns runs;
+    const std::vector<Method> plain{Method::RegulaFalsi};
+    setTextTranslator(&marked);
+    const std::vector<RunView> views = comparedRunViews(s.dialog.session, runs, plain);
+    const std::string before = comparisonStatus(views, 0), at8 = comparisonStatus(views, 8);
+    const std::string late = comparisonStatus(views, 40), finished = finishedCaption(views[0], 40);
+    setTextTranslator(nullptr);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(before, "[przed krokami:] [Illinois], [Regula falsi]");
+    EXPECT_EQ(at8, "[krok 8:] [Illinois] |x−x*| = 1.7e-2, [Regula falsi] 4.1e-1");
+    EXPECT_NE(late.find(" ([zakończono w kroku 13]), [Regula falsi] "), std::string::npos) << late;
+    EXPECT_EQ(finished, "[zakończono w kroku 13]");
+    // The plain method's panel says why it has no answer.
+    EXPECT_EQ(views[1].note.rfind("[Brak wyniku: ][", 0), 0u) << views[1].note;
+}
+
+// Each panel shows the derivative of its own method: Newton's its formula,
+// the others none, whichever method the dialog has.
+TEST(Comparison, EachPanelShowsItsOwnDerivative) {
+    const auto hasDerivativeRow = [](const RunView& run) {
+        const std::vector<PanelRow> rows = stepPanelRows(run, 1);
+        return std::any_of(rows.begin(), rows.end(), [](const PanelRow& r) { return r.name == "pochodna"; });
+    };
+    for (const Method dialogMethod : {Method::Newton, Method::RegulaFalsi}) {
+        SCOPED_TRACE(std::string(methodId(dialogMethod)));
+        Session s;
+        ASSERT_TRUE(s.typeOwn("x^3-2*x-5", "2", "3", "0.0001", true));
+        s.dialog.commands.chooseMethod(dialogMethod);
+        s.apply();
+        s.compute();
+        ComparisonRuns runs;
+        const std::vector<RunView> views = comparedRunViews(s.dialog.session, runs, allMethods);
+        ASSERT_EQ(views.size(), allMethods.size());
+        for (const RunView& v : views) {
+            SCOPED_TRACE(std::string(methodId(v.method)));
+            ASSERT_GE(v.stepCount(), 1);
+            const bool newton = v.method == Method::Newton;
+            EXPECT_EQ(v.derivative, newton ? "f'(x) = 3*x^2-2" : "");
+            EXPECT_EQ(hasDerivativeRow(v), newton);
+        }
+    }
+}
+
 TEST(Comparison, TheSharedViewHoldsEveryRunsBracket) {
     Session s;
     slowStart(s, Method::RegulaFalsi);
@@ -172,7 +220,8 @@ TEST(Comparison, ShortScientificKeepsTwoDigits) {
     for (const Case& c :
          {Case{0.031, "3.1e-2"}, Case{4e-6, "4.0e-6"}, Case{1234, "1.2e+3"}, Case{1, "1.0e+0"}, Case{0, "0"},
           Case{-0.5, "-5.0e-1"}, Case{1e-100, "1.0e-100"}, Case{0.0999, "1.0e-1"},
-          Case{std::numeric_limits<double>::quiet_NaN(), "NaN"}, Case{std::numeric_limits<double>::infinity(), "∞"}}) {
+          Case{std::numeric_limits<double>::quiet_NaN(), "brak"}, Case{std::numeric_limits<double>::infinity(), "+∞"},
+          Case{-std::numeric_limits<double>::infinity(), "-∞"}}) {
         EXPECT_EQ(shortScientific(c.v), c.text) << c.v;
     }
 }

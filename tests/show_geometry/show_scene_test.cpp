@@ -401,6 +401,54 @@ TEST(ShowScene, SaysWhatTheStepDid) {
     EXPECT_GT(scaled, 0);
 }
 
+// A step that got nowhere replaced no end, whatever the sign of its value:
+// a pole at its point (1/x on -1..1: f(x) = -inf), an end whose value
+// overflowed (the chord has no zero), a point outside the domain (NaN).
+// No arrow of a moved end, in the window's views and the slides' zoom, and
+// an end without a finite value keeps its value, not a sign, for its label.
+TEST(ShowScene, AStepThatGotNowhereMovesNoEnd) {
+    struct Case {
+        const char* expression;
+        const char* start;
+        const char* end;
+        bool endWithoutValue;
+    };
+    for (const Case& c : {Case{"1/x", "-1", "1", false}, Case{"exp(1000*x)-2", "-1", "1", true},
+                          Case{"sqrt(abs(x)-0.5)*sign(x)", "-1", "1", false}, Case{"1/x", "-1", "0", true}}) {
+        SCOPED_TRACE(std::string(c.expression) + " on " + c.start + ".." + c.end);
+        Session s;
+        runOwn(s, c.expression, c.start, c.end);
+        s.compute();
+        const RunView view = runView(s.dialog.session);
+        ASSERT_TRUE(s.dialog.session.noAnswer());
+        ASSERT_EQ(view.stepCount(), 1);
+        for (const ViewMode mode : {ViewMode::Whole, ViewMode::FollowBracket, ViewMode::FollowMoves}) {
+            const ShowScene scene = buildScene(view, 1, {mode, {}}, fullScreen());
+            EXPECT_FALSE(scene.moved) << "an arrow of \"" << scene.moved->name << "\" moved";
+            ASSERT_FALSE(scene.ends.empty());
+            const bool anyInfinite = std::any_of(scene.ends.begin(), scene.ends.end(),
+                                                 [](const SceneEnd& e) { return std::isinf(e.value); });
+            EXPECT_EQ(anyInfinite, c.endWithoutValue);
+            // Through an end without a value the chord is no line: no chord, no dots at its ends.
+            if (c.endWithoutValue) {
+                EXPECT_EQ(count(scene.chords, Emphasis::Current), 0);
+                EXPECT_TRUE(scene.chordEnds.empty());
+            }
+        }
+    }
+    // Steps before a run's last: the end the next step's bracket left behind.
+    Session plain;
+    runOwn(plain, "x^10-1", "0", "1.3");
+    plain.compute();
+    const RunView view = runView(plain.dialog.session);
+    for (int k = 1; k < view.stepCount(); ++k) {
+        const ShowScene scene = buildScene(view, k, {}, fullScreen());
+        const StepRecord &step = view.steps[k - 1], &next = view.steps[k];
+        ASSERT_TRUE(scene.moved) << k;
+        EXPECT_EQ(scene.moved->name, next.a != step.a ? "a" : "b") << k;
+    }
+}
+
 }  // namespace
 }  // namespace kalmerostin
 
@@ -412,11 +460,7 @@ namespace {
 // started from, and the view follows its points outside the interval.
 TEST(ShowScene, OpenMethodsDrawTheirLinesAndFollowTheirPoints) {
     test::Session s;
-    ASSERT_FALSE(s.dialog.commands.addOwnFunction("x^3-2*x+2"));
-    s.dialog.window.typeInto(EditId::Start, "0");
-    s.dialog.window.typeInto(EditId::End, "-2");
-    s.dialog.window.typeInto(EditId::Precision, "0.001");
-    s.dialog.window.tickAuto(true);
+    ASSERT_TRUE(s.typeOwn("x^3-2*x+2", "0", "-2", "0.001", true));
     s.dialog.commands.chooseMethod(Method::Newton);
     s.apply();
     s.compute();

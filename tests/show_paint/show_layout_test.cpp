@@ -227,6 +227,27 @@ TEST(ShowLayout, ThePanelScrollsToAllItHolds) {
     }
 }
 
+// An end without a finite value is named by the value it has, not by a
+// sign: 1/x on -1..0 ends at +inf, and its one step has no answer.
+TEST(ShowLayout, AnEndWithoutAValueClaimsNoSign) {
+    Session s;
+    typeOwn(s, "1/x", "-1", "0", "0.001");
+    s.apply();
+    s.compute();
+    const RunView run = runView(s.dialog.session);
+    ASSERT_EQ(run.stepCount(), 1);
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    QPainter painter(&image);
+    ShowPage page;
+    page.unit = showTextUnit(QSizeF(1920, 1080));
+    const ShowScene scene = paintShowView(painter, QRectF(0, 0, 1920, 1080), run, 1, {}, page);
+    std::vector<std::string> ends;
+    for (const SceneText& t : scene.texts) {
+        if (t.text.starts_with("f(a)") || t.text.starts_with("f(b)")) ends.push_back(t.text);
+    }
+    EXPECT_EQ(ends, (std::vector<std::string>{"f(a) < 0", "f(b) = +∞"}));
+}
+
 TEST(ShowPalette, MarksStandOutFromWhatTheyAreDrawnOn) {
     for (const ShowScheme scheme : {ShowScheme::Default, ShowScheme::HighContrast}) {
         SCOPED_TRACE(scheme == ShowScheme::Default ? "default" : "high contrast");

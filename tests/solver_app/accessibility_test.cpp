@@ -6,15 +6,21 @@
 // and come back to the control they left. The real accessibility stack,
 // over AT-SPI, is tests/accessibility's.
 
+#include <QAbstractAxis>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLegend>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -24,22 +30,26 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "accessible_chart.h"
 #include "box_answerer.h"
+#include "chart_colours.h"
 #include "convergence_window.h"
 #include "exercise_window.h"
 #include "help_window.h"
 #include "iteration_list.h"
 #include "own_function_dialog.h"
 #include "plot_canvas.h"
+#include "program_settings.h"
 #include "scan_window.h"
 #include "show_painter.h"
 #include "show_window.h"
 #include "solver_dialog.h"
 #include "step_table_window.h"
 #include "typing.h"
+#include "window_palette.h"
 
 using namespace kalmerostin;
 using namespace kalmerostin::test;
@@ -98,7 +108,11 @@ private slots:
     void everyWindowNamesEveryControl();
     void thePlotsAreChartsDescribedByTheRun();
     void sixGoesRoundThePanesAndKTakesToTheList();
+    void theFocusedPlotIsReadStepByStep();
     void thePresentationsMarksStandOutFromItsWhite();
+    void theOtherWindowsColoursStandOut();
+    void oneSchemeInEveryWindowAtOnce();
+    void theirTextFollowsTheDesktopsFont();
     void keyASavesWhatThePlotSoundsLike();
 
 private:
@@ -240,6 +254,47 @@ void AccessibilityTest::sixGoesRoundThePanesAndKTakesToTheList() {
     QCOMPARE(order, (QList<QWidget*>{c.function, c.start, c.end, c.precision, c.apply, c.compute, c.autoRun}));
 }
 
+void AccessibilityTest::theFocusedPlotIsReadStepByStep() {
+    runWorkedExample();
+    const SolverControls& c = controls();
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(c.plotArea);
+    const QString last = chart->text(QAccessible::Description);
+    dialog_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog_.get());
+    c.end->setFocus();
+    QTest::keyClick(c.end, Qt::Key_F6);
+    QTest::keyClick(c.iterationList, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), c.plotArea);
+    const QImage pixels = c.plotArea->grab().toImage();
+    const QStringList rows = c.iterationList->rowTexts();
+    const struct {
+        Qt::Key key;
+        const char* step;
+    } presses[] = {
+        {Qt::Key_Left, "krok 11 z 12; przedział od 1.9991641 do 5; x = 1.99964"},
+        {Qt::Key_Home, "krok 1 z 12; przedział od 0 do 5; x = 0.80000"},
+        {Qt::Key_Left, "krok 1 z 12;"},
+        {Qt::Key_Right, "krok 2 z 12;"},
+        {Qt::Key_End, "krok 12 z 12;"},
+        {Qt::Key_Right, "krok 12 z 12;"},
+    };
+    for (const auto& press : presses) {
+        QTest::keyClick(c.plotArea, press.key);
+        QVERIFY2(chart->text(QAccessible::Description).contains(QString::fromUtf8(press.step)),
+                 qPrintable(chart->text(QAccessible::Description)));
+    }
+    QCOMPARE(chart->text(QAccessible::Description), last);
+    // Only the words move: the plot, the list and its current row stay.
+    QTest::keyClick(c.plotArea, Qt::Key_Left);
+    QCOMPARE(c.plotArea->grab().toImage(), pixels);
+    QCOMPARE(c.iterationList->rowTexts(), rows);
+    QCOMPARE(c.iterationList->currentRow(), 11);
+    // The next press describes the run at its last step again (Zatwierdź
+    // on the same interval keeps the steps).
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QCOMPARE(chart->text(QAccessible::Description), last);
+}
+
 void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
     const QColor white(Qt::white);
     // The fills (the bracket's band, ITP's interval) are backgrounds: the
@@ -260,9 +315,15 @@ void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
             {"projection edge", c.projectionEdge, 3},
             {"frame", c.frame, 3},
             {"scan mark", c.mark, 3},
+            {"scaled value", c.scaled, 3},
+            {"moved end", c.moved, 3},
+            {"first overlay", c.overlayFirst, 3},
+            {"second overlay", c.overlaySecond, 3},
             {"text", c.text, 4.5},
             {"quiet text", c.quietText, 4.5},
             {"warning", c.warning, 4.5},
+            {"right guess", c.guessRight, 3},
+            {"wrong guess", c.guessWrong, 3},
         };
         for (const auto& m : marks) {
             for (const QColor& behind : {white, c.band, c.projection}) {
@@ -274,7 +335,14 @@ void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
         }
     }
     QCOMPARE(showColours(ShowScheme::HighContrast).lineScale, 2.0);
-    QVERIFY(contrast(showColours(ShowScheme::HighContrast).grid, white) >= 3);
+    for (const ShowScheme scheme : {ShowScheme::Default, ShowScheme::HighContrast}) {
+        const ShowColours& c = showColours(scheme);
+        QVERIFY(contrast(c.grid, white) >= 3);
+        QVERIFY(contrast(c.overlayFirst, c.overlaySecond) >= 3);
+        QVERIFY(contrast(c.statusText, c.statusGround) >= 4.5);
+        // The verdicts are written in them on the panel's white too.
+        QVERIFY(contrast(c.guessRight, white) >= 4.5 && contrast(c.guessWrong, white) >= 4.5);
+    }
 
     // The presentation's menu switches to it, paints in it at once, and a
     // window opened later remembers it.
@@ -311,6 +379,186 @@ void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
     setShowScheme(ShowScheme::Default);
 }
 
+// Where a check of colours failed: what, on what, and how far apart.
+QString ratioText(const char* what, const QColor& colour, const QColor& ground) {
+    return QStringLiteral("%1 %2 on %3: %4:1")
+        .arg(QString::fromLatin1(what), colour.name(), ground.name())
+        .arg(contrast(colour, ground), 0, 'f', 2);
+}
+
+void AccessibilityTest::theOtherWindowsColoursStandOut() {
+    // A desktop whose selection and links fall short, as Qt's own palette's
+    // selection does (white on a light blue), and one of dark colours.
+    QPalette faint = QApplication::palette();
+    faint.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    faint.setColor(QPalette::HighlightedText, Qt::white);
+    faint.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
+    faint.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    QPalette dark(QColor(50, 50, 50), QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(120, 120, 120));
+    dark.setColor(QPalette::Text, QColor(110, 110, 110));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    for (const ShowScheme scheme : {ShowScheme::Default, ShowScheme::HighContrast}) {
+        const bool high = scheme == ShowScheme::HighContrast;
+        // The chart: each method's line and the marks 3:1 from its white,
+        // 4.5:1 in high contrast; its texts 4.5:1 in both.
+        const ChartColours& chart = chartColours(scheme);
+        const double line = high ? 4.5 : 3;
+        for (const Method m : allMethods) {
+            QVERIFY2(contrast(methodColour(m, scheme), chart.ground) >= line,
+                     qPrintable(ratioText(methodId(m).data(), methodColour(m, scheme), chart.ground)));
+        }
+        for (const auto& [what, colour, least] :
+             {std::tuple{"axis", chart.axis, line}, std::tuple{"grid", chart.grid, 3.0},
+              std::tuple{"own stop test", chart.ownStop, 4.5}, std::tuple{"other stop test", chart.otherStop, 4.5},
+              std::tuple{"chart text", chart.text, 4.5}}) {
+            QVERIFY2(contrast(colour, chart.ground) >= least, qPrintable(ratioText(what, colour, chart.ground)));
+        }
+        QCOMPARE(chart.lineScale, high ? 2.0 : 1.0);
+        // The step table's marked rows.
+        QVERIFY(contrast(Qt::black, markedRowGround(scheme)) >= 4.5);
+        // The widgets of every window beside the dialog, over whatever
+        // palette the desktop gives.
+        for (const QPalette& desktop : {QApplication::palette(), faint, dark}) {
+            const QPalette p = schemePalette(desktop, scheme);
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                for (const PaletteTextPair& pair : paletteTextPairs) {
+                    const QColor text = p.color(group, pair.text), ground = p.color(group, pair.ground);
+                    QCOMPARE(text.alpha(), 255);
+                    QVERIFY2(contrast(text, ground) >= 4.5, qPrintable(ratioText("palette text", text, ground)));
+                }
+            }
+            const QColor window = p.color(QPalette::Window);
+            const QColor warning(warningStyle(p).section(QLatin1Char(' '), 1, 1).chopped(1));
+            QVERIFY2(contrast(warning, window) >= 4.5, qPrintable(ratioText("warning", warning, window)));
+        }
+    }
+    // The plain scheme leaves what already reads alone.
+    const QPalette plain = schemePalette(faint, ShowScheme::Default);
+    QCOMPARE(plain.color(QPalette::Text), faint.color(QPalette::Text));
+    QCOMPARE(plain.color(QPalette::Window), faint.color(QPalette::Window));
+    QVERIFY(plain.color(QPalette::Highlight) != faint.color(QPalette::Highlight));
+}
+
+void AccessibilityTest::oneSchemeInEveryWindowAtOnce() {
+    runWorkedExample();
+    dialog_->openShow();
+    dialog_->openConvergence();
+    dialog_->openStepTable();
+    dialog_->openHelp();
+    {
+        BoxAnswerer closer(dialog_.get());
+        dialog_->scanForZeros();
+    }
+    dialog_->setExercising(true);
+    ShowWindow* show = dialog_->showWindow();
+    ConvergenceWindow* chart = dialog_->convergenceWindow();
+    StepTableWindow* table = dialog_->stepTableWindow();
+    const std::vector<QWidget*> widgetWindows{table, chart, dialog_->helpWindow(), dialog_->scanWindow(),
+                                              dialog_->exerciseWindow()};
+    for (QWidget* w : widgetWindows) QCOMPARE(w->palette(), schemePalette(QApplication::palette(), showScheme()));
+    const auto entry = [](QMenu* menu) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            if (a->text() == QStringLiteral("Wysoki kon&trast")) return a;
+        }
+        return nullptr;
+    };
+    const std::vector<QAction*> entries{entry(show->menu()), entry(chart->menu()), entry(table->menu())};
+    for (QAction* a : entries) QVERIFY(a && a->isCheckable() && !a->isChecked());
+    const QPalette dialogPalette = dialog_->palette();
+    const auto runLine = [&] { return qobject_cast<QLineSeries*>(chart->chart()->series().front()); };
+    QCOMPARE(runLine()->pen().widthF(), 3.0);
+    const QColor plainHighlight = table->palette().color(QPalette::Highlight);
+
+    // Chosen in the step table, as a new user's first setting: in force in
+    // every window, its entries checked, the chart drawn again in darker,
+    // thicker lines.
+    QVERIFY(QDir(settingsDir_.filePath(QStringLiteral("Kalmerostin"))).removeRecursively());
+    entries[2]->trigger();
+    QCOMPARE(showScheme(), ShowScheme::HighContrast);
+    for (QAction* a : entries) QVERIFY(a->isChecked());
+    QCOMPARE(runLine()->pen().widthF(), 6.0);
+    QCOMPARE(runLine()->pen().color(), methodColour(Method::RegulaFalsi, ShowScheme::HighContrast));
+    QCOMPARE(chart->chart()->axes().front()->linePen().color(), QColor(Qt::black));
+    for (QWidget* w : widgetWindows) {
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(w->palette().color(QPalette::Highlight), QColor(0, 0, 128));
+    }
+    QCOMPARE(show->menu()->palette().color(QPalette::Highlight), QColor(0, 0, 128));
+    QCOMPARE(table->menu()->palette().color(QPalette::Highlight), QColor(0, 0, 128));
+    // The row where the stop test first holds: a deeper yellow, bold.
+    const QModelIndex last = table->table()->model()->index(11, 0);
+    QCOMPARE(last.data(Qt::BackgroundRole).value<QBrush>().color(), markedRowGround(ShowScheme::HighContrast));
+    QVERIFY(last.data(Qt::FontRole).value<QFont>().bold());
+    // The dialog keeps its own colours.
+    QCOMPARE(dialog_->palette(), dialogPalette);
+
+    // Taken back in the chart's menu, everywhere; remembered both times.
+    QCOMPARE(readSetting(QStringLiteral("show/highContrast")).toBool(), true);
+    entries[1]->trigger();
+    QCOMPARE(showScheme(), ShowScheme::Default);
+    for (QAction* a : entries) QVERIFY(!a->isChecked());
+    QCOMPARE(runLine()->pen().widthF(), 3.0);
+    QCOMPARE(table->palette().color(QPalette::Highlight), plainHighlight);
+    for (QWidget* w : widgetWindows) QCOMPARE(w->palette(), schemePalette(QApplication::palette(), showScheme()));
+    QCOMPARE(readSetting(QStringLiteral("show/highContrast")).toBool(), false);
+
+    // A desktop in a high-contrast theme is followed until a choice is made.
+    QFile::remove(settingsDir_.filePath(QStringLiteral("Kalmerostin/Kalmerostin.conf")));
+    qputenv("GTK_THEME", "HighContrast");
+    useRememberedScheme();
+    qunsetenv("GTK_THEME");
+    QCOMPARE(showScheme(), ShowScheme::HighContrast);
+    for (QAction* a : entries) QVERIFY(a->isChecked());
+    setShowScheme(ShowScheme::Default);
+}
+
+void AccessibilityTest::theirTextFollowsTheDesktopsFont() {
+    runWorkedExample();
+    dialog_->openShow();
+    dialog_->openConvergence();
+    dialog_->openStepTable();
+    dialog_->openHelp();
+    {
+        BoxAnswerer closer(dialog_.get());
+        dialog_->scanForZeros();
+    }
+    ShowWindow* show = dialog_->showWindow();
+    ConvergenceWindow* chart = dialog_->convergenceWindow();
+    const QFont desktop = QApplication::font();
+    QCOMPARE(desktop.pointSizeF(), 9.0);
+    const double unit = show->unit();
+    const int helpPixels = dialog_->helpWindow()->font().pixelSize();
+    const QFont dialogFont = dialog_->font();
+    const QImage plot = controls().plotArea->grab().toImage();
+    QVERIFY(helpPixels > 0);
+
+    // Half as large again, while the windows are open.
+    QFont larger = desktop;
+    larger.setPointSizeF(13.5);
+    QApplication::setFont(larger);
+    // The windows hear of it from the event loop, as from the desktop.
+    QTRY_COMPARE(chart->font().pointSizeF(), 13.5);
+    QCOMPARE(show->unit(), unit * 1.5);
+    QCOMPARE(chart->chart()->titleFont().pointSizeF(), 13.5);
+    QCOMPARE(chart->chart()->axes().front()->labelsFont().pointSizeF(), 13.5);
+    QCOMPARE(chart->font().pointSizeF(), 13.5);
+    QCOMPARE(dialog_->stepTableWindow()->table()->font().pointSizeF(), 13.5);
+    QCOMPARE(dialog_->scanWindow()->list()->font().pointSizeF(), 13.5);
+    QCOMPARE(dialog_->helpWindow()->font().pixelSize(), static_cast<int>(helpPixels * 1.5 + 0.5));
+    // The dialog keeps its build's font and its plot every pixel.
+    QCOMPARE(dialog_->font(), dialogFont);
+    QCOMPARE(controls().plotArea->grab().toImage(), plot);
+    // A smaller desktop font leaves the presentation at its own size.
+    QFont smaller = desktop;
+    smaller.setPointSizeF(7);
+    QApplication::setFont(smaller);
+    QCOMPARE(show->unit(), unit);
+    QApplication::setFont(desktop);
+    QTRY_COMPARE(chart->chart()->titleFont().pointSizeF(), 9.0);
+    QCOMPARE(dialog_->helpWindow()->font().pixelSize(), helpPixels);
+}
+
 void AccessibilityTest::keyASavesWhatThePlotSoundsLike() {
     runWorkedExample();
     dialog_->openShow();
@@ -326,8 +574,11 @@ void AccessibilityTest::keyASavesWhatThePlotSoundsLike() {
     QVERIFY(wav.open(QIODevice::ReadOnly));
     const QByteArray bytes = wav.readAll();
     QVERIFY(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE");
-    // There is no sound output here: the status line says the trace went to a file.
-    QVERIFY2(show->statusText().contains(QStringLiteral("bez odtwarzania dźwięku: ślad zapisany w ślad.wav")),
+    // There is no sound server here (PULSE_SERVER names none): nothing
+    // plays, and the status line says the trace went to a file, and why.
+    QVERIFY(!show->isSounding());
+    QVERIFY2(show->statusText().contains(
+                 QStringLiteral("bez odtwarzania dźwięku (brak urządzenia dźwięku): ślad zapisany w ślad.wav")),
              qPrintable(show->statusText()));
 }
 

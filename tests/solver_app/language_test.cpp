@@ -23,6 +23,7 @@
 
 #include "accessible_chart.h"
 #include "box_answerer.h"
+#include "comparison.h"
 #include "convergence_window.h"
 #include "exercise_window.h"
 #include "function_box.h"
@@ -34,6 +35,7 @@
 #include "show_window.h"
 #include "solver_dialog.h"
 #include "step_table_window.h"
+#include "typed_input.h"
 #include "typing.h"
 
 using namespace kalmerostin;
@@ -109,6 +111,34 @@ QStringList cutTexts(const QWidget& window) {
     return cut;
 }
 
+// Shows `dialog` and runs function 2 on 0 to 5 at precision 0.001 with
+// "Auto" to its zero, as a person would; `answers` closes its one box.
+void showAndRun(CSolverDialog& dialog, const BoxAnswerer& answers) {
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    typeInput(dialog.controls(), 2, QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0.001"), true);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
+    QTRY_COMPARE(answers.boxes.size(), std::size_t{1});
+}
+
+// Types `expression` into "Własna funkcja..." and accepts it; false when the dialog did not open.
+bool chooseOwnFunction(CSolverDialog& dialog, const QString& expression) {
+    bool typed = false;
+    QTimer poller;
+    poller.setInterval(5);
+    QObject::connect(&poller, &QTimer::timeout, &poller, [&] {
+        if (auto* own = qobject_cast<OwnFunctionDialog*>(QApplication::activeModalWidget()); !typed && own) {
+            typed = true;
+            own->expressionBox()->setEditText(expression);
+            own->accept();
+        }
+    });
+    poller.start();
+    dialog.chooseOwnFunction();
+    return typed;
+}
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -124,6 +154,8 @@ private slots:
     void rowsFollowTheLanguage();
     void openMethodsInEnglish();
     void exerciseAndDescriptionFollowTheLanguage();
+    void comparisonInEnglish();
+    void noDerivativeFollowsTheLanguage();
 };
 
 void LanguageTest::switchesAtOnceAndBackTextForText() {
@@ -208,17 +240,9 @@ void LanguageTest::noPolishLeftAndNothingCut() {
 // ones open when the language changes follow it.
 void LanguageTest::companionWindowsInEnglish() {
     CSolverDialog dialog(defaultScreenMode());
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.controls().function->setCurrentIndex(1);
-    typeInto(dialog.controls().start, QStringLiteral("0"));
-    typeInto(dialog.controls().end, QStringLiteral("5"));
-    typeInto(dialog.controls().precision, QStringLiteral("0.001"));
-    dialog.controls().autoRun->setChecked(true);
     BoxAnswerer answers(&dialog);
-    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
-    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
-    QTRY_COMPARE(answers.boxes.size(), std::size_t{1});
+    showAndRun(dialog, answers);
+    if (QTest::currentTestFailed()) return;
     dialog.openStepTable();
     dialog.openConvergence();
     dialog.scanForZeros();
@@ -260,19 +284,7 @@ void LanguageTest::rowsFollowTheLanguage() {
     CSolverDialog dialog(defaultScreenMode());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    bool typed = false;
-    QTimer poller;
-    poller.setInterval(5);
-    connect(&poller, &QTimer::timeout, &poller, [&] {
-        if (auto* own = qobject_cast<OwnFunctionDialog*>(QApplication::activeModalWidget()); !typed && own) {
-            typed = true;
-            own->expressionBox()->setEditText(QStringLiteral("x/sqrt(x^2-0.01)"));
-            own->accept();
-        }
-    });
-    poller.start();
-    dialog.chooseOwnFunction();
-    QVERIFY(typed);
+    QVERIFY(chooseOwnFunction(dialog, QStringLiteral("x/sqrt(x^2-0.01)")));
     typeInto(dialog.controls().start, QStringLiteral("-1"));
     typeInto(dialog.controls().end, QStringLiteral("1"));
     typeInto(dialog.controls().precision, QStringLiteral("0.001"));
@@ -301,11 +313,7 @@ void LanguageTest::openMethodsInEnglish() {
     QCOMPARE(labels.mid(6), QStringList({QStringLiteral("&Secant method"), QStringLiteral("&Newton's method"),
                                          QStringLiteral("Ste&ffensen's method")}));
     dialog.methodActions()[7]->trigger();
-    dialog.controls().function->setCurrentIndex(1);
-    typeInto(dialog.controls().start, QStringLiteral("0"));
-    typeInto(dialog.controls().end, QStringLiteral("5"));
-    typeInto(dialog.controls().precision, QStringLiteral("-1"));
-    dialog.controls().autoRun->setChecked(true);
+    typeInput(dialog.controls(), 2, QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("-1"), true);
     BoxAnswerer answers(&dialog);
     QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
     QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
@@ -325,10 +333,7 @@ void LanguageTest::exerciseAndDescriptionFollowTheLanguage() {
     CSolverDialog dialog(defaultScreenMode());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.controls().function->setCurrentIndex(1);
-    typeInto(dialog.controls().start, QStringLiteral("0"));
-    typeInto(dialog.controls().end, QStringLiteral("5"));
-    typeInto(dialog.controls().precision, QStringLiteral("0.001"));
+    typeInput(dialog.controls(), 2, QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0.001"), false);
     BoxAnswerer answers(&dialog);
     QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
     dialog.setExercising(true);
@@ -358,6 +363,71 @@ void LanguageTest::exerciseAndDescriptionFollowTheLanguage() {
     QVERIFY2(description.contains(QStringLiteral("on the interval from 0 to 5; step 1 of 1; bracket from")),
              qPrintable(description));
     QCOMPARE(polishIn({description}).join(QStringLiteral(" | ")), QString());
+}
+
+// The comparison's words are painted, so the walk of widgets cannot see
+// them: each panel's heading, rows and note, the line under the panels and
+// the overlay's caption and key, as the scenes record them.
+void LanguageTest::comparisonInEnglish() {
+    useLanguage(Language::English);
+    CSolverDialog dialog(defaultScreenMode());
+    BoxAnswerer answers(&dialog);
+    showAndRun(dialog, answers);
+    if (QTest::currentTestFailed()) return;
+    dialog.openShow();
+    ShowWindow* show = dialog.showWindow();
+    QVERIFY(show);
+    show->resize(1600, 900);
+    show->compareWith(std::vector<Method>(allMethods.begin(), allMethods.end()));
+    QStringList texts;
+    const auto paintedTexts = [&] {
+        show->grab();
+        for (const ShowScene& scene : show->lastScenes()) {
+            for (const SceneText& t : scene.texts) texts << QString::fromStdString(t.text);
+        }
+        texts << show->comparisonText();
+    };
+    // Before the steps, in them, and at the end, where the shorter runs say they ended.
+    for (const int k : {0, 1, longestRun(show->panelRuns())}) {
+        show->showStep(k);
+        paintedTexts();
+    }
+    for (const RunView& run : show->panelRuns()) texts << QString::fromStdString(run.note);
+    show->compareWith({Method::Bisection});
+    show->toggleOverlay();
+    QVERIFY(show->isOverlaid());
+    paintedTexts();
+    QCOMPARE(polishIn(texts).join(QStringLiteral(" | ")), QString());
+    // The methods by their English names, which the word list cannot tell from Polish.
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (const QString& name :
+         {QStringLiteral("Bisection"), QStringLiteral("Secant method"), QStringLiteral("Newton's method"),
+          QStringLiteral("ended at step "), QStringLiteral(" and Bisection")}) {
+        QVERIFY2(all.contains(name), qPrintable(name));
+    }
+    QVERIFY2(!all.contains(QStringLiteral("Bisekcja")) && !all.contains(QStringLiteral("Sieczne")), qPrintable(all));
+}
+
+// Why Newton's method has no derivative, in the title: worded anew when
+// the language changes, though the algebra tried only once.
+void LanguageTest::noDerivativeFollowsTheLanguage() {
+    CSolverDialog dialog(defaultScreenMode());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.methodActions()[7]->trigger();
+    // GiNaC writes sqrt(-1) as the imaginary unit, which no real formula holds.
+    QVERIFY(chooseOwnFunction(dialog, QStringLiteral("sqrt(-1)*x")));
+    typeInto(dialog.controls().start, QStringLiteral("1"));
+    typeInto(dialog.controls().end, QStringLiteral("2"));
+    BoxAnswerer answers(&dialog);
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QVERIFY2(dialog.windowTitle().endsWith(QStringLiteral("f'(x): Dla tego wyrażenia nie udało się wyznaczyć wzoru "
+                                                          "pochodnej.")),
+             qPrintable(dialog.windowTitle()));
+    useLanguage(Language::English);
+    QTRY_VERIFY2(dialog.windowTitle().endsWith(
+                     QStringLiteral("f'(x): No formula of the derivative could be found for this expression.")),
+                 qPrintable(dialog.windowTitle()));
 }
 
 QTEST_MAIN(LanguageTest)

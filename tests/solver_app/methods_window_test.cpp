@@ -63,6 +63,8 @@ private slots:
     void chartIsCopiedAndSavedAsAPicture();
     void chartMarksEpsilonAndExactZerosBelowIt();
     void chartShowsTheStopTestsAndKeepsItsLegendWhole();
+    void magnitudeLabelsStandWholeAndApart_data();
+    void magnitudeLabelsStandWholeAndApart();
     void stepTableShowsHowGoodEachStepIs();
 
 private:
@@ -218,7 +220,8 @@ void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {
     QCOMPARE(copied.size(), QSize(1920, 1080));
     QStringList items;
     for (QAction* a : window->menu()->actions()) items << a->text();
-    QCOMPARE(items, QStringList({QStringLiteral("&Kopiuj wykres"), QStringLiteral("&Zapisz wykres...")}));
+    QCOMPARE(items, QStringList({QStringLiteral("&Kopiuj wykres"), QStringLiteral("&Zapisz wykres..."), QString(),
+                                 QStringLiteral("Wysoki kon&trast")}));
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -310,6 +313,32 @@ void MethodsWindowTest::chartShowsTheStopTestsAndKeepsItsLegendWhole() {
         for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 128;
     }
     QVERIFY2(dark > 2000, qPrintable(QString::number(dark)));
+}
+
+void MethodsWindowTest::magnitudeLabelsStandWholeAndApart_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("step");
+    // Labels 14 units high, so each takes 29 of the axis' height.
+    QTest::newRow("eight decades, room for eleven") << -7 << 1 << 400.0 << 1;
+    QTest::newRow("eight decades in a squat chart") << -7 << 1 << 100.0 << 3;
+    QTest::newRow("fifteen decades around a pole") << -7 << 8 << 100.0 << 5;
+    QTest::newRow("from denormals to overflows") << -301 << 300 << 400.0 << 100;
+    QTest::newRow("one decade") << -1 << 0 << 100.0 << 1;
+    QTest::newRow("tiny magnitudes alone") << -12 << -9 << 100.0 << 2;
+    QTest::newRow("room for one label") << -7 << 1 << 30.0 << 10;
+    QTest::newRow("not laid out yet") << -7 << 1 << 0.0 << 1;
+}
+
+// The step is the least round one whose labels (the powers of ten with
+// exponents it divides) fit the axis, one at least.
+void MethodsWindowTest::magnitudeLabelsStandWholeAndApart() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, height);
+    QFETCH(int, step);
+    QCOMPARE(decadesPerMagnitudeLabel(from, to, height, 14), step);
 }
 
 void MethodsWindowTest::stepTableShowsHowGoodEachStepIs() {

@@ -13,8 +13,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,7 +33,6 @@ class ScanWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -52,15 +49,8 @@ private:
     // Types `text` into "Własna funkcja..." and presses Enter, as a user would.
     void addOwnFunction(const QString& text);
 
-    QTemporaryDir settingsDir_;
     std::unique_ptr<CSolverDialog> dialog_;
 };
-
-void ScanWindowTest::initTestCase() {
-    // The user's own settings, where used expressions are remembered, stay untouched.
-    QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-}
 
 void ScanWindowTest::init() {
     dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());

@@ -12,8 +12,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,7 +40,6 @@ class SessionStateTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -69,15 +66,8 @@ private:
     }
     const SolverControls& controls() const { return dialog_->controls(); }
 
-    QTemporaryDir settingsDir_;
     std::unique_ptr<CSolverDialog> dialog_;
 };
-
-void SessionStateTest::initTestCase() {
-    // The expressions remembered go to a folder of the test's own.
-    QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-}
 
 void SessionStateTest::init() {
     dialog_ = std::make_unique<CSolverDialog>(defaultScreenMode());

@@ -9,13 +9,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,6 +32,7 @@
 #include "box_answerer.h"
 #include "comparison.h"
 #include "iteration_list.h"
+#include "program_settings.h"
 #include "show_painter.h"
 #include "show_palette.h"
 #include "show_window.h"
@@ -85,6 +89,7 @@ private slots:
     void drivesTheRunFromItsKeys();
     void showsTheDialogsMessageInItsPanel();
     void savesAFigureAsShown();
+    void asksTheFiguresSizeAndScale();
     void aScanIsMarkedAtOnce();
     void comparesMethodsInLockstepByItsKeys();
 
@@ -525,6 +530,7 @@ void ShowWindowTest::savesSlidesFromItsMenu() {
                                 QStringLiteral("Enter"),
                                 QStringLiteral("Ctrl+S"),
                                 QStringLiteral("A"),
+                                QStringLiteral("Shift+A"),
                                 QStringLiteral("Ctrl+Shift+S"),
                                 QStringLiteral("Esc")}));
     QStringList asked;
@@ -716,6 +722,8 @@ void ShowWindowTest::savesAFigureAsShown() {
     show_->showStep(5);
     QString name;
     show_->setSavePathAsker([&](const QString&, const QString&, const QString&) { return folder_.filePath(name); });
+    // The window's size and scale, as the dialog "Rysunek" first offers.
+    show_->setFigureOptionsAsker([](const FigureOptions&) { return FigureOptions{}; });
     name = QStringLiteral("krok.png");
     QTest::keyClick(show_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     const QImage png(folder_.filePath(name));
@@ -732,6 +740,138 @@ void ShowWindowTest::savesAFigureAsShown() {
     QFile pdf(folder_.filePath(name));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.readAll().startsWith("%PDF"));
+}
+
+namespace {
+
+// The largest font-size of an SVG's texts: the figure's text scale.
+double largestFontSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    double largest = 0;
+    static const QRegularExpression size(QStringLiteral("font-size=\"([0-9.]+)\""));
+    for (auto it = size.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+        largest = std::max(largest, it.next().captured(1).toDouble());
+    }
+    return largest;
+}
+
+}  // namespace
+
+// "Zapisz rysunek..." asks the figure's size and scale first, in the dialog
+// "Rysunek": a screen's size, a typed one (refused with the reason where it
+// cannot be drawn, the dialog kept open to mend it), the window's scale or
+// another. The choice is offered again next time; Cancel saves nothing.
+void ShowWindowTest::asksTheFiguresSizeAndScale() {
+    QVERIFY(folder_.isValid());
+    run(1, 12);
+    QVERIFY(openShow());
+    show_->resize(900, 600);
+    QString name;
+    int asked = 0;
+    show_->setSavePathAsker([&](const QString&, const QString&, const QString&) {
+        ++asked;
+        return folder_.filePath(name);
+    });
+    // Answers the dialog with `answer`, from inside its own event loop.
+    const auto figure = [&](const std::function<void(FigureOptionsDialog*)>& answer) {
+        // The window has the keyboard again once the last dialog closed.
+        activate(show_);
+        bool answered = false;
+        QTimer::singleShot(0, show_, [&] {
+            auto* dialog = qobject_cast<FigureOptionsDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            answered = true;
+            answer(dialog);
+        });
+        QTest::keyClick(show_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(answered);
+    };
+    const auto ok = [](QDialog* dialog) {
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+
+    name = QStringLiteral("hd.svg");
+    figure([&](FigureOptionsDialog* d) {
+        // The window's size and scale first; every control named.
+        QCOMPARE(d->sizeBox()->currentIndex(), 0);
+        QVERIFY(d->sizeBox()->currentText().contains(QStringLiteral("900x600")));
+        QVERIFY(!d->typedSize()->isEnabled());
+        for (QWidget* w : {static_cast<QWidget*>(d->sizeBox()), static_cast<QWidget*>(d->typedSize()),
+                           static_cast<QWidget*>(d->scaleBox())}) {
+            QVERIFY(!w->accessibleName().isEmpty());
+        }
+        d->sizeBox()->setCurrentIndex(1);
+        d->scaleBox()->setCurrentIndex(d->scaleBox()->findText(QStringLiteral("200 %")));
+        ok(d);
+    });
+    QCOMPARE(asked, 1);
+    QVERIFY(QFileInfo(folder_.filePath(name)).isFile());
+    const double doubled = largestFontSize(folder_.filePath(name));
+    name = QStringLiteral("hd-window-scale.svg");
+    figure([&](FigureOptionsDialog* d) {
+        d->scaleBox()->setCurrentIndex(0);
+        ok(d);
+    });
+    // At the window's 100 %, the same texts half as large.
+    QVERIFY2(std::abs(largestFontSize(folder_.filePath(name)) * 2 - doubled) <= 2,
+             qPrintable(
+                 QStringLiteral("%1 at 200 %, %2 at 100 %").arg(doubled).arg(largestFontSize(folder_.filePath(name)))));
+    // A 4K figure of the window at its scale: the view as shown in more
+    // pixels, its text as large against the figure as against the window.
+    name = QStringLiteral("window.svg");
+    figure([&](FigureOptionsDialog* d) {
+        d->sizeBox()->setCurrentIndex(0);
+        ok(d);
+    });
+    const double shown = largestFontSize(folder_.filePath(name));
+    name = QStringLiteral("uhd.svg");
+    figure([&](FigureOptionsDialog* d) {
+        d->sizeBox()->setCurrentIndex(3);
+        ok(d);
+    });
+    const double grown = std::min(3840.0 / 900, 2160.0 / 600);
+    QVERIFY2(std::abs(largestFontSize(folder_.filePath(name)) / shown / grown - 1) < 0.05,
+             qPrintable(QStringLiteral("%1 in the window's figure, %2 in 4K")
+                            .arg(shown)
+                            .arg(largestFontSize(folder_.filePath(name)))));
+    name = QStringLiteral("hd.png");
+    figure([&](FigureOptionsDialog* d) {
+        d->sizeBox()->setCurrentIndex(1);
+        ok(d);
+    });
+    QCOMPARE(QImage(folder_.filePath(name)).size(), QSize(1280, 720));
+    QCOMPARE(readSetting(QStringLiteral("show/figureSize")).toString(), QStringLiteral("1280x720"));
+
+    // A typed size beyond the bounds: the reason, and the text to mend.
+    name = QStringLiteral("typed.png");
+    QString said;
+    figure([&](FigureOptionsDialog* d) {
+        QCOMPARE(d->sizeBox()->currentIndex(), 1);  // remembered
+        d->sizeBox()->setCurrentIndex(4);
+        QVERIFY(d->typedSize()->isEnabled());
+        typeInto(d->typedSize(), QStringLiteral("10x10"));
+        QTimer::singleShot(0, d, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            said = box->text();
+            box->accept();
+        });
+        ok(d);
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->typedSize()->selectedText(), QStringLiteral("10x10"));
+        typeInto(d->typedSize(), QStringLiteral("1600 x 900"));
+        ok(d);
+    });
+    QVERIFY2(said.contains(QStringLiteral("10x10")) && said.contains(QStringLiteral("16")) &&
+                 said.contains(QStringLiteral("7680")),
+             qPrintable(said));
+    QCOMPARE(QImage(folder_.filePath(name)).size(), QSize(1600, 900));
+
+    // Cancelled: no file asked for, nothing written.
+    const int before = asked;
+    figure([](FigureOptionsDialog* d) { d->reject(); });
+    QCOMPARE(asked, before);
 }
 
 // The window follows the session, not the dialog's presses: a scan of the

@@ -32,7 +32,10 @@ for context in ET.parse(copy).getroot().iter('context'):
     for message in context.iter('message'):
         translation = message.find('translation')
         kind = translation.get('type')
-        if kind in ('unfinished', 'vanished', 'obsolete') or not (translation.text or '').strip():
+        # A text counted with %n has a form for each plural of the language.
+        forms = [f.text for f in translation.iter('numerusform')] if message.get('numerus') == 'yes' \
+            else [translation.text]
+        if kind in ('unfinished', 'vanished', 'obsolete') or not all((f or '').strip() for f in forms):
             bad.append(f'{kind or "empty"}: {name}: {message.findtext("source")!r}')
 for line in bad:
     print(line)

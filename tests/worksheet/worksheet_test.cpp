@@ -36,11 +36,11 @@ TEST(WorksheetTemplate, ReadsKeysRangesAndTolerances) {
     EXPECT_EQ(t.parameters[0].values, (std::vector<double>{1, 2, 3}));
     // 0.5 steps land on their decimals, the last one on HIGH.
     EXPECT_EQ(t.parameters[1].values, (std::vector<double>{1, 1.5, 2, 2.5, 3, 3.5, 4}));
-    EXPECT_EQ(t.steps, 3);
-    EXPECT_EQ(t.columns.size(), 5u);
-    EXPECT_EQ(t.tolerances[2], (Tolerance{Tolerance::Kind::Absolute, 0.001, 0}));
-    EXPECT_EQ(t.tolerances[3], (Tolerance{Tolerance::Kind::Significant, 0, 3}));
-    EXPECT_EQ(t.tolerances[0], defaultTolerance(AnswerColumn::A));
+    EXPECT_EQ(t.task.steps, 3);
+    EXPECT_EQ(t.task.columns.size(), 5u);
+    EXPECT_EQ(t.task.tolerances[2], (Tolerance{Tolerance::Kind::Absolute, 0.001, 0}));
+    EXPECT_EQ(t.task.tolerances[3], (Tolerance{Tolerance::Kind::Significant, 0, 3}));
+    EXPECT_EQ(t.task.tolerances[0], defaultTolerance(AnswerColumn::A));
     // A tenth never drifts to 0.30000000000000004.
     const WorksheetTemplate tenths =
         parsed(std::string(cubic).replace(std::string(cubic).find("b = 1..4 step 0.5"), 17, "b = 0.1..0.5 step 0.1"));
@@ -59,19 +59,19 @@ TEST(WorksheetTemplate, NamesTheLineAndTheFault) {
         {"no equals sign", "steps = 3", "steps 3", 9, "KEY = VALUE"},
         {"steps not a number", "steps = 3", "steps = three", 9, "steps"},
         {"steps too many", "steps = 3", "steps = 31", 9, "steps"},
-        {"unknown key", "steps = 3", "colour = red", 9, "unknown key"},
-        {"x is no parameter", "steps = 3", "x = 1..2 step 1", 9, "unknown key"},
-        {"a key twice", "steps = 3", "steps = 3\nstart = 1", 10, "twice"},
-        {"range without step", "b = 1..4 step 0.5", "b = 1..2", 4, "step"},
-        {"range upside down", "b = 1..4 step 0.5", "b = 3..1 step 1", 4, "below"},
-        {"range of zero step", "b = 1..4 step 0.5", "b = 1..3 step 0", 4, "above 0"},
-        {"parameter not used", "steps = 3", "steps = 3\nc = 1", 10, "not in the function"},
-        {"unknown method", "method = regula-falsi", "method = halley", 8, "unknown method"},
-        {"decimal comma", "precision = 0.0001", "precision = 0,0001", 7, "decimal point"},
-        {"bad tolerance", "steps = 3", "steps = 3\ntolerance.x = -1", 10, "tolerance"},
-        {"tolerance of moved", "steps = 3", "steps = 3\ntolerance.moved = 1", 10, "tolerance"},
-        {"no value", "end = 3", "end =", 6, "no value"},
-        {"missing steps", "steps = 3", "", 0, "no \"steps\""},
+        {"unknown key", "steps = 3", "colour = red", 9, "nieznany klucz"},
+        {"x is no parameter", "steps = 3", "x = 1..2 step 1", 9, "nieznany klucz"},
+        {"a key twice", "steps = 3", "steps = 3\nstart = 1", 10, "dwa razy"},
+        {"range without step", "b = 1..4 step 0.5", "b = 1..2", 4, "brak kroku"},
+        {"range upside down", "b = 1..4 step 0.5", "b = 3..1 step 1", 4, "mniejsze niż"},
+        {"range of zero step", "b = 1..4 step 0.5", "b = 1..3 step 0", 4, "większy od 0"},
+        {"parameter not used", "steps = 3", "steps = 3\nc = 1", 10, "nie ma w funkcji"},
+        {"unknown method", "method = regula-falsi", "method = halley", 8, "nieznana metoda"},
+        {"decimal comma", "precision = 0.0001", "precision = 0,0001", 7, "kropką dziesiętną"},
+        {"bad tolerance", "steps = 3", "steps = 3\ntolerance.x = -1", 10, "tolerancja"},
+        {"tolerance of moved", "steps = 3", "steps = 3\ntolerance.moved = 1", 10, "tolerancja"},
+        {"no value", "end = 3", "end =", 6, "nie ma wartości"},
+        {"missing steps", "steps = 3", "", 0, "brak \"steps\""},
     };
     for (const Case& c : cases) {
         std::string text = cubic;
@@ -86,11 +86,11 @@ TEST(WorksheetTemplate, NamesTheLineAndTheFault) {
     text.replace(text.find("a*x^3"), 5, "a*x^^3");
     EXPECT_FALSE(parseWorksheetTemplate(text, error));
     EXPECT_EQ(error.line, 2u);
-    EXPECT_NE(error.what.find("no expression"), std::string::npos) << error.what;
+    EXPECT_NE(error.what.find("nie jest wyrażeniem"), std::string::npos) << error.what;
     text = cubic;
     text.replace(text.find("columns = a, b, x, fx, moved"), 28, "columns = a, y");
     EXPECT_FALSE(parseWorksheetTemplate(text, error));
-    EXPECT_NE(error.what.find("unknown column \"y\""), std::string::npos) << error.what;
+    EXPECT_NE(error.what.find("nieznana kolumna \"y\""), std::string::npos) << error.what;
 }
 
 TEST(WorksheetTemplate, FillsParametersAsWholeNamesOnly) {
@@ -134,7 +134,7 @@ TEST(WorksheetVariants, RefusesATemplateWithNoGoodVariantAndSaysWhy) {
     text.replace(text.find("a = 1..3 step 1"), 15, "a = 2..3 step 1");
     std::string why;
     EXPECT_FALSE(chooseVariants(parsed(text), 5, 1, why));
-    EXPECT_NE(why.find("no variant of the 14 tried"), std::string::npos) << why;
+    EXPECT_NE(why.find("żaden z 14 sprawdzonych wariantów"), std::string::npos) << why;
     EXPECT_NE(why.find("f(x) = "), std::string::npos) << why;
     // A run that meets the precision before its last step is a dead end too.
     text = cubic;
@@ -142,7 +142,7 @@ TEST(WorksheetVariants, RefusesATemplateWithNoGoodVariantAndSaysWhy) {
     text.replace(text.find("b = 1..4 step 0.5"), 17, "b = 2");
     text.replace(text.find("steps = 3"), 9, "steps = 30");
     EXPECT_FALSE(chooseVariants(parsed(text), 1, 1, why));
-    EXPECT_NE(why.find("meets the precision"), std::string::npos) << why;
+    EXPECT_NE(why.find("spełnia już precyzję"), std::string::npos) << why;
 }
 
 TEST(WorksheetCsv, VariantsReadBackAndCellsAreQuoted) {
@@ -157,7 +157,7 @@ TEST(WorksheetCsv, VariantsReadBackAndCellsAreQuoted) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(variantsCsv(*back), text);
     EXPECT_EQ((*back)[0].function, "max(x,1)-2");
-    EXPECT_EQ((*back)[1].tolerances[3].digits, 3);
+    EXPECT_EQ((*back)[1].task.tolerances[3].digits, 3);
 
     // A spreadsheet's semicolons, quotes and byte order mark.
     const CsvTable table = readCsv("\xEF\xBB\xBFstudent;step;x\r\n1;\"2\";\"2,5\"\r\n\r\n");
@@ -172,8 +172,8 @@ struct Fixture {
     WorksheetVariant variant;
     VariantRun run;
     Fixture() {
-        variant.steps = 2;
-        variant.columns = {allAnswerColumns.begin(), allAnswerColumns.end()};
+        variant.task.steps = 2;
+        variant.task.columns = {allAnswerColumns.begin(), allAnswerColumns.end()};
         run.steps = {{2, 3, 2.0588236f, -0.390799, 'a'}, {2.0588236f, 3, 2.0812636f, -0.147204, 'a'}};
     }
 };
@@ -250,7 +250,7 @@ TEST(AnswerCheck, ReportsBadRowsAndGoesOn) {
     EXPECT_EQ(semicolons->students[0].missingSteps, (std::vector<int>{2}));
 
     EXPECT_FALSE(checkAnswers("name,x\n", variants, runs, error));
-    EXPECT_NE(error.find("no column \"student\""), std::string::npos) << error;
+    EXPECT_NE(error.find("brak kolumny \"student\""), std::string::npos) << error;
 }
 
 }  // namespace
