@@ -81,15 +81,6 @@ struct ViewCase {
     ViewMode mode;
 };
 
-void typeOwn(Session& s, const std::string& expression, const std::string& start, const std::string& end,
-             const std::string& precision) {
-    ASSERT_FALSE(s.dialog.commands.addOwnFunction(expression));
-    s.dialog.window.typeInto(EditId::Start, start);
-    s.dialog.window.typeInto(EditId::End, end);
-    s.dialog.window.typeInto(EditId::Precision, precision);
-    s.dialog.window.tickAuto(true);
-}
-
 const ViewCase views[] = {
     {"the worked example",
      [](Session& s) {
@@ -117,7 +108,7 @@ const ViewCase views[] = {
     // Zeros and poles close together: their names merged and counted.
     {"a scan's merged labels",
      [](Session& s) {
-         typeOwn(s, "3*sin(x*x)+2*cos(x)", "-6", "2", "0.001");
+         ASSERT_TRUE(s.typeOwn("3*sin(x*x)+2*cos(x)", "-6", "2", "0.001", true));
          s.apply();
          ASSERT_TRUE(s.dialog.commands.onScan());
          s.compute();
@@ -125,21 +116,21 @@ const ViewCase views[] = {
      ViewMode::Whole},
     {"poles found by a scan",
      [](Session& s) {
-         typeOwn(s, "tan(x*x)", "-4", "4", "0.001");
+         ASSERT_TRUE(s.typeOwn("tan(x*x)", "-4", "4", "0.001", true));
          s.apply();
          ASSERT_TRUE(s.dialog.commands.onScan());
      },
      ViewMode::Whole},
     {"no answer at a pole",
      [](Session& s) {
-         typeOwn(s, "1/x", "-1", "1", "0.001");
+         ASSERT_TRUE(s.typeOwn("1/x", "-1", "1", "0.001", true));
          s.apply();
          s.compute();
      },
      ViewMode::Whole},
     {"no answer at the limit of floats",
      [](Session& s) {
-         typeOwn(s, "x^10-1", "0", "1.3", "0.000001");
+         ASSERT_TRUE(s.typeOwn("x^10-1", "0", "1.3", "0.000001", true));
          s.apply();
          s.compute();
      },

@@ -31,15 +31,6 @@ struct RunCase {
     void (*make)(Session&);
 };
 
-void typeOwn(Session& s, const std::string& expression, const std::string& start, const std::string& end,
-             const std::string& precision) {
-    ASSERT_FALSE(s.dialog.commands.addOwnFunction(expression));
-    s.dialog.window.typeInto(EditId::Start, start);
-    s.dialog.window.typeInto(EditId::End, end);
-    s.dialog.window.typeInto(EditId::Precision, precision);
-    s.dialog.window.tickAuto(true);
-}
-
 const RunCase runs[] = {
     {"worked example",
      [](Session& s) {
@@ -50,7 +41,7 @@ const RunCase runs[] = {
     // 69 steps, no answer: the longest note.
     {"x^10-1 at 1e-6",
      [](Session& s) {
-         typeOwn(s, "x^10-1", "0", "1.3", "0.000001");
+         ASSERT_TRUE(s.typeOwn("x^10-1", "0", "1.3", "0.000001", true));
          s.apply();
          s.compute();
      }},
@@ -78,7 +69,7 @@ const RunCase runs[] = {
      }},
     {"tan on 1..2, a pole",
      [](Session& s) {
-         typeOwn(s, "tan(x)", "1", "2", "0.001");
+         ASSERT_TRUE(s.typeOwn("tan(x)", "1", "2", "0.001", true));
          s.apply();
          s.compute();
      }},
@@ -231,7 +222,7 @@ TEST(ShowLayout, ThePanelScrollsToAllItHolds) {
 // sign: 1/x on -1..0 ends at +inf, and its one step has no answer.
 TEST(ShowLayout, AnEndWithoutAValueClaimsNoSign) {
     Session s;
-    typeOwn(s, "1/x", "-1", "0", "0.001");
+    ASSERT_TRUE(s.typeOwn("1/x", "-1", "0", "0.001", true));
     s.apply();
     s.compute();
     const RunView run = runView(s.dialog.session);
