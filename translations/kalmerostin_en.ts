@@ -987,6 +987,10 @@ F6: the controls, the list of steps (Alt+K), the plot in turn.</translation>
         <source>ucieczka poza przedział</source>
         <translation>escape from the interval</translation>
     </message>
+    <message>
+        <source>brak skończonej wartości w %1</source>
+        <translation>no finite value at %1</translation>
+    </message>
 </context>
 <context>
     <name>Number</name>
