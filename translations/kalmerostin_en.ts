@@ -1440,10 +1440,6 @@ Replace it?</translation>
 <context>
     <name>Show</name>
     <message>
-        <source>Brak wyniku: </source>
-        <translation>No result: </translation>
-    </message>
-    <message>
         <source>zero</source>
         <translation>zero</translation>
     </message>
@@ -1502,6 +1498,10 @@ Replace it?</translation>
     <message>
         <source>%1 i %2</source>
         <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Brak wyniku. </source>
+        <translation>No result. </translation>
     </message>
 </context>
 <context>
