@@ -493,7 +493,7 @@ Options:
                       method by its name, empty cells where undefined
   --convergence-png FILE
                       write the convergence chart after the last action as
-                      a PNG picture 1200x750: |f(x_k)| against the step k
+                      a PNG picture 1920x1080: |f(x_k)| against the step k
                       for the list's run and for each other method run from
                       the applied interval to its own end, as the window
                       "Zbieżność..." shows it with "Porównaj metody" ticked,

@@ -2128,6 +2128,10 @@ Stop tests: </translation>
         <source>Wykres zbieżności</source>
         <translation>Convergence chart</translation>
     </message>
+    <message>
+        <source>Wykres zbieżności z opisem</source>
+        <translation>Convergence chart with its description</translation>
+    </message>
 </context>
 <context>
     <name>kalmerostin::ExerciseWindow</name>

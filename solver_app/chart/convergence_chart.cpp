@@ -19,11 +19,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 
 #include "chart_colours.h"
+#include "convergence_layout.h"
 #include "metrics_text.h"
 
 namespace kalmerostin {
@@ -120,7 +122,7 @@ QString legendHtml(const ConvergenceSeries& series) {
 
 namespace {
 
-QString titleHtml(const ConvergenceView& view) {
+std::vector<TitleLine> titleLines(const ConvergenceView& view) {
     QString title;
     switch (view.quantity) {
         case ChartQuantity::Residual:
@@ -136,67 +138,38 @@ QString titleHtml(const ConvergenceView& view) {
                                                 "Zbieżność: szerokość przedziału |b − a| w kolejnych krokach");
             break;
     }
-    title = QLatin1String("<b>") + title + QLatin1String("</b>");
+    std::vector<TitleLine> lines{{title, true, true}};
     if (!view.caption.empty()) {
-        QString caption = QString::fromStdString(view.caption).toHtmlEscaped();
-        caption.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-        title += QLatin1String("<br>") + caption;
+        for (const QString& line : QString::fromStdString(view.caption).split(QLatin1Char('\n')))
+            lines.push_back({line, false, false});
     }
-    return title;
+    return lines;
 }
 
 // The dashed lines at the steps where the list's run first meets each stop
-// test, labelled, drawn over the plot area. Kept in step with it: placed
-// again whenever the chart's layout moves the plot area.
+// test and the line at ε, with their labels, drawn over the plot area.
+// Kept in step with it: placed again whenever the chart's layout moves the
+// plot area.
 constexpr int stopMarksKey = 0;
 
-void addStopMarks(QChart& chart, const ConvergenceSeries& run, const QValueAxis& steps) {
-    struct Mark {
-        double step;        // where on the step axis
-        std::size_t level;  // the label's row from the top, one per test
-        QGraphicsLineItem* line;
-        QGraphicsRectItem* backdrop;  // keeps a label legible over the lines it crosses
-        QGraphicsSimpleTextItem* label;
-    };
-    auto* group = new QGraphicsWidget(&chart);
-    group->setData(stopMarksKey, QStringLiteral("stopMarks"));
-    group->setZValue(10);
-    auto marks = std::make_shared<std::vector<Mark>>();
-    for (std::size_t t = 0; t < allStopTests.size(); ++t) {
-        const std::optional<std::size_t>& k = run.metrics.firstHold(allStopTests[t]);
-        if (!k) continue;
-        // The method's own test in the chords' red, the others in grey.
-        const QColor colour = t == 0 ? chartColours().ownStop : chartColours().otherStop;
-        QPen pen(colour);
-        pen.setStyle(Qt::DashLine);
-        pen.setWidthF(1.2 * chartColours().lineScale);
-        auto* line = new QGraphicsLineItem(group);
-        line->setPen(pen);
-        auto* backdrop = new QGraphicsRectItem(group);
-        backdrop->setPen(Qt::NoPen);
-        backdrop->setBrush(QColor(255, 255, 255, 220));
-        auto* label = new QGraphicsSimpleTextItem(QString::fromUtf8(stopTestShortLabel(allStopTests[t])), group);
-        label->setBrush(colour);
-        marks->push_back({static_cast<double>(*k + 1), t, line, backdrop, label});
-    }
-    const double from = steps.min(), to = steps.max();
-    auto place = [&chart, marks, from, to](const QRectF& area) {
-        const QFont font = chart.legend()->font();
-        const double rowHeight = QFontMetricsF(font).height() + 1;
-        for (const Mark& m : *marks) {
-            const double x = area.left() + (m.step - from) / (to - from) * area.width();
-            m.line->setLine(x, area.top(), x, area.bottom());
-            m.label->setFont(font);
-            // Right of its line, or left of it where the plot area ends.
-            const double width = m.label->boundingRect().width();
-            const double left = x + 3 + width <= area.right() ? x + 3 : x - 3 - width;
-            m.label->setPos(left, area.top() + 2 + static_cast<double>(m.level) * rowHeight);
-            m.backdrop->setRect(m.label->mapRectToParent(m.label->boundingRect()).adjusted(-1, 0, 1, 0));
-        }
-    };
-    QObject::connect(&chart, &QChart::plotAreaChanged, group, place);
-    place(chart.plotArea());
-}
+struct StopMark {
+    double step;  // where on the step axis
+    QGraphicsLineItem* line;
+    QGraphicsRectItem* backdrop;  // keeps a label legible over the lines it crosses
+    QGraphicsSimpleTextItem* label;
+    QGraphicsLineItem* leader;  // from a label set apart back to its line
+};
+
+struct LevelMarks {
+    std::optional<double> epsilon;
+    std::optional<double> zeroLevel;
+    QGraphicsLineItem* line = nullptr;
+    QGraphicsSimpleTextItem* epsilonLabel = nullptr;
+    QGraphicsSimpleTextItem* zeroLabel = nullptr;
+    // From a label set apart back to its level.
+    QGraphicsLineItem* epsilonLeader = nullptr;
+    QGraphicsLineItem* zeroLeader = nullptr;
+};
 
 // Where a value sits on the log axis from `bottom` to `top`, in the plot
 // area `area`.
@@ -204,49 +177,174 @@ double levelRow(const QRectF& area, double value, double bottom, double top) {
     return area.bottom() - (std::log(value) - std::log(bottom)) / (std::log(top) - std::log(bottom)) * area.height();
 }
 
-// A dashed line across the plot at ε on the |f| axis, labelled, where the
-// method's own test holds; and the label "0" at the level below the floor
-// where the steps with an exact zero stand, which a log axis has no place
-// for. Placed again whenever the chart's layout moves the plot area.
-void addLevelMarks(QChart& chart, std::optional<double> epsilon, std::optional<double> zeroLevel,
-                   const MagnitudeScale& scale) {
-    if (!epsilon && !zeroLevel) return;
-    auto* group = new QGraphicsWidget(&chart);
-    group->setData(stopMarksKey, QStringLiteral("levelMarks"));
-    group->setZValue(9);
-    const QColor red = chartColours().ownStop, grey = chartColours().otherStop;
-    QGraphicsLineItem* line = nullptr;
-    QGraphicsSimpleTextItem* epsilonLabel = nullptr;
-    if (epsilon) {
-        QPen pen(red);
+// Each label at the first place along its line that covers no point and
+// no other label: ε above its line from the right end leftwards, then
+// under it; "0" along its level from the left; a stop test's beside its
+// line, right of it or else left, from the top down. Where every place
+// covers a point, the one that covers fewest, its backdrop gone so that
+// the points show through.
+void placeMarks(QChart& chart, const QRectF& area, const std::vector<StopMark>& stops, const LevelMarks& levels,
+                const MagnitudeScale& scale, double from, double to) {
+    const QFont font = chart.legend()->font();
+    const std::vector<QRectF> points = pointBoxes(chart);
+    std::vector<QRectF> taken;
+    // Tries the places `chunk(0)`, `chunk(1)`, ... in turn, up to the first
+    // empty one, and takes the first free place: only as many are made as
+    // are tried.
+    auto choose = [&](QGraphicsSimpleTextItem* label, const std::function<std::vector<QRectF>(int)>& chunk) {
+        // A little room between two labels, so that each reads apart.
+        const double room = QFontMetricsF(font).height() * 0.4;
+        std::vector<QRectF> apart;
+        for (const QRectF& t : taken) apart.push_back(t.adjusted(-room, 0, room, 0));
+        std::optional<Place> best;
+        for (int i = 0;; ++i) {
+            std::vector<QRectF> candidates = chunk(i);
+            if (candidates.empty()) break;
+            std::erase_if(candidates,
+                          [&area](const QRectF& c) { return !area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(c); });
+            const std::optional<Place> place = bestPlace(candidates, points, apart);
+            if (place && (!best || place->cost < best->cost)) best = place;
+            if (best && best->free) break;
+        }
+        const QRectF at = best ? best->box : QRectF(area.topLeft(), label->boundingRect().size());
+        label->setPos(at.topLeft());
+        taken.push_back(at);
+        return best && best->free;
+    };
+    const auto along = [](double first, double last, double step) {
+        std::vector<double> out;
+        for (double v = first; step > 0 ? v <= last : v >= last; v += step) out.push_back(v);
+        return out;
+    };
+
+    // Along its level first, then ever farther above or below it, with a
+    // leader back to it; `fromRight` says which end of the level it
+    // starts from.
+    auto placeOnLevel = [&](QGraphicsSimpleTextItem* label, QGraphicsLineItem* leader, double y, bool fromRight) {
+        label->setFont(font);
+        const QSizeF size = label->boundingRect().size();
+        std::vector<double> lefts = along(area.left() + 3, area.right() - size.width() - 3, size.width() / 2);
+        if (fromRight) std::reverse(lefts.begin(), lefts.end());
+        // On the level, then a third of a line farther off it each time.
+        const std::vector<double> offsets = along(size.height() / 3, area.height(), size.height() / 3);
+        choose(label, [&](int i) {
+            std::vector<double> tops;
+            if (i == 0) {
+                tops = {y - size.height(), y + 1, y - size.height() / 2};
+            } else if (static_cast<std::size_t>(i) <= offsets.size()) {
+                tops = {y - size.height() - offsets[i - 1], y + 1 + offsets[i - 1]};
+            }
+            std::vector<QRectF> candidates;
+            for (const double top : tops) {
+                for (const double left : lefts) candidates.emplace_back(QPointF(left, top), size);
+            }
+            return candidates;
+        });
+        const QRectF at = taken.back();
+        const bool apart = at.top() > y + 2 || at.bottom() < y - 2;
+        leader->setLine(at.center().x(), at.top() > y ? at.top() : at.bottom(), at.center().x(), y);
+        leader->setVisible(apart);
+    };
+    if (levels.line) {
+        const double y = levelRow(area, *levels.epsilon, scale.bottom, scale.top);
+        levels.line->setLine(area.left(), y, area.right(), y);
+        placeOnLevel(levels.epsilonLabel, levels.epsilonLeader, y, true);
+    }
+    if (levels.zeroLabel)
+        placeOnLevel(levels.zeroLabel, levels.zeroLeader, levelRow(area, *levels.zeroLevel, scale.bottom, scale.top),
+                     false);
+    for (const StopMark& m : stops) {
+        const double x = area.left() + (m.step - from) / (to - from) * area.width();
+        m.line->setLine(x, area.top(), x, area.bottom());
+        m.label->setFont(font);
+        const QSizeF size = m.label->boundingRect().size() + QSizeF(2, 0);
+        // Beside the line where there is room; else set apart from it,
+        // the nearer the better, with a leader back to it.
+        // Some hundred steps each way at most, however large the plot.
+        const std::vector<double> aparts =
+            along(0, area.width(), std::max({4.0, size.width() / 12, area.width() / 100}));
+        const std::vector<double> tops = along(area.top() + 2, area.bottom() - size.height() - 2,
+                                               std::max({3.0, size.height() / 6, area.height() / 100}));
+        const bool free = choose(m.label, [&](int i) {
+            std::vector<QRectF> candidates;
+            if (static_cast<std::size_t>(i) >= aparts.size()) return candidates;
+            for (const double top : tops) {
+                candidates.emplace_back(QPointF(x + 2 + aparts[i], top), size);
+                candidates.emplace_back(QPointF(x - 2 - aparts[i] - size.width(), top), size);
+            }
+            return candidates;
+        });
+        const QRectF at = taken.back();
+        m.label->moveBy(1, 0);
+        m.backdrop->setRect(at);
+        m.backdrop->setVisible(free);
+        const bool apart = at.left() > x + 3 || at.right() < x - 3;
+        const double edge = at.left() > x ? at.left() : at.right();
+        m.leader->setLine(x, at.center().y(), edge, at.center().y());
+        m.leader->setVisible(apart);
+    }
+}
+
+void addMarks(QChart& chart, const ConvergenceSeries* run, const QValueAxis& steps, std::optional<double> epsilon,
+              std::optional<double> zeroLevel, const MagnitudeScale& scale) {
+    auto* stopGroup = new QGraphicsWidget(&chart);
+    stopGroup->setData(stopMarksKey, QStringLiteral("stopMarks"));
+    stopGroup->setZValue(10);
+    auto stops = std::make_shared<std::vector<StopMark>>();
+    for (std::size_t t = 0; run && t < allStopTests.size(); ++t) {
+        const std::optional<std::size_t>& k = run->metrics.firstHold(allStopTests[t]);
+        if (!k) continue;
+        // The method's own test in the chords' red, the others in grey.
+        const QColor colour = t == 0 ? chartColours().ownStop : chartColours().otherStop;
+        QPen pen(colour);
         pen.setStyle(Qt::DashLine);
         pen.setWidthF(1.2 * chartColours().lineScale);
-        line = new QGraphicsLineItem(group);
+        auto* line = new QGraphicsLineItem(stopGroup);
         line->setPen(pen);
-        epsilonLabel = new QGraphicsSimpleTextItem(QStringLiteral("ε"), group);
-        epsilonLabel->setBrush(red);
+        auto* backdrop = new QGraphicsRectItem(stopGroup);
+        backdrop->setPen(Qt::NoPen);
+        backdrop->setBrush(QColor(255, 255, 255, 220));
+        auto* label = new QGraphicsSimpleTextItem(QString::fromUtf8(stopTestShortLabel(allStopTests[t])), stopGroup);
+        label->setBrush(colour);
+        QPen dotted(colour);
+        dotted.setStyle(Qt::DotLine);
+        auto* leader = new QGraphicsLineItem(stopGroup);
+        leader->setPen(dotted);
+        stops->push_back({static_cast<double>(*k + 1), line, backdrop, label, leader});
     }
-    QGraphicsSimpleTextItem* zeroLabel = nullptr;
-    if (zeroLevel) {
-        zeroLabel = new QGraphicsSimpleTextItem(QStringLiteral("0"), group);
-        zeroLabel->setBrush(grey);
+
+    // ε on the |f| axis, where the method's own test reads it; "0" at the
+    // level below the floor where the steps with an exact zero stand,
+    // which a log axis has no place for.
+    LevelMarks levels{epsilon, zeroLevel};
+    if (epsilon || zeroLevel) {
+        auto* levelGroup = new QGraphicsWidget(&chart);
+        levelGroup->setData(stopMarksKey, QStringLiteral("levelMarks"));
+        levelGroup->setZValue(9);
+        const QColor red = chartColours().ownStop, grey = chartColours().otherStop;
+        if (epsilon) {
+            QPen pen(red);
+            pen.setStyle(Qt::DashLine);
+            pen.setWidthF(1.2 * chartColours().lineScale);
+            levels.line = new QGraphicsLineItem(levelGroup);
+            levels.line->setPen(pen);
+            levels.epsilonLabel = new QGraphicsSimpleTextItem(QStringLiteral("ε"), levelGroup);
+            levels.epsilonLabel->setBrush(red);
+            levels.epsilonLeader = new QGraphicsLineItem(levelGroup);
+            levels.epsilonLeader->setPen(QPen(red, 1, Qt::DotLine));
+        }
+        if (zeroLevel) {
+            levels.zeroLabel = new QGraphicsSimpleTextItem(QStringLiteral("0"), levelGroup);
+            levels.zeroLabel->setBrush(grey);
+            levels.zeroLeader = new QGraphicsLineItem(levelGroup);
+            levels.zeroLeader->setPen(QPen(grey, 1, Qt::DotLine));
+        }
     }
-    auto place = [&chart, line, epsilonLabel, zeroLabel, epsilon, zeroLevel, scale](const QRectF& area) {
-        const QFont font = chart.legend()->font();
-        if (line) {
-            const double y = levelRow(area, *epsilon, scale.bottom, scale.top);
-            line->setLine(area.left(), y, area.right(), y);
-            epsilonLabel->setFont(font);
-            epsilonLabel->setPos(area.right() - epsilonLabel->boundingRect().width() - 3,
-                                 y - epsilonLabel->boundingRect().height());
-        }
-        if (zeroLabel) {
-            zeroLabel->setFont(font);
-            const double y = levelRow(area, *zeroLevel, scale.bottom, scale.top);
-            zeroLabel->setPos(area.left() + 3, y - zeroLabel->boundingRect().height() / 2);
-        }
+    const double from = steps.min(), to = steps.max();
+    auto place = [&chart, stops, levels, scale, from, to](const QRectF& area) {
+        placeMarks(chart, area, *stops, levels, scale, from, to);
     };
-    QObject::connect(&chart, &QChart::plotAreaChanged, group, place);
+    QObject::connect(&chart, &QChart::plotAreaChanged, stopGroup, place);
     place(chart.plotArea());
 }
 
@@ -262,10 +360,6 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
         const QString marks = item->data(stopMarksKey).toString();
         if (marks == QLatin1String("stopMarks") || marks == QLatin1String("levelMarks")) delete item;
     }
-    chart.setTitle(titleHtml(view));
-    // One entry a line: a row of six at the bottom would cut the texts short.
-    chart.legend()->setAlignment(Qt::AlignRight);
-    chart.legend()->setShowToolTips(true);
 
     std::vector<std::vector<double>> values;
     std::size_t longest = 1;
@@ -332,9 +426,12 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
         line->attachAxis(steps);
         line->attachAxis(magnitudes);
     }
-    if (!all.empty() && all.front().current) addStopMarks(chart, all.front(), *steps);
-    addLevelMarks(chart, epsilon, zeroLevel, scale);
+    std::vector<LegendEntry> entries;
+    for (const ConvergenceSeries& s : all) entries.push_back({methodColour(s.method), legendHtml(s)});
+    // Coloured first: the legend is laid out in the legend's text colour.
     colourChart(chart);
+    setConvergenceLayout(chart, titleLines(view), std::move(entries), view.legend);
+    addMarks(chart, !all.empty() && all.front().current ? &all.front() : nullptr, *steps, epsilon, zeroLevel, scale);
 }
 
 QImage convergencePicture(const std::vector<ConvergenceSeries>& series, const ConvergenceView& view, QSize size) {
@@ -348,14 +445,13 @@ QImage convergencePicture(const std::vector<ConvergenceSeries>& series, const Co
     return image;
 }
 
-void paintConvergence(QPainter& painter, const QRectF& target, const std::vector<ConvergenceSeries>& series,
-                      const ConvergenceView& view) {
-    if (target.isEmpty()) return;
-    constexpr double frameWidth = 800;
-    const QRectF frame(0, 0, frameWidth, frameWidth * target.height() / target.width());
-    QGraphicsScene scene(frame);
+QChart* convergencePictureChart(QGraphicsScene& scene, QSizeF size, const std::vector<ConvergenceSeries>& series,
+                                ConvergenceView view) {
     auto* chart = new QChart;
     scene.addItem(chart);
+    // One series: the width goes to the chart rather than to a legend
+    // beside it. Several: one entry a line beside it where it fits.
+    if (series.size() <= 1) view.legend = LegendSide::Under;
     showConvergence(*chart, series, view);
     // Fonts in points would be sized for the page's resolution and then
     // scaled again with the chart; pixel sizes scale with it alone.
@@ -366,17 +462,33 @@ void paintConvergence(QPainter& painter, const QRectF& target, const std::vector
         return f;
     };
     chart->setTitleFont(font(15));
-    // One series: the width goes to the chart rather than to a legend
-    // beside it. Several: one entry a line beside it.
-    chart->legend()->setAlignment(series.size() > 1 ? Qt::AlignRight : Qt::AlignBottom);
     chart->legend()->setFont(font(13));
     for (QAbstractAxis* axis : chart->axes()) {
         axis->setLabelsFont(font(12));
         axis->setTitleFont(font(13));
     }
-    chart->setGeometry(frame);
-    chart->layout()->activate();
-    scene.render(&painter, target, frame);
+    // Laid out 800 units wide, so that a picture's text is the same
+    // fraction of it at any size; wider, so the text is smaller, where a
+    // long legend would leave the plot less than a third of the picture.
+    const double aspect = size.height() / std::max(1.0, size.width());
+    for (const double width : {800.0, 960.0, 1120.0, 1280.0, 1600.0, 2000.0}) {
+        const QRectF frame(0, 0, width, width * aspect);
+        scene.setSceneRect(frame);
+        chart->setGeometry(frame);
+        fitConvergenceLayout(*chart);
+        chart->layout()->activate();
+        const QRectF plot = chart->plotArea();
+        if (plot.height() >= frame.height() / 3 && plot.width() >= frame.width() / 3) break;
+    }
+    return chart;
+}
+
+void paintConvergence(QPainter& painter, const QRectF& target, const std::vector<ConvergenceSeries>& series,
+                      const ConvergenceView& view) {
+    if (target.isEmpty()) return;
+    QGraphicsScene scene;
+    QChart* chart = convergencePictureChart(scene, target.size(), series, view);
+    scene.render(&painter, target, chart->geometry());
 }
 
 }  // namespace kalmerostin

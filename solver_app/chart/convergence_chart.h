@@ -4,7 +4,7 @@
 // step k, one line per series, the list's run drawn boldest, a dashed
 // line at each step where a stop test first holds for the list's run,
 // and a legend that gives each series' steps and order, each entry on two
-// lines so that none is cut.
+// lines, laid out so that none is cut (see convergence_layout.h).
 
 #include <QImage>
 #include <QPainter>
@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "convergence.h"
+#include "convergence_layout.h"
 
 class QChart;
-class QChartView;
+class QGraphicsScene;
 
 namespace kalmerostin {
 
@@ -28,14 +29,15 @@ struct ConvergenceView {
     // What was solved, in lines under the title ("f(x) = x*x-4, od 0 do 5,
     // precyzja 0.001\nmetoda: Regula falsi"); none when empty.
     std::string caption;
+    LegendSide legend = LegendSide::Beside;
 };
 
 // Replaces whatever `chart` showed with `series`, the list's run first.
 void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& series, const ConvergenceView& view = {});
 
-// A saved or copied chart: at least this wide, in the proportions of the
-// window's first size.
-inline constexpr QSize convergencePictureSize{1200, 750};
+// A saved or copied chart, and the batch tool's: a full HD screen or
+// projector, a slide's proportions.
+inline constexpr QSize convergencePictureSize{1920, 1080};
 
 // The chart of `series` alone as a picture of `size`, laid out and
 // lettered the same on every screen (see paintConvergence); needs a
@@ -46,6 +48,11 @@ QImage convergencePicture(const std::vector<ConvergenceSeries>& series, const Co
 // The font of a printed page, its texts and its chart alike; the package
 // depends on it, so a page looks the same wherever it is printed.
 inline constexpr QLatin1StringView printFontFamily{"DejaVu Sans"};
+
+// The chart that paintConvergence paints onto a target of `size`, laid out
+// in `scene`, which owns it, in the units of that layout.
+QChart* convergencePictureChart(QGraphicsScene& scene, QSizeF size, const std::vector<ConvergenceSeries>& series,
+                                ConvergenceView view = {});
 
 // The chart of `series` alone, painted as vectors onto `target`, its texts
 // as text: for a printed page and a saved picture. Laid out as a picture

@@ -6,17 +6,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
+#include "convergence_layout.h"
 #include "export_menus.h"
 #include "metrics_text.h"
 #include "text_zoom.h"
@@ -24,6 +28,13 @@
 #include "window_palette.h"
 
 namespace kalmerostin {
+
+namespace {
+
+// The chart's least size at 100 %, before its texts ask for more.
+constexpr QSize baseMinimum(320, 220);
+
+}  // namespace
 
 ConvergenceWindow::ConvergenceWindow(const Session& session, ExportMenus& exports, QWidget& dialog)
     : QDialog(&dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -34,10 +45,10 @@ ConvergenceWindow::ConvergenceWindow(const Session& session, ExportMenus& export
     setModal(false);
 
     chart_ = new QChart;
-    view_ = new QChartView(chart_, this);
+    view_ = new QChartView(chart_);
     view_->setRenderHint(QPainter::Antialiasing);
     texts_.add([this] { view_->setAccessibleName(tr("Wykres zbieżności")); });
-    view_->setMinimumSize(320, 220);
+    view_->setMinimumSize(baseMinimum);
     compare_ = new QCheckBox(this);
     connect(compare_, &QCheckBox::toggled, this, &ConvergenceWindow::refresh);
     quantity_ = new QComboBox(this);
@@ -63,14 +74,30 @@ ConvergenceWindow::ConvergenceWindow(const Session& session, ExportMenus& export
     }
     warning_->hide();
 
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(compare_);
-    controls->addStretch(1);
-    controls->addWidget(axisLabel);
-    controls->addWidget(quantity_);
-    auto* layout = new QVBoxLayout(this);
+    // The box and the axis' choice side by side, or one under the other
+    // where the window is too narrow for them at its text scale.
+    controls_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    controls_->addWidget(compare_, 0, Qt::AlignLeft);
+    controls_->addStretch(1);
+    auto* axis = new QHBoxLayout;
+    axis->addWidget(axisLabel);
+    axis->addWidget(quantity_);
+    controls_->addLayout(axis);
+    // Everything in a scroll area: where the window is too small for the
+    // chart at its text scale, with its whole legend and a plot to read,
+    // it scrolls rather than cutting the legend or squeezing the plot.
+    auto* scroll = new QScrollArea(this);
+    texts_.add([scroll] { scroll->setAccessibleName(tr("Wykres zbieżności z opisem")); });
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(view_, 1);
-    layout->addLayout(controls);
+    layout->addLayout(controls_);
     layout->addWidget(warning_);
     layout->addWidget(summary_);
     layout->addWidget(step_);
@@ -97,9 +124,11 @@ ConvergenceWindow::ConvergenceWindow(const Session& session, ExportMenus& export
             [this](const QPoint& at) { menu_->exec(view_->mapToGlobal(at)); });
 
     resize(720, 560);
+    connect(chart_, &QChart::plotAreaChanged, this, &ConvergenceWindow::keepRoomForPlot);
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, &ConvergenceWindow::keepRoomForPlot);
     zoom_ = new TextZoom(*this, QStringLiteral("convergence/scale"), [this](double) {
         scaleChartText();
-        makeRoomForLegend();
+        stackControls();
     });
     subscription_ = session_.subscribe([this](Changes changes) {
         if (has(changes, Change::Run) || has(changes, Change::StartedOver)) refresh();
@@ -132,7 +161,6 @@ void ConvergenceWindow::refresh() {
     series_ = session_.convergence(compare_->isChecked());
     showConvergence(*chart_, series_, view());
     scaleChartText();
-    makeRoomForLegend();
 
     const RunMetrics& metrics = session_.steps();
     QString summary = QString::fromStdString(referenceText(metrics));
@@ -173,17 +201,50 @@ void ConvergenceWindow::scaleChartText() {
         axis->setLabelsFont(f);
         axis->setTitleFont(f);
     }
+    // Drawn afresh at another scale, the chart may need more room than
+    // it kept.
+    view_->setMinimumSize(baseMinimum);
+    fitConvergenceLayout(*chart_);
+    keepRoomForPlot();
 }
 
-void ConvergenceWindow::makeRoomForLegend() {
-    // Qt Charts gives a legend beside the chart at most two fifths of the
-    // width inside the chart's margins and cuts longer entries: the window
-    // keeps the chart wide enough for its legend's longest line.
-    const double legend = chart_->legend()->effectiveSizeHint(Qt::PreferredSize).width();
-    const QMargins margins = chart_->margins();
-    // A few pixels more: the layout rounds the chart's inner geometry.
-    const int chart = static_cast<int>(std::ceil((legend + 8) / 0.4)) + margins.left() + margins.right();
-    view_->setMinimumWidth(std::max(320, chart + 2 * view_->frameWidth() + 16));
+void ConvergenceWindow::keepRoomForPlot() {
+    // The title, the axes and a legend under the plot take what they need
+    // whatever the chart's size; the chart is made at least so large that
+    // the rest is a plot to read: a few lines of the tick labels' text
+    // each way.
+    const QList<QAbstractAxis*> axes = chart_->axes();
+    if (axes.isEmpty()) return;
+    const double line = QFontMetricsF(axes.front()->labelsFont()).height();
+    // Room too for the labels of the stop tests to stand clear of the
+    // points: each about a line of the legend's text tall and a few wide.
+    const QFontMetricsF labels(chart_->legend()->font());
+    double widest = 0;
+    for (const StopTest test : allStopTests)
+        widest = std::max(widest, labels.horizontalAdvance(QString::fromUtf8(stopTestShortLabel(test))));
+    const QSizeF least = leastConvergenceSize(
+        *chart_, {std::max({200.0, 5 * line, 2.2 * widest}), std::max({120.0, 4 * line, 10 * labels.height()})});
+    const int frame = 2 * view_->frameWidth();
+    const QSize wanted =
+        QSize(static_cast<int>(std::ceil(least.width())) + frame, static_cast<int>(std::ceil(least.height())) + frame)
+            .expandedTo(view_->minimumSize());
+    if (wanted != view_->minimumSize()) view_->setMinimumSize(wanted);
+}
+
+void ConvergenceWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    stackControls();
+}
+
+void ConvergenceWindow::stackControls() {
+    const QLayout* axis = controls_->itemAt(2)->layout();
+    const int side = compare_->sizeHint().width() + axis->sizeHint().width() + 3 * controls_->spacing();
+    const QMargins m = layout()->contentsMargins();
+    controls_->setDirection(side + 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + m.left() + m.right() +
+                                        style()->pixelMetric(QStyle::PM_ScrollBarExtent) >
+                                    width()
+                                ? QBoxLayout::TopToBottom
+                                : QBoxLayout::LeftToRight);
 }
 
 void ConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -7,8 +7,9 @@
 // the chart the reference zero, the order, where each stop test holds, a
 // warning when |f| stopped the run far from the zero, and the values of
 // the step under the mouse (the last step otherwise). Not modal: the
-// dialog stays in use while it is open. Its picture is copied and saved
-// 1200 pixels wide, with a title line that says what was solved.
+// dialog stays in use while it is open. Where the window is too small for
+// the chart at its text scale, it scrolls. Its picture is copied and saved
+// at 1920x1080, with a title line that says what was solved.
 
 #include <QDialog>
 #include <QFont>
@@ -24,6 +25,7 @@
 
 class QChart;
 class QChartView;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -71,13 +73,18 @@ protected:
     // The Menu key or Shift+F10 anywhere in the window, a right click
     // beside the chart: the chart's menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     ConvergenceView view() const;
     // The values of step `k` (from 1) of the list's run under the chart.
     void showStep(std::size_t k);
-    // Wide enough that the legend beside the chart is never cut.
-    void makeRoomForLegend();
+    // Keeps the chart large enough that beside its title, axes and legend
+    // its plot area is large enough to read.
+    void keepRoomForPlot();
+    // The controls under the chart in a row, or stacked where the row is
+    // wider than the window.
+    void stackControls();
     // The chart's own fonts: the window's.
     void scaleChartText();
 
@@ -87,6 +94,7 @@ private:
     Retranslated texts_;
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
+    QBoxLayout* controls_ = nullptr;
     QCheckBox* compare_ = nullptr;
     QComboBox* quantity_ = nullptr;
     QLabel* summary_ = nullptr;

@@ -36,7 +36,7 @@ TEST(BatchPng, ShowsTheWorkedExamplesFirstChordAndMarker) {
 TEST(BatchPng, ConvergenceChartShowsSixMethods) {
     const QImage image(CONVERGENCE_PNG);
     ASSERT_FALSE(image.isNull()) << "cannot load " << CONVERGENCE_PNG;
-    EXPECT_EQ(image.size(), QSize(1200, 750));
+    EXPECT_EQ(image.size(), QSize(1920, 1080));
     const QRgb colours[] = {qRgb(0, 0, 255),   qRgb(200, 100, 0),   qRgb(0, 150, 0),
                             qRgb(170, 0, 170), qRgb(100, 100, 100), qRgb(0, 160, 170)};
     for (const QRgb colour : colours) {

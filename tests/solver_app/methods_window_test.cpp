@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QtTest>
 
@@ -28,6 +29,7 @@
 
 #include "box_answerer.h"
 #include "convergence_chart.h"
+#include "convergence_layout.h"
 #include "convergence_window.h"
 #include "export_menus.h"
 #include "iteration_list.h"
@@ -215,7 +217,7 @@ void MethodsWindowTest::chartIsCopiedAndSavedAsAPicture() {
     const QImage copied = QGuiApplication::clipboard()->image();
     QVERIFY(!copied.isNull());
     QCOMPARE(copied.size(), window->picture().size());
-    QVERIFY(copied.width() >= 1200);
+    QCOMPARE(copied.size(), QSize(1920, 1080));
     QStringList items;
     for (QAction* a : window->menu()->actions()) items << a->text();
     QCOMPARE(items, QStringList({QStringLiteral("&Kopiuj wykres"), QStringLiteral("&Zapisz wykres..."), QString(),
@@ -281,15 +283,14 @@ void MethodsWindowTest::chartShowsTheStopTestsAndKeepsItsLegendWhole() {
     QVERIFY(window->warning()->isHidden());
     QVERIFY(window->stepLine()->text().startsWith(QStringLiteral("Krok 50: ")));
 
-    // The legend beside the chart gets all the width it asks for, however
-    // narrow the window was made.
+    // However narrow the window is made, every legend entry is whole:
+    // the chart scrolls rather than cutting it.
     window->resize(200, 300);
     QCoreApplication::processEvents();
-    QLegend* legend = window->chart()->legend();
-    QVERIFY2(legend->geometry().width() + 0.5 >= legend->effectiveSizeHint(Qt::PreferredSize).width(),
-             qPrintable(QStringLiteral("%1 < %2")
-                            .arg(legend->geometry().width())
-                            .arg(legend->effectiveSizeHint(Qt::PreferredSize).width())));
+    const std::vector<LaidOutEntry> legend = laidOutLegend(*window->chart());
+    QCOMPARE(legend.size(), std::size_t{allMethods.size()});
+    QCOMPARE(legend.front().text, QStringLiteral("Regula falsi (lista kroków)\n50 kroków, rząd ≈ 1.0"));
+    for (const LaidOutEntry& e : legend) QVERIFY(window->chart()->rect().contains(e.box));
 
     // The error on the log axis: one point a step, the axis says so; the
     // title line says what was solved.
@@ -298,13 +299,15 @@ void MethodsWindowTest::chartShowsTheStopTestsAndKeepsItsLegendWhole() {
     QCOMPARE(axes.size(), 1);
     QCOMPARE(axes[0]->titleText(), QStringLiteral("|xₖ − x*|"));
     QCOMPARE(lines(window->chart())[0]->count(), 50);
-    QVERIFY(window->chart()->title().contains(
-        QStringLiteral("f(x) = x*x*x+5*x*x-2*x-4, od 0 do 5, precyzja 0.001<br>metody: Regula falsi, Illinois")));
+    QString title = QTextDocumentFragment::fromHtml(window->chart()->title()).toPlainText();
+    title.replace(QChar::LineSeparator, QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QVERIFY2(title.contains(QStringLiteral(
+                 "f(x) = x*x*x+5*x*x-2*x-4, od 0 do 5, precyzja 0.001 metody: Regula falsi, Illinois, Pegasus")),
+             qPrintable(title));
 
-    // The saved picture's title line has text across it, where the
-    // window's chart is 1200 pixels wide.
+    // The saved picture's title line has text across it, at full HD.
     const QImage picture = window->picture();
-    QCOMPARE(picture.size(), QSize(1200, 750));
+    QCOMPARE(picture.size(), QSize(1920, 1080));
     int dark = 0;
     for (int y = 0; y < 140; ++y) {
         for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 128;
