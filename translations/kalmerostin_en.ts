@@ -987,6 +987,10 @@ F6: the controls, the list of steps (Alt+K), the plot in turn.</translation>
         <source>ucieczka poza przedział</source>
         <translation>escape from the interval</translation>
     </message>
+    <message>
+        <source>brak skończonej wartości w %1</source>
+        <translation>no finite value at %1</translation>
+    </message>
 </context>
 <context>
     <name>Number</name>
@@ -1436,10 +1440,6 @@ Replace it?</translation>
 <context>
     <name>Show</name>
     <message>
-        <source>Brak wyniku: </source>
-        <translation>No result: </translation>
-    </message>
-    <message>
         <source>zero</source>
         <translation>zero</translation>
     </message>
@@ -1498,6 +1498,10 @@ Replace it?</translation>
     <message>
         <source>%1 i %2</source>
         <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Brak wyniku. </source>
+        <translation>No result. </translation>
     </message>
 </context>
 <context>

@@ -205,8 +205,11 @@ std::string noAnswerText(const NoAnswer& r) {
 std::string noAnswerBrief(const NoAnswer& r) {
     std::string text;
     switch (r.reason) {
-        case StopReason::NoValue:
-        case StopReason::InfiniteValue: text = fillIn(trText("NoAnswer", "brak wartości w %1"), {at(r.point)}); break;
+        case StopReason::NoValue: text = fillIn(trText("NoAnswer", "brak wartości w %1"), {at(r.point)}); break;
+        // An infinity is a value: saying there is none would hide the pole.
+        case StopReason::InfiniteValue:
+            text = fillIn(trText("NoAnswer", "brak skończonej wartości w %1"), {at(r.point)});
+            break;
         case StopReason::EndWithoutValue:
         case StopReason::ChordBeyondFloats: text = trText("NoAnswer", "cięciwa bez punktu"); break;
         case StopReason::ZeroAgainstNegative: text = trText("NoAnswer", "f(x)=0 przy ujemnej precyzji"); break;

@@ -40,7 +40,7 @@ RunView freshRunView(const RunView& dialog, const FreshRun& fresh, std::string d
     run.ended = !run.steps.empty();
     run.exercise = {};
     if (fresh.noAnswer) {
-        run.note = trText("Show", "Brak wyniku: ") + noAnswerText(*fresh.noAnswer);
+        run.note = trText("Show", "Brak wyniku. ") + noAnswerText(*fresh.noAnswer);
     } else {
         run.note = misleadingStopText(fresh.metrics);
     }

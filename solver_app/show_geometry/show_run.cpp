@@ -33,7 +33,7 @@ RunView runView(const Session& session) {
     // A run without an answer says why, as its message box did; one that
     // stopped by |f| far from the zero says that.
     if (const auto& reason = session.noAnswer()) {
-        run.note = trText("Show", "Brak wyniku: ") + noAnswerText(*reason);
+        run.note = trText("Show", "Brak wyniku. ") + noAnswerText(*reason);
     } else {
         run.note = misleadingStopText(session.steps());
     }

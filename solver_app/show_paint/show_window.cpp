@@ -671,6 +671,10 @@ void ShowWindow::changeEvent(QEvent* event) {
     }
     if (event->type() == QEvent::LanguageChange) {
         texts_.retranslate();
+        // The passing notes were worded when they happened: gone, rather
+        // than left in the other language beside the retranslated line.
+        hint_.clear();
+        note_.clear();
         refresh();
     }
     QWidget::changeEvent(event);

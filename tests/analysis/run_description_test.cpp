@@ -67,6 +67,29 @@ TEST(RunDescription, NegativeBoundsAndARunWithoutAnAnswer) {
     EXPECT_NE(describeRun(run).find("|f(x)| > 1e-09"), std::string::npos);
 }
 
+// A pole's infinite value is a value, only not a finite one: the sentence
+// must not tell a listener there is none, as it rightly does for a point
+// outside the domain.
+TEST(RunDescription, AnInfiniteValueIsToldApartFromNoValue) {
+    struct Case {
+        const char* expression;
+        const char* ending;
+    };
+    for (const Case& c : {Case{"1/x", "brak wyniku: brak skończonej wartości w x=-0.00000"},
+                          Case{"x/sqrt(x^2-0.01)", "brak wyniku: brak wartości w x=-0.00000"}}) {
+        SCOPED_TRACE(c.expression);
+        Session s;
+        ASSERT_TRUE(s.typeOwn(c.expression, "-1", "1", "0.001", true));
+        s.apply();
+        s.compute();
+        ASSERT_EQ(s.steps().size(), 1u);
+        const std::string sentence = describeRun(summaryOf(s, 1));
+        const std::string ending = c.ending;
+        ASSERT_GE(sentence.size(), ending.size());
+        EXPECT_EQ(sentence.substr(sentence.size() - ending.size()), ending) << sentence;
+    }
+}
+
 TEST(RunDescription, EveryTemplateGoesThroughTheTranslationWhole) {
     Session s;
     s.type(1, "0", "5", "0.001", true);

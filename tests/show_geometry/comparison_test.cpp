@@ -153,7 +153,7 @@ TEST(Comparison, ItsWordsAreInTheInterfaceLanguage) {
     EXPECT_NE(late.find(" ([zakończono w kroku 13]), [Regula falsi] "), std::string::npos) << late;
     EXPECT_EQ(finished, "[zakończono w kroku 13]");
     // The plain method's panel says why it has no answer.
-    EXPECT_EQ(views[1].note.rfind("[Brak wyniku: ][", 0), 0u) << views[1].note;
+    EXPECT_EQ(views[1].note.rfind("[Brak wyniku. ][", 0), 0u) << views[1].note;
 }
 
 // Each panel shows the derivative of its own method: Newton's its formula,

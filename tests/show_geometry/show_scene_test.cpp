@@ -230,7 +230,7 @@ TEST(ShowScene, ShowsTheProjectionTheScanAndTheWarning) {
     runOwn(pole, "1/x", "-1", "1");
     pole.compute();
     ASSERT_TRUE(pole.dialog.session.noAnswer());
-    EXPECT_EQ(runView(pole.dialog.session).note, "Brak wyniku: " + noAnswerText(*pole.dialog.session.noAnswer()));
+    EXPECT_EQ(runView(pole.dialog.session).note, "Brak wyniku. " + noAnswerText(*pole.dialog.session.noAnswer()));
 }
 
 // One sample a device column, every one of them kept when asked to.

@@ -657,6 +657,13 @@ void ShowWindowTest::drivesTheRunFromItsKeys() {
     QTest::keyClick(show_, Qt::Key_Right);
     QCOMPARE(show_->shownStep(), 3);
     QVERIFY2(show_->statusText().contains(QStringLiteral("N liczy następny")), qPrintable(show_->statusText()));
+    // A passing note was worded in the language of its moment: a switch of
+    // language drops it rather than leave it in the other language.
+    QEvent languageChange(QEvent::LanguageChange);
+    QApplication::sendEvent(show_, &languageChange);
+    QVERIFY2(!show_->statusText().contains(QStringLiteral("N liczy następny")), qPrintable(show_->statusText()));
+    QTest::keyClick(show_, Qt::Key_Right);
+    QVERIFY(show_->statusText().contains(QStringLiteral("N liczy następny")));
     QTest::keyClick(show_, Qt::Key_Left);
     QVERIFY(!show_->statusText().contains(QStringLiteral("N liczy następny")));
 
