@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -24,6 +25,20 @@ void markAsChart(QWidget& widget);
 // The chart's description; a changed one is announced.
 void describeChart(QWidget& widget, const QString& description);
 QString chartDescription(const QWidget& widget);
+
+// The steps the chart goes through, each an accessible child of it named
+// by `sentence(index)`, index 0 to count - 1. A screen reader reads a
+// focused object, not a changed description, so moving to a step moves
+// the focus to its child. Setting them anew drops the children made for
+// the steps before; count 0 leaves none, and must be set before whatever
+// `sentence` refers to goes.
+using StepSentence = std::function<QString(int index)>;
+void setChartSteps(QWidget& widget, int count, StepSentence sentence);
+// The step the chart shows; its child has the focus while the chart has.
+void setChartStep(QWidget& widget, int index);
+// After a key of the focused chart moved to another step: the focus goes
+// to that step's child, for a screen reader to read it.
+void announceChartStep(QWidget& widget);
 
 // A text marked for translation below the views, translated by Qt: what
 // the Qt-free wordings take as their translation hook.

@@ -47,21 +47,24 @@ std::string describeRun(const RunSummary& run, const TranslateText& translate) {
     std::string text =
         filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "%1 na przedziale od %2 do %3")),
                {run.functionLabel, spoken(readableShortest(run.start)), spoken(readableShortest(run.end))});
+    return text + "; " + describeStep(run, translate);
+}
+
+std::string describeStep(const RunSummary& run, const TranslateText& translate) {
+    const auto say = [&](const char* text) { return translate ? translate(context, text) : trText(context, text); };
     const int count = static_cast<int>(run.steps.size());
     const std::string precision = spoken(readableShortest(run.precision));
     if (count == 0) {
-        return text + "; " +
-               filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "jeszcze bez kroków; precyzja %1")), {precision});
+        return filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "jeszcze bez kroków; precyzja %1")), {precision});
     }
     const int shown = std::clamp(run.shown, 0, count);
     if (shown == 0) {
-        return text + "; " +
-               filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "przed krokami, kroków: %1; precyzja %2")),
+        return filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "przed krokami, kroków: %1; precyzja %2")),
                       {std::to_string(count), precision});
     }
     const StepRecord& step = run.steps[static_cast<std::size_t>(shown - 1)];
-    text += "; " + filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "krok %1 z %2")),
-                          {std::to_string(shown), std::to_string(count)});
+    std::string text = filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "krok %1 z %2")),
+                              {std::to_string(shown), std::to_string(count)});
     text += "; " + filled(say(KALMEROSTIN_TR_NOOP("RunDescription", "przedział od %1 do %2")),
                           {spoken(readableShortest(step.a)), spoken(readableShortest(step.b))});
     // x and f(x) with the decimals of the list's row, so that the plot and

@@ -37,6 +37,11 @@ using TranslateText = std::function<std::string(const char* context, const char*
 
 std::string describeRun(const RunSummary& run, const TranslateText& translate = {});
 
+// The part of that sentence that belongs to the step shown, from "krok 11
+// z 12" on (or the words for no step yet): what a step of the plot is
+// named when a screen reader goes through them one by one.
+std::string describeStep(const RunSummary& run, const TranslateText& translate = {});
+
 // A row of the list as speech reads it, with its step number: "Krok 12:
 // x=1.99985, f(x)=−0.000614" for "x=1.99985      |      f(x)=-0.000614".
 // The row's column of spaces and its bar, which the eye reads as a

@@ -56,6 +56,16 @@ enum class Pane { Controls, List, Plot };
 
 }  // namespace
 
+void CSolverDialog::listPlotSteps() {
+    const int count = static_cast<int>(session_.steps().size());
+    setChartSteps(*controls_.plotArea, count, [this](int index) {
+        RunSummary summary = session_.runSummary();
+        summary.shown = index + 1;
+        return QString::fromStdString(describeStep(summary, qtTranslated));
+    });
+    setChartStep(*controls_.plotArea, count - 1);
+}
+
 QString CSolverDialog::describePlot() const {
     RunSummary summary = session_.runSummary();
     if (readStep_ > 0 && readStep_ < summary.shown) summary.shown = readStep_;
@@ -77,6 +87,8 @@ bool CSolverDialog::readPlotStep(const QKeyEvent& key) {
     if (count == 0) return true;
     readStep_ = next;
     describeChart(*controls_.plotArea, describePlot());
+    setChartStep(*controls_.plotArea, next - 1);
+    announceChartStep(*controls_.plotArea);
     return true;
 }
 
@@ -148,6 +160,7 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
 
     commands_.updateData(false);
     describeChart(*controls_.plotArea, describePlot());
+    listPlotSteps();
     controls_.function->setFocus();
     window_.setMessageListener([this](const QString& text, bool open) {
         if (!show_) return;
@@ -158,7 +171,11 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
 
 // The presentation is a window of its own, not the dialog's child, so that
 // the dialog's message boxes leave it its keys; it ends with the dialog.
-CSolverDialog::~CSolverDialog() { delete show_; }
+CSolverDialog::~CSolverDialog() {
+    delete show_;
+    // The plot's steps are worded from the session, which goes first.
+    setChartSteps(*controls_.plotArea, 0, {});
+}
 
 void CSolverDialog::onApply() {
     // One press at a time: the box a press shows keeps the dialog's own
@@ -274,6 +291,7 @@ void CSolverDialog::showPress() {
     showTitle();
     readStep_ = 0;
     describeChart(*controls_.plotArea, describePlot());
+    listPlotSteps();
 }
 
 void CSolverDialog::showTitle() {

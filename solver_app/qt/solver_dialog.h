@@ -116,8 +116,11 @@ private:
     // The plot's description for assistive technology: the run at the step
     // read out (readStep_), else at its last.
     QString describePlot() const;
-    // Left, Right, Home and End on the focused plot: the step read out.
-    // Only the description changes; the plot shows every step as before.
+    // The plot's steps as its accessible children, after every run.
+    void listPlotSteps();
+    // Left, Right, Home and End on the focused plot: the step read out,
+    // in the description and by the focus moving to the step's child.
+    // Nothing drawn changes; the plot shows every step as before.
     bool readPlotStep(const QKeyEvent& key);
     // F6 and Shift+F6: the next or previous pane (controls, list, plot).
     void focusPane(int direction);

@@ -190,10 +190,23 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
 
     // The window's menu; each item's key works anywhere in the window.
     menu_ = new QMenu(this);
-    addKeyedAction(QT_TR_NOOP("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] { nextStep(); });
-    addKeyedAction(QT_TR_NOOP("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] { previousStep(); });
-    addKeyedAction(QT_TR_NOOP("Przedział przed &krokami"), {Qt::Key_Home}, [this] { showStep(0); });
-    addKeyedAction(QT_TR_NOOP("&Ostatni krok"), {Qt::Key_End}, [this] { showStep(lastStep()); });
+    // A step gone to by a key is read out; one the player shows is not.
+    addKeyedAction(QT_TR_NOOP("&Następny krok"), {Qt::Key_Right, Qt::Key_PageDown}, [this] {
+        nextStep();
+        announceChartStep(*this);
+    });
+    addKeyedAction(QT_TR_NOOP("&Poprzedni krok"), {Qt::Key_Left, Qt::Key_PageUp}, [this] {
+        previousStep();
+        announceChartStep(*this);
+    });
+    addKeyedAction(QT_TR_NOOP("Przedział przed &krokami"), {Qt::Key_Home}, [this] {
+        showStep(0);
+        announceChartStep(*this);
+    });
+    addKeyedAction(QT_TR_NOOP("&Ostatni krok"), {Qt::Key_End}, [this] {
+        showStep(lastStep());
+        announceChartStep(*this);
+    });
     menu_->addSeparator();
     addKeyedAction(QT_TR_NOOP("Odtwarzaj / &wstrzymaj"), {Qt::Key_Space}, [this] { togglePlay(); });
     addKeyedAction(QT_TR_NOOP("&Szybciej"), {Qt::Key_Plus, Qt::Key_Equal, Qt::KeypadModifier | Qt::Key_Plus},
@@ -290,6 +303,8 @@ ShowWindow::ShowWindow(const Session& session, QWidget& dialog) : QWidget(nullpt
 ShowWindow::~ShowWindow() {
     // The dialog ends with the window still open.
     if (isVisible()) rememberGeometry();
+    // The steps are worded from the session and this window's members.
+    setChartSteps(*this, 0, {});
 }
 
 QAction* ShowWindow::addKeyedAction(const char* text, const QList<QKeySequence>& keys,
@@ -394,20 +409,30 @@ void ShowWindow::refresh() {
     if (shown_ > last) shown_ = last;
     if (last == 0) player_.stop();
     updateTitle();
+    // One child for the interval before the steps and one per step.
+    setChartSteps(*this, last + 1, [this](int index) { return describeStep(index); });
     describe();
     update();
 }
 
-void ShowWindow::describe() {
+RunSummary ShowWindow::summary(int step) const {
     const RunView run = runView(session_);
-    const RunSummary summary{run.plotted ? run.functionLabel : std::string(),
-                             run.start,
-                             run.end,
-                             session_.state().appliedPrecision,
-                             run.steps,
-                             shown_,
-                             session_.noAnswer() ? &*session_.noAnswer() : nullptr};
-    describeChart(*this, QString::fromStdString(describeRun(summary, qtTranslated)));
+    return {run.plotted ? run.functionLabel : std::string(),
+            run.start,
+            run.end,
+            session_.state().appliedPrecision,
+            run.steps,
+            step,
+            session_.noAnswer() ? &*session_.noAnswer() : nullptr};
+}
+
+QString ShowWindow::describeStep(int step) const {
+    return QString::fromStdString(kalmerostin::describeStep(summary(step), qtTranslated));
+}
+
+void ShowWindow::describe() {
+    describeChart(*this, QString::fromStdString(describeRun(summary(shown_), qtTranslated)));
+    setChartStep(*this, shown_);
 }
 
 void ShowWindow::updateTitle() {

@@ -25,6 +25,7 @@
 #include "comparison.h"
 #include "figure_options_dialog.h"
 #include "retranslated.h"
+#include "run_description.h"
 #include "save_as.h"
 #include "show_run.h"
 #include "show_scene.h"
@@ -186,8 +187,11 @@ private:
     void playNext();
     // The trace saved as a WAV file, `why` not played (empty: asked for).
     void writeAudio(const QString& why);
-    // The step shown in words, for assistive technology.
+    // The step shown in words, for assistive technology: the run at it
+    // as the description, and each step as the chart's child.
     void describe();
+    RunSummary summary(int step) const;
+    QString describeStep(int step) const;
     void updateTitle();
     // The last step of the longest run shown: where End and playing go.
     int lastStep() const;

@@ -4,8 +4,10 @@
 # over the bus, and its rows and its result are read back; the plot is a
 # chart whose description follows the run and is announced; F6 and Alt+K
 # reach the list and the plot, the list's current row is told as the focus,
-# the arrows on the plot read its steps; the presentation is stepped with
-# the arrow keys and each step is described.
+# the arrows on the plot read its steps, each step a child of the chart
+# that takes the focus, as a screen reader reads the focus and not a
+# changed description; the presentation is stepped with the arrow keys
+# and each step is described and focused alike.
 #   dialog_atspi.py PROGRAM [TREE_FILE]
 import subprocess
 import sys
@@ -91,6 +93,25 @@ def focused(app):
     hits = [n for n in nodes(app) if n.getState().contains(pyatspi.STATE_FOCUSED)]
     others = [n for n in hits if n.getRoleName() != "table cell"]
     return (others or hits or [None])[0]
+
+
+def focused_step(chart):
+    # The step a screen reader reads: the chart's child with the focus.
+    steps = [chart.getChildAtIndex(i) for i in range(chart.childCount)]
+    hits = [n for n in steps if n is not None and n.getRoleName() == "list item"
+            and n.getState().contains(pyatspi.STATE_FOCUSED)]
+    return hits[0] if len(hits) == 1 else None
+
+
+def check_step_read(chart, number, count):
+    # The arrow moved the focus to the step's child, named by the step's
+    # part of the description, and said so; only one step has the focus.
+    step = wait_for("the focus on step %d" % number, lambda: focused_step(chart))
+    prefix = "krok %d z %d; " % (number, count)
+    check(step.name.startswith(prefix) and chart.description.endswith("; " + step.name),
+          "the focused step %d: %r (description %r)" % (number, step.name, chart.description))
+    check(focus_events[-1:] == [("list item", step.name)], "step %d focused: %s" % (number, focus_events[-3:]))
+    check(step.parent is not None and step.parent.getRoleName() == "chart", "step %d is the chart's child" % number)
 
 
 def unnamed_focusable(root):
@@ -214,9 +235,12 @@ try:
           and "x = " + rows[10].split("=")[1].split(",")[0] + "," in chart.description,
           "the plot at step 11: %r (row %r)" % (chart.description, rows[10]))
     check(("Wykres", chart.description) in descriptions, "step 11 announced: %s" % descriptions)
+    check(chart.childCount == 12, "one child per step of the plot: %d" % chart.childCount)
+    check_step_read(chart, 11, 12)
     key(K_RIGHT)
     wait_for("the plot read at step 12", lambda: "krok 12 z 12" in chart.description)
     check(chart.description == expected, "the plot back at step 12: %r" % chart.description)
+    check_step_read(chart, 12, 12)
     key(K_F6)
     now = wait_for("F6 back to the controls", lambda: focused(app))
     check(now.name == "Licz", "F6 a third time comes back to Licz, not to %s" % now.name)
@@ -239,9 +263,12 @@ try:
     key(K_LEFT)
     wait_for("step 11 described", lambda: "krok 11 z 12" in show.description)
     check(("Wykres — pokaz", show.description) in descriptions, "step 11 announced: %s" % descriptions)
+    check(show.childCount == 13, "the interval before the steps and each step: %d" % show.childCount)
+    check_step_read(show, 11, 12)
     key(K_RIGHT)
     wait_for("step 12 again", lambda: "krok 12 z 12" in show.description)
     check(show.description == expected, "the presentation at step 12: %r" % show.description)
+    check_step_read(show, 12, 12)
 
     # The other windows of the program, each opened by its key.
     key(K_ESCAPE)
