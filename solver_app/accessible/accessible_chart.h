@@ -3,7 +3,9 @@
 // read in it. Marked as a chart, it has the role Chart, and its
 // description is what the plot shows of the run in words, announced as a
 // change each time it is worded anew. The tooltip, which a widget's
-// description is otherwise, stays the tooltip.
+// description is otherwise, stays the tooltip. Its steps are its
+// children, one per step, which take the focus as the keys go through
+// them: a screen reader reads what has the focus.
 
 #include <QString>
 

@@ -352,12 +352,28 @@ void AccessibilityTest::theFocusedPlotIsReadStepByStep() {
         {Qt::Key_End, "krok 12 z 12;"},
         {Qt::Key_Right, "krok 12 z 12;"},
     };
+    // A screen reader reads the focus: each press moves it to the step's
+    // child, named by the step's part of the description. (The focus
+    // event itself Qt sends only to a platform bridge; the AT-SPI suite
+    // reads it.)
+    QCOMPARE(chart->childCount(), 12);
     for (const auto& press : presses) {
         QTest::keyClick(c.plotArea, press.key);
-        QVERIFY2(chart->text(QAccessible::Description).contains(QString::fromUtf8(press.step)),
-                 qPrintable(chart->text(QAccessible::Description)));
+        const QString description = chart->text(QAccessible::Description);
+        QVERIFY2(description.contains(QString::fromUtf8(press.step)), qPrintable(description));
+        QAccessibleInterface* step = chart->focusChild();
+        QVERIFY(step && step->isValid() && step->state().focused);
+        const QString name = step->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(QString::fromUtf8(press.step)) && description.endsWith(QStringLiteral("; ") + name),
+                 qPrintable(name));
+        QCOMPARE(step->parent(), chart);
+        QCOMPARE(chart->child(chart->indexOfChild(step)), step);
     }
     QCOMPARE(chart->text(QAccessible::Description), last);
+    // Off the plot, none of its steps has the focus.
+    c.plotArea->clearFocus();
+    QVERIFY(!chart->child(11)->state().focused);
+    c.plotArea->setFocus();
     // Only the words move: the plot, the list and its current row stay.
     QTest::keyClick(c.plotArea, Qt::Key_Left);
     QCOMPARE(c.plotArea->grab().toImage(), pixels);
@@ -365,8 +381,16 @@ void AccessibilityTest::theFocusedPlotIsReadStepByStep() {
     QCOMPARE(c.iterationList->currentRow(), 11);
     // The next press describes the run at its last step again (Zatwierdź
     // on the same interval keeps the steps).
+    const QAccessible::Id oldStep = QAccessible::uniqueId(chart->child(3));
     QTest::mouseClick(c.apply, Qt::LeftButton);
     QCOMPARE(chart->text(QAccessible::Description), last);
+    // Each run has children of its own; those of the run before are gone
+    // from Qt's cache, so the bridge cannot hand out a stale one.
+    QVERIFY(!QAccessible::accessibleInterface(oldStep));
+    QCOMPARE(chart->childCount(), 12);
+    QVERIFY(chart->child(3)->isValid());
+    QVERIFY(chart->child(3)->text(QAccessible::Name).startsWith(QStringLiteral("krok 4 z 12; ")));
+    QVERIFY(!chart->child(12));
 }
 
 void AccessibilityTest::thePresentationsMarksStandOutFromItsWhite() {
