@@ -353,9 +353,17 @@ void LanguageTest::exerciseAndDescriptionFollowTheLanguage() {
     QVERIFY(verdicts->item(0)->text().startsWith(QStringLiteral("Krok 1: ")));
     QVERIFY(!polishIn(panelTexts()).isEmpty());
     QVERIFY(chartDescription(*dialog.controls().plotArea).contains(QStringLiteral("na przedziale od 0 do 5")));
+    // The presentation keeps the exercise's words it was given.
+    dialog.openShow();
+    const ExerciseView& shown = dialog.showWindow()->exercise();
+    QVERIFY(QString::fromStdString(shown.score).startsWith(QStringLiteral("Wynik: ")));
 
     useLanguage(Language::English);
     QTRY_COMPARE(panel->windowTitle(), QStringLiteral("Kalmerostin — exercise"));
+    QVERIFY2(QString::fromStdString(shown.score).startsWith(QStringLiteral("Score: ")), shown.score.c_str());
+    QVERIFY(shown.guesses.size() == 1 && shown.guesses[0]);
+    QVERIFY2(QString::fromStdString(shown.guesses[0]->verdict).startsWith(QStringLiteral("Step 1: ")),
+             shown.guesses[0]->verdict.c_str());
     QCOMPARE(polishIn(panelTexts()).join(QStringLiteral(" | ")), QString());
     QCOMPARE(verdicts->count(), 1);
     QVERIFY2(verdicts->item(0)->text().startsWith(QStringLiteral("Step 1: xₖ = ")),
