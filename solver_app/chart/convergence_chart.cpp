@@ -177,7 +177,7 @@ struct LevelMarks {
 
 // An infinite value has no place on the log axis: an arrow up at the top
 // edge at its step, in its series' colour, and "+∞" beside the first of
-// each series' run of such steps.
+// each series' run of such steps, one label to a step.
 struct InfinityMark {
     double step;
     QGraphicsPathItem* arrow;
