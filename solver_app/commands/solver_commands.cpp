@@ -47,9 +47,9 @@ std::string rowText(const StepResult& r, DeadEnds deadEnds) {
 }
 
 // Why an own function has no plot on the interval.
-std::string noPlotText(const PlotSamples& samples, float start, float end) {
+std::string noPlotText(bool overflow, float start, float end) {
     const std::string from = formatEditNumber(start), to = formatEditNumber(end);
-    if (samples.overflow) {
+    if (overflow) {
         return fillIn(trText("Commands",
                              "Wartości funkcji w przedziale od %1 do %2 przekraczają zakres liczb pojedynczej precyzji "
                              "(±3.4e+38) albo są nieokreślone: nie ma czego narysować."),
@@ -94,8 +94,8 @@ void SolverCommands::onApply() {
     updateData(false);
 
     if (!samples.hasValues) {
-        window_.messageBox(noPlotText(samples, start, end), trText("Commands", "Brak wykresu"),
-                           MessageIcon::Exclamation);
+        say([overflow = samples.overflow, start, end] { return noPlotText(overflow, start, end); },
+            [] { return trText("Commands", "Brak wykresu"); }, MessageIcon::Exclamation);
     } else if (!state().noFunction() && start != end) {
         drawCurve(samples);
     }
@@ -140,14 +140,19 @@ bool SolverCommands::inputChanged() const {
 // message away. Gives whether it was said.
 bool SolverCommands::reportNoChoice() {
     if (members_.functionIndex != 0 || state().functionChange != FunctionChange::NoChoice) return false;
-    window_.messageBox(trText("Commands", "Nie wybrano żadnej funkcji"), trText("Commands", "Brak funkcji"),
-                       MessageIcon::Exclamation);
+    say([] { return trText("Commands", "Nie wybrano żadnej funkcji"); },
+        [] { return trText("Commands", "Brak funkcji"); }, MessageIcon::Exclamation);
     return true;
 }
 
+void SolverCommands::say(const Wording& text, const Wording& caption, MessageIcon icon) {
+    session_.tellPending();
+    window_.sayMessage(text, caption, icon);
+}
+
 void SolverCommands::reportEmptyInterval() {
-    window_.messageBox(trText("Commands", "Początek i koniec zakresu mają taką samą wartość"),
-                       trText("Commands", "Zły zakres"), MessageIcon::Exclamation);
+    say([] { return trText("Commands", "Początek i koniec zakresu mają taką samą wartość"); },
+        [] { return trText("Commands", "Zły zakres"); }, MessageIcon::Exclamation);
 }
 
 // An accepted interval becomes the bracket and the tolerance. Otherwise a
@@ -219,14 +224,14 @@ bool SolverCommands::testEnds() {
     if (isZero(members_.startValue)) {
         found = true;
         state().plotState = PlotState::EndpointRoot;
-        window_.messageBox(trText("Commands", "Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu "),
-                           trText("Commands", "Znaleziono wynik"), MessageIcon::Information);
+        say([] { return trText("Commands", "Miejsce zerowe funkcji znajduje się w punkcie poczatkowym zakresu "); },
+            [] { return trText("Commands", "Znaleziono wynik"); }, MessageIcon::Information);
     }
     if (isZero(members_.endValue)) {
         found = true;
         state().plotState = PlotState::EndpointRoot;
-        window_.messageBox(trText("Commands", "Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu"),
-                           trText("Commands", "Znaleziono wynik"), MessageIcon::Information);
+        say([] { return trText("Commands", "Miejsce zerowe funkcji znajduje się w punkcie końcowym zakresu"); },
+            [] { return trText("Commands", "Znaleziono wynik"); }, MessageIcon::Information);
     }
     return found;
 }
@@ -252,9 +257,14 @@ void SolverCommands::onCompute() {
                               r.endValue, r.open});
             window_.selectRow(rowNumber - 1);
             if (r.converged) {
-                window_.messageBox(
-                    trText("Commands", "Wyznaczono miejsce zerowe funkcji w punkcie x=") + formatFixed(r.point, 5),
-                    trText("Commands", "Rozwiązanie"), MessageIcon::Information);
+                // Mid-run, before the run's bracket is taken over: the views
+                // are told when the press ends.
+                window_.sayMessage(
+                    [point = r.point] {
+                        return trText("Commands", "Wyznaczono miejsce zerowe funkcji w punkcie x=") +
+                               formatFixed(point, 5);
+                    },
+                    [] { return trText("Commands", "Rozwiązanie"); }, MessageIcon::Information);
             } else {
                 drawStep(frame, a, b, r);
             }
@@ -262,8 +272,8 @@ void SolverCommands::onCompute() {
         state().method, state().methodState, deadEnds);
 
     if (run.outcome == RunOutcome::NoSignChange) {
-        window_.messageBox(trText("Commands", "W podanym przedziale nie można wyznaczyć miejsca zerowego"),
-                           trText("Commands", "Zły zakres"), MessageIcon::Exclamation);
+        say([] { return trText("Commands", "W podanym przedziale nie można wyznaczyć miejsca zerowego"); },
+            [] { return trText("Commands", "Zły zakres"); }, MessageIcon::Exclamation);
         return;
     }
     state().bracketStart = run.bracketStart;
@@ -277,7 +287,8 @@ void SolverCommands::onCompute() {
     std::optional<NoAnswer>& noAnswer = session_.run().noAnswer;
     noAnswer = noAnswerOf(function, session_.appliedRun(), run);
     if (noAnswer) {
-        window_.messageBox(noAnswerText(*noAnswer), trText("Commands", "Brak wyniku"), MessageIcon::Exclamation);
+        say([reason = *noAnswer] { return noAnswerText(reason); }, [] { return trText("Commands", "Brak wyniku"); },
+            MessageIcon::Exclamation);
     }
 }
 
@@ -392,19 +403,25 @@ void SolverCommands::chooseFinding(std::size_t index) {
             onApply();
             break;
         case ScanKind::Touch:
-            window_.messageBox(fillIn(trText("Commands",
-                                             "Funkcja dotyka osi w punkcie x=%1, ale nie zmienia w nim znaku. Metoda "
-                                             "regula falsi (fałszywej linii) potrzebuje przedziału, na którego końcach "
-                                             "funkcja ma różne znaki, więc tego miejsca zerowego nie wyznaczy."),
-                                      {at}),
-                               trText("Commands", "Miejsce zerowe bez zmiany znaku"), MessageIcon::Information);
+            say(
+                [at] {
+                    return fillIn(trText("Commands",
+                                         "Funkcja dotyka osi w punkcie x=%1, ale nie zmienia w nim znaku. Metoda "
+                                         "regula falsi (fałszywej linii) potrzebuje przedziału, na którego końcach "
+                                         "funkcja ma różne znaki, więc tego miejsca zerowego nie wyznaczy."),
+                                  {at});
+                },
+                [] { return trText("Commands", "Miejsce zerowe bez zmiany znaku"); }, MessageIcon::Information);
             break;
         case ScanKind::Pole:
-            window_.messageBox(fillIn(trText("Commands",
-                                             "W punkcie x=%1 funkcja ma biegun: jej wartość rośnie tam "
-                                             "nieograniczenie. To nie jest miejsce zerowe."),
-                                      {at}),
-                               trText("Commands", "Biegun"), MessageIcon::Information);
+            say(
+                [at] {
+                    return fillIn(trText("Commands",
+                                         "W punkcie x=%1 funkcja ma biegun: jej wartość rośnie tam "
+                                         "nieograniczenie. To nie jest miejsce zerowe."),
+                                  {at});
+                },
+                [] { return trText("Commands", "Biegun"); }, MessageIcon::Information);
             break;
     }
 }

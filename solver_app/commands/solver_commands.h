@@ -94,6 +94,9 @@ private:
     void writeRangeLabels();
     void chooseFunction();
     bool reportNoChoice();
+    // A box of the command under way, once the views have been told what it
+    // has changed so far.
+    void say(const Wording& text, const Wording& caption, MessageIcon icon);
     void reportEmptyInterval();
     void drawScanMarks();
     void wipe();

@@ -6,6 +6,7 @@
 // never see Qt.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "pixel.h"
@@ -15,6 +16,10 @@ namespace kalmerostin {
 enum class EditId { Start, End, Precision };
 enum class LabelId { XMin, XMax, YMax, YMin };
 enum class MessageIcon { Exclamation, Information };
+
+// A text worded anew each time it is asked for, in the interface language
+// then in force.
+using Wording = std::function<std::string()>;
 
 class SolverWindow {
 public:
@@ -51,6 +56,11 @@ public:
 
     // Modal, with one OK button; returns when the user has closed it.
     virtual void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
+    // The same box, for a host whose views mirror its text and word it
+    // again when the language changes while it is shown.
+    virtual void sayMessage(const Wording& text, const Wording& caption, MessageIcon icon) {
+        messageBox(text(), caption(), icon);
+    }
     // Caption of the messages that are not the program's own ("Please enter
     // a number."): the program's file name.
     virtual std::string applicationTitle() const = 0;

@@ -141,17 +141,21 @@ void QtSolverWindow::showPendingRows() {
 }
 
 void QtSolverWindow::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+    sayMessage([text] { return text; }, [caption] { return caption; }, icon);
+}
+
+void QtSolverWindow::sayMessage(const Wording& text, const Wording& caption, MessageIcon icon) {
     // The list behind the box shows every row up to the one it speaks of.
     showPendingRows();
     QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
-                    QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, &dialog_);
+                    QString::fromStdString(caption()), QString::fromStdString(text()), QMessageBox::Ok, &dialog_);
     box.setTextFormat(Qt::PlainText);
     // Modal over the dialog alone: the presentation, a window of its own,
     // goes on taking its keys and shows the text as well.
     box.setWindowModality(Qt::WindowModal);
-    if (messageListener_) messageListener_(box.text(), true);
+    if (messageListener_) messageListener_(text, true);
     box.exec();
-    if (messageListener_) messageListener_(box.text(), false);
+    if (messageListener_) messageListener_(text, false);
 }
 
 // The executable's file name without its extension, so each build shows its

@@ -74,6 +74,7 @@ public:
     void clearRows() override;
 
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
+    void sayMessage(const Wording& text, const Wording& caption, MessageIcon icon) override;
     std::string applicationTitle() const override;
 
     void fillRect(const PixelRect& rect, Rgb colour) override;
@@ -89,8 +90,9 @@ public:
     void layOutRangeLabels();
 
     // Told the text of each message box as it opens (`open`) and when it
-    // has closed: the presentation shows it in its panel meanwhile.
-    void setMessageListener(std::function<void(const QString& text, bool open)> listener) {
+    // has closed, as a wording the presentation, which shows it in its
+    // panel meanwhile, words again when the language changes.
+    void setMessageListener(std::function<void(const Wording& text, bool open)> listener) {
         messageListener_ = std::move(listener);
     }
 
@@ -99,7 +101,7 @@ private:
     QLabel* label(LabelId id) const;
 
     QDialog& dialog_;
-    std::function<void(const QString&, bool)> messageListener_;
+    std::function<void(const Wording&, bool)> messageListener_;
     const SolverControls& controls_;
     const ScreenMode& mode_;
     std::array<QString, 4> rangeTexts_;  // by LabelId

@@ -149,7 +149,11 @@ CSolverDialog::CSolverDialog(const ScreenMode& mode, QWidget* parent)
     commands_.updateData(false);
     describeChart(*controls_.plotArea, describePlot());
     controls_.function->setFocus();
-    window_.setMessageListener([this](const QString& text, bool open) {
+    // The guess marked follows the run: a new run (Zatwierdź, Od nowa)
+    // takes the last one's mark away as soon as the session says so, also
+    // before a box of the same press, and starts the score afresh.
+    sessionSubscription_ = session_.subscribe([this](Changes) { followRun(); });
+    window_.setMessageListener([this](const Wording& text, bool open) {
         if (!show_) return;
         show_->setDialogBusy(open);
         show_->setMessage(text);
@@ -263,14 +267,15 @@ void CSolverDialog::showGuess() {
         QString::fromStdString(exercise_texts::text(right ? exercise_texts::good : exercise_texts::bad))});
 }
 
+void CSolverDialog::followRun() {
+    if (!exercise_) return;
+    if (session_.steps().empty() && !exercise_->score().verdicts.empty()) exercise_->reset();
+    exercise_->askScaledValue(nextStepUsesScaledValue(session_.state(), session_.currentFunction()));
+    showGuess();
+}
+
 void CSolverDialog::showPress() {
     window_.showPendingRows();
-    // A new run (Zatwierdź, Od nowa) starts the exercise's score afresh.
-    if (exercise_) {
-        if (session_.steps().empty() && !exercise_->score().verdicts.empty()) exercise_->reset();
-        exercise_->askScaledValue(nextStepUsesScaledValue(session_.state(), session_.currentFunction()));
-        showGuess();
-    }
     showTitle();
     readStep_ = 0;
     describeChart(*controls_.plotArea, describePlot());

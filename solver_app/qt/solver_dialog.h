@@ -128,6 +128,8 @@ private:
     // The guess marked on the plot, coloured by its verdict, and the
     // exercise as the presentation window shows it.
     void showGuess();
+    // The exercise after a change of the session.
+    void followRun();
     ExerciseView exerciseView() const;
 
     // What "Od nowa" took away, until it is taken back or made final.
@@ -155,6 +157,7 @@ private:
     Session session_;
     SolverCommands commands_;
     ExportMenus exports_;
+    Session::Subscription sessionSubscription_;
     std::optional<StartedOver> startedOver_;
     // A command is under way: its message box runs a nested event loop, in
     // which a button's delayed click (a mnemonic's) could start another.

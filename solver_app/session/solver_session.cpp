@@ -82,11 +82,20 @@ void Session::Subscription::cancel() {
 
 Session::Command::~Command() {
     if (--session_.depth_ > 0 || session_.pending_ == 0) return;
-    const Changes changes = std::exchange(session_.pending_, 0);
+    session_.tell(std::exchange(session_.pending_, 0));
+}
+
+// Kept pending: the command goes on changing what it has changed so far,
+// and the views are told again when it ends.
+void Session::tellPending() {
+    if (pending_ != 0) tell(pending_);
+}
+
+void Session::tell(Changes changes) {
     // A view that closes while told leaves the others to be told.
-    const auto subscribers = session_.subscribers_->list;
+    const auto subscribers = subscribers_->list;
     for (const auto& [id, tell] : subscribers) {
-        const auto& now = session_.subscribers_->list;
+        const auto& now = subscribers_->list;
         if (std::any_of(now.begin(), now.end(), [id = id](const auto& s) { return s.first == id; })) tell(changes);
     }
 }

@@ -113,8 +113,9 @@ public:
     std::string convergenceCaption(bool compare) const;
 
     // Told, with what changed, at the end of every command that changed
-    // anything, for as long as the subscription given back is kept (it may
-    // outlive the session: a window the dialog owns goes after it).
+    // anything (and before a box it opens, see tellPending), for as long
+    // as the subscription given back is kept (it may outlive the session:
+    // a window the dialog owns goes after it).
     class Subscription;
     [[nodiscard]] Subscription subscribe(std::function<void(Changes)> subscriber) const;
 
@@ -128,6 +129,11 @@ public:
     void settleSteps();
     // Says that `change` happened in the command under way.
     void changed(Change change) { pending_ |= static_cast<Changes>(change); }
+    // Tells the subscribers now what the command under way has changed so
+    // far, before a box it opens: the box's own event loop repaints the
+    // views, which must not show a run that is gone. They are told again,
+    // of everything, when the command ends.
+    void tellPending();
 
     // Held for the length of a command: the subscribers are told once,
     // when the outermost command ends (a chosen finding applies).
@@ -147,6 +153,8 @@ private:
         std::vector<std::pair<int, std::function<void(Changes)>>> list;
         int nextId = 1;
     };
+
+    void tell(Changes changes);
 
     FunctionCatalogue catalogue_;
     Run run_;

@@ -626,8 +626,9 @@ void ShowWindow::hint(const QString& text) {
     update(statusRect().toAlignedRect());
 }
 
-void ShowWindow::setMessage(const QString& text) {
-    message_ = text;
+void ShowWindow::setMessage(std::function<std::string()> wording) {
+    messageWording_ = std::move(wording);
+    message_ = messageWording_ ? QString::fromStdString(messageWording_()) : QString();
     panelFirst_ = 0;
     update();
 }
@@ -644,6 +645,7 @@ void ShowWindow::requestCompute() {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
         return;
     }
+    messageWording_ = nullptr;
     message_.clear();
     emit computeRequested();
     // The new step is shown: the last one.
@@ -676,6 +678,8 @@ void ShowWindow::changeEvent(QEvent* event) {
         // than left in the other language beside the retranslated line.
         hint_.clear();
         note_.clear();
+        // The dialog's message is kept as what it says, not its words.
+        if (messageWording_) message_ = QString::fromStdString(messageWording_());
         refresh();
     }
     QWidget::changeEvent(event);

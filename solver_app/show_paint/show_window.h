@@ -70,8 +70,10 @@ public:
     // reader chooses another.
     double scale() const { return scale_; }
     bool showsLegend() const { return legend_; }
-    // The dialog's last message, shown in the panel as well as in its box.
-    void setMessage(const QString& text);
+    // The dialog's last message, shown in the panel as well as in its box,
+    // worded again when the language changes.
+    void setMessage(std::function<std::string()> wording);
+    const QString& message() const { return message_; }
     // The methods compared with the dialog's run, in panels beside it;
     // none: the dialog's run alone. The dialog's own method is never
     // repeated.
@@ -233,7 +235,8 @@ private:
     std::optional<double> fullScreenScale_;
     bool legend_ = true;
     int panelFirst_ = 0;
-    QString message_;
+    std::function<std::string()> messageWording_;
+    QString message_;  // its words in the language in force
     QString hint_;
     bool dialogBusy_ = false;
 

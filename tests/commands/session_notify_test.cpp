@@ -52,6 +52,31 @@ TEST(SessionNotifies, OncePerCommandWithWhatChanged) {
     EXPECT_TRUE(listener.told.empty());
 }
 
+// A box's own event loop repaints the views: before an apply opens one,
+// they are told of the run it has wiped, and of the rest when it ends.
+TEST(SessionNotifies, BeforeABoxWithWhatChangedSoFar) {
+    test::Session s;
+    s.type(1, "0", "5", "0.001", false);
+    s.apply();
+    s.compute();
+    struct Told {
+        std::size_t boxesShown;
+        std::size_t steps;
+    };
+    std::vector<Told> told;
+    const auto subscription = s.dialog.session.subscribe([&](Changes) {
+        told.push_back({s.messages.size(), s.dialog.session.steps().size()});
+    });
+    // x*x-4 is zero at the new start: a box.
+    s.type(1, "2", "5", "0.001", false);
+    s.apply();
+    ASSERT_EQ(s.messages.size(), 1u);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].boxesShown, 0u);
+    EXPECT_EQ(told[0].steps, 0u);
+    EXPECT_EQ(told[1].boxesShown, 1u);
+}
+
 TEST(SessionNotifies, ASubscriptionMayOutliveItsSession) {
     auto dialog = std::make_unique<test::Session>();
     Listener kept(dialog->dialog.session);

@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -41,6 +43,7 @@ private slots:
     void guessesAreGradedStepByStep();
     void anUnreadableGuessMakesNoStep();
     void thePresentationTakesAClickForTheGuess();
+    void aNewRunTakesTheMarkAwayBeforeItsBox();
 
 private:
     QAction* exerciseItem() const;
@@ -223,6 +226,33 @@ void ExerciseWindowTest::thePresentationTakesAClickForTheGuess() {
     QVERIFY(!show->exercise().on());
     QTest::keyClick(show, Qt::Key_Return);
     QCOMPARE(dialog_->controls().iterationList->count(), 1);
+}
+
+// Zatwierdź with another interval wipes the run; the box it then opens (a
+// zero at the start) must not show the old guess over the new curve.
+void ExerciseWindowTest::aNewRunTakesTheMarkAwayBeforeItsBox() {
+    const SolverControls& c = dialog_->controls();
+    {
+        BoxAnswerer closer(dialog_.get());
+        guess(QStringLiteral("0.82"), QStringLiteral("a"));
+        QTest::mouseClick(c.compute, Qt::LeftButton);
+    }
+    QVERIFY(c.plotArea->mark());
+    std::vector<bool> markedBehindBox;
+    QTimer poller;
+    poller.setInterval(5);
+    connect(&poller, &QTimer::timeout, &poller, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            markedBehindBox.push_back(c.plotArea->mark().has_value());
+            box->accept();
+        }
+    });
+    poller.start();
+    typeInto(c.start, QStringLiteral("2"));
+    QTest::mouseClick(c.apply, Qt::LeftButton);
+    QCOMPARE(markedBehindBox, std::vector<bool>{false});
+    QVERIFY(!c.plotArea->mark());
+    QVERIFY(dialog_->exerciseWindow()->score().verdicts.empty());
 }
 
 QTEST_MAIN(ExerciseWindowTest)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -156,6 +157,7 @@ private slots:
     void exerciseAndDescriptionFollowTheLanguage();
     void comparisonInEnglish();
     void noDerivativeFollowsTheLanguage();
+    void mirroredMessageFollowsTheLanguage();
 };
 
 void LanguageTest::switchesAtOnceAndBackTextForText() {
@@ -351,9 +353,17 @@ void LanguageTest::exerciseAndDescriptionFollowTheLanguage() {
     QVERIFY(verdicts->item(0)->text().startsWith(QStringLiteral("Krok 1: ")));
     QVERIFY(!polishIn(panelTexts()).isEmpty());
     QVERIFY(chartDescription(*dialog.controls().plotArea).contains(QStringLiteral("na przedziale od 0 do 5")));
+    // The presentation keeps the exercise's words it was given.
+    dialog.openShow();
+    const ExerciseView& shown = dialog.showWindow()->exercise();
+    QVERIFY(QString::fromStdString(shown.score).startsWith(QStringLiteral("Wynik: ")));
 
     useLanguage(Language::English);
     QTRY_COMPARE(panel->windowTitle(), QStringLiteral("Kalmerostin — exercise"));
+    QVERIFY2(QString::fromStdString(shown.score).startsWith(QStringLiteral("Score: ")), shown.score.c_str());
+    QVERIFY(shown.guesses.size() == 1 && shown.guesses[0]);
+    QVERIFY2(QString::fromStdString(shown.guesses[0]->verdict).startsWith(QStringLiteral("Step 1: ")),
+             shown.guesses[0]->verdict.c_str());
     QCOMPARE(polishIn(panelTexts()).join(QStringLiteral(" | ")), QString());
     QCOMPARE(verdicts->count(), 1);
     QVERIFY2(verdicts->item(0)->text().startsWith(QStringLiteral("Step 1: xₖ = ")),
@@ -428,6 +438,40 @@ void LanguageTest::noDerivativeFollowsTheLanguage() {
     QTRY_VERIFY2(dialog.windowTitle().endsWith(
                      QStringLiteral("f'(x): No formula of the derivative could be found for this expression.")),
                  qPrintable(dialog.windowTitle()));
+}
+
+// The presentation's panel says what the dialog's box said, and goes on
+// saying it in the language chosen after the box opened, in the box's
+// loop as after it.
+void LanguageTest::mirroredMessageFollowsTheLanguage() {
+    CSolverDialog dialog(defaultScreenMode());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.openShow();
+    ShowWindow* show = dialog.showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(show));
+    // x*x-4 keeps its sign from 3 to 5: Licz says so in a box.
+    typeInput(dialog.controls(), 1, QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("0.001"), false);
+    QStringList shownInBox;
+    QTimer poller;
+    poller.setInterval(5);
+    QObject::connect(&poller, &QTimer::timeout, &poller, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            shownInBox << show->message();
+            useLanguage(Language::English);
+            QCoreApplication::processEvents();
+            shownInBox << show->message();
+            box->accept();
+        }
+    });
+    poller.start();
+    QTest::mouseClick(dialog.controls().apply, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().compute, Qt::LeftButton);
+    QCOMPARE(shownInBox, (QStringList{QStringLiteral("W podanym przedziale nie można wyznaczyć miejsca zerowego"),
+                                      QStringLiteral("No zero can be found in the given interval")}));
+    // Still in the panel after OK, and back in Polish with the interface.
+    useLanguage(Language::Polish);
+    QTRY_COMPARE(show->message(), QStringLiteral("W podanym przedziale nie można wyznaczyć miejsca zerowego"));
 }
 
 QTEST_MAIN(LanguageTest)
