@@ -491,6 +491,10 @@ F6: the controls, the list of steps (Alt+K), the plot in turn.</translation>
         <source>krok &lt;i&gt;k&lt;/i&gt;</source>
         <translation>step &lt;i&gt;k&lt;/i&gt;</translation>
     </message>
+    <message>
+        <source>%1 nieskończone w każdym kroku: brak skali</source>
+        <translation>%1 infinite at every step: no scale</translation>
+    </message>
 </context>
 <context>
     <name>Derivative</name>

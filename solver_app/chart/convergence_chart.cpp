@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -14,6 +15,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPainterPath>
 #include <QPen>
 #include <QValueAxis>
 
@@ -21,8 +23,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "chart_colours.h"
 #include "convergence_layout.h"
@@ -171,6 +175,21 @@ struct LevelMarks {
     QGraphicsLineItem* zeroLeader = nullptr;
 };
 
+// An infinite value has no place on the log axis: an arrow up at the top
+// edge at its step, in its series' colour, and "+∞" beside the first of
+// each series' run of such steps, one label to a step.
+struct InfinityMark {
+    double step;
+    QGraphicsPathItem* arrow;
+    QGraphicsSimpleTextItem* label;  // none for a step after another infinite one
+};
+
+struct InfinityMarks {
+    std::vector<InfinityMark> marks;
+    // Where no value is finite, says so in place of a scale.
+    QGraphicsSimpleTextItem* noScale = nullptr;
+};
+
 // Where a value sits on the log axis from `bottom` to `top`, in the plot
 // area `area`.
 double levelRow(const QRectF& area, double value, double bottom, double top) {
@@ -184,10 +203,24 @@ double levelRow(const QRectF& area, double value, double bottom, double top) {
 // covers a point, the one that covers fewest, its backdrop gone so that
 // the points show through.
 void placeMarks(QChart& chart, const QRectF& area, const std::vector<StopMark>& stops, const LevelMarks& levels,
-                const MagnitudeScale& scale, double from, double to) {
+                const InfinityMarks& infinities, const MagnitudeScale& scale, double from, double to) {
     const QFont font = chart.legend()->font();
     const std::vector<QRectF> points = pointBoxes(chart);
     std::vector<QRectF> taken;
+    const auto column = [&](double step) { return area.left() + (step - from) / (to - from) * area.width(); };
+    // The arrows first: every label keeps off them as off another label.
+    const double arrowLength = QFontMetricsF(font).height();
+    for (const InfinityMark& m : infinities.marks) {
+        const double x = column(m.step), top = area.top() + 1;
+        QPainterPath path;
+        path.moveTo(x, top + arrowLength);
+        path.lineTo(x, top);
+        path.moveTo(x - arrowLength / 4, top + arrowLength / 3);
+        path.lineTo(x, top);
+        path.lineTo(x + arrowLength / 4, top + arrowLength / 3);
+        m.arrow->setPath(path);
+        taken.push_back(QRectF(x - arrowLength / 4 - 1, top - 1, arrowLength / 2 + 2, arrowLength + 2));
+    }
     // Tries the places `chunk(0)`, `chunk(1)`, ... in turn, up to the first
     // empty one, and takes the first free place: only as many are made as
     // are tried.
@@ -254,7 +287,7 @@ void placeMarks(QChart& chart, const QRectF& area, const std::vector<StopMark>& 
         placeOnLevel(levels.zeroLabel, levels.zeroLeader, levelRow(area, *levels.zeroLevel, scale.bottom, scale.top),
                      false);
     for (const StopMark& m : stops) {
-        const double x = area.left() + (m.step - from) / (to - from) * area.width();
+        const double x = column(m.step);
         m.line->setLine(x, area.top(), x, area.bottom());
         m.label->setFont(font);
         const QSizeF size = m.label->boundingRect().size() + QSizeF(2, 0);
@@ -283,10 +316,38 @@ void placeMarks(QChart& chart, const QRectF& area, const std::vector<StopMark>& 
         m.leader->setLine(x, at.center().y(), edge, at.center().y());
         m.leader->setVisible(apart);
     }
+    // "+∞" beside its arrow, as near the top edge as it is free.
+    for (const InfinityMark& m : infinities.marks) {
+        if (!m.label) continue;
+        m.label->setFont(font);
+        const double x = column(m.step);
+        const QSizeF size = m.label->boundingRect().size();
+        const std::vector<double> tops =
+            along(area.top() + 1, area.bottom() - size.height() - 1, std::max(3.0, size.height() / 3));
+        const std::vector<double> aparts = along(arrowLength / 4 + 2, area.width(), std::max(4.0, size.width() / 2));
+        choose(m.label, [&](int i) {
+            std::vector<QRectF> candidates;
+            if (static_cast<std::size_t>(i) >= tops.size()) return candidates;
+            for (const double apart : aparts) {
+                candidates.emplace_back(QPointF(x + apart, tops[i]), size);
+                candidates.emplace_back(QPointF(x - apart - size.width(), tops[i]), size);
+            }
+            return candidates;
+        });
+    }
+    if (infinities.noScale) {
+        infinities.noScale->setFont(font);
+        const QSizeF size = infinities.noScale->boundingRect().size();
+        infinities.noScale->setPos(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+    }
 }
 
+// The steps at which each series' value is infinite, by series.
+using InfiniteSteps = std::vector<std::vector<std::size_t>>;
+
 void addMarks(QChart& chart, const ConvergenceSeries* run, const QValueAxis& steps, std::optional<double> epsilon,
-              std::optional<double> zeroLevel, const MagnitudeScale& scale) {
+              std::optional<double> zeroLevel, const MagnitudeScale& scale, const std::vector<ConvergenceSeries>& all,
+              const InfiniteSteps& infinite, const QString& noScale) {
     auto* stopGroup = new QGraphicsWidget(&chart);
     stopGroup->setData(stopMarksKey, QStringLiteral("stopMarks"));
     stopGroup->setZValue(10);
@@ -340,9 +401,42 @@ void addMarks(QChart& chart, const ConvergenceSeries* run, const QValueAxis& ste
             levels.zeroLeader->setPen(QPen(grey, 1, Qt::DotLine));
         }
     }
+    InfinityMarks infinities;
+    if (!noScale.isEmpty() || std::any_of(infinite.begin(), infinite.end(), [](const auto& v) { return !v.empty(); })) {
+        auto* group = new QGraphicsWidget(&chart);
+        group->setData(stopMarksKey, QStringLiteral("infinityMarks"));
+        group->setZValue(11);
+        // One label a step, in the colour of its series where it is one
+        // series' alone.
+        std::map<std::size_t, int> seriesAt;
+        for (const std::vector<std::size_t>& steps : infinite) {
+            for (const std::size_t k : steps) ++seriesAt[k];
+        }
+        std::set<std::size_t> labelled;
+        for (std::size_t n = 0; n < infinite.size(); ++n) {
+            const QColor colour = methodColour(all[n].method);
+            QPen pen(colour);
+            pen.setWidthF(1.5 * chartColours().lineScale);
+            for (std::size_t i = 0; i < infinite[n].size(); ++i) {
+                const std::size_t k = infinite[n][i];
+                auto* arrow = new QGraphicsPathItem(group);
+                arrow->setPen(pen);
+                QGraphicsSimpleTextItem* label = nullptr;
+                if ((i == 0 || infinite[n][i - 1] + 1 != k) && labelled.insert(k).second) {
+                    label = new QGraphicsSimpleTextItem(QStringLiteral("+∞"), group);
+                    label->setBrush(seriesAt[k] == 1 ? colour : chartColours().otherStop);
+                }
+                infinities.marks.push_back({static_cast<double>(k), arrow, label});
+            }
+        }
+        if (!noScale.isEmpty()) {
+            infinities.noScale = new QGraphicsSimpleTextItem(noScale, group);
+            infinities.noScale->setBrush(chartColours().otherStop);
+        }
+    }
     const double from = steps.min(), to = steps.max();
-    auto place = [&chart, stops, levels, scale, from, to](const QRectF& area) {
-        placeMarks(chart, area, *stops, levels, scale, from, to);
+    auto place = [&chart, stops, levels, infinities, scale, from, to](const QRectF& area) {
+        placeMarks(chart, area, *stops, levels, infinities, scale, from, to);
     };
     QObject::connect(&chart, &QChart::plotAreaChanged, stopGroup, place);
     place(chart.plotArea());
@@ -358,7 +452,9 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
     }
     for (QGraphicsItem* item : chart.childItems()) {
         const QString marks = item->data(stopMarksKey).toString();
-        if (marks == QLatin1String("stopMarks") || marks == QLatin1String("levelMarks")) delete item;
+        if (marks == QLatin1String("stopMarks") || marks == QLatin1String("levelMarks") ||
+            marks == QLatin1String("infinityMarks"))
+            delete item;
     }
 
     std::vector<std::vector<double>> values;
@@ -377,9 +473,22 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
     steps->setMinorTickCount(0);
     chart.addAxis(steps, Qt::AlignBottom);
 
-    // ε belongs on the |f| axis, where the method's test reads it.
+    // An infinite value is no number to scale by: the axis is the finite
+    // values' alone, and where there are none, the chart says so.
+    InfiniteSteps infinite(values.size());
+    bool anyFinite = false;
+    for (std::size_t n = 0; n < values.size(); ++n) {
+        for (std::size_t i = 0; i < values[n].size(); ++i) {
+            if (std::isinf(values[n][i])) infinite[n].push_back(i + 1);
+            anyFinite |= std::isfinite(values[n][i]);
+        }
+    }
+    const bool noScale =
+        !anyFinite && std::any_of(infinite.begin(), infinite.end(), [](const auto& v) { return !v.empty(); });
+    // ε belongs on the |f| axis, where the method's test reads it; an axis
+    // with no scale has no place for it.
     std::optional<double> epsilon;
-    if (view.quantity == ChartQuantity::Residual && !all.empty() && all.front().metrics.precision > 0)
+    if (view.quantity == ChartQuantity::Residual && !all.empty() && all.front().metrics.precision > 0 && !noScale)
         epsilon = all.front().metrics.precision;
     std::vector<std::vector<double>> scaled = values;
     if (epsilon) scaled.push_back({*epsilon});
@@ -397,6 +506,9 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
     magnitudes->setTitleText(QString::fromUtf8(chartQuantityLabel(view.quantity)));
     magnitudes->setLabelFormat(QStringLiteral("%.0e"));
     magnitudes->setRange(scale.bottom, scale.top);
+    // No axis rather than one whose decades mean nothing: the note over
+    // the plot names the quantity.
+    magnitudes->setVisible(!noScale);
     chart.addAxis(magnitudes, Qt::AlignLeft);
     fitMagnitudeLabels(chart, *magnitudes);
 
@@ -417,7 +529,7 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
             // A step whose value is not a number, or that has no error
             // without a reference zero, has no point; the line joins its
             // neighbours.
-            if (std::isnan(values[n][i])) continue;
+            if (std::isnan(values[n][i]) || std::isinf(values[n][i])) continue;
             const double v = values[n][i] == 0 ? *zeroLevel : std::clamp(values[n][i], scale.bottom, scale.top);
             points.append({static_cast<double>(i + 1), v});
         }
@@ -431,7 +543,12 @@ void showConvergence(QChart& chart, const std::vector<ConvergenceSeries>& all, c
     // Coloured first: the legend is laid out in the legend's text colour.
     colourChart(chart);
     setConvergenceLayout(chart, titleLines(view), std::move(entries), view.legend);
-    addMarks(chart, !all.empty() && all.front().current ? &all.front() : nullptr, *steps, epsilon, zeroLevel, scale);
+    const QString noScaleText =
+        noScale ? QCoreApplication::translate("ConvergenceChart", "%1 nieskończone w każdym kroku: brak skali")
+                      .arg(QString::fromUtf8(chartQuantityLabel(view.quantity)))
+                : QString();
+    addMarks(chart, !all.empty() && all.front().current ? &all.front() : nullptr, *steps, epsilon, zeroLevel, scale,
+             all, infinite, noScaleText);
 }
 
 QImage convergencePicture(const std::vector<ConvergenceSeries>& series, const ConvergenceView& view, QSize size) {

@@ -1,6 +1,7 @@
 #include "show_run.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -77,12 +78,32 @@ std::string shortest(float v) { return readableShortest(v); }
 
 }  // namespace
 
+namespace {
+
+// `v` with a float's 24 significant bits and its own exponent: frexp's
+// fraction lies within a float's range, whatever the exponent.
+double significandOfSingle(double v) {
+    int exponent = 0;
+    const double fraction = std::frexp(v, &exponent);
+    return std::ldexp(static_cast<double>(static_cast<float>(fraction)), exponent);
+}
+
+}  // namespace
+
 std::string shortestSingle(double v) {
     if (!std::isfinite(v)) return readableShortest(v);
     const double magnitude = std::fabs(v);
-    if (std::isfinite(v) && magnitude != 0 &&
+    if (magnitude != 0 &&
         (magnitude < std::numeric_limits<float>::min() || magnitude > std::numeric_limits<float>::max())) {
-        return formatShortest(v);
+        // Beyond a float's range (a bracket's width taken in double from
+        // two floats near its ends): the digits of a float's precision,
+        // as every other value beside it has, not a double's seventeen.
+        const double rounded = significandOfSingle(v);
+        for (int digits = 1; digits < 9; ++digits) {
+            const std::string text = formatSignificant(v, digits);
+            if (significandOfSingle(std::strtod(text.c_str(), nullptr)) == rounded) return text;
+        }
+        return formatSignificant(v, 9);
     }
     return formatShortest(single(v));
 }

@@ -99,7 +99,8 @@ std::string stepCaption(const RunView& run, int step);
 // The shortest text that reads back to the single-precision value nearest
 // `v`: the digits a float holds, as the method's points have, without the
 // noise of a double's last ones. A value a float cannot hold (beyond its
-// range, or so small that it would read as 0) keeps a double's digits;
+// range, or below its normal numbers) has as many digits as a float's 24
+// bits need at that value's exponent ("6e+38" for 6.0000000109955115e+38);
 // no value is "brak", an infinity "+∞" or "-∞", as every view says.
 std::string shortestSingle(double v);
 

@@ -553,9 +553,10 @@ void ShowWindow::writeAudio(const QString& why) {
     static constexpr SaveTarget audio{QT_TR_NOOP("Zapisz ślad dźwiękowy"), QT_TR_NOOP("kalmerostin-wykres.wav"),
                                       QT_TR_NOOP("Pliki WAV (*.wav)"), "wav", "kalmerostin::ShowWindow"};
     const std::vector<std::uint8_t> wav = wavBytes(audioTrace(run, shown_));
-    const auto path = saveAs(*this, audio, askSavePath_, slidesFolder_, [&](const QString& to) {
+    const auto path = saveAs(*this, audio, askSavePath_, audioFolder_, [&](const QString& to) {
         return saveFile(to, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
     });
+    if (path && QFileInfo(*path).isFile()) audioFolder_ = QFileInfo(*path).absolutePath();
     if (why.isEmpty()) {
         note_ = path ? tr("ślad dźwiękowy zapisany w %1").arg(QFileInfo(*path).fileName())
                      : tr("ślad dźwiękowy niezapisany");

@@ -232,6 +232,7 @@ private:
     FigureOptionsAsker askFigureOptions_;
     QString slidesFolder_;  // where the last slides went; the next save offers it
     QString figureFolder_;
+    QString audioFolder_;
 
     double scale_ = 1;
     // The scale chosen in full screen, when the reader chose one.

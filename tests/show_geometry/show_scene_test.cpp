@@ -118,6 +118,10 @@ TEST(ShowRun, SingleDigitsKeepWhatAFloatCannotHold) {
     EXPECT_EQ(shortestSingle(-1.0823664224539584), "-1.0823665");
     EXPECT_EQ(shortestSingle(1e-300), "1e-300");
     EXPECT_EQ(shortestSingle(3e300), "3e+300");
+    // The width of ±3e38, from the two floats in double: a float's digits.
+    EXPECT_EQ(shortestSingle(std::fabs(static_cast<double>(3e38f) - static_cast<double>(-3e38f))), "6e+38");
+    EXPECT_EQ(shortestSingle(-1.0823664224539584e300), "-1.0823664e+300");
+    EXPECT_EQ(shortestSingle(1.0823664224539584e-39), "1.0823664e-39");
     EXPECT_EQ(shortestSingle(0), "0");
     EXPECT_EQ(shortestSingle(std::nan("")), "brak");
     EXPECT_EQ(shortestSingle(HUGE_VAL), "+∞");

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -249,19 +250,27 @@ void AccessibilityTest::everyWindowNamesEveryControl() {
         QVERIFY(w != nullptr);
         missing += unnamed(w);
     }
-    // The modal ones, looked at while they are open.
-    for (const auto open : {&CSolverDialog::openAbout, &CSolverDialog::chooseOwnFunction}) {
-        bool seen = false;
+    // The modal ones, looked at while they are open: the dialog's own,
+    // and the presentation's "Rysunek" (Ctrl+Shift+S).
+    const auto walkModal = [&](const std::function<void()>& open) {
+        QStringList seen;
         QTimer::singleShot(0, this, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr) return;
-            seen = true;
+            seen << modal->windowTitle();
             missing += unnamed(modal);
             modal->close();
         });
-        (dialog_.get()->*open)();
-        QVERIFY(seen);
-    }
+        open();
+        return seen;
+    };
+    for (const auto open : {&CSolverDialog::openAbout, &CSolverDialog::chooseOwnFunction})
+        QCOMPARE(walkModal([&] { (dialog_.get()->*open)(); }).size(), 1);
+    ShowWindow* show = dialog_->showWindow();
+    show->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), show);
+    QCOMPARE(walkModal([&] { QTest::keyClick(show, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }),
+             QStringList{QStringLiteral("Rysunek")});
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
 }
 

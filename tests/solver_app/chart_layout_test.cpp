@@ -15,12 +15,14 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLineEdit>
+#include <QLogValueAxis>
 #include <QPushButton>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QXYSeries>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 #include <typeinfo>
 
@@ -83,7 +85,9 @@ std::vector<std::pair<QString, QRectF>> markBoxes(QChart& chart) {
     std::vector<std::pair<QString, QRectF>> out;
     for (QGraphicsItem* group : chart.childItems()) {
         const QString kind = group->data(0).toString();
-        if (kind != QLatin1String("stopMarks") && kind != QLatin1String("levelMarks")) continue;
+        if (kind != QLatin1String("stopMarks") && kind != QLatin1String("levelMarks") &&
+            kind != QLatin1String("infinityMarks"))
+            continue;
         for (QGraphicsItem* item : group->childItems()) {
             if (!item->isVisible()) continue;
             if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
@@ -179,6 +183,7 @@ private slots:
     void windowKeepsEveryTextWhole();
     void pictureKeepsEveryTextWhole_data();
     void pictureKeepsEveryTextWhole();
+    void anInfiniteValueIsMarkedNotScaled();
 
 private:
     // Makes the run of row `run` of the tables.
@@ -311,6 +316,40 @@ void ChartLayoutTest::pictureKeepsEveryTextWhole() {
                 expectWhole(*chart, where);
                 if (QTest::currentTestFailed()) return;
             }
+        }
+    }
+}
+
+// |f| infinite at a pole: no point clamped to the edge and no decade
+// scaled by it, but an arrow up at the top edge marked "+∞"; with no
+// finite value at all, the chart says so in place of a scale.
+void ChartLayoutTest::anInfiniteValueIsMarkedNotScaled() {
+    const double inf = std::numeric_limits<double>::infinity();
+    ConvergenceSeries s;
+    s.method = Method::RegulaFalsi;
+    s.name = "Regula falsi";
+    s.values = {0.05, inf, 0.004, 0.002};
+    ConvergenceSeries pole = s;
+    pole.values = {inf};
+    for (const auto& [series, finite] : {std::pair{s, true}, std::pair{pole, false}}) {
+        QGraphicsScene scene;
+        QChart* chart = convergencePictureChart(scene, QSize(1200, 750), {series});
+        expectWhole(*chart, finite ? QStringLiteral("a pole at step 2") : QStringLiteral("a pole at step 1"));
+        if (QTest::currentTestFailed()) return;
+        auto* xy = qobject_cast<QXYSeries*>(chart->series().front());
+        QCOMPARE(xy->points(), finite ? (QList<QPointF>{{1, 0.05}, {3, 0.004}, {4, 0.002}}) : QList<QPointF>{});
+        QStringList marks;
+        for (const auto& [what, box] : markBoxes(*chart)) marks << what;
+        QVERIFY2(marks.contains(QStringLiteral("+∞")), qPrintable(marks.join(QLatin1Char(' '))));
+        auto* axis = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).front());
+        QVERIFY(axis);
+        QCOMPARE(axis->isVisible(), finite);
+        if (finite) {
+            QCOMPARE(axis->min(), 1e-3);
+            QCOMPARE(axis->max(), 1e-1);
+        } else {
+            QVERIFY2(marks.contains(QStringLiteral("|f(xₖ)| nieskończone w każdym kroku: brak skali")),
+                     qPrintable(marks.join(QLatin1Char(' '))));
         }
     }
 }

@@ -89,6 +89,7 @@ private slots:
     void drivesTheRunFromItsKeys();
     void showsTheDialogsMessageInItsPanel();
     void savesAFigureAsShown();
+    void savesTheSoundTraceWhereTheLastWent();
     void asksTheFiguresSizeAndScale();
     void aScanIsMarkedAtOnce();
     void comparesMethodsInLockstepByItsKeys();
@@ -747,6 +748,26 @@ void ShowWindowTest::savesAFigureAsShown() {
     QFile pdf(folder_.filePath(name));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.readAll().startsWith("%PDF"));
+}
+
+// Shift+A: the trace as a WAV file; the next save offers the folder the
+// last one went to, as the slides and the figure do.
+void ShowWindowTest::savesTheSoundTraceWhereTheLastWent() {
+    QVERIFY(folder_.isValid());
+    run(1, 12);
+    QVERIFY(openShow());
+    QStringList suggested;
+    show_->setSavePathAsker([&](const QString&, const QString& path, const QString&) {
+        suggested << path;
+        return folder_.filePath(QStringLiteral("lekcja%1").arg(suggested.size()));
+    });
+    QTest::keyClick(show_, Qt::Key_A, Qt::ShiftModifier);
+    QFile wav(folder_.filePath(QStringLiteral("lekcja1.wav")));
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    QVERIFY(wav.readAll().startsWith("RIFF"));
+    QTest::keyClick(show_, Qt::Key_A, Qt::ShiftModifier);
+    QCOMPARE(suggested, QStringList({QStringLiteral("kalmerostin-wykres.wav"),
+                                     QDir(folder_.path()).filePath(QStringLiteral("kalmerostin-wykres.wav"))}));
 }
 
 namespace {
