@@ -12,13 +12,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
@@ -37,7 +35,6 @@
 #include "run_description.h"
 #include "save_as.h"
 #include "save_file.h"
-#include "settings_file.h"
 #include "show_figure.h"
 #include "show_painter.h"
 #include "show_palette.h"
@@ -51,12 +48,8 @@ namespace kalmerostin {
 
 namespace {
 
-// The program's own settings, beside the remembered expressions: the file
-// alone, with no fallbacks of the system's to read as well.
-QString settingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Kalmerostin/Kalmerostin.conf");
-}
+// Keys of the program's own settings (program_settings.h), beside the
+// remembered expressions.
 const QString geometryKey = QStringLiteral("show/geometry");
 const QString scaleKey = QStringLiteral("show/scale");
 const QString fullScreenScaleKey = QStringLiteral("show/fullScreenScale");
@@ -97,37 +90,7 @@ constexpr std::array<double, 9> scaleSteps = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5
 // The place the window was left in, if the settings can be read without
 // waiting on them. A window's place is not worth a box: a note on the
 // standard error.
-QVariant rememberedValue(const QString& key) {
-    const QString path = settingsPath();
-    if (const auto reason = irregularSettingsFile(path)) {
-        qWarning("%s", qPrintable(*reason));
-        return {};
-    }
-    return QSettings(path, QSettings::IniFormat).value(key);
-}
-QByteArray rememberedGeometry() { return rememberedValue(geometryKey).toByteArray(); }
-
-// Writes `value` under `key`, or says on the standard error, after
-// `failure`, why it could not.
-void remember(const QString& key, const QVariant& value, const char* failure) {
-    const QString path = settingsPath();
-    const QString lockPath = path + QStringLiteral(".lock");
-    // QSettings waits for its lock without end: it is tried here first,
-    // for a while, and given back just before QSettings takes it.
-    std::optional<QString> reason = irregularSettingsFile(path);
-    if (!reason) {
-        // A first setting of a new user: the lock goes beside the file.
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QLockFile lock(lockPath);
-        reason = takeSettingsLock(lock, lockPath);
-    }
-    if (reason) {
-        qWarning("%s %s", failure, qPrintable(*reason));
-        return;
-    }
-    QSettings s(path, QSettings::IniFormat);
-    s.setValue(key, value);
-}
+QByteArray rememberedGeometry() { return readSetting(geometryKey, {}).toByteArray(); }
 
 // `window` brought onto the screen it stands on (else the dialog's),
 // whatever the settings claimed: no larger than the screen's room, unless
@@ -956,8 +919,6 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void ShowWindow::rememberGeometry() const {
-    remember(geometryKey, saveGeometry(), "Nie zapamiętano miejsca okna prezentacji.");
-}
+void ShowWindow::rememberGeometry() const { writeSetting(geometryKey, saveGeometry()); }
 
 }  // namespace kalmerostin
