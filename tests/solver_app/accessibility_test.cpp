@@ -55,7 +55,7 @@
 #include "show_window.h"
 #include "solver_dialog.h"
 #include "step_table_window.h"
-#include "typing.h"
+#include "typed_input.h"
 #include "window_palette.h"
 
 using namespace kalmerostin;
@@ -216,11 +216,7 @@ void AccessibilityTest::cleanup() { dialog_.reset(); }
 void AccessibilityTest::runWorkedExample() {
     const SolverControls& c = controls();
     BoxAnswerer closer(dialog_.get());
-    c.function->setCurrentIndex(0);
-    typeInto(c.start, QStringLiteral("0"));
-    typeInto(c.end, QStringLiteral("5"));
-    typeInto(c.precision, QStringLiteral("0.001"));
-    if (!c.autoRun->isChecked()) QTest::mouseClick(c.autoRun, Qt::LeftButton);
+    test::typeInput(c, 1, QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0.001"), true);
     QTest::mouseClick(c.apply, Qt::LeftButton);
     QTest::mouseClick(c.compute, Qt::LeftButton);
     QCOMPARE(c.iterationList->count(), 12);

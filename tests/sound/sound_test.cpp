@@ -24,7 +24,7 @@
 #include "show_window.h"
 #include "solver_dialog.h"
 #include "trace_player.h"
-#include "typing.h"
+#include "typed_input.h"
 
 using namespace kalmerostin;
 using namespace kalmerostin::test;
@@ -84,11 +84,7 @@ void SoundTest::cleanup() { dialog_.reset(); }
 ShowWindow* SoundTest::openShowAfterWorkedExample() {
     const SolverControls& c = dialog_->controls();
     BoxAnswerer closer(dialog_.get());
-    c.function->setCurrentIndex(0);
-    typeInto(c.start, QStringLiteral("0"));
-    typeInto(c.end, QStringLiteral("5"));
-    typeInto(c.precision, QStringLiteral("0.001"));
-    if (!c.autoRun->isChecked()) QTest::mouseClick(c.autoRun, Qt::LeftButton);
+    test::typeInput(c, 1, QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0.001"), true);
     QTest::mouseClick(c.apply, Qt::LeftButton);
     QTest::mouseClick(c.compute, Qt::LeftButton);
     dialog_->openShow();
