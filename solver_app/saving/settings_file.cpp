@@ -107,7 +107,15 @@ std::optional<QString> takeSettingsLock(QLockFile& lock, const QString& lockPath
     }
     qint64 pid = 0;
     QString host, application;
-    if (lock.getLockInfo(&pid, &host, &application)) {
+    // A lock that cannot be read at the end of the wait may be one passing
+    // between two holders (gone, or made and not yet written): one more
+    // short try tells it from a file that is no lock of ours.
+    bool known = lock.getLockInfo(&pid, &host, &application);
+    if (!known) {
+        if (lock.tryLock(writingTimeMs)) return std::nullopt;
+        known = lock.getLockInfo(&pid, &host, &application);
+    }
+    if (known) {
         return QString::fromStdString(trText("SaveFile",
                                              "Plik blokady %1 trzyma program %2 (proces %3 na komputerze %4). "
                                              "Zaczekaj, aż skończy, i spróbuj "
